@@ -5,9 +5,15 @@
 #include "process.h"
 #include "utils.h"
 
-std::string getYTDLPPath() { return joinPath(gConfig.exeDir, executableName("yt-dlp")); }
-std::string getFFMPEGPath() { return joinPath(gConfig.exeDir, executableName("ffmpeg")); }
-std::string getFFPROBEPath() { return joinPath(gConfig.exeDir, executableName("ffprobe")); }
+std::string getYTDLPPath() {
+    return joinPath(gConfig.exeDir, executableName("yt-dlp"));
+}
+std::string getFFMPEGPath() {
+    return joinPath(gConfig.exeDir, executableName("ffmpeg"));
+}
+std::string getFFPROBEPath() {
+    return joinPath(gConfig.exeDir, executableName("ffprobe"));
+}
 
 namespace {
 
@@ -21,6 +27,12 @@ std::string firstLineOfVersion(const std::string& program, const char* flag) {
 
 }  // namespace
 
-std::string ytdlpVersion() { return firstLineOfVersion(getYTDLPPath(), "--version"); }
-std::string ffmpegVersion() { return firstLineOfVersion(getFFMPEGPath(), "-version"); }
-std::string ffprobeVersion() { return firstLineOfVersion(getFFPROBEPath(), "-version"); }
+std::string ytdlpVersion() {
+    return firstLineOfVersion(getYTDLPPath(), "--version");
+}
+std::string ffmpegVersion() {
+    return firstLineOfVersion(getFFMPEGPath(), "-version");
+}
+std::string ffprobeVersion() {
+    return firstLineOfVersion(getFFPROBEPath(), "-version");
+}

@@ -4,9 +4,9 @@
 #include <thread>
 
 #include "config.h"
+#include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
-#include "configInfo.h"
 #include "utils.h"
 
 CmdHandler gCmdHandler;
@@ -30,8 +30,8 @@ void setAtPath(ojson& envelope, std::string_view key, ojson value) {
     size_t start = 0;
     for (;;) {
         size_t dot = key.find('.', start);
-        std::string part(key.substr(start, dot == std::string_view::npos ? std::string_view::npos
-                                                                         : dot - start));
+        std::string part(key.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (!node->is_object()) {
             *node = ojson::object();
         }
@@ -76,7 +76,9 @@ ojson errorRC(const Error& err, const ojson* data) {
     return envelope;
 }
 
-EndpointReply CmdHandler::tooLarge() const { return envelopeReply(400, rc(400)); }
+EndpointReply CmdHandler::tooLarge() const {
+    return envelopeReply(400, rc(400));
+}
 
 EndpointReply CmdHandler::handler(std::string_view body) const {
     size_t first = body.find_first_not_of(" \t\r\n");

@@ -25,8 +25,12 @@ using CmdFunction = CmdReply (*)(const json& request);
                        const std::optional<ojson>& data = std::nullopt, std::string_view raw = {});
 // The envelope of a failure: its number and message, and the returned envelope as `data`.
 [[nodiscard]] ojson errorRC(const Error& err, const ojson* data = nullptr);
-[[nodiscard]] inline CmdReply success(ojson envelope) { return {std::move(envelope), std::nullopt}; }
-[[nodiscard]] inline CmdReply failure(Error err) { return {ojson(), std::move(err)}; }
+[[nodiscard]] inline CmdReply success(ojson envelope) {
+    return {std::move(envelope), std::nullopt};
+}
+[[nodiscard]] inline CmdReply failure(Error err) {
+    return {ojson(), std::move(err)};
+}
 
 struct EndpointReply {
     int status = 200;
@@ -36,7 +40,7 @@ struct EndpointReply {
 };
 
 class CmdHandler {
-public:
+  public:
     static constexpr size_t kBodyLimit = 4 * 1024 * 1024;
 
     // The one table from command name to handler.

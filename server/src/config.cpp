@@ -2,7 +2,9 @@
 
 #include "configInfo.h"
 
-CmdReply getSettingCmd(const json&) { return success(rc(0, "", "data.config", gConfig.json())); }
+CmdReply getSettingCmd(const json&) {
+    return success(rc(0, "", "data.config", gConfig.json()));
+}
 
 CmdReply saveSettingCmd(const json& request) {
     const json* config = member(request, "config");
@@ -26,4 +28,6 @@ CmdReply saveInfoCmd(const json& request) {
     return success(rc(0, "", "data.value", ojson(*result.value)));
 }
 
-CmdReply exitServerCmd(const json&) { return success(rc(0)); }
+CmdReply exitServerCmd(const json&) {
+    return success(rc(0));
+}

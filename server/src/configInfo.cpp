@@ -32,7 +32,8 @@ Settings Settings::fromJSON(const ::json& object) {
     return s;
 }
 
-void ConfigInfo::init(int64_t portValue, const std::string& pathValue, const std::string& uuidValue) {
+void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
+                      const std::string& uuidValue) {
     version = std::string(kServerVersion);
     port = portValue;
     path = ensureTrailingSlash(pathValue, true);
@@ -193,7 +194,8 @@ void setPath(::json& root, const std::string& key, const ::json& value) {
     size_t start = 0;
     for (;;) {
         size_t dot = key.find('.', start);
-        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (!node->is_object()) {
             *node = ::json::object();
         }

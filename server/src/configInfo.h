@@ -32,7 +32,7 @@ struct Settings {
 };
 
 class ConfigInfo {
-public:
+  public:
     // Set-up at start: folders, program and working folder, config.json (a fatal stop when
     // missing), infos.json, and the background probe of the tool versions.
     void init(int64_t port, const std::string& path, const std::string& uuid);
@@ -50,8 +50,8 @@ public:
 
     // Reads (`read` true) or writes one entry of the key-value store; a write rewrites
     // infos.json. The value is none when reading a key that was never written.
-    [[nodiscard]] Result<std::optional<::json>> saveInfo(const std::string& key, const ::json& value,
-                                                         bool read);
+    [[nodiscard]] Result<std::optional<::json>> saveInfo(const std::string& key,
+                                                         const ::json& value, bool read);
 
     // The settings row of the database.
     void load();
@@ -67,7 +67,7 @@ public:
     std::string workDir = ".";
     std::map<std::string, std::string> urls;
 
-private:
+  private:
     void probeVersions();
     void setLoaded();
 

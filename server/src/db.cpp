@@ -37,7 +37,7 @@ constexpr std::string_view kCreateTables[] = {
 // Holds the connection's mutex so that the error message read after a failed call is the one
 // of that call, not of a statement another thread ran meanwhile.
 class ConnectionLock {
-public:
+  public:
     explicit ConnectionLock(sqlite3* db) : mutex_(db ? sqlite3_db_mutex(db) : nullptr) {
         if (mutex_) {
             sqlite3_mutex_enter(mutex_);
@@ -51,7 +51,7 @@ public:
     ConnectionLock(const ConnectionLock&) = delete;
     ConnectionLock& operator=(const ConnectionLock&) = delete;
 
-private:
+  private:
     sqlite3_mutex* mutex_;
 };
 
@@ -71,9 +71,13 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
-Error Statement::lastError() const { return Error::withMessage(10, sqlite3_errmsg(db_)); }
+Error Statement::lastError() const {
+    return Error::withMessage(10, sqlite3_errmsg(db_));
+}
 
 MaybeError Statement::bind(const std::vector<SqlValue>& values) {
     if (error_) {
@@ -131,7 +135,9 @@ MaybeError Statement::run() {
     }
 }
 
-int64_t Statement::columnInt(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t Statement::columnInt(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
 
 std::string Statement::columnText(int column) const {
     const unsigned char* text = sqlite3_column_text(stmt_, column);

@@ -17,7 +17,7 @@ using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string, bool
 
 // One prepared statement. Errors carry SQLite's message as their text.
 class Statement {
-public:
+  public:
     Statement(sqlite3* db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
@@ -36,7 +36,7 @@ public:
     [[nodiscard]] int64_t columnInt(int column) const;
     [[nodiscard]] std::string columnText(int column) const;
 
-private:
+  private:
     [[nodiscard]] Error lastError() const;
 
     sqlite3* db_;
@@ -46,7 +46,7 @@ private:
 };
 
 class Database {
-public:
+  public:
     ~Database() { close(); }
     [[nodiscard]] MaybeError open(const std::string& path);
     void close();
@@ -54,9 +54,10 @@ public:
     [[nodiscard]] sqlite3* handle() const { return db_; }
 
     // Prepares, binds and runs a statement that returns no rows. The number of changed rows.
-    [[nodiscard]] Result<int64_t> execute(std::string_view sql, const std::vector<SqlValue>& values = {});
+    [[nodiscard]] Result<int64_t> execute(std::string_view sql,
+                                          const std::vector<SqlValue>& values = {});
 
-private:
+  private:
     sqlite3* db_ = nullptr;
 };
 

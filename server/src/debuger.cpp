@@ -95,7 +95,8 @@ MaybeError Debuger::backupFile(const std::string& filename) {
         base.resize(dot);
     }
     std::tm tm = localNow();
-    std::string backup = joinPath(dirName(filename), formatText("%s_%d.log", base, tm.tm_year + 1900));
+    std::string backup =
+        joinPath(dirName(filename), formatText("%s_%d.log", base, tm.tm_year + 1900));
 
     std::FILE* in = std::fopen(filename.c_str(), "rbe");
     if (!in) {
@@ -167,7 +168,7 @@ bool Debuger::rotateIfFull() {
     return true;
 }
 
-void Debuger::entry(const std::source_location& where, std::string_view format,
+void Debuger::entry(const SourceLocation& where, std::string_view format,
                     std::span<const FmtArg> values) {
     std::vector<FmtArg> shortened(values.begin(), values.end());
     for (FmtArg& value : shortened) {
@@ -175,8 +176,9 @@ void Debuger::entry(const std::source_location& where, std::string_view format,
             value.setText(shortenLogText(value.text()));
         }
     }
-    std::string site = formatText("%s:%d", baseName(where.file_name()), where.line());
-    std::string text = formatText("%s: \n    %s\n\n", site, formatText(format, std::span<const FmtArg>(shortened)));
+    std::string site = formatText("%s:%d", baseName(where.file_name()), where.line);
+    std::string text = formatText("%s: \n    %s\n\n", site,
+                                  formatText(format, std::span<const FmtArg>(shortened)));
 
     std::lock_guard lock(mu_);
     if (!DEBUG) {
@@ -215,9 +217,9 @@ void Debuger::write(std::string_view text) {
     }
 }
 
-void fatalStop(const std::source_location& where, const std::string& message) {
+void fatalStop(const SourceLocation& where, const std::string& message) {
     if (gDebuger.enabled()) {
-        const FmtArg args[] = {FmtArg(where.file_name()), FmtArg(where.line()), FmtArg(message)};
+        const FmtArg args[] = {FmtArg(where.file_name()), FmtArg(where.line), FmtArg(message)};
         gDebuger.entry(where, "fatal at %s:%d, %v", args);
     }
     std::_Exit(1);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <source_location>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,19 +12,31 @@
 #include "error.h"
 #include "utils.h"
 
+// The place in the source that called a logging function (clang 14 has no
+// SourceLocation; both compilers have these builtins).
+struct SourceLocation {
+    const char* file = "";
+    unsigned line = 0;
+
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+    [[nodiscard]] const char* file_name() const { return file; }
+};
+
 // A format text together with the place in the source that wrote it.
 struct LogFormat {
     std::string_view text;
-    std::source_location where;
+    SourceLocation where;
 
-    LogFormat(const char* s, std::source_location w = std::source_location::current())
-        : text(s), where(w) {}
-    LogFormat(std::string_view s, std::source_location w = std::source_location::current())
+    LogFormat(const char* s, SourceLocation w = SourceLocation::current()) : text(s), where(w) {}
+    LogFormat(std::string_view s, SourceLocation w = SourceLocation::current())
         : text(s), where(w) {}
 };
 
 class Debuger {
-public:
+  public:
     static constexpr int64_t kMaxSize = 10485760;
 
     void init(bool debug, const std::string& logPath);
@@ -34,7 +45,7 @@ public:
 
     // One entry: "<date> <file>:<line>: \n    <message>\n\n". Text values longer than 2048
     // bytes are shortened to their first and last 1024 bytes.
-    void entry(const std::source_location& where, std::string_view format,
+    void entry(const SourceLocation& where, std::string_view format,
                std::span<const FmtArg> values);
     // A plain message on the log output: the date prefix, the text and a line end.
     void print(std::string_view message);
@@ -43,7 +54,7 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     void setMaxSize(int64_t bytes) { maxSize_ = bytes; }
 
-private:
+  private:
     enum class Output { Stderr, FileAndStdout, Stdout };
 
     void write(std::string_view text);  // with mu_ held
@@ -73,7 +84,7 @@ void debug(LogFormat format, const A&... values) {
     gDebuger.entry(format.where, format.text, std::span<const FmtArg>(args, sizeof...(A)));
 }
 
-[[noreturn]] void fatalStop(const std::source_location& where, const std::string& message);
+[[noreturn]] void fatalStop(const SourceLocation& where, const std::string& message);
 
 // The fatal stop: an entry naming the caller, then exit status 1 with nothing closed.
 template <class... A>

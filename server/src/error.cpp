@@ -63,4 +63,6 @@ Error Error::withMessage(int code, std::string text) {
     return err;
 }
 
-std::string Error::text() const { return std::to_string(number) + ": " + message; }
+std::string Error::text() const {
+    return std::to_string(number) + ": " + message;
+}

@@ -76,8 +76,9 @@ MaybeError HttpServer::listen(int64_t port) {
             bool unavailable = ec.value() == EADDRNOTAVAIL || ec.value() == EAFNOSUPPORT;
             if (entry.required || !unavailable) {
                 impl_->acceptors.clear();
-                return Error::withMessage(10, formatText("listen tcp %s:%d: %s",
-                                                         entry.address.to_string(), port, ec.message()));
+                return Error::withMessage(
+                    10, formatText("listen tcp %s:%d: %s", entry.address.to_string(), port,
+                                   ec.message()));
             }
             continue;
         }
@@ -205,9 +206,8 @@ bool canConnectLocal(int64_t port) {
         return false;
     }
     asio::io_context io;
-    for (const auto& address :
-         {asio::ip::address(asio::ip::address_v4::loopback()),
-          asio::ip::address(asio::ip::address_v6::loopback())}) {
+    for (const auto& address : {asio::ip::address(asio::ip::address_v4::loopback()),
+                                asio::ip::address(asio::ip::address_v6::loopback())}) {
         tcp::socket socket(io);
         beast::error_code ec;
         socket.connect(tcp::endpoint(address, static_cast<unsigned short>(port)), ec);

@@ -24,7 +24,7 @@ struct HttpResponse {
 using HttpHandler = std::function<HttpResponse(const std::string& body, bool tooLarge)>;
 
 class HttpServer {
-public:
+  public:
     HttpServer(HttpHandler handler, size_t bodyLimit);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
@@ -39,7 +39,7 @@ public:
     // until `deadline`; "context deadline exceeded" when some were still running.
     [[nodiscard]] MaybeError shutdown(std::chrono::steady_clock::time_point deadline);
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

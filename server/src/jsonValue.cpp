@@ -60,15 +60,23 @@ int64_t clampToInt(double d) {
 
 }  // namespace
 
-std::string dumpJSON(const json& value) { return dumpAny(value); }
-std::string dumpJSON(const ojson& value) { return dumpAny(value); }
+std::string dumpJSON(const json& value) {
+    return dumpAny(value);
+}
+std::string dumpJSON(const ojson& value) {
+    return dumpAny(value);
+}
 
 json parseJSON(std::string_view text) {
     return json::parse(text.begin(), text.end(), nullptr, false);
 }
 
-std::string jsonText(const json& value) { return textOf(value); }
-std::string jsonText(const ojson& value) { return textOf(value); }
+std::string jsonText(const json& value) {
+    return textOf(value);
+}
+std::string jsonText(const ojson& value) {
+    return textOf(value);
+}
 
 const json* member(const json& object, std::string_view key) {
     if (!object.is_object()) {

@@ -89,10 +89,15 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     const CommandLine line = parseCommandLine(argc, argv);
+    // The debug log first: everything after it logs.
     gDebuger.init(line.debug, line.path);
+    // The configuration: data and download folders, config.json, infos.json, version probe.
     gConfig.init(line.port, line.path, line.uuid);
+    // The video-info cache is set up here, before the database.
     gDB.initDB(line.path);
+    // The stored settings, migrating a database of an older version.
     gConfig.load();
+    // The stored downloads, then the stored conversions, are loaded here.
 
     gConfig.port = choosePort(line.port);
 

@@ -21,7 +21,7 @@ enum class ProcessOutput {
 // started it ends (so no child outlives the server, however the server ends). kill() may be
 // called from any thread at any time.
 class Process {
-public:
+  public:
     Process(std::string program, std::vector<std::string> args,
             ProcessOutput output = ProcessOutput::Discard);
     ~Process();
@@ -49,7 +49,7 @@ public:
     [[nodiscard]] int exitCode() const;  // -1 until finished, or when ended by a signal
     [[nodiscard]] int64_t pid() const;
 
-private:
+  private:
     void reap(int status);
 
     std::string program_;
@@ -73,8 +73,8 @@ struct ProcessRun {
     std::string output;
     MaybeError error;
 };
-[[nodiscard]] ProcessRun runProcess(const std::string& program, const std::vector<std::string>& args,
-                                    ProcessOutput output);
+[[nodiscard]] ProcessRun runProcess(const std::string& program,
+                                    const std::vector<std::string>& args, ProcessOutput output);
 
 // Ends a started command and every process it started.
 [[nodiscard]] MaybeError killCmd(Process* cmd);

@@ -92,15 +92,33 @@ std::string quoteText(std::string_view s) {
             continue;
         }
         switch (cp) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\a': out += "\\a"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\v': out += "\\v"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\a':
+                out += "\\a";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\v':
+                out += "\\v";
+                break;
             default:
                 if (cp < 0x20 || cp == 0x7F) {
                     std::array<char, 8> buf{};
@@ -318,13 +336,17 @@ constexpr char kSeparator = '\\';
 std::string ensureTrailingSlash(std::string_view path, bool dir) {
     return ensureTrailingSlashWindows(path, dir);
 }
-std::string cleanPath(std::string_view path) { return cleanPathWindows(path); }
+std::string cleanPath(std::string_view path) {
+    return cleanPathWindows(path);
+}
 #else
 constexpr char kSeparator = '/';
 std::string ensureTrailingSlash(std::string_view path, bool dir) {
     return ensureTrailingSlashPosix(path, dir);
 }
-std::string cleanPath(std::string_view path) { return cleanPathPosix(path); }
+std::string cleanPath(std::string_view path) {
+    return cleanPathPosix(path);
+}
 #endif
 
 std::string joinPath(std::string_view dir, std::string_view name) {
@@ -429,7 +451,9 @@ int64_t nowNanos() {
         .count();
 }
 
-int64_t nowSeconds() { return nowNanos() / 1000000000; }
+int64_t nowSeconds() {
+    return nowNanos() / 1000000000;
+}
 
 bool constantTimeEquals(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -569,8 +593,7 @@ std::optional<std::string> FlagSet::set(Flag& flag, const std::string& value) {
         }
         if (flag.intCheck) {
             if (auto problem = flag.intCheck(*parsed)) {
-                return formatText("invalid value %q for flag -%s: %s", value, flag.name,
-                                  *problem);
+                return formatText("invalid value %q for flag -%s: %s", value, flag.name, *problem);
             }
         }
         *flag.intTarget = *parsed;

@@ -17,14 +17,14 @@
 // One value for formatText: its natural text form, and whether it was text to begin with
 // (only texts are quoted by %q and shortened by the debug log).
 class FmtArg {
-public:
+  public:
     FmtArg(std::string_view s) : text_(s), isText_(true) {}
     FmtArg(const std::string& s) : text_(s), isText_(true) {}
     FmtArg(const char* s) : text_(s ? s : ""), isText_(true) {}
     FmtArg(bool b) : text_(b ? "true" : "false") {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    FmtArg(T v) : text_(std::to_string(v)), isNumber_(true) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FmtArg(T v)
+        : text_(std::to_string(v)), isNumber_(true) {}
     FmtArg(double d);
     FmtArg(const Error& e) : text_(e.text()) {}
 
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool isNumber() const { return isNumber_; }
     void setText(std::string s) { text_ = std::move(s); }
 
-private:
+  private:
     std::string text_;
     bool isText_ = false;
     bool isNumber_ = false;
@@ -89,7 +89,7 @@ template <class... A>
 // Go-style command-line flags: "-name=value", "-name value", "--name", a bare boolean flag means
 // true; parsing stops at the first argument that is not a flag, or after "--".
 class FlagSet {
-public:
+  public:
     void addBool(std::string name, bool* target, std::string usage);
     void addInt(std::string name, int64_t* target, std::string usage);
     void addString(std::string name, std::string* target, std::string usage);
@@ -103,7 +103,7 @@ public:
     [[nodiscard]] bool helpRequested() const { return help_; }
     [[nodiscard]] const std::vector<std::string>& rest() const { return rest_; }
 
-private:
+  private:
     struct Flag {
         std::string name;
         std::string usage;

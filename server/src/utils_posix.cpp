@@ -47,8 +47,9 @@ bool writeAllFd(int fd, std::string_view data) {
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
     auto random = generateRandomString(8);
-    std::string temp = joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
-                                                   (random.ok() ? random.value : std::to_string(getpid())));
+    std::string temp =
+        joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
+                                    (random.ok() ? random.value : std::to_string(getpid())));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         return Error::withMessage(10, errnoText("open", path));
@@ -124,7 +125,8 @@ Result<std::string> currentDir() {
 }
 
 std::string proxyOfSystem() {
-    for (const char* name : {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {
+    for (const char* name :
+         {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {
         const char* value = std::getenv(name);
         if (value && *value) {
             return value;
@@ -141,7 +143,8 @@ std::string getMaxDrive() {
     const char* user = std::getenv("USER");
     std::vector<std::string> roots = {"/mnt"};
     if (user && *user) {
-        roots.insert(roots.begin(), {std::string("/media/") + user, std::string("/run/media/") + user});
+        roots.insert(roots.begin(),
+                     {std::string("/media/") + user, std::string("/run/media/") + user});
     }
     for (const std::string& root : roots) {
         std::error_code ec;
@@ -204,7 +207,9 @@ MaybeError shutdownComputer() {
     return run.error;
 }
 
-std::string executableName(std::string_view name) { return std::string(name); }
+std::string executableName(std::string_view name) {
+    return std::string(name);
+}
 
 // Child processes.
 
@@ -376,7 +381,8 @@ MaybeError Process::wait() {
     // Wait for the end without reaping, so that kill() can never signal a recycled pid: the pid
     // stays ours until waitpid below, which runs under the lock that kill() takes.
     siginfo_t info{};
-    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
+           errno == EINTR) {
     }
     int status = 0;
     {
@@ -409,8 +415,9 @@ MaybeError Process::kill() {
         return Error(10, "os: process already finished");
     }
     siginfo_t info{};
-    bool exited = ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                  info.si_pid != 0;
+    bool exited =
+        ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid != 0;
     // Also when the leader has just exited: what it started may still run in its group.
     int rc = ::killpg(static_cast<pid_t>(pid_), SIGKILL);
     if (exited) {

@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "process.h"
@@ -38,15 +38,17 @@ std::string narrow(std::wstring_view s) {
 
 std::string lastErrorText(DWORD code = GetLastError()) {
     wchar_t* buffer = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string text = n ? trimString(narrow(std::wstring_view(buffer, n))) : std::to_string(code);
     LocalFree(buffer);
     return text;
 }
 
-void printLine(const std::string& line) { std::fputs((line + "\n").c_str(), stdout); }
+void printLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+}
 
 // One argument quoted for CreateProcess, as the C runtime splits command lines.
 std::wstring quoteArgument(const std::wstring& arg) {
@@ -152,8 +154,8 @@ std::string proxyOfSystem() {
     } else if (enabled == 1) {
         wchar_t server[2048] = {};
         DWORD bytes = sizeof server - sizeof(wchar_t);
-        rc = RegQueryValueExW(key, L"ProxyServer", nullptr, nullptr, reinterpret_cast<BYTE*>(server),
-                              &bytes);
+        rc = RegQueryValueExW(key, L"ProxyServer", nullptr, nullptr,
+                              reinterpret_cast<BYTE*>(server), &bytes);
         if (rc != ERROR_SUCCESS) {
             printLine("Failed to read ProxyServer value: " + lastErrorText(static_cast<DWORD>(rc)));
         } else {
@@ -221,7 +223,9 @@ MaybeError shutdownComputer() {
     return std::nullopt;
 }
 
-std::string executableName(std::string_view name) { return std::string(name) + ".exe"; }
+std::string executableName(std::string_view name) {
+    return std::string(name) + ".exe";
+}
 
 // Child processes.
 
@@ -244,8 +248,9 @@ MaybeError Process::start() {
         }
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     }
-    HANDLE nul = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             &inherit, OPEN_EXISTING, 0, nullptr);
+    HANDLE nul =
+        CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, OPEN_EXISTING, 0, nullptr);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (mode_ != ProcessOutput::Inherit) {

@@ -117,8 +117,12 @@ HttpResult httpRequest(int port, const std::string& body, const std::string& met
     return result;
 }
 
-std::string fakeTool() { return TOVMAR_FAKE_TOOL; }
-std::string sourceDir() { return TOVMAR_SOURCE_DIR; }
+std::string fakeTool() {
+    return TOVMAR_FAKE_TOOL;
+}
+std::string sourceDir() {
+    return TOVMAR_SOURCE_DIR;
+}
 
 std::vector<std::vector<std::string>> fakeCalls(const std::string& dir, const std::string& tool) {
     std::vector<std::vector<std::string>> calls;
@@ -150,8 +154,9 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     if (options_.withConfig) {
         writeFile(exeDir_ + "/config.json", options_.configJson);
     }
-    std::map<std::string, std::string> tools = {
-        {"yt-dlp", "/usr/bin/yt-dlp"}, {"ffmpeg", "/usr/bin/ffmpeg"}, {"ffprobe", "/usr/bin/ffprobe"}};
+    std::map<std::string, std::string> tools = {{"yt-dlp", "/usr/bin/yt-dlp"},
+                                                {"ffmpeg", "/usr/bin/ffmpeg"},
+                                                {"ffprobe", "/usr/bin/ffprobe"}};
     for (const auto& [name, program] : options_.tools) {
         tools[name] = program;
     }
@@ -227,14 +232,19 @@ bool TovmarServer::start(bool waitReady) {
     if (!waitReady) {
         return true;
     }
-    return waitFor([this] { return stdoutText().find(":*port*:") != std::string::npos || !running(); },
-                   std::chrono::seconds(20)) &&
+    return waitFor(
+               [this] { return stdoutText().find(":*port*:") != std::string::npos || !running(); },
+               std::chrono::seconds(20)) &&
            stdoutText().find(":*port*:") != std::string::npos;
 }
 
-HttpResult TovmarServer::post(const std::string& body) const { return httpRequest(port_, body); }
+HttpResult TovmarServer::post(const std::string& body) const {
+    return httpRequest(port_, body);
+}
 
-HttpResult TovmarServer::post(const nlohmann::json& body) const { return post(body.dump()); }
+HttpResult TovmarServer::post(const nlohmann::json& body) const {
+    return post(body.dump());
+}
 
 nlohmann::json TovmarServer::command(const std::string& name, const nlohmann::json& members) const {
     nlohmann::json body = {{"uuid", options_.uuid}, {"cmd", name}};
@@ -271,5 +281,9 @@ bool TovmarServer::running() {
     return true;
 }
 
-std::string TovmarServer::stdoutText() const { return readFile(sandbox_.file("stdout.txt")); }
-std::string TovmarServer::stderrText() const { return readFile(sandbox_.file("stderr.txt")); }
+std::string TovmarServer::stdoutText() const {
+    return readFile(sandbox_.file("stdout.txt"));
+}
+std::string TovmarServer::stderrText() const {
+    return readFile(sandbox_.file("stderr.txt"));
+}

@@ -13,7 +13,7 @@
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const std::string& path() const { return path_; }
     [[nodiscard]] std::string file(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 
@@ -45,14 +45,15 @@ struct HttpResult {
 };
 
 // One request to http://127.0.0.1:port/path.
-[[nodiscard]] HttpResult httpRequest(int port, const std::string& body, const std::string& method = "POST",
+[[nodiscard]] HttpResult httpRequest(int port, const std::string& body,
+                                     const std::string& method = "POST",
                                      const std::string& path = "/");
 
 // The real tovmar in a sandbox: its own program folder (a copy of the binary, config.json and
 // the tools), a data folder, HOME pointing into the sandbox, and TOVMAR_SHUTDOWN_COMMAND set to
 // a recorder that writes a file in the sandbox.
 class TovmarServer {
-public:
+  public:
     struct Options {
         std::string uuid = "test-token";
         std::vector<std::string> extraArgs;  // more flags, e.g. "-debug=false"
@@ -80,12 +81,13 @@ public:
     [[nodiscard]] HttpResult post(const std::string& body) const;
     [[nodiscard]] HttpResult post(const nlohmann::json& body) const;
     // Posts {"uuid": token, "cmd": name, ...members} and parses the reply body.
-    [[nodiscard]] nlohmann::json command(const std::string& name,
-                                         const nlohmann::json& members = nlohmann::json::object()) const;
+    [[nodiscard]] nlohmann::json command(
+        const std::string& name, const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
     // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.
-    [[nodiscard]] std::optional<int> waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    [[nodiscard]] std::optional<int> waitExit(
+        std::chrono::milliseconds timeout = std::chrono::seconds(10));
     [[nodiscard]] bool running();
 
     [[nodiscard]] std::string stdoutText() const;
@@ -98,7 +100,7 @@ public:
     // Where the shutdown recorder leaves its mark.
     [[nodiscard]] std::string shutdownMarker() const { return sandbox_.file("shutdown-called"); }
 
-private:
+  private:
     Options options_;
     TempDir sandbox_;
     std::string exeDir_;
@@ -114,4 +116,5 @@ private:
 [[nodiscard]] std::string fakeTool();
 [[nodiscard]] std::string sourceDir();
 // Every recorded call of a fake tool in `dir`, one argument list each.
-[[nodiscard]] std::vector<std::vector<std::string>> fakeCalls(const std::string& dir, const std::string& tool);
+[[nodiscard]] std::vector<std::vector<std::string>> fakeCalls(const std::string& dir,
+                                                              const std::string& tool);
