@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "configInfo.h"
+#include "convert.h"
 #include "db.h"
 #include "debuger.h"
 #include "utils.h"
@@ -17,6 +18,15 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"saveSetting", saveSettingCmd},
         {"saveInfo", saveInfoCmd},
         {"exitServer", exitServerCmd},
+        {"addConvert", addConvertCmd},
+        {"saveConvertSetting", saveConvertSettingCmd},
+        {"convert", convertCmd},
+        {"getConvert", getConvertCmd},
+        {"getConvertFinish", getConvertFinishCmd},
+        {"deleteConvert", deleteConvertCmd},
+        {"pauseConvert", pauseConvertCmd},
+        {"resumeConvert", resumeConvertCmd},
+        {"renameConvert", renameConvertCmd},
     };
     return table;
 }

@@ -12,6 +12,7 @@
 
 #include "cmdHandler.h"
 #include "configInfo.h"
+#include "converter.h"
 #include "db.h"
 #include "debuger.h"
 #include "httpServer.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The stored settings, migrating a database of an older version.
     gConfig.load();
     // The stored downloads, then the stored conversions, are loaded here.
+    gConverter.init();
 
     gConfig.port = choosePort(line.port);
 

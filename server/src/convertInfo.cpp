@@ -1,0 +1,393 @@
+#include "convertInfo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "cmd.h"
+#include "db.h"
+#include "debuger.h"
+#include "utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kThumbnailExts[] = {"jpg", "png", "jpeg"};
+
+constexpr std::string_view kColumns =
+    "name, fileName, file, filePath, audioBitrate, audioSampleRate, status, progress, "
+    "thumbnail, format, quality, samplingRate, bitrate, volume, totalTime, finishTime, "
+    "videoSize, audioSize";
+
+std::vector<SqlValue> columnValues(const ConvertInfo& info) {
+    return {info.name,         info.fileName,        info.file,      info.filePath,
+            info.audioBitrate, info.audioSampleRate, info.status,    info.progress,
+            info.thumbnail,    info.format,          info.quality,   info.samplingRate,
+            info.bitrate,      info.volume,          info.totalTime, info.finishTime,
+            info.videoSize,    info.audioSize};
+}
+
+// "stat PATH: reason" when `path` does not exist or cannot be examined.
+MaybeError statPath(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) {
+        if (!ec) {
+            ec = std::make_error_code(std::errc::no_such_file_or_directory);
+        }
+        return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
+    }
+    return std::nullopt;
+}
+
+// The size of a file, or none when it cannot be measured.
+std::optional<int64_t> fileSize(const std::string& path) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return static_cast<int64_t>(size);
+}
+
+}  // namespace
+
+void ConvertInfo::calculateFileName(bool temp, const std::string& candidate) {
+    if (temp) {
+        Result<std::string> random = generateRandomString(8);
+        std::string tail = random.value;
+        if (random.error || tail.size() != 8) {
+            std::string seconds = std::to_string(nowSeconds());
+            tail = seconds.substr(seconds.size() > 8 ? seconds.size() - 8 : 0);
+        }
+        fileName = name + "-" + tail + "-temp";
+        return;
+    }
+    std::vector<std::string> entries;
+    std::error_code ec;
+    fs::directory_iterator it(filePath, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        entries.push_back(it->path().filename().string());
+    }
+    if (ec) {
+        debug("calculateInfo with error: %v", formatText("open %s: %s", filePath, ec.message()));
+        return;
+    }
+    std::string chosen = candidate;
+    for (;;) {
+        std::string taken = chosen + ".mp3";
+        bool clash = std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {
+            return entry.compare(0, taken.size(), taken) == 0;
+        });
+        if (!clash) {
+            break;
+        }
+        chosen += "(1)";
+    }
+    fileName = chosen;
+}
+
+ConvertInfo::RefreshPlan ConvertInfo::refreshPlan() const {
+    RefreshPlan plan;
+    if (status == "finish" && progress == 100) {
+        plan.skip = true;
+        return plan;
+    }
+    if (quality.empty() || samplingRate.empty() || bitrate.empty() || duration == 0) {
+        plan.source = file;
+    }
+    if (status != "finish") {
+        plan.output = mp3File();
+    }
+    return plan;
+}
+
+ConvertInfo::RefreshProbes ConvertInfo::runRefreshProbes(const RefreshPlan& plan) {
+    RefreshProbes probes;
+    if (plan.skip) {
+        return probes;
+    }
+    if (!plan.source.empty()) {
+        probes.sourceInfo = ffprobeGetFileInfo(plan.source);
+        probes.sourceProbed = true;
+    }
+    if (!plan.output.empty()) {
+        ::json info = parseJSON(ffprobeGetFileInfo(plan.output));
+        const ::json* format = member(info, "format");
+        probes.outputDuration = format ? memberDouble(*format, "duration") : 0;
+        probes.output = plan.output;
+        probes.outputProbed = true;
+    }
+    return probes;
+}
+
+void ConvertInfo::applyRefresh(const RefreshProbes& probes) {
+    if (status == "finish" && progress == 100) {
+        return;
+    }
+    if (thumbnail.empty()) {
+        for (const char* ext : kThumbnailExts) {
+            std::string candidate = joinPath(filePath, name + "." + ext);
+            if (MaybeError err = statPath(candidate)) {
+                debug("calculateInfo with error: %v", err->message);
+                continue;
+            }
+            thumbnail = candidate;
+            break;
+        }
+    }
+    if (format.empty()) {
+        size_t dot = file.rfind('.');
+        format = dot == std::string::npos ? file : file.substr(dot + 1);
+    }
+    if (probes.sourceProbed) {
+        ::json info = parseJSON(probes.sourceInfo);
+        const ::json* streams = member(info, "streams");
+        if (streams && streams->is_array()) {
+            for (const ::json& stream : *streams) {
+                if (member(stream, "height")) {
+                    quality = memberText(stream, "height") + "p";
+                    break;
+                }
+            }
+            for (const ::json& stream : *streams) {
+                if (memberText(stream, "codec_type") != "audio") {
+                    continue;
+                }
+                if (samplingRate.empty()) {
+                    samplingRate = memberText(stream, "sample_rate");
+                }
+                if (bitrate.empty()) {
+                    bitrate = memberText(stream, "bit_rate");
+                }
+                break;
+            }
+        }
+        const ::json* facts = member(info, "format");
+        duration = facts ? memberDouble(*facts, "duration") : 0;
+    }
+    if (status == "finish") {
+        progress = 100;
+    } else if (probes.outputProbed) {
+        progress = convertProgress(probes.outputDuration, duration);
+    }
+    (void)update();
+}
+
+void ConvertInfo::calculate() {
+    applyRefresh(runRefreshProbes(refreshPlan()));
+}
+
+ojson ConvertInfo::jsonValue(bool finish) {
+    // A size not yet known is measured now and kept.
+    int64_t& size = finish ? audioSize : videoSize;
+    if (size == 0) {
+        if (auto measured = fileSize(finish ? mp3File() : file)) {
+            size = *measured;
+            (void)update();
+        }
+    }
+    return jsonView(finish);
+}
+
+ojson ConvertInfo::jsonView(bool finish) const {
+    ojson object = ojson::object();
+    object["id"] = id;
+    object["name"] = name;
+    object["file"] = finish ? mp3File() : file;
+    object["size"] = finish ? audioSize : videoSize;
+    object["filePath"] = filePath;
+    object["audioBitrate"] = audioBitrate;
+    object["audioSampleRate"] = audioSampleRate;
+    object["status"] = status;
+    object["progress"] = progress;
+    object["thumbnail"] = thumbnail;
+    object["format"] = format;
+    object["quality"] = quality;
+    object["samplingRate"] = samplingRate;
+    object["bitrate"] = bitrate;
+    object["volume"] = volume;
+    object["totalTime"] = totalTime;
+    object["finishTime"] = finishTime;
+    return object;
+}
+
+void ConvertInfo::formatPath() {
+    file = ensureTrailingSlash(file, false);
+    filePath = ensureTrailingSlash(filePath, true);
+}
+
+std::string ConvertInfo::mp3File() const {
+    return joinPath(filePath, fileName + ".mp3");
+}
+
+int64_t ConvertInfo::insert() {
+    calculateFileName(true);
+    // RETURNING gives the id of this very row, whatever other threads insert on the shared
+    // connection at the same moment.
+    std::string sql = formatText(
+        "insert into convert_list (%s) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?) returning id",
+        kColumns);
+    Statement stmt(gDB.db.handle(), sql);
+    if (MaybeError err = stmt.bind(columnValues(*this))) {
+        fatal("%v", err->message);
+    }
+    Result<bool> row = stmt.step();
+    if (row.error) {
+        fatal("%v", row.error->message);
+    }
+    int64_t newId = row.value ? stmt.columnInt(0) : 0;
+    if (MaybeError err = stmt.run()) {
+        fatal("%v", err->message);
+    }
+    ConvertInfo logged = *this;
+    logged.id = newId;
+    debug("insert convert info: %v, rc = %v", dumpJSON(logged.jsonView(false)), newId);
+    if (!row.value) {
+        debug("insert convert info with fail: %v", "sql: no rows in result set");
+        return 0;
+    }
+    return newId;
+}
+
+MaybeError ConvertInfo::update() {
+    if (detached) {
+        return std::nullopt;
+    }
+    constexpr std::string_view sql =
+        "update convert_list set name = ?, fileName = ?, file = ?, filePath = ?, "
+        "audioBitrate = ?, audioSampleRate = ?, status = ?, progress = ?, thumbnail = ?, "
+        "format = ?, quality = ?, samplingRate = ?, bitrate = ?, volume = ?, totalTime = ?, "
+        "finishTime = ?, videoSize = ?, audioSize = ? where id = ?";
+    std::vector<SqlValue> values = columnValues(*this);
+    values.emplace_back(id);
+    if (auto result = gDB.db.execute(sql, values); result.error) {
+        logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
+    }
+    return std::nullopt;
+}
+
+void ConvertInfo::remove() {
+    constexpr std::string_view sql = "delete from convert_list where id = ?";
+    if (auto result = gDB.db.execute(sql, {id}); result.error) {
+        logStatementError(*result.error, sql);
+    }
+}
+
+ConvertInfos loadConvertInfos() {
+    ConvertInfos infos;
+    std::string sql = formatText("select id, %s from convert_list", kColumns);
+    Statement stmt(gDB.db.handle(), sql);
+    for (;;) {
+        Result<bool> row = stmt.step();
+        if (row.error) {
+            fatal("%v", row.error->message);
+        }
+        if (!row.value) {
+            break;
+        }
+        ConvertInfo info;
+        int c = 0;
+        info.id = stmt.columnInt(c++);
+        info.name = stmt.columnText(c++);
+        info.fileName = stmt.columnText(c++);
+        info.file = stmt.columnText(c++);
+        info.filePath = stmt.columnText(c++);
+        info.audioBitrate = stmt.columnText(c++);
+        info.audioSampleRate = stmt.columnText(c++);
+        info.status = stmt.columnText(c++);
+        info.progress = stmt.columnInt(c++);
+        info.thumbnail = stmt.columnText(c++);
+        info.format = stmt.columnText(c++);
+        info.quality = stmt.columnText(c++);
+        info.samplingRate = stmt.columnText(c++);
+        info.bitrate = stmt.columnText(c++);
+        info.volume = stmt.columnInt(c++);
+        info.totalTime = stmt.columnInt(c++);
+        info.finishTime = stmt.columnInt(c++);
+        info.videoSize = stmt.columnInt(c++);
+        info.audioSize = stmt.columnInt(c++);
+        infos.push_back(std::move(info));
+    }
+    return infos;
+}
+
+int64_t convertProgress(double written, double duration) {
+    if (!(duration > 0)) {
+        return 0;
+    }
+    double percent = written / duration * 100;
+    if (!(percent > 0)) {
+        return 0;
+    }
+    if (percent >= 100) {
+        return 99;
+    }
+    return static_cast<int64_t>(percent);
+}
+
+bool inConvertList(const ConvertInfo& info, bool finished) {
+    return (info.status == "finish") == finished;
+}
+
+json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
+    std::vector<json> objects;
+    for (ConvertInfo* info : infos) {
+        if (inConvertList(*info, finished)) {
+            objects.push_back(parseJSON(info->json(finished)));
+        }
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const json& a, const json& b) { return memberInt(a, "id") > memberInt(b, "id"); });
+    json list = json::array();
+    for (json& object : objects) {
+        list.push_back(std::move(object));
+    }
+    return list;
+}
+
+MaybeError renameConvertFile(const std::string& path, const std::string& oldName,
+                             const std::string& newName) {
+    if (oldName == newName) {
+        return std::nullopt;
+    }
+    std::string target = joinPath(path, newName);
+    if (!statPath(target)) {
+        return Error(10, "file already exists");
+    }
+    std::string source = joinPath(path, oldName);
+    if (MaybeError err = statPath(source)) {
+        return Error(10, err->message);
+    }
+    std::error_code ec;
+    fs::rename(source, target, ec);
+    if (ec) {
+        std::string cause = formatText("rename %s %s: %s", source, target, ec.message());
+        debug("rename file failed: %v", cause);
+        return Error(10, cause);
+    }
+    return std::nullopt;
+}
+
+MaybeError checkConvertName(const std::string& name) {
+    if (name.empty()) {
+        return Error(10, "the new name is empty");
+    }
+    if (name == "." || name == "..") {
+        return Error(10, formatText("the new name %q is not a file name", name));
+    }
+#ifdef _WIN32
+    constexpr std::string_view forbidden = std::string_view("/\\<>:\"|?*\0", 10);
+#else
+    constexpr std::string_view forbidden = std::string_view("/\\\0", 3);
+#endif
+    if (name.find_first_of(forbidden) != std::string::npos) {
+        return Error(10, formatText("the new name %q must not contain a path separator", name));
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,107 @@
+// One conversion task: a local video file turned into one MP3 file in an output folder. The
+// record holds what the user chose, what probing the source taught, and where the task stands;
+// it names its output file, measures its progress from the file ffmpeg writes, and moves itself
+// to and from the table convert_list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "error.h"
+#include "jsonValue.h"
+
+struct ConvertInfo {
+    int64_t id = 0;
+    std::string name;
+    std::string fileName;  // output base name in filePath: temporary until the task finishes
+    std::string file;      // the source video
+    std::string filePath;  // the output folder
+    std::string audioBitrate;
+    std::string audioSampleRate;
+    std::string status;  // "waiting", "converting", "pause", "error" or "finish"
+    int64_t progress = 0;
+    std::string thumbnail;
+    std::string format;
+    std::string quality;
+    std::string samplingRate;
+    std::string bitrate;
+    int64_t volume = 0;
+    int64_t videoSize = 0;
+    int64_t audioSize = 0;
+    int64_t startTime = 0;   // nanoseconds since 1970, when the current run began
+    int64_t totalTime = 0;   // nanoseconds over all runs
+    int64_t finishTime = 0;  // seconds since 1970
+    double duration = 0;     // of the source, in seconds
+    bool pauseSignal = false;
+    // Set when the task is deleted while a run still holds the record: from then on nothing is
+    // stored, so that a later task given the same id keeps its row.
+    bool detached = false;
+
+    // The temporary name (`temp` true) or the first free final name built from `candidate`.
+    void calculateFileName(bool temp, const std::string& candidate = {});
+
+    // What one refresh must learn from ffprobe. Planned from the record, run without any lock
+    // (the probes wait for ffprobe), applied to the record afterwards.
+    struct RefreshPlan {
+        bool skip = false;   // finished with progress 100: nothing to do
+        std::string source;  // the source to probe, or empty
+        std::string output;  // the output to measure, or empty
+    };
+    struct RefreshProbes {
+        std::string sourceInfo;  // ffprobe's output for the source
+        bool sourceProbed = false;
+        std::string output;  // the path that was measured
+        double outputDuration = 0;
+        bool outputProbed = false;
+    };
+    [[nodiscard]] RefreshPlan refreshPlan() const;
+    [[nodiscard]] static RefreshProbes runRefreshProbes(const RefreshPlan& plan);
+    // Applies the probes and stores the record (unless the refresh has nothing to do).
+    void applyRefresh(const RefreshProbes& probes);
+    // The whole refresh, for a record that nobody else touches meanwhile.
+    void calculate();
+
+    // The JSON form; `finish` selects the finished view. Measures (and stores) a size not yet
+    // known.
+    [[nodiscard]] ojson jsonValue(bool finish);
+    // The same without measuring or storing anything.
+    [[nodiscard]] ojson jsonView(bool finish) const;
+    [[nodiscard]] std::string json(bool finish) { return dumpJSON(jsonValue(finish)); }
+
+    void formatPath();
+    [[nodiscard]] std::string mp3File() const;
+    [[nodiscard]] std::string stringId() const { return std::to_string(id); }
+
+    // The table convert_list. insert gives the record its temporary name first and returns the
+    // new id (a database failure is a fatal stop).
+    [[nodiscard]] int64_t insert();
+    [[nodiscard]] MaybeError update();
+    void remove();
+};
+
+using ConvertInfos = std::vector<ConvertInfo>;
+
+// Every stored task, in id order (a database failure is a fatal stop).
+[[nodiscard]] ConvertInfos loadConvertInfos();
+
+// The percentage done when `written` seconds of a `duration`-second source are in the output:
+// truncated, never 100 before the task is finished, 0 while the duration is unknown.
+[[nodiscard]] int64_t convertProgress(double written, double duration);
+
+// Whether a task belongs to the finished list (`finished` true) or to the unfinished one.
+[[nodiscard]] bool inConvertList(const ConvertInfo& info, bool finished);
+
+// The list form sent to the interface: the tasks of the wanted kind, each as its JSON form read
+// back as a generic value (members in key order), highest id first. The caller has refreshed
+// them.
+[[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
+
+// Renames `oldName` to `newName` inside the folder `path`, never replacing an existing file
+// (error 10 "file already exists").
+[[nodiscard]] MaybeError renameConvertFile(const std::string& path, const std::string& oldName,
+                                           const std::string& newName);
+
+// Whether `name` may become a task's name: a single file name, no folder in it. The failure is
+// error 10 with the reason.
+[[nodiscard]] MaybeError checkConvertName(const std::string& name);
