@@ -7,6 +7,7 @@
 //   "writeFiles"                [{"path", "content" | "bytes", "chunk", "intervalMs"}]: files
 //                               written piece by piece; "{after:-P}" in a path is replaced by the
 //                               argument that follows "-P", "{last}" by the last argument
+//                               (a "file:" in front of the result is dropped)
 //   "sleepMs"                   wait before exiting
 //   "hang"                      never exit (until killed)
 //   "childPidFile"              start a child process that sleeps, and write its pid here
@@ -59,6 +60,10 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
         for (size_t pos; (pos = path.find("{last}")) != std::string::npos;) {
             path.replace(pos, 6, args.back());
         }
+    }
+    // ffmpeg and ffprobe are handed "file:PATH"; the file meant is PATH.
+    if (path.rfind("file:", 0) == 0) {
+        path.erase(0, 5);
     }
     return path;
 }

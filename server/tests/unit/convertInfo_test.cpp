@@ -1,0 +1,375 @@
+// The conversion record: its names, its refresh against the real ffprobe, its JSON forms, its
+// rows in a real SQLite file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include "convertInfo.h"
+#include "db.h"
+#include "mediaFixtures.h"
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+ConvertInfo newTask(const std::string& folder, const std::string& name) {
+    ConvertInfo info;
+    info.name = name;
+    info.file = folder + "/" + name + ".mp4";
+    info.filePath = folder + "/";
+    info.status = "waiting";
+    info.volume = 100;
+    return info;
+}
+
+// The stored row of `id` as the loader reads it, or none.
+std::optional<ConvertInfo> storedRow(int64_t id) {
+    for (ConvertInfo& info : loadConvertInfos()) {
+        if (info.id == id) {
+            return info;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+TEST(ConvertInfoNames, TemporaryNameShape) {
+    ConvertInfo info;
+    info.name = "clip";
+    info.calculateFileName(true, "ignored");
+    EXPECT_TRUE(std::regex_match(info.fileName, std::regex("clip-[A-Za-z0-9_-]{8}-temp")))
+        << info.fileName;
+    std::string first = info.fileName;
+    info.calculateFileName(true);
+    EXPECT_NE(info.fileName, first);
+}
+
+TEST(ConvertInfoNames, FinalNameSkipsTakenNames) {
+    struct Case {
+        std::vector<std::string> files;
+        std::vector<std::string> folders;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{}, {}, "clip"},
+        {{"clip.mp3"}, {}, "clip(1)"},
+        {{"clip.mp3", "clip(1).mp3"}, {}, "clip(1)(1)"},
+        {{"clip.mp3.bak"}, {}, "clip(1)"},  // a prefix counts
+        {{"Clip.mp3", "clip.wav", "clipper.mp3"}, {}, "clip"},
+        {{}, {"clip.mp3"}, "clip(1)"},  // folders count too
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const auto& name : c.files) {
+            writeFile(dir.file(name), "x");
+        }
+        for (const auto& name : c.folders) {
+            fs::create_directory(dir.file(name));
+        }
+        ConvertInfo info;
+        info.filePath = dir.path() + "/";
+        info.fileName = "before";
+        info.calculateFileName(false, "clip");
+        EXPECT_EQ(info.fileName, c.expected) << ::testing::PrintToString(c.files);
+    }
+    ConvertInfo unlisted;
+    unlisted.filePath = "/nonexistent-folder-of-tests/";
+    unlisted.fileName = "before";
+    unlisted.calculateFileName(false, "clip");
+    EXPECT_EQ(unlisted.fileName, "before");
+}
+
+TEST(ConvertInfoProgress, WrittenAgainstSourceLength) {
+    const std::tuple<double, double, int64_t> cases[] = {
+        {30, 120, 25}, {120.5, 120, 99}, {120, 120, 99}, {119.9, 120, 99}, {0, 120, 0},
+        {30, 0, 0},    {30, -1, 0},      {-3, 120, 0},   {NAN, 120, 0},    {1e300, 1e-300, 99},
+    };
+    for (const auto& [written, duration, expected] : cases) {
+        EXPECT_EQ(convertProgress(written, duration), expected) << written << "/" << duration;
+    }
+}
+
+TEST(ConvertInfoPaths, FormatPathCleansBothPaths) {
+    ConvertInfo info;
+    info.file = "/videos//a/../clip.mp4";
+    info.filePath = "/music";
+    info.formatPath();
+    EXPECT_EQ(info.file, "/videos/clip.mp4");
+    EXPECT_EQ(info.filePath, "/music/");
+    info.filePath = "file:///home/a//b/";
+    info.formatPath();
+    EXPECT_EQ(info.filePath, "/home/a/b/");
+    info.fileName = "clip-x-temp";
+    EXPECT_EQ(info.mp3File(), "/home/a/b/clip-x-temp.mp3");
+    info.id = 42;
+    EXPECT_EQ(info.stringId(), "42");
+}
+
+TEST(ConvertInfoNames, CheckNewName) {
+    const std::string bad[] = {"", ".", "..", "a/b", "../x", "a\\b", std::string("a\0b", 3)};
+    for (const std::string& name : bad) {
+        auto err = checkConvertName(name);
+        ASSERT_TRUE(err) << name;
+        EXPECT_EQ(err->number, 10);
+    }
+    for (const std::string good : {"clip", "clip(1)", "a..b", "..x", "song - live", "é ü"}) {
+        EXPECT_FALSE(checkConvertName(good)) << good;
+    }
+}
+
+TEST(ConvertInfoFiles, RenameNeverReplaces) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "a");
+    writeFile(dir.file("b.mp3"), "b");
+    auto taken = renameConvertFile(dir.path(), "a.mp3", "b.mp3");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->number, 10);
+    EXPECT_EQ(taken->message, "error: file already exists");
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "a");
+    EXPECT_EQ(readFile(dir.file("b.mp3")), "b");
+
+    auto missing = renameConvertFile(dir.path(), "gone.mp3", "c.mp3");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->number, 10);
+
+    EXPECT_FALSE(renameConvertFile(dir.path(), "a.mp3", "a.mp3"));
+    EXPECT_FALSE(renameConvertFile(dir.path(), "a.mp3", "c.mp3"));
+    EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
+    EXPECT_FALSE(fileExists(dir.file("a.mp3")));
+}
+
+TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
+    media::ToolFolder tools;
+    media::ScratchDatabase db;
+    TempDir dir;
+    ASSERT_TRUE(media::twoAudioVideo(dir.file("two.mp4"), 2));
+    writeFile(dir.file("two.png"), "picture");
+    ConvertInfo info = newTask(dir.path(), "two");
+    info.id = info.insert();
+    info.calculate();
+    EXPECT_EQ(info.samplingRate, "44100");
+    EXPECT_NEAR(std::stod(info.bitrate), 96000, 8000);
+    EXPECT_EQ(info.quality, "120p");
+    EXPECT_EQ(info.format, "mp4");
+    EXPECT_EQ(info.thumbnail, dir.file("two.png"));
+    EXPECT_NEAR(info.duration, 2, 0.1);
+    EXPECT_EQ(info.progress, 0);  // nothing written yet
+    // The refresh stored what it learned.
+    auto row = storedRow(info.id);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->samplingRate, "44100");
+    EXPECT_EQ(row->thumbnail, dir.file("two.png"));
+}
+
+TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
+    media::ToolFolder tools;
+    media::ScratchDatabase db;
+    TempDir dir;
+    ASSERT_TRUE(media::audioOnly(dir.file("song.m4a"), 2));
+    ConvertInfo sound = newTask(dir.path(), "song");
+    sound.file = dir.file("song.m4a");
+    sound.calculate();
+    EXPECT_EQ(sound.quality, "");  // no stream has a height
+    EXPECT_EQ(sound.samplingRate, "44100");
+    EXPECT_EQ(sound.format, "m4a");
+    EXPECT_GT(sound.duration, 1.5);
+
+    media::notMedia(dir.file("text.mp4"));
+    ConvertInfo text = newTask(dir.path(), "text");
+    text.calculate();
+    EXPECT_EQ(text.quality, "");
+    EXPECT_EQ(text.samplingRate, "");
+    EXPECT_EQ(text.duration, 0);
+    EXPECT_EQ(text.progress, 0);
+
+    ConvertInfo bare = newTask(dir.path(), "noext");
+    bare.file = dir.file("noext");
+    bare.calculate();
+    EXPECT_EQ(bare.format, bare.file);
+}
+
+TEST(ConvertInfoRefresh, ProgressFromTheOutputLength) {
+    media::ToolFolder tools;
+    media::ScratchDatabase db;
+    TempDir dir;
+    ConvertInfo info = newTask(dir.path(), "clip");
+    // Source facts known already: only the output is probed.
+    info.quality = "720p";
+    info.samplingRate = "44100";
+    info.bitrate = "128000";
+    info.duration = 120;
+    info.status = "converting";
+    info.fileName = "clip-abcdefgh-temp";
+    ASSERT_TRUE(media::mp3(info.mp3File(), 30));
+    info.calculate();
+    EXPECT_EQ(info.progress, 25);
+    ASSERT_TRUE(media::mp3(info.mp3File(), 120.5));
+    info.calculate();
+    EXPECT_EQ(info.progress, 99);
+    info.status = "finish";
+    info.calculate();
+    EXPECT_EQ(info.progress, 100);
+}
+
+TEST(ConvertInfoRefresh, FinishedTaskIsNeverProbedNorStored) {
+    media::ToolFolder tools(true);
+    media::ScratchDatabase db;
+    TempDir dir;
+    writeFile(dir.file("clip.mp4"), "x");
+    ConvertInfo info = newTask(dir.path(), "clip");
+    info.id = info.insert();
+    info.status = "finish";
+    info.progress = 100;
+    info.calculate();
+    EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
+    EXPECT_EQ(storedRow(info.id)->status, "waiting");
+    // A restart leaves duration 0: the next refresh of an unfinished task probes again.
+    info.status = "pause";
+    info.quality = "1p";
+    info.samplingRate = "1";
+    info.bitrate = "1";
+    info.calculate();
+    // The output is not written yet, so only the source is probed.
+    ASSERT_EQ(fakeCalls(tools.path(), "ffprobe").size(), 1u);
+    EXPECT_EQ(fakeCalls(tools.path(), "ffprobe")[0].back(), "file:" + info.file);
+}
+
+TEST(ConvertInfoJson, ViewsInMemberOrder) {
+    media::ScratchDatabase db;
+    TempDir dir;
+    writeFile(dir.file("clip.mp4"), std::string(1234, 'v'));
+    ConvertInfo info = newTask(dir.path(), "clip");
+    info.id = info.insert();
+    info.fileName = "clip";
+    info.audioBitrate = "320";
+    info.audioSampleRate = "48000";
+    info.totalTime = 1500000000;
+    info.finishTime = 1700000000;
+    std::string folder = dir.path() + "/";
+    EXPECT_EQ(info.json(false),
+              R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
+                  R"(","size":1234,"filePath":")" + folder +
+                  R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
+                  R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
+                  R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000})");
+    EXPECT_EQ(storedRow(info.id)->videoSize, 1234);
+
+    // The finished view names and measures the output; an output not there yet stays 0.
+    EXPECT_EQ(info.jsonValue(true)["size"], 0);
+    writeFile(dir.file("clip.mp3"), std::string(77, 'a'));
+    ojson finished = info.jsonValue(true);
+    EXPECT_EQ(finished["file"], dir.file("clip.mp3"));
+    EXPECT_EQ(finished["size"], 77);
+    EXPECT_EQ(storedRow(info.id)->audioSize, 77);
+
+    // The list form: members in key order, highest id first, only the wanted kind.
+    ConvertInfo second = newTask(dir.path(), "second");
+    second.id = 2;
+    ConvertInfo done = newTask(dir.path(), "done");
+    done.id = 3;
+    done.status = "finish";
+    json list = convertInfoList({&info, &done, &second}, false);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["id"], 2);
+    EXPECT_EQ(list[1]["id"], 1);
+    EXPECT_EQ(list[1].begin().key(), "audioBitrate");
+    EXPECT_EQ(convertInfoList({&info, &done, &second}, true).size(), 1u);
+}
+
+TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
+    media::ScratchDatabase db;
+    std::vector<int64_t> ids;
+    for (const char* name : {"a", "b", "c"}) {
+        ConvertInfo info = newTask("/v", name);
+        ids.push_back(info.insert());
+        EXPECT_TRUE(std::regex_match(storedRow(ids.back())->fileName,
+                                     std::regex(std::string(name) + "-.{8}-temp")));
+    }
+    EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 3}));
+    ConvertInfo third = *storedRow(3);
+    third.remove();
+    third.remove();  // a row that is gone: nothing happens
+    EXPECT_EQ(newTask("/v", "d").insert(), 3);
+}
+
+TEST(ConvertInfoStore, RoundTripAndFailures) {
+    media::ScratchDatabase db;
+    ConvertInfo info = newTask("/v", "clip");
+    info.id = info.insert();
+    info.audioBitrate = "320";
+    info.audioSampleRate = "44100";
+    info.status = "finish";
+    info.progress = 100;
+    info.thumbnail = "/v/clip.jpg";
+    info.format = "mp4";
+    info.quality = "1080p";
+    info.samplingRate = "48000";
+    info.bitrate = "128000";
+    info.volume = 80;
+    info.totalTime = 123456789;
+    info.finishTime = 1700000000;
+    info.videoSize = 1000;
+    info.audioSize = 500;
+    info.duration = 9;  // not stored
+    EXPECT_FALSE(info.update());
+    ConvertInfo loaded = *storedRow(info.id);
+    EXPECT_EQ(loaded.jsonView(false), info.jsonView(false));
+    EXPECT_EQ(loaded.fileName, info.fileName);
+    EXPECT_EQ(loaded.duration, 0);
+
+    ConvertInfo ghost = newTask("/v", "ghost");
+    ghost.id = 99;
+    EXPECT_FALSE(ghost.update());  // no row: no change, no failure
+    EXPECT_EQ(loadConvertInfos().size(), 1u);
+
+    ConvertInfo detached = info;
+    detached.detached = true;
+    detached.name = "changed";
+    EXPECT_FALSE(detached.update());
+    EXPECT_EQ(storedRow(info.id)->name, "clip");
+
+    gDB.close();
+    auto err = info.update();
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_EQ(err->message.rfind("error: ", 0), 0u) << err->message;
+}
+
+// Each insert learns the id of its own row, however many threads insert at once.
+TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
+    media::ScratchDatabase db;
+    constexpr int kThreads = 8;
+    constexpr int kEach = 15;
+    std::vector<std::vector<std::pair<int64_t, std::string>>> got(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &got] {
+            for (int i = 0; i < kEach; ++i) {
+                ConvertInfo info = newTask("/v", "t" + std::to_string(t) + "-" + std::to_string(i));
+                got[t].emplace_back(info.insert(), info.name);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    std::map<int64_t, std::string> stored;
+    for (const ConvertInfo& info : loadConvertInfos()) {
+        stored[info.id] = info.name;
+    }
+    std::set<int64_t> seen;
+    for (const auto& list : got) {
+        for (const auto& [id, name] : list) {
+            EXPECT_EQ(stored[id], name);
+            seen.insert(id);
+        }
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kEach));
+}
