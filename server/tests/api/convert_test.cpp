@@ -1,0 +1,246 @@
+// The conversion commands over HTTP: members, replies and failures. A stand-in ffmpeg plays the
+// runs (one that never ends, one that crashes, one that writes its output at once), so that
+// each case is shown exactly and quickly.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+
+#include "convertServer.h"
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using ::testing::ElementsAre;
+
+namespace {
+
+// A still picture is "made" at once; a conversion runs as `conversion` says.
+json ffmpegBehaviour(const json& conversion) {
+    json behaviour = conversion;
+    behaviour["rules"] = json::array({{{"when", "-n"}}});
+    return behaviour;
+}
+const json kHang = {{"hang", true}};
+const json kWritesOutput = {
+    {"writeFiles", json::array({{{"path", "{last}"}, {"content", "mp3"}}})}};
+
+TovmarServer::Options fakeTools(bool withFfprobe = true) {
+    TovmarServer::Options options;
+    options.tools["ffmpeg"] = fakeTool();
+    options.tools["ffprobe"] = withFfprobe ? fakeTool() : "";
+    return options;
+}
+
+class ConvertCommands : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setBehaviour(kHang);
+        ASSERT_TRUE(server.start()) << server.stderrText();
+    }
+    void setBehaviour(const json& conversion) {
+        writeFile(server.exeDir() + "/ffmpeg.json", ffmpegBehaviour(conversion).dump());
+    }
+    std::string source(const std::string& name, size_t bytes = 10) {
+        writeFile(media.file(name), std::string(bytes, 'v'));
+        return media.file(name);
+    }
+    // The error envelope of the last reply, as text.
+    std::string lastError() { return server.lastReply.dump(); }
+
+    ConvertServer server{fakeTools()};
+    TempDir media;
+};
+
+}  // namespace
+
+TEST_F(ConvertCommands, AddMakesOneWaitingTaskPerPathNewestFirst) {
+    json single = server.data("addConvert", {{"file", source("one.mp4")}});
+    EXPECT_EQ(single, json({{"list", json::array()}}));
+    EXPECT_EQ(server.unfinished(), json::array());
+
+    json list = server.add({source("a.mp4", 11), source("b.mkv", 22)});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["id"], 2);
+    EXPECT_EQ(list[0]["name"], "b");
+    EXPECT_EQ(list[0]["size"], 22);
+    EXPECT_EQ(list[1]["id"], 1);
+    EXPECT_EQ(list[1]["file"], media.file("a.mp4"));
+    EXPECT_EQ(list[1]["filePath"], media.path() + "/");
+    for (const json& item : list) {
+        EXPECT_EQ(item["status"], "waiting");
+        EXPECT_EQ(item["progress"], 0);
+        EXPECT_EQ(item["volume"], 100);
+    }
+    // The picture is asked for beside the source, before the reply.
+    EXPECT_THAT(fakeCalls(server.exeDir(), "ffmpeg").front(),
+                ElementsAre("-n", "-i", "file:" + media.file("a.mp4"), "-ss", "5", "-vframes", "1",
+                            "-update", "1", "file:" + media.file("a.jpg")));
+}
+
+TEST_F(ConvertCommands, ConvertRefusals) {
+    server.add({source("a.mp4"), source("b.mp4"), source("c.mp4")});
+
+    json reply = server.command("convert", {{"id", 1}});
+    EXPECT_EQ(reply, json::parse(R"({"code":203,"msg":"ids is not an array","data":{}})"));
+    EXPECT_EQ(server.post(json{{"uuid", server.uuid()}, {"cmd", "convert"}}).status, 500);
+
+    // Task 1 starts, then the unknown id ends the walk.
+    EXPECT_TRUE(server.data("convert", {{"id", {1, 99}}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":205,"msg":"video is not in convert list","data":{}})"));
+    EXPECT_EQ(server.task(1)["status"], "converting");
+    EXPECT_TRUE(server.data("convert", {{"id", {"05"}}}).is_null());
+    EXPECT_EQ(server.lastReply["code"], 205);
+
+    // The text "1" names task 1 as well as the number does.
+    EXPECT_TRUE(server.data("convert", {{"id", {"1"}}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":201,"msg":"video is not converting","data":{}})"));
+
+    fs::remove(media.file("b.mp4"));
+    EXPECT_TRUE(server.data("convert", {{"id", {2}}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":30,"msg":"file does not exist","data":{}})"));
+    EXPECT_EQ(server.task(2)["status"], "waiting");
+
+    setBehaviour(kWritesOutput);
+    json started = server.data("convert", {{"id", {3}}});
+    ASSERT_TRUE(started.is_object()) << lastError();
+    EXPECT_EQ(started["list"][0]["id"], 3);
+    EXPECT_EQ(started["list"][0]["status"], "converting");
+    ASSERT_TRUE(server.waitStatus(3, "finish"));
+    EXPECT_TRUE(server.data("convert", {{"id", {3}}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":204,"msg":"video converting is finished","data":{}})"));
+}
+
+TEST_F(ConvertCommands, PauseAndResumeRules) {
+    server.add({source("a.mp4"), source("b.mp4")});
+    // Naming a task that does not run is a failure; under isAll it is skipped.
+    EXPECT_TRUE(server.data("pauseConvert", {{"id", 1}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":201,"msg":"video is not converting","data":{}})"));
+    EXPECT_TRUE(server.data("pauseConvert", {{"isAll", true}}).is_object());
+    EXPECT_EQ(server.task(1)["status"], "waiting");
+
+    // resumeConvert starts a waiting task too; under isAll every startable task starts.
+    EXPECT_TRUE(server.data("resumeConvert", {{"id", "1"}}).is_object()) << lastError();
+    EXPECT_EQ(server.task(1)["status"], "converting");
+    EXPECT_TRUE(server.data("resumeConvert", {{"id", {1}}}).is_null());
+    EXPECT_EQ(server.lastReply["code"], 201);
+    EXPECT_TRUE(server.data("resumeConvert", {{"isAll", "true"}}).is_object());
+    EXPECT_EQ(server.task(2)["status"], "converting");
+
+    EXPECT_TRUE(server.data("pauseConvert", {{"id", 1}}).is_object()) << lastError();
+    ASSERT_TRUE(server.waitStatus(1, "pause"));
+    EXPECT_EQ(server.task(2)["status"], "converting");
+    EXPECT_TRUE(server.data("pauseConvert", {{"isAll", 1}}).is_object());
+    ASSERT_TRUE(server.waitStatus(2, "pause"));
+    EXPECT_TRUE(server.data("resumeConvert", {{"id", {2}}}).is_object());
+    EXPECT_EQ(server.task(2)["status"], "converting");
+}
+
+TEST_F(ConvertCommands, SettingsReplaceAllFour) {
+    server.add({source("a.mp4")});
+    TempDir out;
+    EXPECT_EQ(server.command("saveConvertSetting", {{"id", "1"},
+                                                    {"audioBitrate", 192},
+                                                    {"audioSampleRate", "22050"},
+                                                    {"convertPath", out.path() + "/"},
+                                                    {"volume", 150}}),
+              json::parse(R"({"code":0,"msg":"success","data":{}})"));
+    json item = server.task(1);
+    EXPECT_EQ(item["audioBitrate"], "192");
+    EXPECT_EQ(item["audioSampleRate"], "22050");
+    EXPECT_EQ(item["filePath"], out.path() + "/");
+    EXPECT_EQ(item["volume"], 150);
+
+    EXPECT_TRUE(server.data("saveConvertSetting", {{"id", 1}}).is_object());
+    item = server.task(1);
+    EXPECT_EQ(item["audioBitrate"], "");
+    EXPECT_EQ(item["volume"], 0);
+    EXPECT_EQ(item["filePath"], "");
+    EXPECT_TRUE(server.data("saveConvertSetting", {{"id", 77}, {"volume", 5}}).is_object());
+}
+
+TEST_F(ConvertCommands, DeleteByKindKeepsFiles) {
+    server.add({source("a.mp4"), source("b.mp4"), source("c.mp4")});
+    setBehaviour(kWritesOutput);
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "finish"));
+    std::string output = server.task(1)["file"];
+    setBehaviour({{"hang", true}, {"childPidFile", media.file("child.pid")}});
+    ASSERT_TRUE(server.data("convert", {{"id", {2}}}).is_object());
+    ASSERT_TRUE(waitFor([&] { return !readFile(media.file("child.pid")).empty(); }));
+    pid_t child = std::stoi(readFile(media.file("child.pid")));
+
+    // Unfinished tasks named under isFinished are not touched.
+    EXPECT_TRUE(server.data("deleteConvert", {{"id", {2, 3}}, {"isFinished", true}}).is_object());
+    EXPECT_EQ(server.unfinished().size(), 2u);
+    EXPECT_TRUE(server.data("deleteConvert", {{"isAll", true}, {"isFinished", true}}).is_object());
+    EXPECT_EQ(server.finished(), json::array());
+    EXPECT_EQ(server.unfinished().size(), 2u);
+    EXPECT_TRUE(fileExists(output));
+
+    // A running task is stopped first: its ffmpeg and what ffmpeg started end.
+    EXPECT_TRUE(server.data("deleteConvert", {{"id", 2}}).is_object());
+    EXPECT_TRUE(server.task(2).is_null());
+    EXPECT_EQ(server.unfinished().size(), 1u);
+    EXPECT_TRUE(waitFor([&] { return ::kill(child, 0) != 0; }));
+    EXPECT_TRUE(fileExists(media.file("b.mp4")));
+}
+
+TEST_F(ConvertCommands, RenameRefusals) {
+    server.add({source("a.mp4")});
+    EXPECT_EQ(
+        server
+            .post(
+                json{{"uuid", server.uuid()}, {"cmd", "renameConvert"}, {"id", "9"}, {"name", "x"}})
+            .status,
+        500);
+    EXPECT_TRUE(server.data("renameConvert", {{"id", "9"}, {"name", "x"}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":20,"msg":"record does not exist","data":{}})"));
+    for (const std::string bad : {"../up", "a/b", ".."}) {
+        EXPECT_TRUE(server.data("renameConvert", {{"id", 1}, {"name", bad}}).is_null()) << bad;
+        EXPECT_EQ(server.lastReply["code"], 10) << bad;
+    }
+    EXPECT_EQ(server.task(1)["name"], "a");
+    // An unfinished task changes only its display name.
+    EXPECT_TRUE(server.data("renameConvert", {{"id", 1}, {"name", "song"}}).is_object());
+    EXPECT_EQ(server.task(1)["name"], "song");
+}
+
+TEST_F(ConvertCommands, CrashedFfmpegEndsInError) {
+    server.add({source("a.mp4")});
+    setBehaviour({{"crash", true}});
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "error"));
+    EXPECT_NE(server.stdoutText().find("converting work stop with error: error: signal: "
+                                       "segmentation fault, -1"),
+              std::string::npos);
+    // A failed task may start again.
+    setBehaviour(kWritesOutput);
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    EXPECT_TRUE(server.waitStatus(1, "finish"));
+}
+
+TEST(ConvertTools, MissingToolsGiveErrorAndNoProgress) {
+    TovmarServer::Options options = fakeTools(false);
+    options.tools["ffmpeg"] = "";
+    ConvertServer server(options);
+    ASSERT_TRUE(server.start());
+    TempDir media;
+    writeFile(media.file("a.mp4"), "v");
+    json list = server.add({media.file("a.mp4")});
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["quality"], "");
+    EXPECT_EQ(list[0]["progress"], 0);
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "error"));
+    EXPECT_EQ(server.task(1)["progress"], 0);
+    EXPECT_TRUE(server.running());
+}
