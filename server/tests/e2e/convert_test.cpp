@@ -1,0 +1,281 @@
+// Conversions end to end: the real tovmar, the real ffmpeg and ffprobe, media made by ffmpeg for
+// each test.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+
+#include "convertServer.h"
+#include "mediaFixtures.h"
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+class Conversions : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server.start()) << server.stderrText(); }
+
+    // A five-minute source whose conversion at 320 kbit/s and 48000 Hz takes a few seconds.
+    int64_t addLongTask(const std::string& name = "long") {
+        EXPECT_TRUE(media::video(media.file(name + ".mkv"), 300, 48, 22050));
+        json list = server.add({media.file(name + ".mkv")});
+        int64_t id = list.at(0).at("id");
+        EXPECT_TRUE(server
+                        .data("saveConvertSetting", {{"id", id},
+                                                     {"audioBitrate", "320"},
+                                                     {"audioSampleRate", "48000"},
+                                                     {"convertPath", out.path() + "/"},
+                                                     {"volume", 100}})
+                        .is_object());
+        return id;
+    }
+    // The temporary output the running task of `id` writes.
+    std::string temporaryOutput(const std::string& prefix) {
+        for (const auto& entry : fs::directory_iterator(out.path())) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind(prefix + "-", 0) == 0 && name.size() > 9 &&
+                name.compare(name.size() - 9, 9, "-temp.mp3") == 0) {
+                return entry.path().string();
+            }
+        }
+        return {};
+    }
+    bool waitProgress(int64_t id, int64_t atLeast) {
+        return waitFor(
+            [&] {
+                json item = server.task(id);
+                return item.is_object() && item.value("progress", 0) >= atLeast;
+            },
+            std::chrono::seconds(60), std::chrono::milliseconds(50));
+    }
+
+    ConvertServer server;
+    TempDir media;
+    TempDir out;
+};
+
+}  // namespace
+
+TEST_F(Conversions, AddWithPicturesThenConvertWithSettings) {
+    ASSERT_TRUE(media::video(media.file("clip.mp4"), 8, 120, 44100));
+    ASSERT_TRUE(media::video(media.file("short.mp4"), 3));
+    json list = server.add({media.file("clip.mp4"), media.file("short.mp4")});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[1]["name"], "clip");
+    EXPECT_EQ(list[1]["thumbnail"], media.file("clip.jpg"));
+    EXPECT_EQ(list[1]["quality"], "120p");
+    EXPECT_EQ(list[1]["samplingRate"], "44100");
+    EXPECT_EQ(list[1]["format"], "mp4");
+    EXPECT_EQ(list[1]["size"], fs::file_size(media.file("clip.mp4")));
+    EXPECT_TRUE(fileExists(media.file("clip.jpg")));
+    EXPECT_EQ(list[0]["thumbnail"], "");  // 3 seconds: no picture at 5 seconds
+    EXPECT_FALSE(fileExists(media.file("short.jpg")));
+
+    ASSERT_TRUE(server
+                    .data("saveConvertSetting", {{"id", 1},
+                                                 {"audioBitrate", "192"},
+                                                 {"audioSampleRate", "32000"},
+                                                 {"convertPath", out.path() + "/"},
+                                                 {"volume", 100}})
+                    .is_object());
+    ASSERT_TRUE(server
+                    .data("saveConvertSetting", {{"id", 2},
+                                                 {"audioBitrate", ""},
+                                                 {"audioSampleRate", ""},
+                                                 {"convertPath", out.path() + "/"},
+                                                 {"volume", 100}})
+                    .is_object());
+    json started = server.data("convert", {{"id", {1, 2}}});
+    ASSERT_TRUE(started.is_object()) << server.lastReply;
+    ASSERT_TRUE(server.waitStatus(1, "finish"));
+    ASSERT_TRUE(server.waitStatus(2, "finish"));
+
+    json finished = server.finished();
+    ASSERT_EQ(finished.size(), 2u);
+    json clip = finished[1];
+    EXPECT_EQ(clip["name"], "clip");
+    EXPECT_EQ(clip["file"], out.file("clip.mp3"));
+    EXPECT_EQ(clip["progress"], 100);
+    EXPECT_EQ(clip["size"], fs::file_size(out.file("clip.mp3")));
+    EXPECT_GT(clip["finishTime"].get<int64_t>(), 1600000000);
+    EXPECT_GT(clip["totalTime"].get<int64_t>(), 0);
+    json probe = media::probe(out.file("clip.mp3"));
+    EXPECT_EQ(probe["streams"][0]["bit_rate"], "192000");
+    EXPECT_EQ(probe["streams"][0]["sample_rate"], "32000");
+    EXPECT_NEAR(media::durationOf(out.file("clip.mp3")), 8, 0.2);
+
+    // An automatic bit rate becomes the one the output was written with (the worker learns it
+    // after the task shows "finish").
+    std::string written = media::probe(out.file("short.mp3"))["streams"][0]["bit_rate"];
+    EXPECT_TRUE(waitFor([&] { return server.task(2)["audioBitrate"] == written; }));
+    EXPECT_EQ(media::probe(out.file("short.mp3"))["streams"][0]["sample_rate"], "44100");
+    // Only the final files are left: no temporary name.
+    EXPECT_EQ(std::distance(fs::directory_iterator(out.path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(Conversions, TakenNamesGetSuffixes) {
+    ASSERT_TRUE(media::video(media.file("clip.mp4"), 2));
+    writeFile(out.file("clip.mp3"), "already here");
+    server.add({media.file("clip.mp4"), media.file("clip.mp4")});
+    for (int64_t id : {1, 2}) {
+        ASSERT_TRUE(
+            server.data("saveConvertSetting", {{"id", id}, {"convertPath", out.path() + "/"}})
+                .is_object());
+    }
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "finish"));
+    ASSERT_TRUE(server.data("convert", {{"id", {2}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(2, "finish"));
+    json finished = server.finished();
+    EXPECT_EQ(finished[1]["name"], "clip(1)");
+    EXPECT_EQ(finished[1]["file"], out.file("clip(1).mp3"));
+    EXPECT_EQ(finished[0]["name"], "clip(1)(1)");
+    EXPECT_EQ(readFile(out.file("clip.mp3")), "already here");
+    EXPECT_GT(media::durationOf(out.file("clip(1)(1).mp3")), 1.5);
+}
+
+TEST_F(Conversions, ProgressRisesWhileConverting) {
+    int64_t first = addLongTask("first");
+    int64_t second = addLongTask("second");
+    json started = server.data("convert", {{"id", {first, second}}});
+    ASSERT_TRUE(started.is_object()) << server.lastReply;
+    ASSERT_EQ(started["list"].size(), 2u);
+    EXPECT_EQ(started["list"][0]["status"], "converting");
+    EXPECT_EQ(started["list"][1]["status"], "converting");
+
+    std::vector<int64_t> seen;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            json item = server.task(first);
+            if (item.value("status", "") != "converting") {
+                return true;
+            }
+            seen.push_back(item.value("progress", 0));
+            return false;
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(200)));
+    ASSERT_FALSE(seen.empty());
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    auto between =
+        std::count_if(seen.begin(), seen.end(), [](int64_t p) { return p > 0 && p < 100; });
+    EXPECT_GE(between, 2) << ::testing::PrintToString(seen);
+    EXPECT_LT(seen.front(), seen.back());
+    ASSERT_TRUE(server.waitStatus(first, "finish", std::chrono::seconds(60)));
+    ASSERT_TRUE(server.waitStatus(second, "finish", std::chrono::seconds(60)));
+    EXPECT_EQ(server.task(first)["progress"], 100);
+    EXPECT_NEAR(media::durationOf(out.file("first.mp3")), 300, 1);
+}
+
+TEST_F(Conversions, PauseThenResumeStartsOver) {
+    int64_t id = addLongTask();
+    ASSERT_TRUE(server.data("convert", {{"id", {id}}}).is_object());
+    ASSERT_TRUE(waitProgress(id, 25));
+    ASSERT_TRUE(server.data("pauseConvert", {{"id", {id}}}).is_object()) << server.lastReply;
+    ASSERT_TRUE(server.waitStatus(id, "pause"));
+    std::string temporary = temporaryOutput("long");
+    ASSERT_FALSE(temporary.empty());
+    auto pausedSize = fs::file_size(temporary);
+    int64_t pausedProgress = server.task(id)["progress"];
+    EXPECT_GE(pausedProgress, 25);
+    EXPECT_LT(pausedProgress, 100);
+    // Nothing writes any more.
+    EXPECT_FALSE(waitFor([&] { return fs::file_size(temporary) != pausedSize; },
+                         std::chrono::milliseconds(500)));
+
+    ASSERT_TRUE(server.data("resumeConvert", {{"id", {id}}}).is_object()) << server.lastReply;
+    EXPECT_EQ(server.task(id)["status"], "converting");
+    // The new run writes the same file from its start.
+    EXPECT_TRUE(waitFor([&] { return fs::file_size(temporary) < pausedSize; },
+                        std::chrono::seconds(10), std::chrono::milliseconds(2)));
+    ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));
+    EXPECT_NEAR(media::durationOf(out.file("long.mp3")), 300, 1);
+    EXPECT_FALSE(fileExists(temporary));
+}
+
+TEST_F(Conversions, DeleteRunningTaskLeavesItsFiles) {
+    int64_t id = addLongTask();
+    ASSERT_TRUE(server.data("convert", {{"id", {id}}}).is_object());
+    ASSERT_TRUE(waitProgress(id, 5));
+    std::string temporary = temporaryOutput("long");
+    ASSERT_FALSE(temporary.empty());
+    ASSERT_TRUE(server.data("deleteConvert", {{"id", {id}}, {"isFinished", false}}).is_object());
+    EXPECT_EQ(server.unfinished(), json::array());
+    EXPECT_TRUE(fileExists(temporary));
+    EXPECT_TRUE(fileExists(media.file("long.mkv")));
+    // ffmpeg has ended: the file stops growing and stays.
+    EXPECT_TRUE(waitFor([&] {
+        auto before = fs::file_size(temporary);
+        return !waitFor([&] { return fs::file_size(temporary) != before; },
+                        std::chrono::milliseconds(300));
+    }));
+    EXPECT_TRUE(fileExists(temporary));
+}
+
+TEST_F(Conversions, RenameFinishedAndRefuseTakenName) {
+    ASSERT_TRUE(media::video(media.file("clip.mp4"), 2));
+    ASSERT_TRUE(media::video(media.file("other.mp4"), 2));
+    server.add({media.file("clip.mp4"), media.file("other.mp4")});
+    ASSERT_TRUE(server.data("saveConvertSetting", {{"id", 1}, {"convertPath", out.path() + "/"}})
+                    .is_object());
+    ASSERT_TRUE(server.data("saveConvertSetting", {{"id", 2}, {"convertPath", out.path() + "/"}})
+                    .is_object());
+    ASSERT_TRUE(server.data("convert", {{"id", {1, 2}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "finish"));
+    ASSERT_TRUE(server.waitStatus(2, "finish"));
+
+    ASSERT_TRUE(server.data("renameConvert", {{"id", "1"}, {"name", "song"}}).is_object())
+        << server.lastReply;
+    json renamed = server.task(1);
+    EXPECT_EQ(renamed["name"], "song");
+    EXPECT_EQ(renamed["file"], out.file("song.mp3"));
+    EXPECT_TRUE(fileExists(out.file("song.mp3")));
+    EXPECT_FALSE(fileExists(out.file("clip.mp3")));
+
+    EXPECT_TRUE(server.data("renameConvert", {{"id", 2}, {"name", "song"}}).is_null());
+    EXPECT_EQ(server.lastReply,
+              json::parse(R"({"code":10,"msg":"error: file already exists","data":{}})"));
+    EXPECT_EQ(server.task(2)["name"], "other");
+    EXPECT_EQ(server.task(2)["file"], out.file("other.mp3"));
+    EXPECT_TRUE(fileExists(out.file("other.mp3")));
+}
+
+TEST_F(Conversions, RenameConvertingTaskStartsOverUnderTheNewName) {
+    int64_t id = addLongTask();
+    ASSERT_TRUE(server.data("convert", {{"id", {id}}}).is_object());
+    ASSERT_TRUE(waitProgress(id, 10));
+    std::string temporary = temporaryOutput("long");
+    auto sizeBefore = fs::file_size(temporary);
+    ASSERT_TRUE(
+        server.data("renameConvert", {{"id", std::to_string(id)}, {"name", "renamed"}}).is_object())
+        << server.lastReply;
+    EXPECT_TRUE(waitFor([&] { return fs::file_size(temporary) < sizeBefore; },
+                        std::chrono::seconds(10), std::chrono::milliseconds(2)));
+    EXPECT_TRUE(server.waitStatus(id, "converting"));
+    EXPECT_EQ(server.task(id)["name"], "renamed");
+    ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));
+    EXPECT_EQ(server.task(id)["file"], out.file("renamed.mp3"));
+    EXPECT_NEAR(media::durationOf(out.file("renamed.mp3")), 300, 1);
+}
+
+TEST_F(Conversions, RestartShowsConvertingTaskAsPaused) {
+    int64_t id = addLongTask();
+    ASSERT_TRUE(server.data("convert", {{"id", {id}}}).is_object());
+    ASSERT_TRUE(waitProgress(id, 5));
+    server.signal(SIGKILL);
+    ASSERT_TRUE(server.waitExit());
+    ASSERT_TRUE(server.start()) << server.stderrText();
+    json item = server.task(id);
+    ASSERT_TRUE(item.is_object()) << server.lastReply;
+    EXPECT_EQ(item["status"], "pause");
+    EXPECT_GT(item["progress"].get<int64_t>(), 0);
+    EXPECT_LT(item["progress"].get<int64_t>(), 100);
+    // It converts again when asked.
+    ASSERT_TRUE(server.data("resumeConvert", {{"id", {id}}}).is_object()) << server.lastReply;
+    EXPECT_EQ(server.task(id)["status"], "converting");
+    ASSERT_TRUE(server.data("pauseConvert", {{"isAll", true}}).is_object());
+    EXPECT_TRUE(server.waitStatus(id, "pause"));
+}
