@@ -162,6 +162,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
     info.status = "converting";
+    ++workers_;
     std::thread([this, work] { start(work); }).detach();
     return std::nullopt;
 }
@@ -269,6 +270,7 @@ void Converter::start(const WorkPtr& work) {
             }
         }
     }
+    --workers_;
 }
 
 MaybeError Converter::stop(ConvertWork& work) {
@@ -419,9 +421,5 @@ void Converter::refresh(const std::vector<WorkPtr>& works) {
 
 size_t Converter::running() {
     std::lock_guard lock(mu_);
-    size_t count = 0;
-    for (auto& [key, work] : works_) {
-        count += work->cmd ? 1 : 0;
-    }
-    return count;
+    return workers_;
 }

@@ -47,7 +47,8 @@ class Converter {
     // The finished or the unfinished list, every listed task refreshed first.
     [[nodiscard]] json convertList(bool finish);
 
-    // How many runs are under way (for tests and the benchmarks).
+    // How many workers have not yet finished every step of their run (for tests and the
+    // benchmarks).
     [[nodiscard]] size_t running();
 
   private:
@@ -61,6 +62,7 @@ class Converter {
 
     std::mutex mu_;
     std::map<std::string, WorkPtr> works_;
+    size_t workers_ = 0;  // guarded by mu_
 };
 
 extern Converter gConverter;
