@@ -180,8 +180,10 @@ TovmarServer::~TovmarServer() {
 
 bool TovmarServer::start(bool waitReady) {
     port_ = options_.startPort.value_or(freePort());
-    std::vector<std::string> args = {exeDir_ + "/tovmar", "-port=" + std::to_string(port_),
-                                     "-uuid=" + options_.uuid};
+    std::vector<std::string> args = {exeDir_ + "/tovmar", "-uuid=" + options_.uuid};
+    if (!options_.omitPort) {
+        args.push_back("-port=" + std::to_string(port_));
+    }
     if (options_.passPath) {
         args.push_back("-path=" + dataDir_);
     }
