@@ -1,0 +1,33 @@
+// Feeds arbitrary request bodies to the command endpoint. Only commands without side effects
+// outside memory are reachable: the token is set, the database is not open, so saveSetting
+// fails cleanly and saveInfo writes into a temporary folder.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "cmdHandler.h"
+#include "configInfo.h"
+#include "debuger.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    static char folder[] = "/tmp/tovmar-fuzz-XXXXXX";
+    if (!mkdtemp(folder)) {
+        std::abort();
+    }
+    gDebuger.init(false, "");
+    gConfig.uuid = "fuzz-token";
+    gConfig.path = std::string(folder) + "/";
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view body(reinterpret_cast<const char*>(data), size);
+    EndpointReply reply = gCmdHandler.handler(body);
+    if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 500) {
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,370 @@
+#include "configInfo.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "cmd.h"
+#include "db.h"
+#include "debuger.h"
+#include "utils.h"
+
+ConfigInfo gConfig;
+
+ojson Settings::json() const {
+    ojson out = ojson::object();
+    out["language"] = language;
+    out["downloadPath"] = downloadPath;
+    out["autoResumeTask"] = autoResumeTask;
+    out["maximumDownloadTask"] = maximumDownloadTask;
+    out["shutdownAfterDownload"] = shutdownAfterDownload;
+    out["ytdlpVersion"] = ytdlpVersion;
+    return out;
+}
+
+Settings Settings::fromJSON(const ::json& object) {
+    Settings s;
+    s.language = memberText(object, "language");
+    s.downloadPath = memberText(object, "downloadPath");
+    s.autoResumeTask = memberBool(object, "autoResumeTask");
+    s.maximumDownloadTask = memberInt(object, "maximumDownloadTask");
+    s.shutdownAfterDownload = memberBool(object, "shutdownAfterDownload");
+    s.ytdlpVersion = memberText(object, "ytdlpVersion");
+    return s;
+}
+
+void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
+                      const std::string& uuidValue) {
+    version = std::string(kServerVersion);
+    port = portValue;
+    path = ensureTrailingSlash(pathValue, true);
+    uuid = uuidValue;
+
+    {
+        std::lock_guard lock(mu_);
+        settings_ = Settings{};
+        settings_.downloadPath = joinPath(getMaxDrive(), "ValdrinVideos");
+    }
+    if (MaybeError err = createFolders(path, 0766)) {
+        debug("log path failed: %v\n", err->message);
+    }
+    if (MaybeError err = createFolders(settings().downloadPath, 0766)) {
+        debug("download path failed: %v\n", err->message);
+    }
+
+    if (auto dir = executableDir(); dir.error) {
+        debug("Failed to get executable path: %v", dir.error->message);
+        exeDir = ".";
+    } else {
+        exeDir = dir.value;
+    }
+    debug("executable directory: %s", exeDir);
+    if (auto dir = currentDir(); dir.error) {
+        debug("Failed to get current directory: %v", dir.error->message);
+        workDir = ".";
+    } else {
+        workDir = dir.value;
+    }
+    debug("current directory: %s", workDir);
+
+    std::thread([this] { probeVersions(); }).detach();
+
+    urls.clear();
+    std::string configPath = joinPath(exeDir, "config.json");
+    std::error_code ec;
+    if (!std::filesystem::exists(configPath, ec)) {
+        fatal("failed to get config.json: %v",
+              formatText("stat %s: no such file or directory", configPath));
+    }
+    if (auto content = readJSONFile(configPath); content.ok()) {
+        ::json config = parseJSON(content.value);
+        if (const ::json* list = member(config, "urls"); list && list->is_object()) {
+            for (const auto& [name, address] : list->items()) {
+                urls[name] = jsonText(address);
+            }
+        }
+    }
+    debug("config.urls: %v", mapText(urls));
+
+    std::map<std::string, std::string> loadedInfos;
+    {
+        std::lock_guard lock(infosMu_);
+        infos_.clear();
+        std::string infosPath = joinPath(path, "infos.json");
+        if (std::filesystem::exists(infosPath, ec)) {
+            if (auto content = readJSONFile(infosPath); content.ok()) {
+                ::json stored = parseJSON(content.value);
+                if (stored.is_object()) {
+                    for (const auto& [key, value] : stored.items()) {
+                        infos_[key] = jsonText(value);
+                        loadedInfos[key] = jsonText(value);
+                    }
+                }
+            }
+        }
+    }
+    debug("infos: %v\n", mapText(loadedInfos));
+}
+
+// Asks the tools for their versions. The yt-dlp version is stored only once the settings row
+// has been loaded: the database must be open, and a stored version wins over the probed one.
+void ConfigInfo::probeVersions() {
+    std::string ytdlp = trimString(::ytdlpVersion());
+    std::string ffmpeg = ::ffmpegVersion();
+    std::string ffprobe = ::ffprobeVersion();
+    {
+        std::unique_lock lock(loadedMu_);
+        loadedCv_.wait(lock, [this] { return loaded_; });
+    }
+    bool store = false;
+    {
+        std::lock_guard lock(mu_);
+        if (settings_.ytdlpVersion.empty()) {
+            settings_.ytdlpVersion = ytdlp;
+            store = true;
+        }
+        ffmpegVersion_ = ffmpeg;
+        ffprobeVersion_ = ffprobe;
+    }
+    if (store) {
+        (void)update();
+    }
+    debug("ytdlp version: %s\n    ffmpeg version: %s\n    ffprobe version:%s", ytdlp, ffmpeg,
+          ffprobe);
+}
+
+void ConfigInfo::setLoaded() {
+    {
+        std::lock_guard lock(loadedMu_);
+        loaded_ = true;
+    }
+    loadedCv_.notify_all();
+}
+
+Settings ConfigInfo::settings() const {
+    std::lock_guard lock(mu_);
+    return settings_;
+}
+
+void ConfigInfo::loadFromJSON(const ::json& object) {
+    Settings loaded = Settings::fromJSON(object);
+    std::lock_guard lock(mu_);
+    settings_ = std::move(loaded);
+}
+
+int64_t ConfigInfo::maximumDownloadTask() const {
+    std::lock_guard lock(mu_);
+    return settings_.maximumDownloadTask;
+}
+
+bool ConfigInfo::autoResumeTask() const {
+    std::lock_guard lock(mu_);
+    return settings_.autoResumeTask;
+}
+
+bool ConfigInfo::shutdownAfterDownload() const {
+    std::lock_guard lock(mu_);
+    return settings_.shutdownAfterDownload;
+}
+
+std::string ConfigInfo::ytdlpVersion() const {
+    std::lock_guard lock(mu_);
+    return settings_.ytdlpVersion;
+}
+
+void ConfigInfo::setYtdlpVersion(std::string value) {
+    std::lock_guard lock(mu_);
+    settings_.ytdlpVersion = std::move(value);
+}
+
+std::string ConfigInfo::ffmpegVersion() const {
+    std::lock_guard lock(mu_);
+    return ffmpegVersion_;
+}
+
+std::string ConfigInfo::ffprobeVersion() const {
+    std::lock_guard lock(mu_);
+    return ffprobeVersion_;
+}
+
+namespace {
+
+// Sets `value` at the dotted path `key` inside `root`, making the objects on the way.
+void setPath(::json& root, const std::string& key, const ::json& value) {
+    ::json* node = &root;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = key.find('.', start);
+        std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!node->is_object()) {
+            *node = ::json::object();
+        }
+        if (dot == std::string::npos) {
+            (*node)[part] = value;
+            return;
+        }
+        node = &(*node)[part];
+        start = dot + 1;
+    }
+}
+
+// An array of plain values on one line, when it fits in what is left of the 80 columns.
+bool appendSingleLineArray(std::string& out, const ::json& array) {
+    std::string line = "[";
+    for (size_t i = 0; i < array.size(); ++i) {
+        const ::json& element = array[i];
+        if (element.is_object()) {
+            return false;
+        }
+        if (element.is_array()) {
+            std::string inner;
+            if (!appendSingleLineArray(inner, element)) {
+                return false;
+            }
+            line += inner;
+        } else {
+            line += dumpJSON(element);
+        }
+        if (i + 1 < array.size()) {
+            line += ", ";
+        }
+    }
+    line += "]";
+    size_t newline = out.rfind('\n');
+    size_t column = newline == std::string::npos ? out.size() : out.size() - newline - 1;
+    if (column + line.size() > 80) {
+        return false;
+    }
+    out += line;
+    return true;
+}
+
+void appendPretty(std::string& out, const ::json& value, int depth) {
+    std::string indent(static_cast<size_t>(depth + 1) * 2, ' ');
+    std::string closing(static_cast<size_t>(depth) * 2, ' ');
+    if (value.is_object() && !value.empty()) {
+        out += "{\n";
+        size_t i = 0;
+        for (const auto& [key, element] : value.items()) {
+            out += indent + dumpJSON(::json(key)) + ": ";
+            appendPretty(out, element, depth + 1);
+            out += ++i < value.size() ? ",\n" : "\n";
+        }
+        out += closing + "}";
+    } else if (value.is_array() && !value.empty()) {
+        if (appendSingleLineArray(out, value)) {
+            return;
+        }
+        out += "[\n";
+        for (size_t i = 0; i < value.size(); ++i) {
+            out += indent;
+            appendPretty(out, value[i], depth + 1);
+            out += i + 1 < value.size() ? ",\n" : "\n";
+        }
+        out += closing + "]";
+    } else {
+        out += dumpJSON(value);
+    }
+}
+
+}  // namespace
+
+std::string prettyJSON(const ::json& value) {
+    std::string out;
+    appendPretty(out, value, 0);
+    out += '\n';
+    return out;
+}
+
+std::string mapText(const std::map<std::string, std::string>& map) {
+    std::string out = "map[";
+    bool first = true;
+    for (const auto& [key, value] : map) {
+        if (!first) {
+            out += ' ';
+        }
+        first = false;
+        out += key + ":" + value;
+    }
+    return out + "]";
+}
+
+Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const ::json& value,
+                                                   bool read) {
+    Result<std::optional<::json>> result;
+    std::lock_guard lock(infosMu_);
+    if (read) {
+        if (auto it = infos_.find(key); it != infos_.end()) {
+            result.value = it->second;
+        }
+        return result;
+    }
+    infos_[key] = value;
+    ::json file = ::json::object();
+    for (const auto& [entryKey, entryValue] : infos_) {
+        if (!entryKey.empty()) {
+            setPath(file, entryKey, entryValue);
+        }
+    }
+    if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(file))) {
+        debug("failed to save infos.json: %v", *err);
+        result.error = err;
+        return result;
+    }
+    result.value = value;
+    return result;
+}
+
+void ConfigInfo::load() {
+    constexpr std::string_view query = "select config, version from settings limit 1";
+    auto stmt = std::make_unique<Statement>(gDB.db.handle(), query);
+    if (stmt->prepareError()) {
+        // A database written by v1.0.0 has no version column yet.
+        gDB.update("v1.0.0");
+        stmt = std::make_unique<Statement>(gDB.db.handle(), query);
+        if (const MaybeError& err = stmt->prepareError()) {
+            fatal("%v", err->message);
+        }
+    }
+    Result<bool> row = stmt->step();
+    if (row.error) {
+        fatal("%v", row.error->message);
+    }
+    if (!row.value) {
+        debug("%v", "sql: no rows in result set");
+        insert();
+        setLoaded();
+        return;
+    }
+    std::string storedConfig = stmt->columnText(0);
+    std::string storedVersion = stmt->columnText(1);
+    stmt.reset();
+    debug("load config: %s, version: %s", storedConfig, storedVersion);
+    gDB.update(storedVersion);
+    loadFromJSON(parseJSON(storedConfig));
+    {
+        std::lock_guard lock(mu_);
+        settings_.shutdownAfterDownload = false;
+    }
+    setLoaded();
+}
+
+void ConfigInfo::insert() {
+    constexpr std::string_view sql = "insert into settings (id, config, version) values (1, ?, ?)";
+    std::lock_guard store(storeMu_);
+    auto result = gDB.db.execute(sql, {dumpJSON(json()), version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+    }
+}
+
+MaybeError ConfigInfo::update() {
+    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
+    std::lock_guard store(storeMu_);
+    auto result = gDB.db.execute(sql, {dumpJSON(json()), version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
+    }
+    return std::nullopt;
+}

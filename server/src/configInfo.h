@@ -1,0 +1,96 @@
+// The configuration record: what the command line gives, what start-up derives, the user
+// settings stored in the database, the endpoint addresses of config.json, and the free
+// key-value store kept in infos.json.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "error.h"
+#include "jsonValue.h"
+
+inline constexpr std::string_view kServerVersion = "v1.0.2";
+
+// The six settings the interface edits, in the order of their JSON form.
+struct Settings {
+    std::string language;
+    std::string downloadPath;
+    bool autoResumeTask = false;
+    int64_t maximumDownloadTask = 3;
+    bool shutdownAfterDownload = false;
+    std::string ytdlpVersion;
+
+    [[nodiscard]] ojson json() const;
+    // Every member read leniently: a missing one gives the empty value of its type, "3" counts
+    // as 3 and "true" as true.
+    [[nodiscard]] static Settings fromJSON(const ::json& object);
+};
+
+class ConfigInfo {
+  public:
+    // Set-up at start: folders, program and working folder, config.json (a fatal stop when
+    // missing), infos.json, and the background probe of the tool versions.
+    void init(int64_t port, const std::string& path, const std::string& uuid);
+
+    [[nodiscard]] Settings settings() const;
+    [[nodiscard]] ojson json() const { return settings().json(); }
+    void loadFromJSON(const ::json& object);
+    [[nodiscard]] int64_t maximumDownloadTask() const;
+    [[nodiscard]] bool autoResumeTask() const;
+    [[nodiscard]] bool shutdownAfterDownload() const;
+    [[nodiscard]] std::string ytdlpVersion() const;
+    void setYtdlpVersion(std::string version);
+    [[nodiscard]] std::string ffmpegVersion() const;
+    [[nodiscard]] std::string ffprobeVersion() const;
+
+    // Reads (`read` true) or writes one entry of the key-value store; a write rewrites
+    // infos.json. The value is none when reading a key that was never written.
+    [[nodiscard]] Result<std::optional<::json>> saveInfo(const std::string& key,
+                                                         const ::json& value, bool read);
+
+    // The settings row of the database.
+    void load();
+    void insert();
+    [[nodiscard]] MaybeError update();
+
+    // Fixed during start-up, read-only afterwards.
+    std::string version{kServerVersion};
+    int64_t port = 0;
+    std::string path;
+    std::string uuid;
+    std::string exeDir = ".";
+    std::string workDir = ".";
+    std::map<std::string, std::string> urls;
+
+  private:
+    void probeVersions();
+    void setLoaded();
+
+    mutable std::mutex mu_;
+    Settings settings_;
+    std::string ffmpegVersion_;
+    std::string ffprobeVersion_;
+
+    // Serialises database writes of the row, so that the last write holds the latest settings.
+    std::mutex storeMu_;
+
+    std::mutex infosMu_;
+    std::map<std::string, ::json> infos_;
+
+    std::mutex loadedMu_;
+    std::condition_variable loadedCv_;
+    bool loaded_ = false;
+};
+
+extern ConfigInfo gConfig;
+
+// infos.json's layout: one member per line, two spaces per level, arrays of plain values on
+// one line when they fit in 80 columns, a line end at the end.
+[[nodiscard]] std::string prettyJSON(const ::json& value);
+// Go's %v form of a map of texts: "map[a:1 b:2]".
+[[nodiscard]] std::string mapText(const std::map<std::string, std::string>& map);

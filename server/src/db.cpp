@@ -1,0 +1,224 @@
+#include "db.h"
+
+#include <filesystem>
+
+#include "configInfo.h"
+#include "debuger.h"
+#include "utils.h"
+
+DB gDB;
+
+namespace {
+
+// The tables, in the order they are created.
+constexpr std::string_view kCreateTables[] = {
+    "create table download_list ("
+    "id text primary key, name text default '', fileName text default '', path text default '', "
+    "url text default '', format text default '', quality text default '', "
+    "downloadThumbnail bool default false, downloadSubtitle bool default false, "
+    "subtitleLang text default '', subtitleUrl text default '', thumbnail text default '', "
+    "progress integer default 0, status text default '', downloadedSize integer default 0, "
+    "totalSize integer default 0, downloadSpeed integer default 0, videoTime text default '', "
+    "totalTime integer default 0, finishTime integer default 0, cookiePath text default '', "
+    "createdAt integer default 0, isLive bool default false)",
+    "create table settings (id integer primary key, config text default '', "
+    "version text default '')",
+    "create table convert_list ("
+    "id integer primary key, name text default '', fileName text default '', "
+    "file text default '', filePath text default '', audioBitrate text default '', "
+    "audioSampleRate text default '', status text default '', progress integer default 0, "
+    "thumbnail text default '', format text default '', quality text default '', "
+    "samplingRate text default '', bitrate text default '', volume integer default 0, "
+    "totalTime integer default 0, finishTime integer default 0, videoSize integer default 0, "
+    "audioSize integer default 0)",
+    "create table caches (id text primary key, createdAt integer default 0)",
+};
+
+// Holds the connection's mutex so that the error message read after a failed call is the one
+// of that call, not of a statement another thread ran meanwhile.
+class ConnectionLock {
+  public:
+    explicit ConnectionLock(sqlite3* db) : mutex_(db ? sqlite3_db_mutex(db) : nullptr) {
+        if (mutex_) {
+            sqlite3_mutex_enter(mutex_);
+        }
+    }
+    ~ConnectionLock() {
+        if (mutex_) {
+            sqlite3_mutex_leave(mutex_);
+        }
+    }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+  private:
+    sqlite3_mutex* mutex_;
+};
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
+    if (!db_) {
+        error_ = Error::withMessage(10, "sql: database is closed");
+        return;
+    }
+    ConnectionLock lock(db_);
+    if (sqlite3_prepare_v2(db_, sql_.c_str(), static_cast<int>(sql_.size()), &stmt_, nullptr) !=
+        SQLITE_OK) {
+        error_ = lastError();
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
+
+Error Statement::lastError() const {
+    return Error::withMessage(10, sqlite3_errmsg(db_));
+}
+
+MaybeError Statement::bind(const std::vector<SqlValue>& values) {
+    if (error_) {
+        return error_;
+    }
+    ConnectionLock lock(db_);
+    int index = 1;
+    for (const SqlValue& value : values) {
+        int rc = SQLITE_OK;
+        if (std::holds_alternative<std::nullptr_t>(value)) {
+            rc = sqlite3_bind_null(stmt_, index);
+        } else if (const auto* i = std::get_if<int64_t>(&value)) {
+            rc = sqlite3_bind_int64(stmt_, index, *i);
+        } else if (const auto* d = std::get_if<double>(&value)) {
+            rc = sqlite3_bind_double(stmt_, index, *d);
+        } else if (const auto* s = std::get_if<std::string>(&value)) {
+            rc = sqlite3_bind_text(stmt_, index, s->data(), static_cast<int>(s->size()),
+                                   SQLITE_TRANSIENT);
+        } else if (const auto* b = std::get_if<bool>(&value)) {
+            rc = sqlite3_bind_int(stmt_, index, *b ? 1 : 0);
+        }
+        if (rc != SQLITE_OK) {
+            return lastError();
+        }
+        ++index;
+    }
+    return std::nullopt;
+}
+
+Result<bool> Statement::step() {
+    Result<bool> result;
+    if (error_) {
+        result.error = error_;
+        return result;
+    }
+    ConnectionLock lock(db_);
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        result.value = true;
+    } else if (rc != SQLITE_DONE) {
+        result.error = lastError();
+    }
+    return result;
+}
+
+MaybeError Statement::run() {
+    for (;;) {
+        Result<bool> row = step();
+        if (row.error) {
+            return row.error;
+        }
+        if (!row.value) {
+            return std::nullopt;
+        }
+    }
+}
+
+int64_t Statement::columnInt(int column) const {
+    return sqlite3_column_int64(stmt_, column);
+}
+
+std::string Statement::columnText(int column) const {
+    const unsigned char* text = sqlite3_column_text(stmt_, column);
+    int size = sqlite3_column_bytes(stmt_, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : "";
+}
+
+MaybeError Database::open(const std::string& path) {
+    close();
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        Error err = Error::withMessage(10, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return err;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    db_ = db;
+    return std::nullopt;
+}
+
+void Database::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlValue>& values) {
+    Result<int64_t> result;
+    Statement stmt(db_, sql);
+    if (MaybeError err = stmt.bind(values)) {
+        result.error = err;
+        return result;
+    }
+    if (MaybeError err = stmt.run()) {
+        result.error = err;
+        return result;
+    }
+    result.value = sqlite3_changes64(db_);
+    return result;
+}
+
+void logStatementError(const Error& err, std::string_view sql) {
+    debug("%q: %s", err.message, sql);
+}
+
+void DB::initDB(const std::string& dataPath) {
+    path = joinPath(dataPath, "tovmar.db");
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        debug("%v", formatText("stat %s: no such file or directory", path));
+    }
+    if (MaybeError err = db.open(path)) {
+        fatal("%v", err->message);
+    }
+    for (std::string_view create : kCreateTables) {
+        // Fails when the table exists already; existing tables and rows stay as they are.
+        (void)db.execute(create);
+    }
+}
+
+void DB::update(const std::string& fromVersion) {
+    debug("db should update from version: %s", fromVersion);
+    if (fromVersion != "v1.0.0") {
+        debug("update db: no operation is required");
+        return;
+    }
+    debug("update db start...");
+    const std::pair<std::string_view, std::vector<SqlValue>> steps[] = {
+        {"alter table settings add column version text default ''", {}},
+        {"update settings set version = ? where id = 1", {std::string(kServerVersion)}},
+        {"alter table convert_list add column videoSize integer default 0", {}},
+        {"alter table convert_list add column audioSize integer default 0", {}},
+    };
+    for (const auto& [sql, values] : steps) {
+        if (auto result = db.execute(sql, values); result.error) {
+            logStatementError(*result.error, sql);
+        }
+    }
+    debug("update db end");
+}

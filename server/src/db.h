@@ -1,0 +1,80 @@
+// The SQLite database: a small RAII wrapper over the C API (every value bound as a parameter,
+// errors as values), the tables, and the migration of databases written by older versions.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "error.h"
+
+using SqlValue = std::variant<std::nullptr_t, int64_t, double, std::string, bool>;
+
+// One prepared statement. Errors carry SQLite's message as their text.
+class Statement {
+  public:
+    Statement(sqlite3* db, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    [[nodiscard]] const MaybeError& prepareError() const { return error_; }
+    [[nodiscard]] const std::string& sql() const { return sql_; }
+
+    // Binds the values to the parameters 1..n.
+    [[nodiscard]] MaybeError bind(const std::vector<SqlValue>& values);
+    // One step: true when a row is ready, false when done; the error when the step failed.
+    [[nodiscard]] Result<bool> step();
+    // Steps to the end, for statements that return no rows.
+    [[nodiscard]] MaybeError run();
+
+    [[nodiscard]] int64_t columnInt(int column) const;
+    [[nodiscard]] std::string columnText(int column) const;
+
+  private:
+    [[nodiscard]] Error lastError() const;
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::string sql_;
+    MaybeError error_;
+};
+
+class Database {
+  public:
+    ~Database() { close(); }
+    [[nodiscard]] MaybeError open(const std::string& path);
+    void close();
+    [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
+    [[nodiscard]] sqlite3* handle() const { return db_; }
+
+    // Prepares, binds and runs a statement that returns no rows. The number of changed rows.
+    [[nodiscard]] Result<int64_t> execute(std::string_view sql,
+                                          const std::vector<SqlValue>& values = {});
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+// The database of the data folder.
+struct DB {
+    std::string path;
+    Database db;
+
+    // Opens (creating it when missing) tovmar.db in the data folder and creates the tables.
+    // A database that cannot be opened is a fatal stop.
+    void initDB(const std::string& dataPath);
+    // Brings a database written by `fromVersion` up to date.
+    void update(const std::string& fromVersion);
+    void close() { db.close(); }
+};
+
+extern DB gDB;
+
+// The form in which failed statements are logged: the error quoted, then the statement.
+void logStatementError(const Error& err, std::string_view sql);

@@ -1,0 +1,226 @@
+#include "debuger.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <vector>
+
+Debuger gDebuger;
+
+namespace {
+
+std::string errnoText(std::string_view op, std::string_view path) {
+    return formatText("%s %s: %s", op, path, std::strerror(errno));
+}
+
+std::tm localNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    return tm;
+}
+
+void writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+}  // namespace
+
+std::string logDatePrefix() {
+    std::tm tm = localNow();
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M:%S ", &tm);
+    return buf;
+}
+
+std::string shortenLogText(std::string_view text) {
+    if (text.size() <= 2048) {
+        return std::string(text);
+    }
+    return formatText("%s...%s", text.substr(0, 1024), text.substr(text.size() - 1024));
+}
+
+void Debuger::init(bool debug, const std::string& logPath) {
+    std::lock_guard lock(mu_);
+    DEBUG = debug;
+    if (logPath.empty()) {
+        write("log path failed: mkdir : no such file or directory\n");
+        return;
+    }
+    if (MaybeError err = createFolders(logPath, 0766)) {
+        write(formatText("log path failed: %v\n", err->message));
+        return;
+    }
+    path_ = joinPath(logPath, "tovmar.log");
+    maxSize_ = kMaxSize;
+    file_ = std::fopen(path_.c_str(), "ae");
+    if (!file_) {
+        write(formatText("open log file failed: %v\n", errnoText("open", path_)));
+        return;
+    }
+    ::fchmod(fileno(file_), 0644);
+    output_ = Output::FileAndStdout;
+}
+
+void Debuger::uninit() {
+    std::lock_guard lock(mu_);
+    write("start uninit debuger\n");
+    if (file_) {
+        if (std::fclose(file_) != 0) {
+            write(formatText("uninit error: %v\n", errnoText("close", path_)));
+        }
+        file_ = nullptr;
+    }
+    output_ = Output::Stdout;
+    write("end uninit debuger\n");
+}
+
+MaybeError Debuger::backupFile(const std::string& filename) {
+    std::string base = baseName(filename);
+    if (auto dot = base.rfind('.'); dot != std::string::npos) {
+        base.resize(dot);
+    }
+    std::tm tm = localNow();
+    std::string backup =
+        joinPath(dirName(filename), formatText("%s_%d.log", base, tm.tm_year + 1900));
+
+    std::FILE* in = std::fopen(filename.c_str(), "rbe");
+    if (!in) {
+        return Error::withMessage(10, errnoText("open", filename));
+    }
+    std::FILE* out = std::fopen(backup.c_str(), "wbe");
+    if (!out) {
+        Error err = Error::withMessage(10, errnoText("open", backup));
+        std::fclose(in);
+        return err;
+    }
+    ::fchmod(fileno(out), 0666);
+    MaybeError copyError;
+    std::vector<char> buf(1 << 16);
+    size_t n = 0;
+    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
+        if (std::fwrite(buf.data(), 1, n, out) != n) {
+            copyError = Error::withMessage(10, errnoText("write", backup));
+            break;
+        }
+    }
+    if (!copyError && std::ferror(in)) {
+        copyError = Error::withMessage(10, errnoText("read", filename));
+    }
+    std::fclose(in);
+    if (std::fclose(out) != 0 && !copyError) {
+        copyError = Error::withMessage(10, errnoText("close", backup));
+    }
+    return copyError;
+}
+
+bool Debuger::rotateIfFull() {
+    struct stat st {};
+    if (::fstat(fileno(file_), &st) != 0) {
+        write(formatText("error: %v\n", errnoText("stat", path_)));
+        return false;
+    }
+    if (st.st_size < maxSize_) {
+        return true;
+    }
+    if (MaybeError err = backupFile(path_)) {
+        write(formatText("error: %v\n", err->message));
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(path_, ec)) {
+        write(formatText("error: %v\n", errnoText("stat", path_)));
+        return true;
+    }
+    if (std::fclose(file_) != 0) {
+        file_ = nullptr;
+        output_ = Output::Stdout;
+        write(formatText("error: %v\n", errnoText("close", path_)));
+        return false;
+    }
+    file_ = nullptr;
+    // Until the file is open again, entries go to the standard output alone.
+    output_ = Output::Stdout;
+    if (::truncate(path_.c_str(), 0) != 0) {
+        write(formatText("error: %v\n", errnoText("truncate", path_)));
+        return false;
+    }
+    file_ = std::fopen(path_.c_str(), "ae");
+    if (!file_) {
+        write(formatText("error: %v\n", errnoText("open", path_)));
+        return false;
+    }
+    output_ = Output::FileAndStdout;
+    return true;
+}
+
+void Debuger::entry(const SourceLocation& where, std::string_view format,
+                    std::span<const FmtArg> values) {
+    std::vector<FmtArg> shortened(values.begin(), values.end());
+    for (FmtArg& value : shortened) {
+        if (value.isText() && value.text().size() > 2048) {
+            value.setText(shortenLogText(value.text()));
+        }
+    }
+    std::string site = formatText("%s:%d", baseName(where.file_name()), where.line);
+    std::string text = formatText("%s: \n    %s\n\n", site,
+                                  formatText(format, std::span<const FmtArg>(shortened)));
+
+    std::lock_guard lock(mu_);
+    if (!DEBUG) {
+        return;
+    }
+    if (file_ && !rotateIfFull()) {
+        return;
+    }
+    write(text);
+}
+
+void Debuger::print(std::string_view message) {
+    std::string text(message);
+    if (text.empty() || text.back() != '\n') {
+        text += '\n';
+    }
+    std::lock_guard lock(mu_);
+    write(text);
+}
+
+void Debuger::write(std::string_view text) {
+    std::string line = logDatePrefix();
+    line.append(text);
+    switch (output_) {
+        case Output::Stderr:
+            writeAll(STDERR_FILENO, line);
+            break;
+        case Output::FileAndStdout:
+            std::fwrite(line.data(), 1, line.size(), file_);
+            std::fflush(file_);
+            writeAll(STDOUT_FILENO, line);
+            break;
+        case Output::Stdout:
+            writeAll(STDOUT_FILENO, line);
+            break;
+    }
+}
+
+void fatalStop(const SourceLocation& where, const std::string& message) {
+    if (gDebuger.enabled()) {
+        const FmtArg args[] = {FmtArg(where.file_name()), FmtArg(where.line), FmtArg(message)};
+        gDebuger.entry(where, "fatal at %s:%d, %v", args);
+    }
+    std::_Exit(1);
+}

@@ -1,0 +1,154 @@
+#include "jsonValue.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "utils.h"
+
+namespace {
+
+template <class J>
+std::string dumpAny(const J& value) {
+    return value.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
+}
+
+template <class J>
+std::string textOf(const J& value) {
+    switch (value.type()) {
+        case nlohmann::json::value_t::string:
+            return value.template get_ref<const std::string&>();
+        case nlohmann::json::value_t::null:
+        case nlohmann::json::value_t::discarded:
+            return "";
+        case nlohmann::json::value_t::number_float: {
+            double d = value.template get<double>();
+            if (std::isfinite(d) && std::trunc(d) == d && std::fabs(d) < 1e18) {
+                return std::to_string(static_cast<int64_t>(d));
+            }
+            return dumpAny(value);
+        }
+        default:
+            return dumpAny(value);
+    }
+}
+
+std::optional<int64_t> wholeDecimal(std::string_view s) {
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+    }
+    int64_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || s.empty()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+int64_t clampToInt(double d) {
+    if (!std::isfinite(d)) {
+        return 0;
+    }
+    if (d >= 9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (d <= -9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(d);
+}
+
+}  // namespace
+
+std::string dumpJSON(const json& value) {
+    return dumpAny(value);
+}
+std::string dumpJSON(const ojson& value) {
+    return dumpAny(value);
+}
+
+json parseJSON(std::string_view text) {
+    return json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+std::string jsonText(const json& value) {
+    return textOf(value);
+}
+std::string jsonText(const ojson& value) {
+    return textOf(value);
+}
+
+const json* member(const json& object, std::string_view key) {
+    if (!object.is_object()) {
+        return nullptr;
+    }
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string memberText(const json& object, std::string_view key) {
+    const json* value = member(object, key);
+    return value ? jsonText(*value) : "";
+}
+
+int64_t jsonInt(const json& value) {
+    if (value.is_number_integer()) {
+        if (value.is_number_unsigned()) {
+            auto u = value.get<uint64_t>();
+            return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
+                       ? std::numeric_limits<int64_t>::max()
+                       : static_cast<int64_t>(u);
+        }
+        return value.get<int64_t>();
+    }
+    if (value.is_number_float()) {
+        return clampToInt(value.get<double>());
+    }
+    if (value.is_string()) {
+        return wholeDecimal(value.get_ref<const std::string&>()).value_or(0);
+    }
+    return 0;
+}
+
+int64_t memberInt(const json& object, std::string_view key) {
+    const json* value = member(object, key);
+    return value ? jsonInt(*value) : 0;
+}
+
+double jsonDouble(const json& value) {
+    if (value.is_number()) {
+        return value.get<double>();
+    }
+    if (value.is_string()) {
+        const std::string& s = value.get_ref<const std::string&>();
+        double d = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
+        if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(d)) {
+            return d;
+        }
+    }
+    return 0;
+}
+
+double memberDouble(const json& object, std::string_view key) {
+    const json* value = member(object, key);
+    return value ? jsonDouble(*value) : 0;
+}
+
+bool jsonBool(const json& value) {
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number()) {
+        return value.get<double>() != 0;
+    }
+    if (value.is_string()) {
+        return parseGoBool(value.get_ref<const std::string&>()).value_or(false);
+    }
+    return false;
+}
+
+bool memberBool(const json& object, std::string_view key) {
+    const json* value = member(object, key);
+    return value ? jsonBool(*value) : false;
+}

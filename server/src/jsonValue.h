@@ -1,0 +1,38 @@
+// Lenient reading of JSON members: requests and the output of yt-dlp and ffprobe are outside
+// input, so a member may be missing, null, of another type, fractional or huge. These readers
+// never throw; a member that cannot be read gives the empty value of its type.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
+
+// JSON text without line ends; invalid UTF-8 in texts is replaced rather than thrown on.
+[[nodiscard]] std::string dumpJSON(const json& value);
+[[nodiscard]] std::string dumpJSON(const ojson& value);
+// Parses `text`; a syntax error gives a discarded value (is_discarded()).
+[[nodiscard]] json parseJSON(std::string_view text);
+
+// The text form of a value: a text as itself, a number as its digits, true/false, null as
+// empty text, an object or array as its JSON text.
+[[nodiscard]] std::string jsonText(const json& value);
+[[nodiscard]] std::string jsonText(const ojson& value);
+
+// Members of an object (a value that is not an object has no members).
+[[nodiscard]] const json* member(const json& object, std::string_view key);
+[[nodiscard]] std::string memberText(const json& object, std::string_view key);
+// A number (fractions cut towards zero, clamped to the 64-bit range), or a text holding a whole
+// decimal number; anything else is 0.
+[[nodiscard]] int64_t memberInt(const json& object, std::string_view key);
+[[nodiscard]] int64_t jsonInt(const json& value);
+// A number, or a text holding a decimal number; anything else is 0.
+[[nodiscard]] double memberDouble(const json& object, std::string_view key);
+[[nodiscard]] double jsonDouble(const json& value);
+// A boolean, the text "true" or "false" (and Go's other spellings), a non-zero number.
+[[nodiscard]] bool memberBool(const json& object, std::string_view key);
+[[nodiscard]] bool jsonBool(const json& value);

@@ -1,0 +1,80 @@
+// Child processes: started from an argument list (never through a shell), in a process group of
+// their own, with their output discarded, inherited or captured, and killed as a whole tree.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "error.h"
+
+enum class ProcessOutput {
+    Discard,        // standard output and standard error go nowhere
+    Inherit,        // both are the server's own
+    Capture,        // standard output is collected, standard error discarded
+    CaptureMerged,  // both are collected into one text, in the order written
+};
+
+// One run of a program. A process is started once; start() and wait() belong on the same
+// thread, which lives until the child ends: on Linux the child is killed when the thread that
+// started it ends (so no child outlives the server, however the server ends). kill() may be
+// called from any thread at any time.
+class Process {
+  public:
+    Process(std::string program, std::vector<std::string> args,
+            ProcessOutput output = ProcessOutput::Discard);
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    void setWorkDir(std::string dir) { workDir_ = std::move(dir); }
+
+    [[nodiscard]] MaybeError start();
+    // Collects the output (when captured) and waits for the end. A non-zero exit gives
+    // "exit status N", a signal "signal: killed" (number 10).
+    [[nodiscard]] MaybeError wait();
+    // start() then wait().
+    [[nodiscard]] MaybeError run();
+    // Kills the process group with SIGKILL. Fails with number 10 when the process was never
+    // started or has already ended; a reaped pid is never signalled.
+    [[nodiscard]] MaybeError kill();
+
+    [[nodiscard]] const std::string& output() const { return output_; }
+    [[nodiscard]] std::string commandLine() const;
+    [[nodiscard]] const std::string& program() const { return program_; }
+    [[nodiscard]] const std::vector<std::string>& args() const { return args_; }
+    [[nodiscard]] bool started() const;
+    [[nodiscard]] bool finished() const;
+    [[nodiscard]] int exitCode() const;  // -1 until finished, or when ended by a signal
+    [[nodiscard]] int64_t pid() const;
+
+  private:
+    void reap(int status);
+
+    std::string program_;
+    std::vector<std::string> args_;
+    ProcessOutput mode_;
+    std::string workDir_;
+    std::string output_;
+
+    mutable std::mutex mu_;
+    int64_t pid_ = -1;
+    intptr_t handle_ = 0;  // the process handle on Windows
+    intptr_t job_ = 0;     // the job object on Windows
+    intptr_t outPipe_ = -1;
+    bool reaped_ = false;
+    int exitCode_ = -1;
+    int termSignal_ = 0;
+};
+
+// Runs a program to its end and returns its output (as `output` says) and its failure.
+struct ProcessRun {
+    std::string output;
+    MaybeError error;
+};
+[[nodiscard]] ProcessRun runProcess(const std::string& program,
+                                    const std::vector<std::string>& args, ProcessOutput output);
+
+// Ends a started command and every process it started.
+[[nodiscard]] MaybeError killCmd(Process* cmd);

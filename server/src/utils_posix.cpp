@@ -1,0 +1,445 @@
+// The POSIX side of the platform layer: files, folders, the proxy from the environment, the
+// folder with the most free space, the shutdown command, and child processes.
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "process.h"
+#include "utils.h"
+
+extern char** environ;
+
+namespace {
+
+std::string errnoText(std::string_view op, std::string_view path, int code = errno) {
+    return formatText("%s %s: %s", op, path, std::strerror(code));
+}
+
+bool writeAllFd(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
+    auto random = generateRandomString(8);
+    std::string temp =
+        joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
+                                    (random.ok() ? random.value : std::to_string(getpid())));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0) {
+        return Error::withMessage(10, errnoText("open", path));
+    }
+    ::fchmod(fd, static_cast<mode_t>(mode));
+    if (!writeAllFd(fd, data) || ::fsync(fd) != 0) {
+        Error err = Error::withMessage(10, errnoText("write", path));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return err;
+    }
+    if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+        Error err = Error::withMessage(10, errnoText("rename", path));
+        ::unlink(temp.c_str());
+        return err;
+    }
+    return std::nullopt;
+}
+
+MaybeError createFolders(const std::string& path, int mode) {
+    if (path.empty()) {
+        return Error::withMessage(10, "mkdir : no such file or directory");
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        return std::nullopt;
+    }
+    std::string current = path[0] == '/' ? "/" : "";
+    std::string_view rest(path);
+    while (!rest.empty()) {
+        size_t slash = rest.find('/');
+        std::string_view elem = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        if (elem.empty()) {
+            continue;
+        }
+        if (!current.empty() && current.back() != '/') {
+            current += '/';
+        }
+        current.append(elem);
+        if (::mkdir(current.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
+            return Error::withMessage(10, errnoText("mkdir", current));
+        }
+    }
+    if (!std::filesystem::is_directory(path, ec)) {
+        return Error::withMessage(10, errnoText("mkdir", path, ENOTDIR));
+    }
+    return std::nullopt;
+}
+
+Result<std::string> executableDir() {
+    Result<std::string> result;
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        result.error = Error::withMessage(10, "readlink /proc/self/exe: " + ec.message());
+        return result;
+    }
+    result.value = exe.parent_path().string();
+    return result;
+}
+
+Result<std::string> currentDir() {
+    Result<std::string> result;
+    std::error_code ec;
+    auto dir = std::filesystem::current_path(ec);
+    if (ec) {
+        result.error = Error::withMessage(10, "getwd: " + ec.message());
+        return result;
+    }
+    result.value = dir.string();
+    return result;
+}
+
+std::string proxyOfSystem() {
+    for (const char* name :
+         {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            return value;
+        }
+    }
+    return "";
+}
+
+std::string getMaxDrive() {
+    std::vector<std::string> candidates;
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        candidates.emplace_back(home);
+    }
+    const char* user = std::getenv("USER");
+    std::vector<std::string> roots = {"/mnt"};
+    if (user && *user) {
+        roots.insert(roots.begin(),
+                     {std::string("/media/") + user, std::string("/run/media/") + user});
+    }
+    for (const std::string& root : roots) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
+            if (entry.is_directory(ec)) {
+                candidates.push_back(entry.path().string());
+            }
+        }
+    }
+    std::string best;
+    unsigned long long bestFree = 0;
+    for (const std::string& candidate : candidates) {
+        struct statvfs st {};
+        if (::statvfs(candidate.c_str(), &st) != 0 || ::access(candidate.c_str(), W_OK) != 0) {
+            continue;
+        }
+        unsigned long long available = static_cast<unsigned long long>(st.f_bavail) * st.f_frsize;
+        if (available > bestFree) {
+            bestFree = available;
+            best = candidate;
+        }
+    }
+    return best;
+}
+
+MaybeError shutdownComputer() {
+    std::vector<std::string> words;
+    const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
+    std::string command = configured && *configured ? configured : "systemctl poweroff";
+    size_t i = 0;
+    while (i < command.size()) {
+        while (i < command.size() && std::isspace(static_cast<unsigned char>(command[i]))) {
+            ++i;
+        }
+        size_t start = i;
+        while (i < command.size() && !std::isspace(static_cast<unsigned char>(command[i]))) {
+            ++i;
+        }
+        if (i > start) {
+            words.push_back(command.substr(start, i - start));
+        }
+    }
+    if (words.empty()) {
+        return Error(10, "empty shutdown command");
+    }
+    std::string program = words.front();
+    if (program.find('/') == std::string::npos) {
+        for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"}) {
+            if (::access((dir + program).c_str(), X_OK) == 0) {
+                program = dir + program;
+                break;
+            }
+        }
+    }
+    words.erase(words.begin());
+    ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
+    if (run.error) {
+        writeAllFd(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
+    }
+    return run.error;
+}
+
+std::string executableName(std::string_view name) {
+    return std::string(name);
+}
+
+// Child processes.
+
+namespace {
+
+// Highest descriptor number to mark close-on-exec when close_range is not available.
+int maxDescriptor() {
+    struct rlimit rl {};
+    if (::getrlimit(RLIMIT_NOFILE, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) {
+        return static_cast<int>(std::min<rlim_t>(rl.rlim_cur, 65536));
+    }
+    return 4096;
+}
+
+std::string statusText(int status) {
+    if (WIFEXITED(status)) {
+        return formatText("exit status %d", WEXITSTATUS(status));
+    }
+    if (WIFSIGNALED(status)) {
+        std::string name = strsignal(WTERMSIG(status));
+        for (char& c : name) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return "signal: " + name;
+    }
+    return formatText("wait status %d", status);
+}
+
+}  // namespace
+
+MaybeError Process::start() {
+    std::lock_guard lock(mu_);
+    if (pid_ > 0) {
+        return Error(10, "exec: already started");
+    }
+    std::vector<char*> argv;
+    argv.push_back(program_.data());
+    for (std::string& arg : args_) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+
+    int devNull = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    int outPipe[2] = {-1, -1};
+    int statusPipe[2] = {-1, -1};
+    bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
+    if (devNull < 0 || (capture && ::pipe2(outPipe, O_CLOEXEC) != 0) ||
+        ::pipe2(statusPipe, O_CLOEXEC) != 0) {
+        Error err(10, errnoText("fork/exec", program_));
+        for (int fd : {devNull, outPipe[0], outPipe[1], statusPipe[0], statusPipe[1]}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+        return err;
+    }
+    const int parent = static_cast<int>(::getpid());
+    const int highest = maxDescriptor();
+    const char* dir = workDir_.empty() ? nullptr : workDir_.c_str();
+    const ProcessOutput mode = mode_;
+
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Only async-signal-safe calls from here to exec.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        struct sigaction dfl {};
+        dfl.sa_handler = SIG_DFL;
+        for (int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
+            ::sigaction(sig, &dfl, nullptr);
+        }
+        ::dup2(devNull, STDIN_FILENO);
+        if (mode == ProcessOutput::Discard) {
+            ::dup2(devNull, STDOUT_FILENO);
+            ::dup2(devNull, STDERR_FILENO);
+        } else if (mode == ProcessOutput::Capture) {
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(devNull, STDERR_FILENO);
+        } else if (mode == ProcessOutput::CaptureMerged) {
+            ::dup2(outPipe[1], STDOUT_FILENO);
+            ::dup2(outPipe[1], STDERR_FILENO);
+        }
+        if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+            for (int fd = 3; fd < highest; ++fd) {
+                ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+            }
+        }
+        int failure = 0;
+        if (dir && ::chdir(dir) != 0) {
+            failure = -errno;  // negative: the working folder, not the program, failed
+        } else {
+            ::execve(argv[0], argv.data(), environ);
+            failure = errno;
+        }
+        ssize_t ignored = ::write(statusPipe[1], &failure, sizeof failure);
+        (void)ignored;
+        ::_exit(127);
+    }
+    int forkErrno = errno;
+    ::close(devNull);
+    ::close(statusPipe[1]);
+    if (capture) {
+        ::close(outPipe[1]);
+    }
+    if (child < 0) {
+        ::close(statusPipe[0]);
+        if (capture) {
+            ::close(outPipe[0]);
+        }
+        return Error(10, errnoText("fork/exec", program_, forkErrno));
+    }
+    int failure = 0;
+    ssize_t n = 0;
+    do {
+        n = ::read(statusPipe[0], &failure, sizeof failure);
+    } while (n < 0 && errno == EINTR);
+    ::close(statusPipe[0]);
+    if (n == static_cast<ssize_t>(sizeof failure)) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        if (capture) {
+            ::close(outPipe[0]);
+        }
+        if (failure < 0) {
+            return Error(10, errnoText("chdir", workDir_, -failure));
+        }
+        return Error(10, errnoText("fork/exec", program_, failure));
+    }
+    pid_ = child;
+    outPipe_ = capture ? outPipe[0] : -1;
+    return std::nullopt;
+}
+
+MaybeError Process::wait() {
+    int64_t pid = 0;
+    int outFd = -1;
+    {
+        std::lock_guard lock(mu_);
+        if (pid_ <= 0) {
+            return Error(10, "exec: not started");
+        }
+        if (reaped_) {
+            return Error(10, "exec: Wait was already called");
+        }
+        pid = pid_;
+        outFd = static_cast<int>(outPipe_);
+        outPipe_ = -1;
+    }
+    if (outFd >= 0) {
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(outFd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;
+            }
+            output_.append(buf, static_cast<size_t>(n));
+        }
+        ::close(outFd);
+    }
+    // Wait for the end without reaping, so that kill() can never signal a recycled pid: the pid
+    // stays ours until waitpid below, which runs under the lock that kill() takes.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
+           errno == EINTR) {
+    }
+    int status = 0;
+    {
+        std::lock_guard lock(mu_);
+        while (::waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
+        }
+        reap(status);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return std::nullopt;
+    }
+    return Error(10, statusText(status));
+}
+
+void Process::reap(int status) {
+    reaped_ = true;
+    if (WIFEXITED(status)) {
+        exitCode_ = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        termSignal_ = WTERMSIG(status);
+    }
+}
+
+MaybeError Process::kill() {
+    std::lock_guard lock(mu_);
+    if (pid_ <= 0) {
+        return Error(10, "kill cmd error: cmd is nil");
+    }
+    if (reaped_) {
+        return Error(10, "os: process already finished");
+    }
+    siginfo_t info{};
+    bool exited =
+        ::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid != 0;
+    // Also when the leader has just exited: what it started may still run in its group.
+    int rc = ::killpg(static_cast<pid_t>(pid_), SIGKILL);
+    if (exited) {
+        return Error(10, "os: process already finished");
+    }
+    if (rc != 0) {
+        return Error(10, errnoText("kill", std::to_string(pid_)));
+    }
+    return std::nullopt;
+}
+
+Process::~Process() {
+    std::lock_guard lock(mu_);
+    if (outPipe_ >= 0) {
+        ::close(static_cast<int>(outPipe_));
+    }
+    if (pid_ > 0 && !reaped_) {
+        ::killpg(static_cast<pid_t>(pid_), SIGKILL);
+        int status = 0;
+        while (::waitpid(static_cast<pid_t>(pid_), &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+}
+
+#endif  // _WIN32

@@ -1,0 +1,366 @@
+// The Windows side of the platform layer: files, the proxy from the user's Internet settings,
+// the drive with the most free space, the shutdown with its privilege, and child processes in a
+// job object (so that none outlives the server) killed as a tree with taskkill.
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "process.h"
+#include "utils.h"
+
+namespace {
+
+std::wstring widen(std::string_view s) {
+    if (s.empty()) {
+        return {};
+    }
+    int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(), n);
+    return out;
+}
+
+std::string narrow(std::wstring_view s) {
+    if (s.empty()) {
+        return {};
+    }
+    int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0,
+                                nullptr, nullptr);
+    std::string out(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(), n, nullptr,
+                        nullptr);
+    return out;
+}
+
+std::string lastErrorText(DWORD code = GetLastError()) {
+    wchar_t* buffer = nullptr;
+    DWORD n = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::string text = n ? trimString(narrow(std::wstring_view(buffer, n))) : std::to_string(code);
+    LocalFree(buffer);
+    return text;
+}
+
+void printLine(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+}
+
+// One argument quoted for CreateProcess, as the C runtime splits command lines.
+std::wstring quoteArgument(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
+        return arg;
+    }
+    std::wstring out = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') {
+            out.append(backslashes * 2 + 1, L'\\');
+        } else {
+            out.append(backslashes, L'\\');
+        }
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    out += L'"';
+    return out;
+}
+
+}  // namespace
+
+MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) {
+    std::wstring target = widen(path);
+    std::wstring temp = target + L".tmp";
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return Error::withMessage(10, "open " + path + ": " + lastErrorText());
+    }
+    DWORD written = 0;
+    bool ok = WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) &&
+              written == data.size() && FlushFileBuffers(file);
+    CloseHandle(file);
+    if (!ok || !MoveFileExW(temp.c_str(), target.c_str(),
+                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        Error err = Error::withMessage(10, "write " + path + ": " + lastErrorText());
+        DeleteFileW(temp.c_str());
+        return err;
+    }
+    return std::nullopt;
+}
+
+MaybeError createFolders(const std::string& path, int) {
+    if (path.empty()) {
+        return Error::withMessage(10, "mkdir : The system cannot find the path specified.");
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(widen(path)), ec);
+    if (ec && !std::filesystem::is_directory(std::filesystem::path(widen(path)))) {
+        return Error::withMessage(10, "mkdir " + path + ": " + ec.message());
+    }
+    return std::nullopt;
+}
+
+Result<std::string> executableDir() {
+    Result<std::string> result;
+    std::wstring buffer(32768, L'\0');
+    DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) {
+        result.error = Error::withMessage(10, lastErrorText());
+        return result;
+    }
+    buffer.resize(n);
+    result.value = dirName(narrow(buffer));
+    return result;
+}
+
+Result<std::string> currentDir() {
+    Result<std::string> result;
+    std::error_code ec;
+    auto dir = std::filesystem::current_path(ec);
+    if (ec) {
+        result.error = Error::withMessage(10, "getwd: " + ec.message());
+        return result;
+    }
+    result.value = narrow(dir.wstring());
+    return result;
+}
+
+std::string proxyOfSystem() {
+    HKEY key = nullptr;
+    LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER,
+                            L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", 0,
+                            KEY_QUERY_VALUE, &key);
+    if (rc != ERROR_SUCCESS) {
+        printLine("Failed to open registry key: " + lastErrorText(static_cast<DWORD>(rc)));
+        return "";
+    }
+    std::string proxy;
+    DWORD enabled = 0;
+    DWORD size = sizeof enabled;
+    rc = RegQueryValueExW(key, L"ProxyEnable", nullptr, nullptr, reinterpret_cast<BYTE*>(&enabled),
+                          &size);
+    if (rc != ERROR_SUCCESS) {
+        printLine("Failed to read ProxyEnable value: " + lastErrorText(static_cast<DWORD>(rc)));
+    } else if (enabled == 1) {
+        wchar_t server[2048] = {};
+        DWORD bytes = sizeof server - sizeof(wchar_t);
+        rc = RegQueryValueExW(key, L"ProxyServer", nullptr, nullptr,
+                              reinterpret_cast<BYTE*>(server), &bytes);
+        if (rc != ERROR_SUCCESS) {
+            printLine("Failed to read ProxyServer value: " + lastErrorText(static_cast<DWORD>(rc)));
+        } else {
+            proxy = narrow(server);
+        }
+    } else {
+        printLine("Proxy is not enabled.");
+    }
+    RegCloseKey(key);
+    return proxy;
+}
+
+std::string getMaxDrive() {
+    std::string best;
+    unsigned long long bestFree = 0;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        std::string root = std::string(1, letter) + "://";
+        ULARGE_INTEGER available{};
+        if (!GetDiskFreeSpaceExW(widen(root).c_str(), &available, nullptr, nullptr)) {
+            continue;
+        }
+        if (available.QuadPart > bestFree) {
+            bestFree = available.QuadPart;
+            best = root;
+        }
+    }
+    return best;
+}
+
+MaybeError shutdownComputer() {
+    HANDLE token = nullptr;
+    BOOL ok = OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token);
+    if (ok != 1) {
+        std::string err = lastErrorText();
+        printLine("OpenProcessToken(): " + std::to_string(ok) + " err: " + err);
+        return Error(10, err);
+    }
+    TOKEN_PRIVILEGES privileges{};
+    ok = LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid);
+    if (ok != 1) {
+        std::string err = lastErrorText();
+        printLine("LookupPrivilegeValue(): " + std::to_string(ok) + " err: " + err);
+        CloseHandle(token);
+        return Error(10, err);
+    }
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    ok = AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr);
+    DWORD adjustError = GetLastError();
+    CloseHandle(token);
+    if (ok != 1) {
+        std::string err = lastErrorText(adjustError);
+        printLine("AdjustTokenPrivileges() " + std::to_string(ok) + " err: " + err);
+        return Error(10, err);
+    }
+    if (adjustError != 0) {
+        printLine("GetLastError() " + std::to_string(adjustError));
+        return Error(10, lastErrorText(adjustError));
+    }
+    if (ExitWindowsEx(EWX_POWEROFF | EWX_FORCEIFHUNG, 0x30000) != 1) {
+        std::string err = lastErrorText();
+        printLine("Failed to initiate reboot: " + err);
+        return Error(10, err);
+    }
+    return std::nullopt;
+}
+
+std::string executableName(std::string_view name) {
+    return std::string(name) + ".exe";
+}
+
+// Child processes.
+
+MaybeError Process::start() {
+    std::lock_guard lock(mu_);
+    if (pid_ > 0) {
+        return Error(10, "exec: already started");
+    }
+    std::wstring commandLine = quoteArgument(widen(program_));
+    for (const std::string& arg : args_) {
+        commandLine += L" " + quoteArgument(widen(arg));
+    }
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE readEnd = nullptr;
+    HANDLE writeEnd = nullptr;
+    bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
+    if (capture) {
+        if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
+            return Error(10, "pipe: " + lastErrorText());
+        }
+        SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+    }
+    HANDLE nul =
+        CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inherit, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (mode_ != ProcessOutput::Inherit) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = nul;
+        startup.hStdOutput = capture ? writeEnd : nul;
+        startup.hStdError = mode_ == ProcessOutput::CaptureMerged ? writeEnd : nul;
+    }
+    HANDLE job = CreateJobObjectW(nullptr, nullptr);
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    PROCESS_INFORMATION info{};
+    std::wstring dir = widen(workDir_);
+    BOOL created = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE,
+                                  CREATE_NO_WINDOW | CREATE_SUSPENDED | CREATE_UNICODE_ENVIRONMENT,
+                                  nullptr, dir.empty() ? nullptr : dir.c_str(), &startup, &info);
+    DWORD createError = GetLastError();
+    CloseHandle(nul);
+    if (writeEnd) {
+        CloseHandle(writeEnd);
+    }
+    if (!created) {
+        if (readEnd) {
+            CloseHandle(readEnd);
+        }
+        CloseHandle(job);
+        return Error(10, "exec: " + program_ + ": " + lastErrorText(createError));
+    }
+    AssignProcessToJobObject(job, info.hProcess);
+    ResumeThread(info.hThread);
+    CloseHandle(info.hThread);
+    pid_ = info.dwProcessId;
+    handle_ = reinterpret_cast<intptr_t>(info.hProcess);
+    job_ = reinterpret_cast<intptr_t>(job);
+    outPipe_ = capture ? reinterpret_cast<intptr_t>(readEnd) : -1;
+    return std::nullopt;
+}
+
+MaybeError Process::wait() {
+    HANDLE process = nullptr;
+    HANDLE pipe = nullptr;
+    {
+        std::lock_guard lock(mu_);
+        if (pid_ <= 0) {
+            return Error(10, "exec: not started");
+        }
+        process = reinterpret_cast<HANDLE>(handle_);
+        if (outPipe_ != -1) {
+            pipe = reinterpret_cast<HANDLE>(outPipe_);
+            outPipe_ = -1;
+        }
+    }
+    if (pipe) {
+        char buf[65536];
+        DWORD n = 0;
+        while (ReadFile(pipe, buf, sizeof buf, &n, nullptr) && n > 0) {
+            output_.append(buf, n);
+        }
+        CloseHandle(pipe);
+    }
+    WaitForSingleObject(process, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process, &code);
+    {
+        std::lock_guard lock(mu_);
+        reaped_ = true;
+        exitCode_ = static_cast<int>(code);
+    }
+    if (code == 0) {
+        return std::nullopt;
+    }
+    return Error(10, "exit status " + std::to_string(code));
+}
+
+MaybeError Process::kill() {
+    int64_t pid = 0;
+    {
+        std::lock_guard lock(mu_);
+        if (pid_ <= 0) {
+            return Error(10, "kill cmd error: cmd is nil");
+        }
+        if (reaped_) {
+            return Error(10, "os: process already finished");
+        }
+        pid = pid_;
+    }
+    Process taskkill("taskkill", {"/T", "/F", "/PID", std::to_string(pid)}, ProcessOutput::Discard);
+    if (MaybeError err = taskkill.run()) {
+        return Error(10, err->message);
+    }
+    return std::nullopt;
+}
+
+Process::~Process() {
+    std::lock_guard lock(mu_);
+    if (outPipe_ != -1) {
+        CloseHandle(reinterpret_cast<HANDLE>(outPipe_));
+    }
+    if (handle_) {
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    }
+    if (job_) {
+        CloseHandle(reinterpret_cast<HANDLE>(job_));  // kills what is left in the job
+    }
+}
+
+void Process::reap(int status) {
+    reaped_ = true;
+    exitCode_ = status;
+}
+
+#endif  // _WIN32

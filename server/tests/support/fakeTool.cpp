@@ -1,0 +1,144 @@
+// A stand-in for yt-dlp, ffmpeg or ffprobe, for the cases the real tools cannot be made to show
+// (crashes, kills, slow runs, chosen output). Linked or copied as NAME, it reads its behaviour
+// from NAME.json beside itself and appends its arguments, as one JSON array per line, to
+// NAME.calls. Behaviour members (all optional):
+//   "stdout", "stderr"          texts to print
+//   "stdoutFile"                a file whose content is printed on standard output
+//   "writeFiles"                [{"path", "content" | "bytes", "chunk", "intervalMs"}]: files
+//                               written piece by piece; "{after:-P}" in a path is replaced by the
+//                               argument that follows "-P", "{last}" by the last argument
+//   "sleepMs"                   wait before exiting
+//   "hang"                      never exit (until killed)
+//   "childPidFile"              start a child process that sleeps, and write its pid here
+//   "crash"                     end by SIGSEGV
+//   "exitCode"                  exit status (default 0)
+//   "rules"                     [{"when": ARG, ...behaviour}]: the first rule whose "when"
+//                               is one of the arguments replaces the behaviour above
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+using nlohmann::json;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) {
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+
+std::string expand(std::string path, const std::vector<std::string>& args) {
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        std::string key = "{after:" + args[i] + "}";
+        for (size_t pos; (pos = path.find(key)) != std::string::npos;) {
+            path.replace(pos, key.size(), args[i + 1]);
+        }
+    }
+    if (!args.empty()) {
+        for (size_t pos; (pos = path.find("{last}")) != std::string::npos;) {
+            path.replace(pos, 6, args.back());
+        }
+    }
+    return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string self = argv[0];
+    std::vector<std::string> args(argv + 1, argv + argc);
+
+    std::string line = json(args).dump() + "\n";
+    int calls = ::open((self + ".calls").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (calls >= 0) {
+        writeAll(calls, line);
+        ::close(calls);
+    }
+
+    json behaviour = json::parse(readAll(self + ".json"), nullptr, false);
+    if (!behaviour.is_object()) {
+        behaviour = json::object();
+    }
+    if (behaviour.contains("rules") && behaviour["rules"].is_array()) {
+        for (const json& rule : behaviour["rules"]) {
+            std::string when = rule.value("when", "");
+            bool matches = false;
+            for (const std::string& arg : args) {
+                matches = matches || arg == when;
+            }
+            if (matches) {
+                behaviour = rule;
+                break;
+            }
+        }
+    }
+
+    if (behaviour.contains("childPidFile")) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::execl("/bin/sleep", "sleep", "300", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::ofstream(expand(behaviour["childPidFile"].get<std::string>(), args)) << child;
+    }
+    if (behaviour.contains("stdout")) {
+        writeAll(1, behaviour["stdout"].get<std::string>());
+    }
+    if (behaviour.contains("stdoutFile")) {
+        writeAll(1, readAll(behaviour["stdoutFile"].get<std::string>()));
+    }
+    if (behaviour.contains("stderr")) {
+        writeAll(2, behaviour["stderr"].get<std::string>());
+    }
+    for (const json& file : behaviour.value("writeFiles", json::array())) {
+        std::string path = expand(file.value("path", ""), args);
+        std::string content = file.value("content", "");
+        if (content.empty() && file.contains("bytes")) {
+            content.assign(file["bytes"].get<size_t>(), 'x');
+        }
+        size_t chunk = file.value("chunk", content.size() ? content.size() : 1);
+        int interval = file.value("intervalMs", 0);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        for (size_t done = 0; done < content.size(); done += chunk) {
+            out.write(content.data() + done,
+                      static_cast<std::streamsize>(std::min(chunk, content.size() - done)));
+            out.flush();
+            if (interval > 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(interval));
+            }
+        }
+    }
+    if (behaviour.value("sleepMs", 0) > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(behaviour["sleepMs"].get<int>()));
+    }
+    if (behaviour.value("hang", false)) {
+        for (;;) {
+            ::pause();
+        }
+    }
+    if (behaviour.value("crash", false)) {
+        ::raise(SIGSEGV);
+    }
+    return behaviour.value("exitCode", 0);
+}

@@ -1,0 +1,289 @@
+#include "testSupport.h"
+
+#include <curl/curl.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+extern char** environ;
+
+TempDir::TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "tovmar-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    path_ = pattern;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout,
+             std::chrono::milliseconds interval) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(interval);
+    }
+    return condition();
+}
+
+int freePort() {
+    // Ports from the high end of the range, away from the default 18080 and its neighbours.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    int port = ntohs(addr.sin_port);
+    ::close(fd);
+    return port;
+}
+
+namespace {
+
+size_t appendBody(char* data, size_t size, size_t count, void* target) {
+    static_cast<std::string*>(target)->append(data, size * count);
+    return size * count;
+}
+
+}  // namespace
+
+HttpResult httpRequest(int port, const std::string& body, const std::string& method,
+                       const std::string& path) {
+    HttpResult result;
+    CURL* curl = curl_easy_init();
+    std::string url = "http://127.0.0.1:" + std::to_string(port) + path;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "GET" && method != "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    }
+    if (method == "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    }
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 60L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    CURLcode code = curl_easy_perform(curl);
+    if (code == CURLE_OK) {
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+        char* type = nullptr;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type);
+        result.contentType = type ? type : "";
+    } else {
+        result.error = curl_easy_strerror(code);
+    }
+    curl_easy_cleanup(curl);
+    return result;
+}
+
+std::string fakeTool() {
+    return TOVMAR_FAKE_TOOL;
+}
+std::string sourceDir() {
+    return TOVMAR_SOURCE_DIR;
+}
+
+std::vector<std::vector<std::string>> fakeCalls(const std::string& dir, const std::string& tool) {
+    std::vector<std::vector<std::string>> calls;
+    std::istringstream lines(readFile(dir + "/" + tool + ".calls"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        if (parsed.is_array()) {
+            calls.push_back(parsed.get<std::vector<std::string>>());
+        }
+    }
+    return calls;
+}
+
+TovmarServer::TovmarServer() : TovmarServer(Options{}) {}
+
+TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
+    exeDir_ = sandbox_.file("bin");
+    dataDir_ = sandbox_.file("data");
+    homeDir_ = sandbox_.file("home");
+    fs::create_directories(exeDir_);
+    fs::create_directories(homeDir_);
+    // A copy, not a link: the server finds its tools beside its own resolved path.
+    std::error_code ec;
+    fs::create_hard_link(TOVMAR_BINARY, exeDir_ + "/tovmar", ec);
+    if (ec) {
+        fs::copy_file(TOVMAR_BINARY, exeDir_ + "/tovmar");
+    }
+    if (options_.withConfig) {
+        writeFile(exeDir_ + "/config.json", options_.configJson);
+    }
+    std::map<std::string, std::string> tools = {{"yt-dlp", "/usr/bin/yt-dlp"},
+                                                {"ffmpeg", "/usr/bin/ffmpeg"},
+                                                {"ffprobe", "/usr/bin/ffprobe"}};
+    for (const auto& [name, program] : options_.tools) {
+        tools[name] = program;
+    }
+    for (const auto& [name, program] : tools) {
+        if (!program.empty()) {
+            fs::create_symlink(program, exeDir_ + "/" + name);
+        }
+    }
+    writeFile(sandbox_.file("record-shutdown"),
+              "#!/bin/sh\necho \"$@\" >> '" + shutdownMarker() + "'\n");
+    fs::permissions(sandbox_.file("record-shutdown"), fs::perms::owner_all);
+}
+
+TovmarServer::~TovmarServer() {
+    if (pid_ > 0 && !exitStatus_) {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+    }
+}
+
+bool TovmarServer::start(bool waitReady) {
+    port_ = options_.startPort.value_or(freePort());
+    std::vector<std::string> args = {exeDir_ + "/tovmar", "-port=" + std::to_string(port_),
+                                     "-uuid=" + options_.uuid};
+    if (options_.passPath) {
+        args.push_back("-path=" + dataDir_);
+    }
+    args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
+    std::map<std::string, std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        auto eq = entry.find('=');
+        if (eq != std::string::npos) {
+            env[entry.substr(0, eq)] = entry.substr(eq + 1);
+        }
+    }
+    env["HOME"] = homeDir_;
+    env["TOVMAR_SHUTDOWN_COMMAND"] = sandbox_.file("record-shutdown");
+    for (const auto& [key, value] : options_.env) {
+        env[key] = value;
+    }
+    std::vector<std::string> envStrings;
+    for (const auto& [key, value] : env) {
+        envStrings.push_back(key + "=" + value);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& e : envStrings) {
+        envp.push_back(e.data());
+    }
+    envp.push_back(nullptr);
+    std::string out = sandbox_.file("stdout.txt");
+    std::string err = sandbox_.file("stderr.txt");
+    std::string cwd = sandbox_.path();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(o, 1);
+        ::dup2(e, 2);
+        if (::chdir(cwd.c_str()) != 0) {
+            ::_exit(126);
+        }
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    exitStatus_.reset();
+    if (!waitReady) {
+        return true;
+    }
+    return waitFor(
+               [this] { return stdoutText().find(":*port*:") != std::string::npos || !running(); },
+               std::chrono::seconds(20)) &&
+           stdoutText().find(":*port*:") != std::string::npos;
+}
+
+HttpResult TovmarServer::post(const std::string& body) const {
+    return httpRequest(port_, body);
+}
+
+HttpResult TovmarServer::post(const nlohmann::json& body) const {
+    return post(body.dump());
+}
+
+nlohmann::json TovmarServer::command(const std::string& name, const nlohmann::json& members) const {
+    nlohmann::json body = {{"uuid", options_.uuid}, {"cmd", name}};
+    for (const auto& [key, value] : members.items()) {
+        body[key] = value;
+    }
+    HttpResult reply = post(body);
+    return nlohmann::json::parse(reply.body, nullptr, false);
+}
+
+void TovmarServer::signal(int sig) const {
+    if (pid_ > 0) {
+        ::kill(pid_, sig);
+    }
+}
+
+std::optional<int> TovmarServer::waitExit(std::chrono::milliseconds timeout) {
+    if (exitStatus_) {
+        return exitStatus_;
+    }
+    (void)waitFor([this] { return !running(); }, timeout);
+    return exitStatus_;
+}
+
+bool TovmarServer::running() {
+    if (pid_ <= 0 || exitStatus_) {
+        return false;
+    }
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return false;
+    }
+    return true;
+}
+
+std::string TovmarServer::stdoutText() const {
+    return readFile(sandbox_.file("stdout.txt"));
+}
+std::string TovmarServer::stderrText() const {
+    return readFile(sandbox_.file("stderr.txt"));
+}

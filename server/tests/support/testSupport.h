@@ -1,0 +1,120 @@
+// Shared test fixtures: temporary folders, bounded waiting, an HTTP client, and the real tovmar
+// binary started in a sandbox of its own (program folder, data folder, HOME) on a free port.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    [[nodiscard]] const std::string& path() const { return path_; }
+    [[nodiscard]] std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+  private:
+    std::string path_;
+};
+
+[[nodiscard]] std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+[[nodiscard]] bool fileExists(const std::string& path);
+
+// Polls `condition` until it holds or `timeout` passes.
+[[nodiscard]] bool waitFor(const std::function<bool()>& condition,
+                           std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                           std::chrono::milliseconds interval = std::chrono::milliseconds(10));
+
+// A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
+[[nodiscard]] int freePort();
+
+struct HttpResult {
+    long status = 0;  // 0 when no reply came
+    std::string body;
+    std::string contentType;
+    std::string error;
+};
+
+// One request to http://127.0.0.1:port/path.
+[[nodiscard]] HttpResult httpRequest(int port, const std::string& body,
+                                     const std::string& method = "POST",
+                                     const std::string& path = "/");
+
+// The real tovmar in a sandbox: its own program folder (a copy of the binary, config.json and
+// the tools), a data folder, HOME pointing into the sandbox, and TOVMAR_SHUTDOWN_COMMAND set to
+// a recorder that writes a file in the sandbox.
+class TovmarServer {
+  public:
+    struct Options {
+        std::string uuid = "test-token";
+        std::vector<std::string> extraArgs;  // more flags, e.g. "-debug=false"
+        std::optional<int> startPort;        // default: a free port
+        bool withConfig = true;
+        std::string configJson = R"({"urls":{"check_update":"https://127.0.0.1:1/check"}})";
+        // Tool name -> program to link as that tool in the program folder. Default: the real
+        // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in.
+        std::map<std::string, std::string> tools;
+        std::map<std::string, std::string> env;
+        bool passPath = true;  // give -path=<data folder>
+    };
+
+    TovmarServer();
+    explicit TovmarServer(Options options);
+    ~TovmarServer();
+    TovmarServer(const TovmarServer&) = delete;
+    TovmarServer& operator=(const TovmarServer&) = delete;
+
+    // Starts the program; with `waitReady`, waits (bounded) for the port announcement.
+    // Returns false when it did not come.
+    bool start(bool waitReady = true);
+    [[nodiscard]] int port() const { return port_; }
+
+    [[nodiscard]] HttpResult post(const std::string& body) const;
+    [[nodiscard]] HttpResult post(const nlohmann::json& body) const;
+    // Posts {"uuid": token, "cmd": name, ...members} and parses the reply body.
+    [[nodiscard]] nlohmann::json command(
+        const std::string& name, const nlohmann::json& members = nlohmann::json::object()) const;
+
+    void signal(int sig) const;
+    // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.
+    [[nodiscard]] std::optional<int> waitExit(
+        std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    [[nodiscard]] bool running();
+
+    [[nodiscard]] std::string stdoutText() const;
+    [[nodiscard]] std::string stderrText() const;
+    [[nodiscard]] const std::string& exeDir() const { return exeDir_; }
+    [[nodiscard]] const std::string& dataDir() const { return dataDir_; }
+    [[nodiscard]] const std::string& homeDir() const { return homeDir_; }
+    [[nodiscard]] const std::string& sandbox() const { return sandbox_.path(); }
+    [[nodiscard]] const std::string& uuid() const { return options_.uuid; }
+    // Where the shutdown recorder leaves its mark.
+    [[nodiscard]] std::string shutdownMarker() const { return sandbox_.file("shutdown-called"); }
+
+  private:
+    Options options_;
+    TempDir sandbox_;
+    std::string exeDir_;
+    std::string dataDir_;
+    std::string homeDir_;
+    int port_ = 0;
+    int pid_ = -1;
+    std::optional<int> exitStatus_;
+};
+
+// The stand-in tool program. Linked as NAME in a folder, it reads NAME.json beside itself
+// (see fakeTool.cpp) and appends its arguments to NAME.calls.
+[[nodiscard]] std::string fakeTool();
+[[nodiscard]] std::string sourceDir();
+// Every recorded call of a fake tool in `dir`, one argument list each.
+[[nodiscard]] std::vector<std::vector<std::string>> fakeCalls(const std::string& dir,
+                                                              const std::string& tool);
