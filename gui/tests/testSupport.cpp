@@ -79,9 +79,18 @@ QString TovmarServer::start() {
     dataDir_ = QDir::homePath() + QStringLiteral("/server data %1 ü").arg(++counter);
     QElapsedTimer timer;
     timer.start();
+    // A start port of the system's choosing, so that servers of tests running side by side do
+    // not race for the same first port.
+    quint16 startPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        startPort = probe.serverPort();
+    }
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(tovmarProgram(),
-                   {QStringLiteral("-path=") + dataDir_, QStringLiteral("-uuid=") + token_});
+                   {QStringLiteral("-path=") + dataDir_, QStringLiteral("-uuid=") + token_,
+                    QStringLiteral("-port=%1").arg(startPort)});
     if (!process_.waitForStarted(10000)) {
         qWarning() << "tovmar did not start:" << tovmarProgram() << process_.errorString();
         return QString();

@@ -16,13 +16,18 @@
 class LogRecorder : public QObject {
     Q_OBJECT
   public:
-    static void install() { previous = qInstallMessageHandler(record); }
     Q_INVOKABLE QStringList lines() const {
         QMutexLocker lock(&mutex);
         return recorded;
     }
+    // Starts recording afresh. The handler goes in here, inside the test run, because the test
+    // framework installs its own when it starts; messages are passed on to it.
     Q_INVOKABLE void clear() {
+        const QtMessageHandler replaced = qInstallMessageHandler(record);
         QMutexLocker lock(&mutex);
+        if (replaced != record) {
+            previous = replaced;
+        }
         recorded.clear();
     }
 
@@ -64,7 +69,6 @@ class Setup : public QObject {
 
 int main(int argc, char** argv) {
     prepareTestSandbox();
-    LogRecorder::install();
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
     Setup setup;

@@ -140,6 +140,28 @@ class SmokeTest : public QObject {
         QVERIFY(next.process.waitForFinished(30000));
     }
 
+    // A crash signal stops the server on the way down; the exit status is the signal number.
+    void crashSignal_data() {
+        QTest::addColumn<int>("number");
+        QTest::newRow("SIGSEGV") << int(SIGSEGV);
+        QTest::newRow("SIGABRT") << int(SIGABRT);
+    }
+
+    void crashSignal() {
+        QFETCH(int, number);
+        Window window;
+        QVERIFY2(window.waitForLog(QStringLiteral("Executable started successfully!")),
+                 qPrintable(window.log));
+        window.signal(number);
+        QVERIFY(window.process.waitForFinished(30000));
+        window.waitForLog(QString(), 0);
+        QCOMPARE(window.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(window.process.exitCode(), number);
+        QVERIFY2(window.log.contains(QStringLiteral("Caught signal: %1").arg(number)),
+                 qPrintable(window.log));
+        QVERIFY(runningServers().isEmpty());
+    }
+
     // Without a server the window still opens and quits cleanly; no port is ever known.
     void missingServer() {
         QTemporaryDir folder;
