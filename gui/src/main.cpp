@@ -136,6 +136,7 @@ int main(int argc, char* argv[]) {
     qDebug() << "total screen number:" << QGuiApplication::screens().size();
 #endif
     QmlUtils::setInstanceGuard(guard.get());
+    QmlUtils::instance()->setWebEngineAvailable(true);
     TerminationSignalWatcher terminationWatcher;
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
@@ -143,8 +144,10 @@ int main(int argc, char* argv[]) {
     Translator::instance()->setEngine(engine.get());
 
     engine->rootContext()->setContextProperty(QStringLiteral("translator"), Translator::instance());
+    // The web engine's cookie store is attached on the first cookie operation, not here: the
+    // profile starts the engine's helper processes, which cost about 110 MiB and 65 ms at every
+    // start of a session that may never need a login.
     engine->rootContext()->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
-    QmlUtils::instance()->attachCookieStore();
 
     auto screenWatcher = std::make_unique<ScreenWatcher>();
 

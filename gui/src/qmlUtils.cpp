@@ -133,7 +133,14 @@ void QmlUtils::discardServerProcess() {
 
 // ---- cookies --------------------------------------------------------------------------------
 
+void QmlUtils::setWebEngineAvailable(bool available) {
+    webEngineAvailable_ = available;
+}
+
 void QmlUtils::attachCookieStore() {
+    if (!webEngineAvailable_) {
+        return;
+    }
     if (cookieStore_ == nullptr) {
         cookieStore_ = QQuickWebEngineProfile::defaultProfile()->cookieStore();
         connect(cookieStore_, &QWebEngineCookieStore::cookieAdded, this, &QmlUtils::cookieCallback);
@@ -151,6 +158,9 @@ void QmlUtils::cookieCallback(const QNetworkCookie& cookie) {
 }
 
 QString QmlUtils::getCookiePath(const QString& strUrl) {
+    if (cookieStore_ == nullptr && webEngineAvailable_) {
+        attachCookieStore();  // fills the jar for the calls that follow
+    }
     const QString key = cookieDomainKey(strUrl);
     const auto found = cookieJar_.constFind(key);
     if (key.isEmpty() || found == cookieJar_.constEnd() || found->isEmpty()) {
@@ -164,6 +174,9 @@ QString QmlUtils::getCookiePath(const QString& strUrl) {
 }
 
 void QmlUtils::clearCookie(const QString& /*strUrl*/) {
+    if (cookieStore_ == nullptr && webEngineAvailable_) {
+        attachCookieStore();  // the stored cookies are cleared even before their first use
+    }
     if (cookieStore_ != nullptr) {
         cookieStore_->deleteAllCookies();
     }

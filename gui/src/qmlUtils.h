@@ -33,9 +33,11 @@ class QmlUtils : public QObject {
     static void setEngine(QQmlEngine* engine);
     static void setInstanceGuard(LauncherMutex* guard);
 
-    // Attaches to the web engine's default cookie store and asks it for every cookie. Needs
-    // the web engine to be initialised before the application object.
+    // Attaches to the web engine's default cookie store and asks it for every cookie. Does
+    // nothing until the program says the web engine was initialised before the application
+    // object (tests use the jar without an engine).
     void attachCookieStore();
+    void setWebEngineAvailable(bool available);
 
     // Server launcher.
     Q_INVOKABLE void launchExecutable();
@@ -126,5 +128,6 @@ class QmlUtils : public QObject {
     HandshakeReader handshake_;
     QMap<QString, CookiesByName> cookieJar_;
     QPointer<QWebEngineCookieStore> cookieStore_;
+    bool webEngineAvailable_ = false;
     std::optional<Restart> pendingRestart_;
 };

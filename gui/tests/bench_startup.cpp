@@ -38,10 +38,31 @@ qint64 residentKiB(qint64 pid) {
     return -1;
 }
 
+// Resident memory of the web engine's helper processes started by `parent` (not the server).
+qint64 helperResidentKiB(qint64 parent) {
+    qint64 total = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent &&
+            text.contains("(QtWebEngineProc")) {
+            total += residentKiB(entry.toLongLong());
+        }
+    }
+    return total;
+}
+
 struct WindowRun {
     double msToPort = -1;
     double msToSettings = -1;
     qint64 rssKiB = -1;
+    qint64 helpersKiB = -1;
 };
 
 WindowRun runWindow() {
@@ -63,6 +84,7 @@ WindowRun runWindow() {
         }
     }
     run.rssKiB = residentKiB(window.processId());
+    run.helpersKiB = helperResidentKiB(window.processId());
     ::kill(static_cast<pid_t>(window.processId()), SIGTERM);
     window.waitForFinished(30000);
     return run;
@@ -74,13 +96,14 @@ int main(int argc, char* argv[]) {
     prepareTestSandbox();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 9;
-    std::vector<double> toPort, toSettings, serverAlone, rss;
+    std::vector<double> toPort, toSettings, serverAlone, rss, helpers;
     for (int i = 0; i < runs; ++i) {
         // Alternate the two measurements so that both see the same machine state.
         const WindowRun window = runWindow();
         toPort.push_back(window.msToPort);
         toSettings.push_back(window.msToSettings);
         rss.push_back(static_cast<double>(window.rssKiB) / 1024.0);
+        helpers.push_back(static_cast<double>(window.helpersKiB) / 1024.0);
         TovmarServer server;
         server.start();
         serverAlone.push_back(static_cast<double>(server.msToPort()));
@@ -94,6 +117,7 @@ int main(int argc, char* argv[]) {
         << "exec -> first getSetting answered (median ms): " << settings << "\n"
         << "tovmar alone, exec -> port line (median ms): " << alone << "\n"
         << "share of tovmar's own start: " << (settings > 0 ? alone / settings : 0) << "\n"
-        << "window resident memory after start (median MiB): " << median(rss) << "\n";
+        << "window resident memory after start (median MiB): " << median(rss) << "\n"
+        << "web engine helper processes, resident (median MiB): " << median(helpers) << "\n";
     return 0;
 }

@@ -8,15 +8,21 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebEngineCookieStore>
+#include <QtWebEngine/QQuickWebEngineProfile>
+#include <QtWebEngine/QtWebEngine>
 
 #include <signal.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 #include "cookieFile.h"
@@ -97,6 +103,7 @@ class NativeTest : public QObject {
     void cookieFileContent();
     void cookieFileIsOwnerOnly();
     void cookiePathWithoutCookies();
+    void cookiesFromTheWebEngine();
 
     void machineToken_data();
     void machineToken();
@@ -316,6 +323,34 @@ void NativeTest::cookiePathWithoutCookies() {
     QVERIFY(!QFile::exists(utils.getLogPath() + QStringLiteral("/.nocookies.com")));
     // An address without "www." matches no jar entry.
     QCOMPARE(utils.getCookiePath(QStringLiteral("https://other.org/")), QString());
+}
+
+void NativeTest::cookiesFromTheWebEngine() {
+    QWebEngineCookieStore* store = QQuickWebEngineProfile::defaultProfile()->cookieStore();
+    QNetworkCookie cookie = makeCookie("sid", "s3cr3t", QStringLiteral(".engine.example"));
+    cookie.setExpirationDate(QDateTime::fromSecsSinceEpoch(2000000000, Qt::UTC));
+    store->setCookie(cookie, QUrl(QStringLiteral("https://www.engine.example/")));
+
+    // The store does its work only once a web page exists (the login window, in the program).
+    QQmlEngine engine;
+    QQmlComponent page(&engine);
+    page.setData("import QtWebEngine 1.10\nWebEngineView { url: \"about:blank\" }", QUrl());
+    std::unique_ptr<QObject> view(page.create());
+    QVERIFY2(view != nullptr, qPrintable(page.errorString()));
+
+    QmlUtils utils;
+    utils.setWebEngineAvailable(true);
+    QDir().mkpath(utils.getLogPath());
+    // The first call attaches the store; the jar fills from its notifications.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !utils.getCookiePath(QStringLiteral("https://www.engine.example/")).isEmpty(), 20000);
+    QCOMPARE(readText(utils.getLogPath() + QStringLiteral("/.engine.example")),
+             QStringLiteral("# Netscape HTTP Cookie File\n\n"
+                            ".engine.example\tTRUE\t/\tTRUE\t2000000000\tsid\ts3cr3t"));
+
+    QSignalSpy removed(store, &QWebEngineCookieStore::cookieRemoved);
+    utils.clearCookie(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1, 20000);
 }
 
 // ---- machine token --------------------------------------------------------------------------
@@ -620,6 +655,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QProcess> bus = startPrivateBus(sandbox);
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
+    if (::geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses root otherwise
+    }
+    QtWebEngine::initialize();
     int result = 0;
     {
         QApplication app(argc, argv);

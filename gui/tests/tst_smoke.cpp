@@ -62,6 +62,27 @@ class Window {
     QString log;
 };
 
+// Children of `parent` whose command name starts with `name`.
+int childrenNamed(qint64 parent, const QByteArray& name) {
+    int count = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString& entry : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray text = stat.readAll();
+        const int open = text.indexOf('(');
+        const int close = text.lastIndexOf(')');
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (open >= 0 && fields.size() > 1 && fields[1].toLongLong() == parent &&
+            text.mid(open + 1, close - open - 1).startsWith(name)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 bool waitForNoServer(int timeoutMs = 10000) {
     QElapsedTimer timer;
     timer.start();
@@ -90,6 +111,8 @@ class SmokeTest : public QObject {
         QVERIFY(window.log.contains(QStringLiteral("using port: ")));
         QVERIFY(window.log.contains(QStringLiteral(R"(getSetting response = {"code":0,)")));
         QCOMPARE(runningServers().size(), 1);
+        // The web engine's helpers start only when cookies are first needed.
+        QCOMPARE(childrenNamed(window.process.processId(), "QtWebEngineProc"), 0);
         // The token stays out of the window's log.
         QVERIFY(!window.log.contains(machineTokenWithoutBraces()));
 
