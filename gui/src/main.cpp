@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
 #endif
     QmlUtils::setInstanceGuard(guard.get());
     QmlUtils::instance()->setWebEngineAvailable(true);
-    TerminationSignalWatcher terminationWatcher;
+    auto terminationWatcher = std::make_unique<TerminationSignalWatcher>();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     QmlUtils::setEngine(engine.get());
@@ -182,6 +182,7 @@ int main(int argc, char* argv[]) {
     QmlUtils::instance()->discardServerProcess();
     QmlUtils::setInstanceGuard(nullptr);
     guard->release();
+    terminationWatcher.reset();
     if (restart) {
         // Started only now: the server is stopped and the guard is free for the new copy.
         QProcess::startDetached(restart->program, restart->arguments.mid(1));
