@@ -81,7 +81,10 @@ class TovmarServer {
     [[nodiscard]] HttpResult post(const std::string& body) const;
     [[nodiscard]] HttpResult post(const nlohmann::json& body) const;
     // Posts {"uuid": token, "cmd": name, ...members} and parses the reply body.
-    [[nodiscard]] nlohmann::json command(
+    // The same, as the reply body's exact text.
+    [[nodiscard]] std::string commandText(
+        const std::string& name, const nlohmann::json& members = nlohmann::json::object()) const;
+    nlohmann::json command(
         const std::string& name, const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
