@@ -17,6 +17,8 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"saveSetting", saveSettingCmd},
         {"saveInfo", saveInfoCmd},
         {"exitServer", exitServerCmd},
+        {"checkUpdate", checkUpdateCmd},
+        {"update", updateCmd},
     };
     return table;
 }
