@@ -437,6 +437,8 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
         first.push_back(
             std::async(std::launch::async, [&server] { return call(server, "update"); }));
     }
+    // Polls start once the transfer runs, so that none of them is the one that waits.
+    ASSERT_TRUE(waitFor([&] { return service.count("GET", "/yt-dlp") == 1; }));
     std::vector<int64_t> seen;
     for (;;) {
         Reply poll = call(server, "update");
@@ -496,9 +498,7 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
     // The version is stored: it survives a restart.
     server.signal(SIGTERM);
     ASSERT_TRUE(server.waitExit());
-    ASSERT_TRUE(server.start());
-    // start() may still see the first run's announcement: wait for the new run to answer.
-    ASSERT_TRUE(waitFor([&] { return call(server, "getSetting").status == 200; }));
+    ASSERT_TRUE(server.start()) << server.stdoutText() << server.stderrText();
     EXPECT_EQ(call(server, "getSetting").body["data"]["config"]["ytdlpVersion"], "2099.01.01");
     // And a new run has no update data until it checks again.
     EXPECT_EQ(call(server, "update").body["msg"], "error: ytdlp-url or ytdlp-version is empty");
