@@ -260,6 +260,17 @@ TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
     EXPECT_EQ(requests[0]["path"], kCheckPath);
     EXPECT_EQ(requests[0]["contentType"], "application/json");
     EXPECT_EQ(requests[0]["body"], R"({"uid":"test-token","code":"1.8.2","os":"windows"})");
+
+    std::string log = s.server->stdoutText();
+    EXPECT_NE(log.find("url: " + service.url(kCheckPath) + ", key = check_update\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(
+        log.find(R"(checkUpdate response: {"data":{"ytdlp-version":"2099.01.01"},"status":0})"),
+        std::string::npos)
+        << log;
+    // The request carries the access token; the log never does.
+    EXPECT_EQ(log.find("test-token"), std::string::npos) << log;
 }
 
 TEST(CheckUpdate, KeepsKeysOfEarlierChecksAndTakesTheReplyWhateverItsHTTPStatus) {
