@@ -6,8 +6,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "process.h"
@@ -101,7 +103,7 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
 
 MaybeError syncFile(std::FILE* file) {
     if (std::fflush(file) != 0 || _commit(_fileno(file)) != 0) {
-        return Error::withMessage(10, "sync: " + lastErrorText());
+        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }
