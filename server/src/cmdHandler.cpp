@@ -12,6 +12,8 @@
 CmdHandler gCmdHandler;
 
 const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers() {
+    // One command a line (clang-format would pack them), so that additions merge cleanly.
+    // clang-format off
     static const std::map<std::string, CmdFunction, std::less<>> table = {
         {"getSetting", getSettingCmd},
         {"saveSetting", saveSettingCmd},
@@ -20,6 +22,7 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"checkUpdate", checkUpdateCmd},
         {"update", updateCmd},
     };
+    // clang-format on
     return table;
 }
 
