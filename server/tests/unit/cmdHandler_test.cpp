@@ -50,6 +50,7 @@ TEST(Endpoint, RejectsBeforeRunningAnything) {
         {R"({"uuid":"secret","cmd":"noSuchCommand"})", {500, bad500}},
         {R"({"uuid":"secret"})", {500, bad500}},
         {R"( {"uuid":"secret","cmd":["getSetting"]})", {500, bad500}},
+        {R"({"uuid":)" + std::string(200000, '[') + std::string(200000, ']') + "}", {400, bad400}},
     };
     for (const auto& [body, expected] : cases) {
         EndpointReply reply = gCmdHandler.handler(body);

@@ -48,3 +48,12 @@ TEST(JsonValue, DumpNeverThrowsOnBadUtf8) {
               "b\"");
     EXPECT_TRUE(parseJSON("{\"a\":").is_discarded());
 }
+
+TEST(JsonValue, DeepNestingIsRefusedNotRecursedInto) {
+    std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    EXPECT_TRUE(parseJSON(deep).is_discarded());
+    std::string inString = "[\"" + std::string(1000, '[') + "\\\"\"]";
+    EXPECT_FALSE(parseJSON(inString).is_discarded());
+    EXPECT_FALSE(parseJSON(std::string(512, '[') + std::string(512, ']')).is_discarded());
+    EXPECT_TRUE(parseJSON(std::string(513, '{')).is_discarded());
+}
