@@ -13,11 +13,15 @@
 CmdHandler gCmdHandler;
 
 const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers() {
+    // One command a line (clang-format would pack them), so that additions merge cleanly.
+    // clang-format off
     static const std::map<std::string, CmdFunction, std::less<>> table = {
         {"getSetting", getSettingCmd},
         {"saveSetting", saveSettingCmd},
         {"saveInfo", saveInfoCmd},
         {"exitServer", exitServerCmd},
+        {"checkUpdate", checkUpdateCmd},
+        {"update", updateCmd},
         {"addConvert", addConvertCmd},
         {"saveConvertSetting", saveConvertSettingCmd},
         {"convert", convertCmd},
@@ -28,6 +32,7 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"resumeConvert", resumeConvertCmd},
         {"renameConvert", renameConvertCmd},
     };
+    // clang-format on
     return table;
 }
 

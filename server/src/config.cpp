@@ -31,3 +31,27 @@ CmdReply saveInfoCmd(const json& request) {
 CmdReply exitServerCmd(const json&) {
     return success(rc(0));
 }
+
+CmdReply checkUpdateCmd(const json& request) {
+    std::string uuid = memberText(request, "uuid");
+    std::string version = memberText(request, "version");
+    std::string os = memberText(request, "os");
+    if (uuid.empty() || version.empty()) {
+        return success(rc(101));
+    }
+    if (MaybeError err = gConfig.checkUpdate(uuid, version, os)) {
+        return failure(*err);
+    }
+    gConfig.setUpdate("ytdlp-local-version", gConfig.ytdlpVersion());
+    gConfig.setUpdate("server-version", gConfig.version);
+    return success(rc(0, "", "data", gConfig.updates()));
+}
+
+// The reply carries the progress as a top-level member and has no "data".
+CmdReply updateCmd(const json&) {
+    Result<int64_t> step = gConfig.downloadYTDLP();
+    if (step.error) {
+        return failure(*step.error);
+    }
+    return success(rc(0, "", "progress", ojson(step.value)));
+}

@@ -1,4 +1,5 @@
-// The settings commands: getSetting, saveSetting, saveInfo and exitServer.
+// The settings commands (getSetting, saveSetting, saveInfo, exitServer) and the update
+// commands (checkUpdate, update).
 #pragma once
 
 #include "cmdHandler.h"
@@ -7,3 +8,5 @@
 [[nodiscard]] CmdReply saveSettingCmd(const json& request);
 [[nodiscard]] CmdReply saveInfoCmd(const json& request);
 [[nodiscard]] CmdReply exitServerCmd(const json& request);
+[[nodiscard]] CmdReply checkUpdateCmd(const json& request);
+[[nodiscard]] CmdReply updateCmd(const json& request);

@@ -1,11 +1,13 @@
 #include "configInfo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "httpClient.h"
 #include "utils.h"
 
 ConfigInfo gConfig;
@@ -366,5 +368,153 @@ MaybeError ConfigInfo::update() {
         logStatementError(*result.error, sql);
         return Error(10, result.error->message);
     }
+    return std::nullopt;
+}
+
+std::string ConfigInfo::checkUpdateURL() const {
+    auto service = urls.find("update_service");
+    auto checkPath = urls.find("check_update");
+    return (service != urls.end() ? service->second : std::string(kDefaultUpdateService)) +
+           (checkPath != urls.end() ? checkPath->second : std::string());
+}
+
+MaybeError ConfigInfo::checkUpdate(const std::string& uuidValue, const std::string& versionValue,
+                                   const std::string& os) {
+    ojson body = ojson::object();
+    body["uid"] = uuidValue;
+    body["code"] = versionValue;
+    body["os"] = os;
+    std::string url = checkUpdateURL();
+    debug("url: %s, key = %s", url, "check_update");
+    Result<std::string> reply = post(url, dumpJSON(body));
+    if (reply.error) {
+        return reply.error;
+    }
+    debug("checkUpdate response: %s", reply.value);
+    ::json answer = parseJSON(reply.value);
+    const ::json* status = member(answer, "status");
+    if (!status || jsonInt(*status) < 0) {
+        return Error(100, memberText(answer, "reason"));
+    }
+    if (const ::json* data = member(answer, "data"); data && data->is_object()) {
+        std::lock_guard lock(updateMu_);
+        for (const auto& [key, value] : data->items()) {
+            updates_[key] = value;
+        }
+    }
+    return std::nullopt;
+}
+
+ojson ConfigInfo::updates() const {
+    std::lock_guard lock(updateMu_);
+    ojson out = ojson::object();
+    for (const auto& [key, value] : updates_) {
+        out[key] = ojson::parse(dumpJSON(value), nullptr, false);
+    }
+    return out;
+}
+
+void ConfigInfo::setUpdate(const std::string& key, ::json value) {
+    std::lock_guard lock(updateMu_);
+    updates_[key] = std::move(value);
+}
+
+namespace {
+
+// An entry of `updates` that is a non-empty text, or empty text.
+std::string updateText(const std::map<std::string, ::json>& updates, const std::string& key) {
+    auto it = updates.find(key);
+    if (it == updates.end() || !it->second.is_string()) {
+        return {};
+    }
+    return it->second.get<std::string>();
+}
+
+}  // namespace
+
+Result<int64_t> ConfigInfo::downloadYTDLP() {
+    Result<int64_t> result;
+    std::unique_lock lock(updateMu_);
+    std::string url = updateText(updates_, "ytdlp-url");
+    std::string newVersion = updateText(updates_, "ytdlp-version");
+    if (url.empty() || newVersion.empty()) {
+        debug("ytdlp-url or ytdlp-version is empty");
+        result.error = Error(10, "ytdlp-url or ytdlp-version is empty");
+        return result;
+    }
+
+    if (std::shared_ptr<FileTransfer> transfer = ytdlpTransfer_) {
+        if (transfer->ended()) {
+            if (MaybeError err = transfer->error()) {
+                result.error = err;
+                return result;
+            }
+            // Polls that arrive after the install find it done and report the same progress.
+            if (!ytdlpInstalled_) {
+                if (MaybeError err = installYTDLP(*transfer)) {
+                    result.error = err;
+                    return result;
+                }
+                ytdlpInstalled_ = true;
+            }
+        }
+        // 100 tells the interface that the update is done, so it is kept for after the install:
+        // the last bytes may have arrived before the transfer has ended.
+        result.value =
+            ytdlpInstalled_ ? transfer->progress() : std::min<int64_t>(transfer->progress(), 99);
+        return result;
+    }
+
+    FileTransfer::Request request;
+    request.url = url;
+    request.path = joinPath(exeDir, "ytdl-new");
+    request.userAgent = formatText("tovmar/%s yt-dlp-updater", version);
+    request.sha256 = updateText(updates_, "ytdlp-sha256");
+    auto prepared = FileTransfer::prepare(std::move(request));
+    if (prepared.error) {
+        debug("%v", *prepared.error);
+        result.error = prepared.error;
+        return result;
+    }
+    std::shared_ptr<FileTransfer> transfer = prepared.value;
+    debug("Downloading %v...", url);
+    transfer->start();
+    ytdlpTransfer_ = transfer;
+    ytdlpTransferVersion_ = newVersion;
+    lock.unlock();
+
+    transfer->wait();
+    if (MaybeError err = transfer->error()) {
+        debug("download yt-dlp failed: %v", *err);
+        result.error = err;
+        return result;
+    }
+    result.value = 0;
+    return result;
+}
+
+MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
+    const std::string& source = transfer.request().path;
+    std::string target = getYTDLPPath();
+    std::error_code ec;
+    // The permissions first and the rename last, so that a failure at any step leaves the old
+    // program in place. The rename stays within the program folder: it replaces the old
+    // program (or the link that stood in its place) in one step.
+    std::filesystem::permissions(source, static_cast<std::filesystem::perms>(0755),
+                                 std::filesystem::perm_options::replace, ec);
+    if (ec) {
+        Error err(10, formatText("chmod %s: %s", source, ec.message()));
+        debug("%v", err);
+        return err;
+    }
+    std::filesystem::rename(source, target, ec);
+    if (ec) {
+        Error err(10, formatText("rename %s %s: %s", source, target, ec.message()));
+        debug("%v", err);
+        return err;
+    }
+    setYtdlpVersion(ytdlpTransferVersion_);
+    (void)update();
+    debug("yt-dlp %s installed", ytdlpTransferVersion_);
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,6 +16,11 @@
 #include "jsonValue.h"
 
 inline constexpr std::string_view kServerVersion = "v1.0.2";
+// The update service's endpoint when config.json's urls name no "update_service".
+inline constexpr std::string_view kDefaultUpdateService =
+    "https://update.valdrin-video-downloader.invalid/index.php";
+
+class FileTransfer;
 
 // The six settings the interface edits, in the order of their JSON form.
 struct Settings {
@@ -53,6 +59,21 @@ class ConfigInfo {
     [[nodiscard]] Result<std::optional<::json>> saveInfo(const std::string& key,
                                                          const ::json& value, bool read);
 
+    // The update check: posts the request to the update service and copies the members of its
+    // reply's "data" into `updates`. Fails with 10 when the service cannot be reached and with
+    // 100 when it answers without success.
+    [[nodiscard]] MaybeError checkUpdate(const std::string& uuid, const std::string& version,
+                                         const std::string& os);
+    // One step of the yt-dlp update. The first call starts the transfer of the build the last
+    // check named and returns when it has ended; later calls return its progress at once, and
+    // the first of them after a whole transfer puts the new yt-dlp in place.
+    [[nodiscard]] Result<int64_t> downloadYTDLP();
+    // Everything the update checks of this run returned, plus the server's own entries.
+    [[nodiscard]] ojson updates() const;
+    void setUpdate(const std::string& key, ::json value);
+    // The update service's endpoint followed by urls' "check_update".
+    [[nodiscard]] std::string checkUpdateURL() const;
+
     // The settings row of the database.
     void load();
     void insert();
@@ -68,6 +89,8 @@ class ConfigInfo {
     std::map<std::string, std::string> urls;
 
   private:
+    // With updateMu_ held: moves the transferred file over yt-dlp and records its version.
+    [[nodiscard]] MaybeError installYTDLP(const FileTransfer& transfer);
     void probeVersions();
     void setLoaded();
 
@@ -81,6 +104,14 @@ class ConfigInfo {
 
     std::mutex infosMu_;
     std::map<std::string, ::json> infos_;
+
+    // The update state, under a lock of its own: what the checks returned, and the one yt-dlp
+    // transfer of this run, kept until the server exits (so a run fetches yt-dlp at most once).
+    mutable std::mutex updateMu_;
+    std::map<std::string, ::json> updates_;
+    std::shared_ptr<FileTransfer> ytdlpTransfer_;
+    std::string ytdlpTransferVersion_;
+    bool ytdlpInstalled_ = false;
 
     std::mutex loadedMu_;
     std::condition_variable loadedCv_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -130,6 +131,8 @@ class FlagSet {
 
 // Replaces `path` with `data` through a temporary file in the same folder.
 [[nodiscard]] MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode);
+// Flushes a file written through stdio down to the disk.
+[[nodiscard]] MaybeError syncFile(std::FILE* file);
 // Creates `path` with its missing parents; succeeds when it already exists as a folder.
 [[nodiscard]] MaybeError createFolders(const std::string& path, int mode);
 // The folder of the running program.

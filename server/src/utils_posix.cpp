@@ -69,6 +69,13 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int m
     return std::nullopt;
 }
 
+MaybeError syncFile(std::FILE* file) {
+    if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
+        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
+    }
+    return std::nullopt;
+}
+
 MaybeError createFolders(const std::string& path, int mode) {
     if (path.empty()) {
         return Error::withMessage(10, "mkdir : no such file or directory");

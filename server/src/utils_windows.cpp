@@ -3,10 +3,13 @@
 // job object (so that none outlives the server) killed as a tree with taskkill.
 #ifdef _WIN32
 
+#include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "process.h"
@@ -94,6 +97,13 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
         Error err = Error::withMessage(10, "write " + path + ": " + lastErrorText());
         DeleteFileW(temp.c_str());
         return err;
+    }
+    return std::nullopt;
+}
+
+MaybeError syncFile(std::FILE* file) {
+    if (std::fflush(file) != 0 || _commit(_fileno(file)) != 0) {
+        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }

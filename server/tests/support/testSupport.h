@@ -59,7 +59,9 @@ class TovmarServer {
         std::vector<std::string> extraArgs;  // more flags, e.g. "-debug=false"
         std::optional<int> startPort;        // default: a free port
         bool withConfig = true;
-        std::string configJson = R"({"urls":{"check_update":"https://127.0.0.1:1/check"}})";
+        // The update service address points at a closed port on loopback: no test reaches out.
+        std::string configJson =
+            R"({"urls":{"update_service":"https://127.0.0.1:1/index.php","check_update":"/check"}})";
         // Tool name -> program to link as that tool in the program folder. Default: the real
         // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in.
         std::map<std::string, std::string> tools;

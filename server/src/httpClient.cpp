@@ -1,0 +1,262 @@
+#include "httpClient.h"
+
+#include <curl/curl.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include "debuger.h"
+#include "utils.h"
+
+namespace {
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+template <class T>
+using CurlPtr = std::unique_ptr<T, CurlDeleter>;
+
+CurlPtr<CURL> newHandle() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    return CurlPtr<CURL>(curl_easy_init());
+}
+
+// What every request of this client does: HTTPS only, also after redirects; the peer's
+// certificate and name verified against the system store or TOVMAR_CA_BUNDLE; no signals (the
+// client runs on request threads). Proxies come from the environment, libcurl's default.
+void secureDefaults(CURL* curl, char* errorBuffer) {
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    if (const char* bundle = std::getenv("TOVMAR_CA_BUNDLE"); bundle && *bundle) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, bundle);
+    }
+}
+
+// libcurl's own detailed text when it wrote one, else the text of the code.
+std::string curlErrorText(CURLcode code, const char* errorBuffer) {
+    if (errorBuffer[0] != '\0') {
+        return errorBuffer;
+    }
+    return curl_easy_strerror(code);
+}
+
+size_t appendToText(char* data, size_t size, size_t count, void* userData) {
+    static_cast<std::string*>(userData)->append(data, size * count);
+    return size * count;
+}
+
+std::string hexText(const unsigned char* bytes, size_t length) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 0x0f];
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<std::string> post(const std::string& url, std::string_view data) {
+    Result<std::string> result;
+    CurlPtr<CURL> curl = newHandle();
+    if (!curl) {
+        result.error = Error(10, "cannot create an HTTP client");
+        return result;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    secureDefaults(curl.get(), errorBuffer);
+    CurlPtr<curl_slist> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, data.data());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(data.size()));
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToText);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.value);
+    CURLcode code = curl_easy_perform(curl.get());
+    if (code != CURLE_OK) {
+        result.value.clear();
+        result.error = Error(10, curlErrorText(code, errorBuffer));
+    }
+    return result;
+}
+
+bool isHTTPSURL(const std::string& url) {
+    CurlPtr<CURLU> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return false;
+    }
+    char* scheme = nullptr;
+    char* host = nullptr;
+    bool ok = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+              curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && scheme && host &&
+              std::string_view(scheme) == "https" && host[0] != '\0';
+    curl_free(scheme);
+    curl_free(host);
+    return ok;
+}
+
+Result<std::shared_ptr<FileTransfer>> FileTransfer::prepare(Request request) {
+    Result<std::shared_ptr<FileTransfer>> result;
+    if (!isHTTPSURL(request.url)) {
+        result.error =
+            Error(10, formatText("refused to download %q: not an https URL", request.url));
+        return result;
+    }
+    std::transform(request.sha256.begin(), request.sha256.end(), request.sha256.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    result.value = std::shared_ptr<FileTransfer>(new FileTransfer(std::move(request)));
+    return result;
+}
+
+void FileTransfer::start() {
+    std::thread([self = shared_from_this()] { self->finish(self->run()); }).detach();
+}
+
+void FileTransfer::wait() {
+    std::unique_lock lock(mu_);
+    endedCv_.wait(lock, [this] { return ended_; });
+}
+
+bool FileTransfer::ended() const {
+    std::lock_guard lock(mu_);
+    return ended_;
+}
+
+MaybeError FileTransfer::error() const {
+    std::lock_guard lock(mu_);
+    return error_;
+}
+
+int64_t FileTransfer::progress() const {
+    int64_t total = expected();
+    if (total <= 0) {
+        return 0;
+    }
+    return std::min<int64_t>(100, received() * 100 / total);
+}
+
+void FileTransfer::finish(MaybeError err) {
+    {
+        std::lock_guard lock(mu_);
+        ended_ = true;
+        error_ = std::move(err);
+    }
+    endedCv_.notify_all();
+}
+
+// Where the body goes: the file, the running SHA-256, and the counters of the transfer.
+struct TransferSink {
+    FileTransfer* transfer = nullptr;
+    CURL* curl = nullptr;
+    std::FILE* file = nullptr;
+    EVP_MD_CTX* digest = nullptr;
+    bool writeFailed = false;
+
+    static size_t write(char* data, size_t size, size_t count, void* userData) {
+        auto* sink = static_cast<TransferSink*>(userData);
+        size_t length = size * count;
+        if (sink->transfer->expected_.load() == 0) {
+            curl_off_t announced = -1;
+            curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (announced > 0) {
+                sink->transfer->expected_.store(announced);
+            }
+        }
+        if (std::fwrite(data, 1, length, sink->file) != length) {
+            sink->writeFailed = true;
+            return 0;
+        }
+        if (sink->digest) {
+            EVP_DigestUpdate(sink->digest, data, length);
+        }
+        sink->transfer->received_.fetch_add(static_cast<int64_t>(length));
+        return length;
+    }
+};
+
+MaybeError FileTransfer::run() {
+    const std::string& path = request_.path;
+    std::error_code ec;
+    // Fetched anew: whatever an earlier run left under this name goes first, and the new file is
+    // created exclusively, so that nothing found there (a link, say) is written through.
+    std::filesystem::remove(path, ec);
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (!file) {
+        return Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+    }
+    CurlPtr<EVP_MD_CTX> digest;
+    if (!request_.sha256.empty()) {
+        digest.reset(EVP_MD_CTX_new());
+        if (!digest || EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr) != 1) {
+            std::fclose(file);
+            return Error(10, "cannot compute SHA-256");
+        }
+    }
+    CurlPtr<CURL> curl = newHandle();
+    if (!curl) {
+        std::fclose(file);
+        return Error(10, "cannot create an HTTP client");
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    TransferSink sink{this, curl.get(), file, digest.get(), false};
+    secureDefaults(curl.get(), errorBuffer);
+    curl_easy_setopt(curl.get(), CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request_.userAgent.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, TransferSink::write);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    CURLcode code = curl_easy_perform(curl.get());
+
+    MaybeError err;
+    if (code != CURLE_OK) {
+        err = Error(10, sink.writeFailed ? formatText("write %s: %s", path, std::strerror(errno))
+                                         : curlErrorText(code, errorBuffer));
+    }
+    if (MaybeError synced = syncFile(file); synced && !err) {
+        err = synced;
+    }
+    if (std::fclose(file) != 0 && !err) {
+        err = Error(10, formatText("close %s: %s", path, std::strerror(errno)));
+    }
+    if (err) {
+        return err;
+    }
+    curl_off_t announced = -1;
+    curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced >= 0 && announced != received()) {
+        return Error(10, formatText("transfer incomplete: %d of %d bytes", received(),
+                                    static_cast<int64_t>(announced)));
+    }
+    if (digest) {
+        unsigned char hash[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        EVP_DigestFinal_ex(digest.get(), hash, &length);
+        std::string actual = hexText(hash, length);
+        if (actual != request_.sha256) {
+            // A file known to be wrong is not kept for anyone to run.
+            std::filesystem::remove(path, ec);
+            return Error(10, formatText("SHA-256 of the download is %s, expected %s", actual,
+                                        request_.sha256));
+        }
+    }
+    return std::nullopt;
+}
