@@ -25,19 +25,6 @@ std::tm localNow() {
     return tm;
 }
 
-void writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        text.remove_prefix(static_cast<size_t>(n));
-    }
-}
-
 }  // namespace
 
 std::string logDatePrefix() {
@@ -204,15 +191,15 @@ void Debuger::write(std::string_view text) {
     line.append(text);
     switch (output_) {
         case Output::Stderr:
-            writeAll(STDERR_FILENO, line);
+            writeToDescriptor(STDERR_FILENO, line);
             break;
         case Output::FileAndStdout:
             std::fwrite(line.data(), 1, line.size(), file_);
             std::fflush(file_);
-            writeAll(STDOUT_FILENO, line);
+            writeToDescriptor(STDOUT_FILENO, line);
             break;
         case Output::Stdout:
-            writeAll(STDOUT_FILENO, line);
+            writeToDescriptor(STDOUT_FILENO, line);
             break;
     }
 }

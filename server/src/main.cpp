@@ -63,17 +63,13 @@ int64_t choosePort(int64_t start) {
     return start;
 }
 
-void writeStdout(const std::string& text) {
-    ssize_t ignored = ::write(STDOUT_FILENO, text.data(), text.size());
-    (void)ignored;
-}
-
 // Announces the port once the listener accepts connections.
 void announceWhenReady(int64_t port) {
     while (!canConnectLocal(port)) {
     }
-    writeStdout(formatText(":*port*:%d:\n", port));
-    writeStdout(formatText("Server(%s) (http://localhost:%d) started.\n", gConfig.version, port));
+    writeToDescriptor(STDOUT_FILENO, formatText(":*port*:%d:\n", port));
+    writeToDescriptor(STDOUT_FILENO, formatText("Server(%s) (http://localhost:%d) started.\n",
+                                                gConfig.version, port));
 }
 
 }  // namespace

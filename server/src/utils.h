@@ -144,5 +144,8 @@ class FlagSet {
 [[nodiscard]] std::string getMaxDrive();
 // Powers the computer off (or runs TOVMAR_SHUTDOWN_COMMAND where that is set).
 [[nodiscard]] MaybeError shutdownComputer();
+// Writes all of `data` to the descriptor (1 standard output, 2 standard error); false when the
+// descriptor refuses it.
+bool writeToDescriptor(int fd, std::string_view data);
 // Program names of the external tools, with the platform's ending.
 [[nodiscard]] std::string executableName(std::string_view name);

@@ -29,7 +29,9 @@ std::string errnoText(std::string_view op, std::string_view path, int code = err
     return formatText("%s %s: %s", op, path, std::strerror(code));
 }
 
-bool writeAllFd(int fd, std::string_view data) {
+}  // namespace
+
+bool writeToDescriptor(int fd, std::string_view data) {
     while (!data.empty()) {
         ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) {
@@ -43,8 +45,6 @@ bool writeAllFd(int fd, std::string_view data) {
     return true;
 }
 
-}  // namespace
-
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
     auto random = generateRandomString(8);
     std::string temp =
@@ -55,7 +55,7 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int m
         return Error::withMessage(10, errnoText("open", path));
     }
     ::fchmod(fd, static_cast<mode_t>(mode));
-    if (!writeAllFd(fd, data) || ::fsync(fd) != 0) {
+    if (!writeToDescriptor(fd, data) || ::fsync(fd) != 0) {
         Error err = Error::withMessage(10, errnoText("write", path));
         ::close(fd);
         ::unlink(temp.c_str());
@@ -209,7 +209,7 @@ MaybeError shutdownComputer() {
     words.erase(words.begin());
     ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
     if (run.error) {
-        writeAllFd(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
+        writeToDescriptor(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
     }
     return run.error;
 }

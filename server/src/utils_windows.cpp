@@ -233,6 +233,19 @@ MaybeError shutdownComputer() {
     return std::nullopt;
 }
 
+bool writeToDescriptor(int fd, std::string_view data) {
+    HANDLE handle = GetStdHandle(fd == 2 ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    while (!data.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(handle, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) ||
+            written == 0) {
+            return false;
+        }
+        data.remove_prefix(written);
+    }
+    return true;
+}
+
 std::string executableName(std::string_view name) {
     return std::string(name) + ".exe";
 }
