@@ -68,9 +68,8 @@ std::optional<QString> HandshakeReader::feed(const QByteArray& chunk) {
 void ServerProcess::setupChildProcess() {
 #ifdef Q_OS_LINUX
     // Runs in the child between fork and exec: only async-signal-safe calls here.
-    const pid_t parent = getppid();
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent) {
+    if (getppid() != static_cast<pid_t>(windowPid_)) {
         _exit(1);  // the GUI died before the request took effect
     }
 #endif

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 
@@ -33,4 +34,9 @@ class ServerProcess : public QProcess {
 
   protected:
     void setupChildProcess() override;
+
+  private:
+    // The window's own pid, taken before the fork: the child compares it with its parent to
+    // notice a window that died before the parent-death signal was set.
+    qint64 windowPid_ = QCoreApplication::applicationPid();
 };
