@@ -17,6 +17,8 @@ using ojson = nlohmann::ordered_json;
 [[nodiscard]] std::string dumpJSON(const ojson& value);
 // Parses `text`; a syntax error gives a discarded value (is_discarded()).
 [[nodiscard]] json parseJSON(std::string_view text);
+// The same, keeping the members of objects in the order written.
+[[nodiscard]] ojson parseOrderedJSON(std::string_view text);
 
 // The text form of a value: a text as itself, a number as its digits, true/false, null as
 // empty text, an object or array as its JSON text.
@@ -36,3 +38,13 @@ using ojson = nlohmann::ordered_json;
 // A boolean, the text "true" or "false" (and Go's other spellings), a non-zero number.
 [[nodiscard]] bool memberBool(const json& object, std::string_view key);
 [[nodiscard]] bool jsonBool(const json& value);
+
+// The same readers for documents parsed in member order.
+[[nodiscard]] const ojson* member(const ojson& object, std::string_view key);
+[[nodiscard]] std::string memberText(const ojson& object, std::string_view key);
+[[nodiscard]] int64_t memberInt(const ojson& object, std::string_view key);
+[[nodiscard]] int64_t jsonInt(const ojson& value);
+[[nodiscard]] double memberDouble(const ojson& object, std::string_view key);
+[[nodiscard]] double jsonDouble(const ojson& value);
+[[nodiscard]] bool memberBool(const ojson& object, std::string_view key);
+[[nodiscard]] bool jsonBool(const ojson& value);
