@@ -7,6 +7,8 @@
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
+#include "download.h"
+#include "downloader.h"
 #include "utils.h"
 
 CmdHandler gCmdHandler;
@@ -17,6 +19,13 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"saveSetting", saveSettingCmd},
         {"saveInfo", saveInfoCmd},
         {"exitServer", exitServerCmd},
+        {"download", downloadCmd},
+        {"list", listCmd},
+        {"getDownloadFinish", getDownloadFinishCmd},
+        {"pauseDownload", pauseDownloadCmd},
+        {"resumeDownload", resumeDownloadCmd},
+        {"deleteDownload", deleteDownloadCmd},
+        {"renameDownload", renameDownloadCmd},
     };
     return table;
 }
@@ -116,6 +125,7 @@ EndpointReply CmdHandler::handler(std::string_view body) const {
 }
 
 void delayedExit() {
+    (void)gDownloader.pauseWorks({}, true);
     gDebuger.uninit();
     gDB.close();
     std::_Exit(0);

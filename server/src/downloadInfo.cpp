@@ -5,7 +5,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "cmd.h"
 #include "debuger.h"
 #include "utils.h"
 
@@ -68,20 +70,6 @@ size_t utf8Cut(std::string_view text, size_t limit) {
         }
     }
     return cut;
-}
-
-// yt-dlp expands "%(...)s" and environment variables in its output template and reads a
-// leading "~" as the home folder: the temporary name handed to it holds none of them.
-std::string inertTemplateName(std::string name) {
-    for (char& c : name) {
-        if (c == '%' || c == '$') {
-            c = '_';
-        }
-    }
-    if (!name.empty() && name[0] == '~') {
-        name[0] = '_';
-    }
-    return name;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -224,7 +212,9 @@ void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
             std::string seconds = std::to_string(nowSeconds());
             tag = seconds.substr(seconds.size() > 8 ? seconds.size() - 8 : 0);
         }
-        fileName = inertTemplateName(name) + "-" + tag + "-temp";
+        // yt-dlp writes under exactly this name: it holds nothing its output template would
+        // expand or read as a folder.
+        fileName = inertFileName(name) + "-" + tag + "-temp";
         return;
     }
     FolderListing listing = listFolder(path);
@@ -408,8 +398,8 @@ void DownloadInfo::remove() {
     }
 }
 
-std::vector<std::unique_ptr<DownloadInfo>> loadDownloadInfos() {
-    std::vector<std::unique_ptr<DownloadInfo>> infos;
+std::vector<DownloadInfo> loadDownloadInfos() {
+    std::vector<DownloadInfo> infos;
     Statement stmt(gDB.db.handle(), kLoadSql);
     if (stmt.prepareError()) {
         fatal("%v", stmt.prepareError()->message);
@@ -422,7 +412,8 @@ std::vector<std::unique_ptr<DownloadInfo>> loadDownloadInfos() {
         if (!row.value) {
             break;
         }
-        auto info = std::make_unique<DownloadInfo>();
+        DownloadInfo& loaded = infos.emplace_back();
+        DownloadInfo* info = &loaded;
         int c = 0;
         info->id = stmt.columnText(c++);
         info->name = stmt.columnText(c++);
@@ -448,7 +439,6 @@ std::vector<std::unique_ptr<DownloadInfo>> loadDownloadInfos() {
         info->createdAt = stmt.columnInt(c++);
         info->isLive = stmt.columnInt(c++) != 0;
         info->storedRow = info->updateValues();
-        infos.push_back(std::move(info));
     }
     return infos;
 }
@@ -479,6 +469,34 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
     for (DownloadInfo* info : infos) {
         info->storedRow = info->updateValues();
     }
+}
+
+ojson downloadInfo(const std::vector<DownloadInfo*>& infos) {
+    std::map<std::string, FolderListing> listings;
+    std::vector<DownloadInfo*> changed;
+    for (DownloadInfo* info : infos) {
+        if (info->settled()) {
+            continue;
+        }
+        const std::string& folder = info->tempPath.empty() ? info->path : info->tempPath;
+        auto it = listings.find(folder);
+        if (it == listings.end()) {
+            it = listings.emplace(folder, listFolder(folder)).first;
+        }
+        if (info->calculateFrom(it->second)) {
+            changed.push_back(info);
+        }
+    }
+    updateDownloadInfos(changed);
+    std::vector<DownloadInfo*> sorted = infos;
+    std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
+        return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
+    });
+    ojson list = ojson::array();
+    for (const DownloadInfo* info : sorted) {
+        list.push_back(info->toJSON());
+    }
+    return list;
 }
 
 MaybeError rename(const std::string& oldPath, const std::string& newPath) {
@@ -584,8 +602,8 @@ MaybeError renameFile(const std::string& folder, const std::string& oldName,
         return Error(10, "file already exists");
     }
     if (!fs::exists(fs::symlink_status(from, ec)) || ec) {
-        return Error(10, formatText("stat %s: %s", from,
-                                    ec ? ec.message() : "no such file or directory"));
+        return Error(
+            10, formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
     }
     if (MaybeError err = rename(from, to)) {
         debug("rename file failed: %v", err->message);

@@ -34,6 +34,19 @@ struct FolderListing {
 };
 [[nodiscard]] FolderListing listFolder(const std::string& path);
 
+// A lock that belongs to one record: a copy of the record gets a lock of its own.
+class RecordMutex {
+  public:
+    RecordMutex() = default;
+    RecordMutex(const RecordMutex&) {}
+    RecordMutex& operator=(const RecordMutex&) { return *this; }
+    void lock() { mutex_.lock(); }
+    void unlock() { mutex_.unlock(); }
+
+  private:
+    std::mutex mutex_;
+};
+
 struct DownloadInfo {
     std::string id;
     std::string name;
@@ -64,12 +77,8 @@ struct DownloadInfo {
     int64_t startTime =
         0;  // steady-clock nanoseconds at which the current run started, 0 when none
     bool pauseSignal = false;
-    std::mutex mutex;  // held by the progress computation
+    RecordMutex mutex;  // held by the progress computation
     std::string tempPath;
-
-    DownloadInfo() = default;
-    DownloadInfo(const DownloadInfo&) = delete;
-    DownloadInfo& operator=(const DownloadInfo&) = delete;
 
     // Fills the record from the interface's JSON form; absent members give empty values.
     void loadFromJSON(const ::json& object);
@@ -109,9 +118,12 @@ struct DownloadInfo {
 };
 
 // Every stored task, newest first. A failing read is a fatal stop.
-[[nodiscard]] std::vector<std::unique_ptr<DownloadInfo>> loadDownloadInfos();
+[[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos();
 // Stores the rows of `infos` (their update values) in one transaction.
 void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
+// The list projection: every task refreshed by its progress computation (each folder listed
+// once, only changed rows written, in one transaction), as JSON objects, newest first.
+[[nodiscard]] ojson downloadInfo(const std::vector<DownloadInfo*>& infos);
 
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators replaced, "", "." and ".." replaced by "_".

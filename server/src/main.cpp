@@ -14,6 +14,7 @@
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloader.h"
 #include "httpServer.h"
 #include "utils.h"
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The stored settings, migrating a database of an older version.
     gConfig.load();
     // The stored downloads, then the stored conversions, are loaded here.
+    gDownloader.init();
 
     gConfig.port = choosePort(line.port);
 

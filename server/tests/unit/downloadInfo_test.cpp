@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "cmd.h"
 #include "db.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -79,7 +80,7 @@ TEST(DownloadInfo, TemporaryNames) {
         EXPECT_EQ(info.fileName.substr(info.fileName.size() - 5), "-temp");
         EXPECT_EQ(info.fileName[info.name.size()], '-');
         // Nothing yt-dlp would expand in its output template.
-        EXPECT_EQ(info.fileName.find_first_of("%$/\\"), std::string::npos) << info.fileName;
+        EXPECT_EQ(info.fileName, inertFileName(info.fileName));
         EXPECT_NE(info.fileName[0], '~');
     }
     DownloadInfo a, b;
@@ -343,13 +344,13 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
 
     auto loaded = loadDownloadInfos();
     ASSERT_EQ(loaded.size(), 2u);
-    EXPECT_EQ(loaded[0]->id, "b");
-    EXPECT_EQ(loaded[1]->id, "a");
-    EXPECT_EQ(loaded[1]->createdAt, stamp);
-    EXPECT_TRUE(loaded[1]->isLive);
-    EXPECT_EQ(loaded[1]->progress, 42);
-    EXPECT_EQ(loaded[1]->status, "waiting");
-    EXPECT_FALSE(loaded[1]->changedSinceStored());
+    EXPECT_EQ(loaded[0].id, "b");
+    EXPECT_EQ(loaded[1].id, "a");
+    EXPECT_EQ(loaded[1].createdAt, stamp);
+    EXPECT_TRUE(loaded[1].isLive);
+    EXPECT_EQ(loaded[1].progress, 42);
+    EXPECT_EQ(loaded[1].status, "waiting");
+    EXPECT_FALSE(loaded[1].changedSinceStored());
 
     // A second insert of the same id fails with error 10.
     DownloadInfo again;
@@ -358,14 +359,14 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
 
-    loaded[0]->progress = 7;
-    loaded[1]->progress = 8;
-    updateDownloadInfos({loaded[0].get(), loaded[1].get()});
-    EXPECT_FALSE(loaded[0]->changedSinceStored());
+    loaded[0].progress = 7;
+    loaded[1].progress = 8;
+    updateDownloadInfos({&loaded[0], &loaded[1]});
+    EXPECT_FALSE(loaded[0].changedSinceStored());
 
     second.remove();
     second.remove();  // no row: nothing happens
     auto rest = loadDownloadInfos();
     ASSERT_EQ(rest.size(), 1u);
-    EXPECT_EQ(rest[0]->progress, 8);
+    EXPECT_EQ(rest[0].progress, 8);
 }

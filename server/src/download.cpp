@@ -1,0 +1,75 @@
+#include "download.h"
+
+#include <string>
+#include <vector>
+
+#include "downloader.h"
+
+namespace {
+
+// A list field: one text counts as a list of that text, an absent field as an empty list, and
+// every element is taken as text.
+std::vector<std::string> textList(const json& request, std::string_view key) {
+    std::vector<std::string> list;
+    const json* value = member(request, key);
+    if (!value || value->is_null()) {
+        return list;
+    }
+    if (!value->is_array()) {
+        list.push_back(jsonText(*value));
+        return list;
+    }
+    for (const json& element : *value) {
+        list.push_back(jsonText(element));
+    }
+    return list;
+}
+
+CmdReply listReply(bool finished) {
+    ojson kept = ojson::array();
+    for (ojson& task : gDownloader.downloadVideosList()) {
+        if ((task.value("status", std::string()) == "finish") == finished) {
+            kept.push_back(std::move(task));
+        }
+    }
+    return success(rc(0, "", "data.download", kept));
+}
+
+CmdReply fromError(const MaybeError& err) {
+    return err ? failure(*err) : success(rc(0));
+}
+
+}  // namespace
+
+CmdReply downloadCmd(const json& request) {
+    const json* video = member(request, "video");
+    auto result = gDownloader.download(video ? *video : json(), memberText(request, "cookiePath"));
+    return fromError(result.error);
+}
+
+CmdReply listCmd(const json&) {
+    return listReply(false);
+}
+
+CmdReply getDownloadFinishCmd(const json&) {
+    return listReply(true);
+}
+
+CmdReply pauseDownloadCmd(const json& request) {
+    return fromError(gDownloader.pauseWorks(textList(request, "id"), memberBool(request, "isAll")));
+}
+
+CmdReply resumeDownloadCmd(const json& request) {
+    return fromError(
+        gDownloader.resumeWorks(textList(request, "id"), memberBool(request, "isAll")));
+}
+
+CmdReply deleteDownloadCmd(const json& request) {
+    return fromError(gDownloader.deleteWorks(textList(request, "id"), memberBool(request, "isAll"),
+                                             memberBool(request, "isFinished")));
+}
+
+CmdReply renameDownloadCmd(const json& request) {
+    return fromError(
+        gDownloader.renameWork(memberText(request, "id"), memberText(request, "name")));
+}
