@@ -6,7 +6,9 @@
 //   "stdoutFile"                a file whose content is printed on standard output
 //   "writeFiles"                [{"path", "content" | "bytes", "chunk", "intervalMs"}]: files
 //                               written piece by piece; "{after:-P}" in a path is replaced by the
-//                               argument that follows "-P", "{last}" by the last argument
+//                               argument that follows "-P", "{last}" by the last argument,
+//                               "{out:EXT}" by the argument after "-o" as yt-dlp names the
+//                               file ("%(ext)s" becomes EXT, "%%" becomes "%")
 //   "sleepMs"                   wait before exiting
 //   "hang"                      never exit (until killed)
 //   "childPidFile"              start a child process that sleeps, and write its pid here
@@ -53,6 +55,32 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
         std::string key = "{after:" + args[i] + "}";
         for (size_t pos; (pos = path.find(key)) != std::string::npos;) {
             path.replace(pos, key.size(), args[i + 1]);
+        }
+    }
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "-o") {
+            continue;
+        }
+        for (size_t pos; (pos = path.find("{out:")) != std::string::npos;) {
+            size_t close = path.find('}', pos);
+            if (close == std::string::npos) {
+                break;
+            }
+            std::string ext = path.substr(pos + 5, close - pos - 5);
+            std::string name;
+            const std::string& tmpl = args[i + 1];
+            for (size_t k = 0; k < tmpl.size(); ++k) {
+                if (tmpl.compare(k, 7, "%(ext)s") == 0) {
+                    name += ext;
+                    k += 6;
+                } else if (tmpl.compare(k, 2, "%%") == 0) {
+                    name += '%';
+                    ++k;
+                } else {
+                    name += tmpl[k];
+                }
+            }
+            path.replace(pos, close - pos + 1, name);
         }
     }
     if (!args.empty()) {

@@ -216,6 +216,9 @@ bool TovmarServer::start(bool waitReady) {
     std::string out = sandbox_.file("stdout.txt");
     std::string err = sandbox_.file("stderr.txt");
     std::string cwd = sandbox_.path();
+    // Emptied here, not in the child: a restart must not find the last run's announcement.
+    writeFile(out, "");
+    writeFile(err, "");
     pid_ = ::fork();
     if (pid_ == 0) {
         int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
