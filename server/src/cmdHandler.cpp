@@ -7,16 +7,15 @@
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
+#include "download.h"
 #include "utils.h"
 
 CmdHandler gCmdHandler;
 
 const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers() {
     static const std::map<std::string, CmdFunction, std::less<>> table = {
-        {"getSetting", getSettingCmd},
-        {"saveSetting", saveSettingCmd},
-        {"saveInfo", saveInfoCmd},
-        {"exitServer", exitServerCmd},
+        {"getSetting", getSettingCmd}, {"saveSetting", saveSettingCmd}, {"saveInfo", saveInfoCmd},
+        {"exitServer", exitServerCmd}, {"parseVideo", parseVideoCmd},
     };
     return table;
 }
