@@ -53,19 +53,6 @@ bool isVideoExt(std::string_view ext) {
     return false;
 }
 
-namespace {
-
-// The text of a process failure without the "error: " that the error table put before it.
-std::string processErrorText(const Error& err) {
-    constexpr std::string_view prefix = "error: ";
-    if (err.number == 10 && err.message.starts_with(prefix)) {
-        return err.message.substr(prefix.size());
-    }
-    return err.message;
-}
-
-}  // namespace
-
 Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string& cookiePath) {
     std::vector<std::string> args = {"--no-warnings", "--ignore-no-formats-error", "--no-playlist",
                                      "--playlist-items", "1-2000"};
@@ -82,8 +69,8 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string&
     MaybeError err = process.run();
     result.value = process.output();
     if (err) {
-        debug("yt-dlp failed with error: %v", processErrorText(*err));
-        result.error = Error(301, processErrorText(*err));
+        debug("yt-dlp failed with error: %v", err->cause());
+        result.error = Error(301, err->cause());
         return result;
     }
     debug("%s", result.value);

@@ -19,6 +19,7 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"saveSetting", saveSettingCmd},
         {"saveInfo", saveInfoCmd},
         {"exitServer", exitServerCmd},
+        {"parseVideo", parseVideoCmd},
         {"download", downloadCmd},
         {"list", listCmd},
         {"getDownloadFinish", getDownloadFinishCmd},

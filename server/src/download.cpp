@@ -1,14 +1,8 @@
 #include "download.h"
 
-#include <string>
-#include <vector>
-
 #include "downloader.h"
+#include "metadata.h"
 
-namespace {
-
-// A list field: one text counts as a list of that text, an absent field as an empty list, and
-// every element is taken as text.
 std::vector<std::string> textList(const json& request, std::string_view key) {
     std::vector<std::string> list;
     const json* value = member(request, key);
@@ -19,11 +13,24 @@ std::vector<std::string> textList(const json& request, std::string_view key) {
         list.push_back(jsonText(*value));
         return list;
     }
+    list.reserve(value->size());
     for (const json& element : *value) {
         list.push_back(jsonText(element));
     }
     return list;
 }
+
+CmdReply parseVideoCmd(const json& request) {
+    Result<ojson> videos =
+        parseVideoInfos(textList(request, "url"), memberText(request, "cookiePath"));
+    int code = 0;
+    if (videos.error) {
+        code = videos.error->number == 308 ? 308 : 307;
+    }
+    return success(rc(code, "", "data.video", videos.value));
+}
+
+namespace {
 
 CmdReply listReply(bool finished) {
     ojson kept = ojson::array();

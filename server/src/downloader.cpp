@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "cache.h"
 #include "cmd.h"
 #include "configInfo.h"
 #include "debuger.h"
@@ -54,13 +55,6 @@ int64_t probeSeconds(const std::string& file) {
     const json* format = member(answer, "format");
     double seconds = format ? memberDouble(*format, "duration") : 0;
     return std::isfinite(seconds) ? std::llround(seconds) : 0;
-}
-
-// Whether a link was parsed as a live stream. The video-info cache keeps that flag; until it
-// is part of the server, no link counts as live.
-bool isLiveLink(const std::string& url) {
-    (void)url;
-    return false;
 }
 
 bool selected(const std::set<std::string>& ids, bool all, const std::string& id) {
@@ -146,7 +140,7 @@ Result<ojson> Downloader::download(const json& videos, const std::string& cookie
                 break;
             }
             info.cookiePath = cookiePath;
-            info.isLive = isLiveLink(info.url);
+            info.isLive = gCache.isLive(info.url);
             if (info.quality.empty()) {
                 info.quality = isAudioFormat(info.format) ? "256K" : "720P";
             }

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "cache.h"
 #include "cmdHandler.h"
 #include "configInfo.h"
 #include "db.h"
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
     gDebuger.init(line.debug, line.path);
     // The configuration: data and download folders, config.json, infos.json, version probe.
     gConfig.init(line.port, line.path, line.uuid);
-    // The video-info cache is set up here, before the database.
+    // The video-info cache, before the database.
+    gCache.init(line.path);
     gDB.initDB(line.path);
     // The stored settings, migrating a database of an older version.
     gConfig.load();

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "cache.h"
 #include "cmd.h"
 #include "debuger.h"
+#include "formater.h"
 #include "utils.h"
 
 namespace {
@@ -30,6 +32,66 @@ Result<int64_t> qualityNumber(const std::string& quality) {
 }
 
 }  // namespace
+
+Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::string& cookiePath) {
+    Result<ojson> result;
+    result.value = ojson::array();
+    for (const std::string& url : urls) {
+        debug("url: %s", url);
+        ojson info;
+        bool hit = false;
+        if (Result<std::string> cached = gCache.load(url); !cached.error) {
+            info = parseOrderedJSON(cached.value);
+            hit = !info.is_discarded();  // an empty or cut-off file is a miss
+        }
+        Result<std::string> query;
+        bool worthStoring = false;
+        if (!hit) {
+            query = ytdlpGetVideoInfo(url, cookiePath);
+            if (!query.error) {
+                info = parseOrderedJSON(query.value);
+                worthStoring = !info.is_discarded();
+            }
+        }
+        if (query.error) {
+            if (urls.size() > 1) {
+                result.error = query.error;
+                continue;
+            }
+            debug("get video info with err: %s", query.value);
+            if (query.value.find("rate-limit reached or login required") != std::string::npos ||
+                query.value.find("cookies") != std::string::npos) {
+                result.error = Error(308);
+            } else {
+                result.error = query.error;
+            }
+            return result;
+        }
+        if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
+            for (const ojson& entry : *entries) {
+                Result<ojson> record = gDefaultFormater.videoInfo(entry);
+                if (record.error) {
+                    debug("%v", *record.error);
+                    worthStoring = false;
+                    continue;
+                }
+                result.value.push_back(std::move(record.value));
+            }
+        } else {
+            Result<ojson> record = gDefaultFormater.videoInfo(info);
+            if (record.error) {
+                result.value = ojson();
+                result.error = record.error;
+                return result;
+            }
+            result.value.push_back(std::move(record.value));
+        }
+        if (worthStoring) {
+            gCache.insert(url, query.value);
+        }
+    }
+    return result;
+}
 
 MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
     if (task.totalSize != 0 && !task.thumbnail.empty() && !task.videoTime.empty()) {
