@@ -4,7 +4,8 @@
 // NAME.calls. Behaviour members (all optional):
 //   "stdout", "stderr"          texts to print
 //   "stdoutFile"                a file whose content is printed on standard output
-//   "writeFiles"                [{"path", "content" | "bytes", "chunk", "intervalMs"}]: files
+//   "writeFiles"                [{"path", "content" | "bytes" | "source", "chunk", "intervalMs"}]:
+//                               files ("source": the bytes of that file)
 //                               written piece by piece; "{after:-P}" in a path is replaced by the
 //                               argument that follows "-P", "{last}" by the last argument,
 //                               "{out:EXT}" by the argument after "-o" as yt-dlp names the
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
     for (const json& file : behaviour.value("writeFiles", json::array())) {
         std::string path = expand(file.value("path", ""), args);
         std::string content = file.value("content", "");
+        if (content.empty() && file.contains("source")) {
+            content = readAll(file["source"].get<std::string>());
+        }
         if (content.empty() && file.contains("bytes")) {
             content.assign(file["bytes"].get<size_t>(), 'x');
         }
