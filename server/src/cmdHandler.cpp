@@ -113,7 +113,8 @@ EndpointReply CmdHandler::handler(std::string_view body) const {
     if (reply.error) {
         return envelopeReply(500, errorRC(*reply.error, nullptr));
     }
-    EndpointReply out = envelopeReply(200, reply.envelope);
+    EndpointReply out = reply.text.empty() ? envelopeReply(200, reply.envelope)
+                                           : EndpointReply{200, std::move(reply.text), nullptr};
     if (cmd == "exitServer") {
         out.afterWrite = [] {
             std::thread([] {

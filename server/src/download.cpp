@@ -32,14 +32,12 @@ CmdReply parseVideoCmd(const json& request) {
 
 namespace {
 
+// The task list written as text: a thousand tasks are too many to build as a document first.
 CmdReply listReply(bool finished) {
-    ojson kept = ojson::array();
-    for (ojson& task : gDownloader.downloadVideosList()) {
-        if ((task.value("status", std::string()) == "finish") == finished) {
-            kept.push_back(std::move(task));
-        }
-    }
-    return success(rc(0, "", "data.download", kept));
+    CmdReply reply;
+    reply.text = R"({"code":0,"msg":"success","data":{"download":)" +
+                 gDownloader.downloadVideosText(finished) + "}}";
+    return reply;
 }
 
 CmdReply fromError(const MaybeError& err) {

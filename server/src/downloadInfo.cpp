@@ -197,6 +197,44 @@ ojson DownloadInfo::toJSON() const {
     return o;
 }
 
+void DownloadInfo::appendJSON(std::string& out) const {
+    auto text = [&](const char* key, const std::string& value) {
+        out += key;
+        appendJSONText(out, value);
+    };
+    auto number = [&](const char* key, int64_t value) {
+        out += key;
+        out += std::to_string(value);
+    };
+    auto flag = [&](const char* key, bool value) {
+        out += key;
+        out += value ? "true" : "false";
+    };
+    text("{\"id\":", id);
+    text(",\"name\":", name);
+    text(",\"path\":", path);
+    text(",\"url\":", url);
+    text(",\"format\":", format);
+    text(",\"quality\":", quality);
+    flag(",\"downloadThumbnail\":", downloadThumbnail);
+    flag(",\"downloadSubtitle\":", downloadSubtitle);
+    text(",\"subtitleLang\":", subtitleLang);
+    text(",\"subtitleUrl\":", subtitleUrl);
+    text(",\"thumbnail\":", thumbnail);
+    number(",\"progress\":", progress);
+    text(",\"status\":", status);
+    number(",\"downloadedSize\":", downloadedSize);
+    number(",\"totalSize\":", totalSize);
+    number(",\"downloadSpeed\":", downloadSpeed);
+    text(",\"videoTime\":", videoTime);
+    text(",\"time\":", time);
+    number(",\"totalTime\":", totalTime);
+    number(",\"finishTime\":", finishTime);
+    number(",\"createdAt\":", createdAt);
+    flag(",\"isLive\":", isLive);
+    out += '}';
+}
+
 void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
     if (temp) {
         name = cleanTaskName(name);
@@ -471,7 +509,7 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
     }
 }
 
-ojson downloadInfo(const std::vector<DownloadInfo*>& infos) {
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos) {
     std::map<std::string, FolderListing> listings;
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
@@ -492,11 +530,70 @@ ojson downloadInfo(const std::vector<DownloadInfo*>& infos) {
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
         return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
     });
-    ojson list = ojson::array();
-    for (const DownloadInfo* info : sorted) {
-        list.push_back(info->toJSON());
+    return sorted;
+}
+
+void appendJSONText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // Length of a valid UTF-8 sequence here, 0 when it is not one.
+            size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            bool valid = n > 0 && i + n <= text.size();
+            for (size_t k = 1; valid && k < n; ++k) {
+                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            }
+            if (valid && n >= 3) {
+                auto c1 = static_cast<unsigned char>(text[i + 1]);
+                valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
+                        !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+            }
+            if (valid) {
+                out.append(text.substr(i, n));
+                i += n;
+            } else {
+                out += "\xef\xbf\xbd";  // U+FFFD
+                ++i;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
     }
-    return list;
+    out += '"';
 }
 
 MaybeError rename(const std::string& oldPath, const std::string& newPath) {

@@ -83,6 +83,8 @@ struct DownloadInfo {
     // Fills the record from the interface's JSON form; absent members give empty values.
     void loadFromJSON(const ::json& object);
     [[nodiscard]] ojson toJSON() const;
+    // The JSON form appended as text, the same as dumping toJSON().
+    void appendJSON(std::string& out) const;
     [[nodiscard]] std::string json() const { return dumpJSON(toJSON()); }
 
     // The temporary name (temp true) or the final name for `candidate` (temp false).
@@ -122,8 +124,10 @@ struct DownloadInfo {
 // Stores the rows of `infos` (their update values) in one transaction.
 void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
 // The list projection: every task refreshed by its progress computation (each folder listed
-// once, only changed rows written, in one transaction), as JSON objects, newest first.
-[[nodiscard]] ojson downloadInfo(const std::vector<DownloadInfo*>& infos);
+// once, only changed rows written, in one transaction), newest first.
+[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos);
+// A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
+void appendJSONText(std::string& out, std::string_view text);
 
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators replaced, "", "." and ".." replaced by "_".

@@ -186,7 +186,31 @@ ojson Downloader::downloadVideosList() {
     for (const auto& [id, work] : works_) {
         infos.push_back(&work->info);
     }
-    return downloadInfo(infos);
+    ojson list = ojson::array();
+    for (const DownloadInfo* info : downloadInfo(infos)) {
+        list.push_back(info->toJSON());
+    }
+    return list;
+}
+
+std::string Downloader::downloadVideosText(bool finished) {
+    std::lock_guard lock(mu_);
+    std::vector<DownloadInfo*> infos;
+    infos.reserve(works_.size());
+    for (const auto& [id, work] : works_) {
+        infos.push_back(&work->info);
+    }
+    std::string text = "[";
+    for (const DownloadInfo* info : downloadInfo(infos)) {
+        if ((info->status == "finish") == finished) {
+            if (text.size() > 1) {
+                text += ',';
+            }
+            info->appendJSON(text);
+        }
+    }
+    text += ']';
+    return text;
 }
 
 MaybeError Downloader::startWork(const WorkPtr& work) {

@@ -33,6 +33,8 @@ class Downloader {
     [[nodiscard]] Result<ojson> download(const json& videos, const std::string& cookiePath);
     // Every task, measured and in its JSON form, newest first.
     [[nodiscard]] ojson downloadVideosList();
+    // The same as JSON text, keeping the finished tasks (`finished`) or the others.
+    [[nodiscard]] std::string downloadVideosText(bool finished);
 
     [[nodiscard]] MaybeError pauseWorks(const std::vector<std::string>& ids, bool all);
     [[nodiscard]] MaybeError resumeWorks(const std::vector<std::string>& ids, bool all);

@@ -370,3 +370,16 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);
 }
+
+TEST(DownloadInfo, JSONTextIsTheDumpOfTheJSONForm) {
+    DownloadInfo info;
+    info.id = "quote \" backslash \\ tab \t bell \x07 nul";
+    info.id += '\0';
+    info.name = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac";                // valid UTF-8
+    info.path = "cut \xc3 lone \x80 over \xc0\xaf surrogate \xed\xa0\x80";  // not UTF-8
+    info.totalTime = -5;
+    info.isLive = true;
+    std::string text;
+    info.appendJSON(text);
+    EXPECT_EQ(text, dumpJSON(info.toJSON()));
+}
