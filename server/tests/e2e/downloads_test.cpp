@@ -39,7 +39,7 @@ double probeSeconds(const std::string& file) {
     return std::stod(answer["format"]["duration"].get<std::string>());
 }
 
-class Downloads : public ::testing::Test {
+class RealDownloads : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { media_ = new MediaServer(); }
     static void TearDownTestSuite() {
@@ -133,11 +133,11 @@ class Downloads : public ::testing::Test {
     static MediaServer* media_;
     std::unique_ptr<TovmarServer> server_ = std::make_unique<TovmarServer>();
 };
-MediaServer* Downloads::media_ = nullptr;
+MediaServer* RealDownloads::media_ = nullptr;
 
 }  // namespace
 
-TEST_F(Downloads, VideoAndAudioLandUnderTheirFinalNames) {
+TEST_F(RealDownloads, VideoAndAudioLandUnderTheirFinalNames) {
     json page = parse(media_->url("page.html"));
     ASSERT_TRUE(page.is_object());
     json video = task(page, "mp4", "360P", 133976);
@@ -182,7 +182,7 @@ TEST_F(Downloads, VideoAndAudioLandUnderTheirFinalNames) {
     EXPECT_EQ(filesIn(dest()), expected);
 }
 
-TEST_F(Downloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
+TEST_F(RealDownloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
     setSettings({{"maximumDownloadTask", 1}, {"shutdownAfterDownload", true}});
     // About 1.3 s per download at 100 kB/s.
     ASSERT_EQ(
@@ -217,7 +217,7 @@ TEST_F(Downloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");  // once
 }
 
-TEST_F(Downloads, PauseResumeAndDeleteMidDownload) {
+TEST_F(RealDownloads, PauseResumeAndDeleteMidDownload) {
     // 60 kB/s: about 2 s for the whole file.
     std::string url = media_->url("progressive.mp4", 60000);
     ASSERT_EQ(submit(json::array(
@@ -241,7 +241,7 @@ TEST_F(Downloads, PauseResumeAndDeleteMidDownload) {
     EXPECT_FALSE(fileExists(dest() + "Deleted.mp4"));
 }
 
-TEST_F(Downloads, RestartRecoveryWithAndWithoutAutoResume) {
+TEST_F(RealDownloads, RestartRecoveryWithAndWithoutAutoResume) {
     std::string url = media_->url("progressive.mp4", 40000);
     ASSERT_EQ(submit(json::array({plainTask("r1", "R1", url), plainTask("r2", "R2", url),
                                   plainTask("r3", "R3", url)}))["code"],
