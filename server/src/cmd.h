@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, 6> videoExts = {"mp4", "avi", "flv
 [[nodiscard]] bool isVideoExt(std::string_view ext);
 
 // The most a metadata query or a dry run may print; a yt-dlp that prints more is stopped.
-inline constexpr size_t kYtdlpOutputLimit = size_t{256} << 20;
+inline constexpr size_t kYtdlpOutputLimit = size_t{128} << 20;
 
 // yt-dlp's JSON description of a link (-J), run to its end. The value is everything yt-dlp
 // wrote to standard output and standard error, merged; it is also given when the run failed

@@ -222,10 +222,14 @@ void DB::initDB(const std::string& dataPath) {
     if (MaybeError err = db.open(path)) {
         fatal("%v", err->message);
     }
+    // One transaction for the four tables: a new database is written to disk once, not once
+    // per table. A statement that fails (the table exists) does not end the transaction.
+    (void)db.execute("begin");
     for (std::string_view create : kCreateTables) {
         // Fails when the table exists already; existing tables and rows stay as they are.
         (void)db.execute(create);
     }
+    (void)db.execute("commit");
 }
 
 void DB::update(const std::string& fromVersion) {

@@ -134,7 +134,14 @@ void HttpServer::Impl::runConnection(tcp::socket socket) {
                 ec = asio::error::operation_aborted;
             }
         }
-        bool tooLarge = false;
+        // A declared length over the limit is refused before any of the body is read.
+        bool tooLarge = ec == http::error::body_limit;
+        if (!ec) {
+            if (beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+                http::response<http::empty_body> proceed{http::status::continue_, 11};
+                http::write(socket, proceed, ec);
+            }
+        }
         if (!ec) {
             http::read(socket, buffer, parser, ec);
             tooLarge = ec == http::error::body_limit;

@@ -67,11 +67,42 @@ std::string dumpJSON(const ojson& value) {
     return dumpAny(value);
 }
 
+bool nestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 json parseJSON(std::string_view text) {
+    // Writing a value out is recursive: a document nested without bound would exhaust the stack.
+    if (nestedDeeperThan(text, kMaxJSONDepth)) {
+        return json(json::value_t::discarded);
+    }
     return json::parse(text.begin(), text.end(), nullptr, false);
 }
 
 ojson parseOrderedJSON(std::string_view text) {
+    if (nestedDeeperThan(text, kMaxJSONDepth)) {
+        return ojson(ojson::value_t::discarded);
+    }
     return ojson::parse(text.begin(), text.end(), nullptr, false);
 }
 

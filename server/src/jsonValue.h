@@ -15,10 +15,13 @@ using ojson = nlohmann::ordered_json;
 // JSON text without line ends; invalid UTF-8 in texts is replaced rather than thrown on.
 [[nodiscard]] std::string dumpJSON(const json& value);
 [[nodiscard]] std::string dumpJSON(const ojson& value);
-// Parses `text`; a syntax error gives a discarded value (is_discarded()).
+// Parses `text`; a syntax error, or nesting deeper than kMaxJSONDepth, gives a discarded value
+// (is_discarded()).
+inline constexpr int kMaxJSONDepth = 512;
 [[nodiscard]] json parseJSON(std::string_view text);
 // The same, keeping the members of objects in the order written.
 [[nodiscard]] ojson parseOrderedJSON(std::string_view text);
+[[nodiscard]] bool nestedDeeperThan(std::string_view text, int limit);
 
 // The text form of a value: a text as itself, a number as its digits, true/false, null as
 // empty text, an object or array as its JSON text.

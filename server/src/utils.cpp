@@ -85,7 +85,7 @@ std::string quoteText(std::string_view s) {
         uint32_t cp = 0;
         size_t len = decodeUtf8(s, i, cp);
         if (len == 0) {
-            std::array<char, 8> buf{};
+            std::array<char, 16> buf{};
             std::snprintf(buf.data(), buf.size(), "\\x%02x", static_cast<unsigned char>(s[i]));
             out += buf.data();
             ++i;
@@ -121,7 +121,7 @@ std::string quoteText(std::string_view s) {
                 break;
             default:
                 if (cp < 0x20 || cp == 0x7F) {
-                    std::array<char, 8> buf{};
+                    std::array<char, 16> buf{};
                     std::snprintf(buf.data(), buf.size(), "\\x%02x", static_cast<unsigned>(cp));
                     out += buf.data();
                 } else if ((cp >= 0x80 && cp < 0xA0) || cp == 0xFEFF) {

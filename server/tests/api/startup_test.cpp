@@ -1,14 +1,192 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <regex>
 
 #include "testSupport.h"
 
-TEST(Startup, AnnouncesThePortAndTheVersion) {
+namespace {
+
+// Holds a listening socket on 127.0.0.1:port; -1 when the port could not be taken.
+int occupy(int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 8) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+TEST(Startup, AnnouncesThePortAfterChoosingIt) {
     TovmarServer server;
     ASSERT_TRUE(server.start()) << server.stdoutText() << server.stderrText();
     std::string out = server.stdoutText();
-    std::string announce = ":*port*:" + std::to_string(server.port()) + ":\n";
-    EXPECT_NE(out.find(announce + "Server(v1.0.2) (http://localhost:" +
-                       std::to_string(server.port()) + ") started.\n"),
-              std::string::npos)
-        << out;
+    std::string port = std::to_string(server.port());
+    size_t available = out.find("    Port: " + port + " is available\n");
+    size_t announce = out.find(":*port*:" + port + ":\nServer(v1.0.2) (http://localhost:" + port +
+                               ") started.\n");
+    ASSERT_NE(available, std::string::npos) << out;
+    ASSERT_NE(announce, std::string::npos) << out;
+    EXPECT_LT(available, announce);
+    EXPECT_EQ(server.stderrText(), "");
+}
+
+TEST(Startup, SkipsPortsThatAreTaken) {
+    // Two neighbouring ports held by the test; the server must take the third.
+    int first = 0;
+    int held[2] = {-1, -1};
+    for (int attempt = 0; attempt < 20 && held[1] < 0; ++attempt) {
+        first = freePort();
+        if (first > 65000) {
+            continue;
+        }
+        held[0] = occupy(first);
+        held[1] = held[0] >= 0 ? occupy(first + 1) : -1;
+        if (held[1] < 0 && held[0] >= 0) {
+            close(held[0]);
+            held[0] = -1;
+        }
+    }
+    ASSERT_GE(held[1], 0);
+    TovmarServer::Options options;
+    options.startPort = first;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    std::string out = server.stdoutText();
+    EXPECT_NE(out.find("Port: " + std::to_string(first) + " is already in use"), std::string::npos);
+    EXPECT_NE(out.find("Port: " + std::to_string(first + 1) + " is already in use"),
+              std::string::npos);
+    EXPECT_NE(out.find("Port: " + std::to_string(first + 2) + " is available"), std::string::npos);
+    EXPECT_NE(out.find(":*port*:" + std::to_string(first + 2) + ":\n"), std::string::npos);
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+    close(held[0]);
+    close(held[1]);
+}
+
+TEST(Startup, BadCommandLinesExitWithStatusTwo) {
+    const std::vector<std::string> bad[] = {{"-nosuch"},     {"-port=abc"},    {"-port=0"},
+                                            {"-port=65536"}, {"-debug=maybe"}, {"-path"}};
+    for (const auto& args : bad) {
+        TovmarServer::Options options;
+        options.extraArgs = args;
+        TovmarServer server(options);
+        ASSERT_TRUE(server.start(false));
+        EXPECT_EQ(server.waitExit(), 2) << args[0];
+        EXPECT_NE(server.stderrText().find("Usage of tovmar:"), std::string::npos) << args[0];
+        EXPECT_EQ(server.stdoutText(), "") << args[0];
+        EXPECT_FALSE(fileExists(server.dataDir())) << "nothing happens before the flags parse";
+    }
+}
+
+TEST(Startup, FlagValueAsTheNextArgumentAndStopAtTheFirstNonFlag) {
+    int port = freePort();
+    TovmarServer::Options options;
+    options.startPort = 1;  // replaced by the later -port below
+    options.extraArgs = {"-port", std::to_string(port), "-debug", "stray", "-port=2"};
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start());
+    EXPECT_NE(server.stdoutText().find(":*port*:" + std::to_string(port) + ":"), std::string::npos);
+}
+
+TEST(Startup, MissingConfigJsonIsFatal) {
+    TovmarServer::Options options;
+    options.withConfig = false;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start(false));
+    EXPECT_EQ(server.waitExit(), 1);
+    std::string out = server.stdoutText();
+    EXPECT_NE(out.find("fatal at "), std::string::npos) << out;
+    EXPECT_NE(out.find("failed to get config.json: stat "), std::string::npos) << out;
+    EXPECT_EQ(out.find(":*port*:"), std::string::npos);
+    EXPECT_FALSE(fileExists(server.dataDir() + "/tovmar.db"));
+}
+
+TEST(Startup, MalformedConfigJsonStartsWithNoAddresses) {
+    for (const char* config : {"{not json", R"({"other":1})", R"({"urls":"x"})"}) {
+        TovmarServer::Options options;
+        options.configJson = config;
+        TovmarServer server(options);
+        ASSERT_TRUE(server.start()) << config;
+        EXPECT_NE(server.stdoutText().find("config.urls: map[]"), std::string::npos) << config;
+    }
+}
+
+TEST(Startup, ADataFolderThatCannotBeMadeIsFatalAtTheDatabase) {
+    TovmarServer server;
+    writeFile(server.dataDir(), "a file where the folder should be");
+    ASSERT_TRUE(server.start(false));
+    EXPECT_EQ(server.waitExit(), 1);
+    std::string err = server.stderrText();
+    EXPECT_NE(err.find("log path failed: mkdir "), std::string::npos) << err;
+    EXPECT_NE(err.find("fatal at "), std::string::npos) << err;
+}
+
+TEST(Startup, PortRangeEndsAtTheLastPort) {
+    // Above 65535 there is no port: the candidate counts as free and the listener fails.
+    int top = occupy(65535);
+    if (top < 0) {
+        GTEST_SKIP() << "port 65535 is in use on this machine";
+    }
+    TovmarServer::Options options;
+    options.startPort = 65535;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start(false));
+    EXPECT_EQ(server.waitExit(), 1);
+    std::string out = server.stdoutText() + server.stderrText();
+    EXPECT_NE(out.find("Port: 65535 is already in use"), std::string::npos) << out;
+    EXPECT_NE(out.find("Port: 65536 is available"), std::string::npos) << out;
+    EXPECT_NE(out.find("Failed to start HTTP server: "), std::string::npos) << out;
+    EXPECT_EQ(out.find(":*port*:"), std::string::npos);
+    close(top);
+}
+
+TEST(Startup, WithoutPathTheLogGoesToStandardError) {
+    TovmarServer::Options options;
+    options.passPath = false;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stderrText();
+    std::string err = server.stderrText();
+    EXPECT_NE(err.find("log path failed: "), std::string::npos);
+    EXPECT_NE(err.find("Port: " + std::to_string(server.port()) + " is available"),
+              std::string::npos);
+    EXPECT_EQ(server.stdoutText(), ":*port*:" + std::to_string(server.port()) +
+                                       ":\nServer(v1.0.2) (http://localhost:" +
+                                       std::to_string(server.port()) + ") started.\n");
+    EXPECT_FALSE(fileExists(server.sandbox() + "/tovmar.log"));
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.waitExit(), 0);
+}
+
+TEST(Startup, DebugFalseSilencesTheLogButNotTheAnnouncement) {
+    TovmarServer::Options options;
+    options.extraArgs = {"-debug=false"};
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start());
+    std::string port = std::to_string(server.port());
+    EXPECT_EQ(server.stdoutText(),
+              ":*port*:" + port + ":\nServer(v1.0.2) (http://localhost:" + port + ") started.\n");
+    EXPECT_EQ(readFile(server.dataDir() + "/tovmar.log"), "");
+}
+
+TEST(Startup, TheTokenIsNeverLogged) {
+    TovmarServer::Options options;
+    options.uuid = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"value", 1}})["code"], 0);
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.waitExit(), 0);
+    std::string everything = server.stdoutText() + server.stderrText() +
+                             readFile(server.dataDir() + "/tovmar.log") +
+                             readFile(server.dataDir() + "/infos.json");
+    EXPECT_EQ(everything.find(options.uuid), std::string::npos);
 }

@@ -3,6 +3,7 @@
 // from NAME.json beside itself and appends its arguments, as one JSON array per line, to
 // NAME.calls. Behaviour members (all optional):
 //   "stdout", "stderr"          texts to print
+//   "stdoutRepeat"              print "stdout" this many times (default once)
 //   "stdoutFile"                a file whose content is printed on standard output
 //   "writeFiles"                [{"path", "content" | "bytes" | "source", "chunk", "intervalMs"}]:
 //                               files ("source": the bytes of that file)
@@ -22,6 +23,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -132,7 +134,10 @@ int main(int argc, char** argv) {
         std::ofstream(expand(behaviour["childPidFile"].get<std::string>(), args)) << child;
     }
     if (behaviour.contains("stdout")) {
-        writeAll(1, behaviour["stdout"].get<std::string>());
+        std::string text = behaviour["stdout"].get<std::string>();
+        for (int64_t n = behaviour.value("stdoutRepeat", int64_t{1}); n > 0; --n) {
+            writeAll(1, text);
+        }
     }
     if (behaviour.contains("stdoutFile")) {
         writeAll(1, readAll(behaviour["stdoutFile"].get<std::string>()));

@@ -93,7 +93,7 @@ HttpResult httpRequest(int port, const std::string& body, const std::string& met
     std::string url = "http://127.0.0.1:" + std::to_string(port) + path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-    if (method != "GET" && method != "HEAD") {
+    if (method != "HEAD") {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.data());
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     }
@@ -180,8 +180,10 @@ TovmarServer::~TovmarServer() {
 
 bool TovmarServer::start(bool waitReady) {
     port_ = options_.startPort.value_or(freePort());
-    std::vector<std::string> args = {exeDir_ + "/tovmar", "-port=" + std::to_string(port_),
-                                     "-uuid=" + options_.uuid};
+    std::vector<std::string> args = {exeDir_ + "/tovmar", "-uuid=" + options_.uuid};
+    if (!options_.omitPort) {
+        args.push_back("-port=" + std::to_string(port_));
+    }
     if (options_.passPath) {
         args.push_back("-path=" + dataDir_);
     }
@@ -216,7 +218,7 @@ bool TovmarServer::start(bool waitReady) {
     std::string out = sandbox_.file("stdout.txt");
     std::string err = sandbox_.file("stderr.txt");
     std::string cwd = sandbox_.path();
-    // Emptied here, not in the child: a restart must not find the last run's announcement.
+    // Output of an earlier run would look like this run's announcement.
     writeFile(out, "");
     writeFile(err, "");
     pid_ = ::fork();
@@ -235,10 +237,16 @@ bool TovmarServer::start(bool waitReady) {
     if (!waitReady) {
         return true;
     }
-    return waitFor(
-               [this] { return stdoutText().find(":*port*:") != std::string::npos || !running(); },
-               std::chrono::seconds(20)) &&
-           stdoutText().find(":*port*:") != std::string::npos;
+    bool announced =
+        waitFor([this] { return stdoutText().find(":*port*:") != std::string::npos || !running(); },
+                std::chrono::seconds(20));
+    std::string text = stdoutText();
+    size_t mark = text.find(":*port*:");
+    if (!announced || mark == std::string::npos) {
+        return false;
+    }
+    port_ = std::atoi(text.c_str() + mark + 8);  // the port the server chose
+    return true;
 }
 
 HttpResult TovmarServer::post(const std::string& body) const {
@@ -249,13 +257,17 @@ HttpResult TovmarServer::post(const nlohmann::json& body) const {
     return post(body.dump());
 }
 
-nlohmann::json TovmarServer::command(const std::string& name, const nlohmann::json& members) const {
+std::string TovmarServer::commandText(const std::string& name,
+                                      const nlohmann::json& members) const {
     nlohmann::json body = {{"uuid", options_.uuid}, {"cmd", name}};
     for (const auto& [key, value] : members.items()) {
         body[key] = value;
     }
-    HttpResult reply = post(body);
-    return nlohmann::json::parse(reply.body, nullptr, false);
+    return post(body).body;
+}
+
+nlohmann::json TovmarServer::command(const std::string& name, const nlohmann::json& members) const {
+    return nlohmann::json::parse(commandText(name, members), nullptr, false);
 }
 
 void TovmarServer::signal(int sig) const {

@@ -64,7 +64,8 @@ class TovmarServer {
         // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in.
         std::map<std::string, std::string> tools;
         std::map<std::string, std::string> env;
-        bool passPath = true;  // give -path=<data folder>
+        bool passPath = true;   // give -path=<data folder>
+        bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
     };
 
     TovmarServer();
@@ -81,8 +82,11 @@ class TovmarServer {
     [[nodiscard]] HttpResult post(const std::string& body) const;
     [[nodiscard]] HttpResult post(const nlohmann::json& body) const;
     // Posts {"uuid": token, "cmd": name, ...members} and parses the reply body.
-    [[nodiscard]] nlohmann::json command(
+    // The same, as the reply body's exact text.
+    [[nodiscard]] std::string commandText(
         const std::string& name, const nlohmann::json& members = nlohmann::json::object()) const;
+    nlohmann::json command(const std::string& name,
+                           const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
     // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.

@@ -1,6 +1,121 @@
 #include "process.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "testSupport.h"
+
+namespace {
+
+bool alive(pid_t pid) {
+    std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+    return !status.empty() && status.find("State:\tZ") == std::string::npos;
+}
+
+}  // namespace
+
+TEST(Process, OutputModes) {
+    const std::string script = "printf out1; printf err1 >&2; printf out2";
+    ProcessRun captured = runProcess("/bin/sh", {"-c", script}, ProcessOutput::Capture);
+    EXPECT_FALSE(captured.error);
+    EXPECT_EQ(captured.output, "out1out2");
+    ProcessRun merged = runProcess("/bin/sh", {"-c", script}, ProcessOutput::CaptureMerged);
+    EXPECT_EQ(merged.output, "out1err1out2");
+    ProcessRun discarded = runProcess("/bin/sh", {"-c", script}, ProcessOutput::Discard);
+    EXPECT_EQ(discarded.output, "");
+}
+
+TEST(Process, ArgumentsReachTheProgramUntouched) {
+    ProcessRun run =
+        runProcess("/bin/printf", {"[%s]", "a b", "$HOME", "*", "-x;rm"}, ProcessOutput::Capture);
+    EXPECT_EQ(run.output, "[a b][$HOME][*][-x;rm]");
+}
+
+TEST(Process, FailuresAreErrorValues) {
+    ProcessRun exit3 = runProcess("/bin/sh", {"-c", "exit 3"}, ProcessOutput::Discard);
+    ASSERT_TRUE(exit3.error);
+    EXPECT_EQ(exit3.error->message, "error: exit status 3");
+    ProcessRun missing = runProcess("/nonexistent/tool", {}, ProcessOutput::Capture);
+    ASSERT_TRUE(missing.error);
+    EXPECT_EQ(missing.error->message,
+              "error: fork/exec /nonexistent/tool: No such file or directory");
+    ProcessRun crashed = runProcess("/bin/sh", {"-c", "kill -SEGV $$"}, ProcessOutput::Discard);
+    ASSERT_TRUE(crashed.error);
+    EXPECT_EQ(crashed.error->message, "error: signal: segmentation fault");
+}
+
+TEST(Process, ChildrenInheritNoDescriptors) {
+    TempDir dir;
+    FILE* open = std::fopen(dir.file("held").c_str(), "w");  // opened without close-on-exec
+    ProcessRun run = runProcess("/bin/ls", {"/proc/self/fd"}, ProcessOutput::Capture);
+    std::fclose(open);
+    // 0, 1, 2 and the folder ls itself opened to list.
+    EXPECT_EQ(run.output, "0\n1\n2\n3\n");
+}
+
+TEST(Process, KillEndsTheWholeTree) {
+    TempDir dir;
+    writeFile(dir.file("tool.json"),
+              R"({"childPidFile":")" + dir.file("child.pid") + R"(","hang":true})");
+    std::filesystem::create_symlink(fakeTool(), dir.file("tool"));
+    Process process(dir.file("tool"), {}, ProcessOutput::Discard);
+    ASSERT_FALSE(process.start());
+    ASSERT_TRUE(waitFor([&] { return !readFile(dir.file("child.pid")).empty(); }));
+    pid_t child = std::stoi(readFile(dir.file("child.pid")));
+    EXPECT_TRUE(alive(child));
+    EXPECT_FALSE(killCmd(&process));
+    MaybeError waited = process.wait();
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->message, "error: signal: killed");
+    EXPECT_TRUE(waitFor([&] { return !alive(child); }));
+    MaybeError again = killCmd(&process);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->number, 10);
+}
+
+TEST(Process, KillOfAnEndedOrUnstartedCommandFails) {
+    EXPECT_EQ(killCmd(nullptr)->message, "error: kill cmd error: cmd is nil");
+    Process never("/bin/true", {});
+    EXPECT_EQ(killCmd(&never)->message, "error: kill cmd error: cmd is nil");
+    Process quick("/bin/true", {});
+    ASSERT_FALSE(quick.start());
+    ASSERT_TRUE(waitFor([&] {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(quick.pid()), &info, WEXITED | WNOHANG | WNOWAIT) ==
+                   0 &&
+               info.si_pid != 0;
+    }));
+    MaybeError err = killCmd(&quick);  // exited a moment ago, not yet waited for
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_FALSE(quick.wait());
+}
+
+TEST(Process, ChildDiesWithTheProgramThatStartedIt) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t parent = fork();
+    if (parent == 0) {
+        Process sleeper("/bin/sleep", {"300"});
+        if (sleeper.start()) {
+            _exit(1);
+        }
+        int64_t pid = sleeper.pid();
+        ssize_t n = write(pipeFds[1], &pid, sizeof pid);
+        _exit(n == sizeof pid ? 0 : 1);  // ends without waiting for or killing its child
+    }
+    int64_t child = 0;
+    ASSERT_EQ(read(pipeFds[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
+    int status = 0;
+    waitpid(parent, &status, 0);
+    EXPECT_TRUE(waitFor([&] { return !alive(static_cast<pid_t>(child)); }));
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+}
 
 TEST(Process, StopsAChildThatPrintsMoreThanTheLimit) {
     Process endless("/usr/bin/yes", {"0123456789"}, ProcessOutput::Capture);

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+</TS>

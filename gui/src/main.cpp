@@ -1,0 +1,192 @@
+// Entry of "Valdrin Video Downloader": process-wide settings that must be fixed before the
+// application object exists, the single-instance guard, the QML engine with the two native
+// objects, and the server stop on every way out.
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QtWebEngine/QtWebEngine>
+
+#include <memory>
+
+#include "instanceGuard.h"
+#include "processSignals.h"
+#include "qmlUtils.h"
+#include "scaleRules.h"
+#include "screenWatcher.h"
+#include "toou2d/toou2d.h"
+#include "translator.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char kApplicationName[] = "Valdrin Video Downloader";
+
+// True when an earlier start left the marker, i.e. rendering should use OpenGL ES; creates the
+// marker on the first start.
+bool crashMarkerAsksForGles() {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString marker = QDir(dir).filePath(QStringLiteral("check_opengles_crash"));
+    if (QFile::exists(marker)) {
+        return true;
+    }
+    QDir().mkpath(dir);
+    QFile file(marker);
+    if (file.open(QIODevice::ReadWrite)) {
+        file.close();
+    }
+    return false;
+}
+
+#ifdef Q_OS_WIN
+QVector<MonitorGeometry> gMonitors;
+
+BOOL CALLBACK collectMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(monitor, &info)) {
+        const RECT& m = info.rcMonitor;
+        const RECT& w = info.rcWork;
+        gMonitors.append({QRect(m.left, m.top, m.right - m.left, m.bottom - m.top),
+                          QRect(w.left, w.top, w.right - w.left, w.bottom - w.top)});
+    }
+    return TRUE;
+}
+
+// The program declares no DPI awareness, so Windows reports (and scales) logical pixels.
+void applyScaleRules() {
+    const int count = GetSystemMetrics(SM_CMONITORS);
+    qDebug() << "total screen number:" << count;
+    std::optional<QString> factor;
+    if (count == 1) {
+        DEVMODEW mode = {};
+        mode.dmSize = sizeof(mode);
+        EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode);
+        const int width = GetSystemMetrics(SM_CXSCREEN);
+        qDebug() << "cxPhysicalcxPhysicalcxPhysical" << mode.dmPelsWidth;
+        qDebug() << "cxcxcxcxcxcx" << width;
+        qDebug() << "scalescalescale" << width / 1920.0;
+        factor = singleScreenScaleFactor(width);
+    } else {
+        EnumDisplayMonitors(nullptr, nullptr, collectMonitor, 0);
+        if (gMonitors.size() == count) {
+            factor = multiScreenScaleFactor(gMonitors);
+        }
+    }
+    if (factor) {
+        qputenv("QT_SCALE_FACTOR", factor->toLatin1());
+    }
+}
+#endif
+
+void prepareWebEngineEnvironment() {
+#ifndef Q_OS_WIN
+    // Chromium refuses to run as root with its sandbox; flags go through the environment,
+    // because Chromium switches on our command line would be taken for our own options.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    installCrashHandler();
+
+    if (crashMarkerAsksForGles()) {
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);  // takes effect on Windows only
+    }
+
+#ifdef Q_OS_WIN
+    applyScaleRules();
+#endif
+    // On Linux the desktop tells Qt its scale; Qt's own high-DPI scaling follows it.
+
+    qputenv("QSG_RENDER_LOOP", "basic");
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("orlaxis.example"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+
+    auto guard = std::make_unique<LauncherMutex>(QString::fromLatin1(kApplicationName));
+    if (guard->acquire() != LauncherMutex::Result::FirstInstance) {
+        return 0;
+    }
+
+    prepareWebEngineEnvironment();
+    QtWebEngine::initialize();
+
+    auto app = std::make_unique<QApplication>(argc, argv);
+#ifndef Q_OS_WIN
+    qDebug() << "total screen number:" << QGuiApplication::screens().size();
+#endif
+    QmlUtils::setInstanceGuard(guard.get());
+    QmlUtils::instance()->setWebEngineAvailable(true);
+    auto terminationWatcher = std::make_unique<TerminationSignalWatcher>();
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QmlUtils::setEngine(engine.get());
+    Translator::instance()->setEngine(engine.get());
+
+    engine->rootContext()->setContextProperty(QStringLiteral("translator"), Translator::instance());
+    // The web engine's cookie store is attached on the first cookie operation, not here: the
+    // profile starts the engine's helper processes, which cost about 110 MiB and 65 ms at every
+    // start of a session that may never need a login.
+    engine->rootContext()->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
+
+    auto screenWatcher = std::make_unique<ScreenWatcher>();
+
+    auto mainUrl = std::make_unique<QUrl>(QStringLiteral("qrc:/main.qml"));
+    QObject::connect(
+        engine.get(), &QQmlApplicationEngine::objectCreated, app.get(),
+        [url = *mainUrl](QObject* object, const QUrl& objectUrl) {
+            if (object == nullptr && objectUrl == url) {
+                QCoreApplication::exit(-1);
+            }
+        },
+        Qt::QueuedConnection);
+
+    Toou2D::create(engine.get());
+    engine->load(*mainUrl);
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/main/win_logo_512.png")));
+
+    QObject::connect(app.get(), &QCoreApplication::aboutToQuit, []() {
+        qDebug() << "Performing cleanup operations...";
+        QmlUtils::instance()->stopExecutable();
+    });
+
+    const int result = QApplication::exec();
+
+    const auto restart = QmlUtils::instance()->pendingRestart();
+    mainUrl.reset();
+    screenWatcher.reset();
+    QmlUtils::setEngine(nullptr);
+    Translator::instance()->setEngine(nullptr);
+    engine.reset();
+    QmlUtils::instance()->discardServerProcess();
+    QmlUtils::setInstanceGuard(nullptr);
+    guard->release();
+    terminationWatcher.reset();
+    if (restart) {
+        // Started only now: the server is stopped and the guard is free for the new copy.
+        QProcess::startDetached(restart->program, restart->arguments.mid(1));
+    }
+    app.reset();
+    return result;
+}

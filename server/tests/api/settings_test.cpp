@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <thread>
+
+#include "testSupport.h"
+
+using nlohmann::json;
+
+namespace {
+
+json settingsOf(const TovmarServer& server) {
+    return server.command("getSetting")["data"]["config"];
+}
+
+// The settings object as the reply writes it, members in their order.
+std::string settingsText(const TovmarServer& server) {
+    std::string body = server.commandText("getSetting");
+    std::string head = R"({"code":0,"msg":"success","data":{"config":)";
+    if (body.rfind(head, 0) != 0 || body.size() < head.size() + 2) {
+        return body;
+    }
+    return body.substr(head.size(), body.size() - head.size() - 2);
+}
+
+void restart(TovmarServer& server) {
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.waitExit(), 0);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+}
+
+}  // namespace
+
+TEST(Settings, FirstStartHasTheDefaults) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    HttpResult reply = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
+    EXPECT_EQ(reply.status, 200);
+    json body = json::parse(reply.body);
+    std::string version = body["data"]["config"]["ytdlpVersion"];
+    EXPECT_TRUE(version.empty() || version == "2023.03.04") << version;
+    EXPECT_EQ(reply.body,
+              R"({"code":0,"msg":"success","data":{"config":{"language":"","downloadPath":")" +
+                  server.homeDir() +
+                  R"(/ValdrinVideos","autoResumeTask":false,"maximumDownloadTask":3,)"
+                  R"("shutdownAfterDownload":false,"ytdlpVersion":")" +
+                  version + R"("}}})");
+    EXPECT_TRUE(std::filesystem::is_directory(server.homeDir() + "/ValdrinVideos"));
+    // The version probe fills in the installed yt-dlp and stores it.
+    EXPECT_TRUE(waitFor([&] { return settingsOf(server)["ytdlpVersion"] == "2023.03.04"; },
+                        std::chrono::seconds(20)));
+    restart(server);
+    EXPECT_EQ(settingsOf(server)["ytdlpVersion"], "2023.03.04");
+}
+
+TEST(Settings, SaveSettingReplacesAllSixAndSurvivesARestart) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    json full = {{"language", "de"},
+                 {"downloadPath", "/videos"},
+                 {"autoResumeTask", "true"},
+                 {"maximumDownloadTask", "4"},
+                 {"shutdownAfterDownload", true},
+                 {"ytdlpVersion", "2024.01.01"}};
+    EXPECT_EQ(server.commandText("saveSetting", {{"config", full}}),
+              R"({"code":0,"msg":"success","data":{}})");
+    EXPECT_EQ(
+        settingsOf(server).dump(),
+        R"({"autoResumeTask":true,"downloadPath":"/videos","language":"de",)"
+        R"("maximumDownloadTask":4,"shutdownAfterDownload":true,"ytdlpVersion":"2024.01.01"})");
+    restart(server);
+    json after = settingsOf(server);
+    EXPECT_EQ(after["language"], "de");
+    EXPECT_EQ(after["maximumDownloadTask"], 4);
+    EXPECT_EQ(after["autoResumeTask"], true);
+    EXPECT_EQ(after["shutdownAfterDownload"], false);  // never survives a restart
+    EXPECT_EQ(after["ytdlpVersion"], "2024.01.01");    // a stored version wins over the probe
+
+    server.command("saveSetting", {{"config", {{"maximumDownloadTask", 5}}}});
+    EXPECT_EQ(settingsText(server),
+              R"({"language":"","downloadPath":"","autoResumeTask":false,)"
+              R"("maximumDownloadTask":5,"shutdownAfterDownload":false,"ytdlpVersion":""})");
+}
+
+TEST(Infos, RoundTripBeforeAndAfterARestart) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    auto save = [&](json key, json value, std::string type = "save") {
+        json members = {{"key", key}, {"type", type}};
+        if (!value.is_null()) {
+            members["value"] = value;
+        }
+        return server.commandText("saveInfo", members);
+    };
+    EXPECT_EQ(save("k", 5), R"({"code":0,"msg":"success","data":{"value":5}})");
+    EXPECT_EQ(save("k", nullptr, "read"), R"({"code":0,"msg":"success","data":{"value":5}})");
+    EXPECT_EQ(save("never", nullptr, "read"), R"({"code":0,"msg":"success","data":{}})");
+    EXPECT_EQ(save("obj", json{{"b", 1}, {"a", true}}),
+              R"({"code":0,"msg":"success","data":{"value":{"a":true,"b":1}}})");
+    EXPECT_EQ(save("nothing", nullptr), R"({"code":0,"msg":"success","data":{}})");
+    // Only the exact text "read" reads: "READ" writes the (missing) value.
+    EXPECT_EQ(save("k", nullptr, "READ"), R"({"code":0,"msg":"success","data":{}})");
+    save("k", 5);
+    save("lang", "de");
+    restart(server);
+    EXPECT_EQ(save("k", nullptr, "read"), R"({"code":0,"msg":"success","data":{"value":"5"}})");
+    EXPECT_EQ(save("lang", nullptr, "read"), R"({"code":0,"msg":"success","data":{"value":"de"}})");
+    EXPECT_EQ(save("obj", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"{\"a\":true,\"b\":1}"}})");
+    // A stored null comes back as the empty text.
+    EXPECT_EQ(save("nothing", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":""}})");
+}
+
+TEST(Infos, ConcurrentWritesAndReadsKeepEveryKey) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    std::vector<std::thread> clients;
+    std::atomic<int> failures{0};
+    for (int i = 0; i < 200; ++i) {
+        clients.emplace_back([&, i] {
+            json write =
+                server.command("saveInfo", {{"key", "key" + std::to_string(i)}, {"value", i}});
+            json read =
+                server.command("saveInfo", {{"key", "key" + std::to_string(i)}, {"type", "read"}});
+            if (write["code"] != 0 || read["data"]["value"] != i) {
+                ++failures;
+            }
+        });
+    }
+    for (auto& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(failures, 0);
+    json file = json::parse(readFile(server.dataDir() + "/infos.json"));
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_EQ(file["key" + std::to_string(i)], i);
+    }
+}
+
+TEST(Infos, UnwritableStoreAnswersErrorTenAndKeepsTheValue) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    // A folder in the way of the file: the rename over it fails even for root.
+    std::filesystem::create_directories(server.dataDir() + "/infos.json/blocker");
+    HttpResult reply =
+        server.post(json{{"uuid", server.uuid()}, {"cmd", "saveInfo"}, {"key", "k"}, {"value", 1}});
+    EXPECT_EQ(reply.status, 500);
+    json body = json::parse(reply.body);
+    EXPECT_EQ(body["code"], 10);
+    EXPECT_EQ(body["msg"].get<std::string>().rfind("error: ", 0), 0u);
+    EXPECT_EQ(body["data"], json::object());
+    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"type", "read"}})["data"]["value"], 1);
+}
+
+TEST(Database, LockedLongerThanFiveSecondsGivesErrorTenAndServingGoesOn) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((server.dataDir() + "/tovmar.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto started = std::chrono::steady_clock::now();
+    HttpResult reply = server.post(json{
+        {"uuid", server.uuid()}, {"cmd", "saveSetting"}, {"config", {{"maximumDownloadTask", 2}}}});
+    auto waited = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_EQ(reply.body, R"({"code":10,"msg":"error: database is locked","data":{}})");
+    EXPECT_GE(waited, std::chrono::milliseconds(4900));
+    EXPECT_LT(waited, std::chrono::seconds(8));
+    // The new settings stay in memory and reach the database with the next store.
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 2);
+    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(server.command("saveSetting", {{"config", {{"maximumDownloadTask", 6}}}})["code"], 0);
+    restart(server);
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 6);
+}
+
+TEST(Database, AVersion100DatabaseIsMigrated) {
+    TovmarServer server;
+    std::filesystem::create_directories(server.dataDir());
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open((server.dataDir() + "/tovmar.db").c_str(), &old), SQLITE_OK);
+    const char* schema =
+        "create table settings (id integer primary key, config text default '');"
+        "create table convert_list (id integer primary key, name text default '', "
+        "fileName text default '', file text default '', filePath text default '', "
+        "audioBitrate text default '', audioSampleRate text default '', status text default '', "
+        "progress integer default 0, thumbnail text default '', format text default '', "
+        "quality text default '', samplingRate text default '', bitrate text default '', "
+        "volume integer default 0, totalTime integer default 0, finishTime integer default 0);"
+        "insert into convert_list (name) values ('kept');"
+        "insert into settings (id, config) values (1, "
+        "'{\"language\":\"ja\",\"downloadPath\":\"/v\","
+        "\"autoResumeTask\":false,\"maximumDownloadTask\":1,\"shutdownAfterDownload\":true,"
+        "\"ytdlpVersion\":\"2023.03.04\"}');";
+    ASSERT_EQ(sqlite3_exec(old, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(old);
+
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    json settings = settingsOf(server);
+    EXPECT_EQ(settings["language"], "ja");
+    EXPECT_EQ(settings["maximumDownloadTask"], 1);
+    EXPECT_EQ(settings["shutdownAfterDownload"], false);
+    std::string out = server.stdoutText();
+    EXPECT_NE(out.find("db should update from version: v1.0.0"), std::string::npos);
+    EXPECT_NE(out.find("update db start..."), std::string::npos);
+    EXPECT_NE(out.find("update db end"), std::string::npos);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.dataDir() + "/tovmar.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(
+            db,
+            "select s.version, c.name, c.videoSize, c.audioSize from settings s, convert_list c",
+            -1, &stmt, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "v1.0.2");
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)), "kept");
+    EXPECT_EQ(sqlite3_column_int(stmt, 2), 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+
+    restart(server);  // a migrated database is left alone
+    EXPECT_NE(server.stdoutText().find("update db: no operation is required"), std::string::npos);
+}

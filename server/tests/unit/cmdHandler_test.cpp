@@ -1,0 +1,88 @@
+#include "cmdHandler.h"
+
+#include <gtest/gtest.h>
+
+#include "configInfo.h"
+
+TEST(Reply, RcBuildsTheEnvelope) {
+    const std::pair<ojson, const char*> cases[] = {
+        {rc(0), R"({"code":0,"msg":"success","data":{}})"},
+        {rc(0, "", "data.value", ojson(5)), R"({"code":0,"msg":"success","data":{"value":5}})"},
+        {rc(0, "", "progress", ojson(42)), R"({"code":0,"msg":"success","progress":42})"},
+        {rc(0, "", "data", ojson::array({1, 2})), R"({"code":0,"msg":"success","data":[1,2]})"},
+        {rc(0, "", "data.a.b", ojson("x")), R"({"code":0,"msg":"success","data":{"a":{"b":"x"}}})"},
+        {rc(0, "", "data.list", std::nullopt, R"([{"z":1,"a":2}])"),
+         R"({"code":0,"msg":"success","data":{"list":[{"z":1,"a":2}]}})"},
+        {rc(0, "", "data.list"), R"({"code":0,"msg":"success","data":{}})"},
+        {rc(307, "", "data", ojson::array()),
+         R"({"code":307,"msg":"part failed to parse","data":[]})"},
+        {rc(12345), R"({"code":12345,"msg":"","data":{}})"},
+        {rc(10, "own message"), R"({"code":10,"msg":"own message","data":{}})"},
+    };
+    for (const auto& [envelope, text] : cases) {
+        EXPECT_EQ(dumpJSON(envelope), text);
+    }
+}
+
+TEST(Reply, ErrorRc) {
+    EXPECT_EQ(dumpJSON(errorRC(Error(10, "disk full"))),
+              R"({"code":10,"msg":"error: disk full","data":{}})");
+    ojson returned = rc(0, "", "data.x", ojson(1));
+    EXPECT_EQ(
+        dumpJSON(errorRC(Error(20), &returned)),
+        R"({"code":20,"msg":"record does not exist","data":{"code":0,"msg":"success","data":{"x":1}}})");
+}
+
+TEST(Endpoint, RejectsBeforeRunningAnything) {
+    gConfig.uuid = "secret";
+    const std::string bad400 = R"({"code":400,"msg":"failed to decode request json","data":{}})";
+    const std::string bad403 = R"({"code":403,"msg":"wrong uuid","data":{}})";
+    const std::string bad500 = R"({"code":500,"msg":"unknown command","data":{}})";
+    const std::pair<std::string, std::pair<int, std::string>> cases[] = {
+        {"", {400, bad400}},
+        {"   ", {400, bad400}},
+        {"[1,2]", {400, bad400}},
+        {"\"text\"", {400, bad400}},
+        {R"({"uuid":"secret","cmd":"getSet)", {400, bad400}},
+        {R"({"cmd":"getSetting"})", {403, bad403}},
+        {R"({"uuid":"Secret","cmd":"getSetting"})", {403, bad403}},
+        {R"({"uuid":"secret","cmd":"GetSetting"})", {500, bad500}},
+        {R"({"uuid":"secret","cmd":"noSuchCommand"})", {500, bad500}},
+        {R"({"uuid":"secret"})", {500, bad500}},
+        {R"( {"uuid":"secret","cmd":["getSetting"]})", {500, bad500}},
+        {R"({"uuid":)" + std::string(200000, '[') + std::string(200000, ']') + "}", {400, bad400}},
+    };
+    for (const auto& [body, expected] : cases) {
+        EndpointReply reply = gCmdHandler.handler(body);
+        EXPECT_EQ(reply.status, expected.first) << body;
+        EXPECT_EQ(reply.body, expected.second) << body;
+        EXPECT_FALSE(reply.afterWrite) << body;
+    }
+    EXPECT_EQ(gCmdHandler.tooLarge().body, bad400);
+}
+
+TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
+    gConfig.uuid = "";
+    EXPECT_EQ(gCmdHandler.handler(R"({"uuid":"","cmd":"getSetting"})").status, 403);
+}
+
+TEST(Endpoint, RunsTheCommandAndSchedulesTheExitOnlyForExitServer) {
+    gConfig.uuid = "secret";
+    EndpointReply setting = gCmdHandler.handler(R"({"uuid":"secret","cmd":"getSetting"})");
+    EXPECT_EQ(setting.status, 200);
+    EXPECT_EQ(
+        setting.body.rfind(R"({"code":0,"msg":"success","data":{"config":{"language":"",)", 0), 0u)
+        << setting.body;
+    EXPECT_FALSE(setting.afterWrite);
+    EndpointReply exit = gCmdHandler.handler(R"({"uuid":"secret","cmd":"exitServer","x":1})");
+    EXPECT_EQ(exit.body, R"({"code":0,"msg":"success","data":{}})");
+    EXPECT_TRUE(exit.afterWrite);  // not run here: it would end the test process
+}
+
+TEST(Endpoint, EveryCommandNameIsCaseExact) {
+    for (const auto& [name, function] : CmdHandler::cmdHandlers()) {
+        ASSERT_NE(function, nullptr);
+        ASSERT_FALSE(name.empty());
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[0]))) << name;
+    }
+}

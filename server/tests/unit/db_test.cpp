@@ -1,0 +1,106 @@
+#include "db.h"
+
+#include <gtest/gtest.h>
+
+#include "configInfo.h"
+#include "debuger.h"
+#include "testSupport.h"
+
+namespace {
+
+std::vector<std::string> columns(sqlite3* db, const std::string& table) {
+    std::vector<std::string> names;
+    Statement stmt(db, "select name from pragma_table_info(?)");
+    EXPECT_FALSE(stmt.bind({table}).has_value());
+    while (stmt.step().value) {
+        names.push_back(stmt.columnText(0));
+    }
+    return names;
+}
+
+// A database as version v1.0.0 left it: no version column, no sizes of conversions.
+void createOldDatabase(const std::string& path) {
+    Database old;
+    ASSERT_FALSE(old.open(path).has_value());
+    for (const char* sql :
+         {"create table settings (id integer primary key, config text default '')",
+          "create table convert_list (id integer primary key, name text default '')",
+          "insert into settings (id, config) values (1, "
+          "'{\"language\":\"fr\",\"maximumDownloadTask\":2,\"shutdownAfterDownload\":true}')"}) {
+        ASSERT_FALSE(old.execute(sql).error.has_value()) << sql;
+    }
+}
+
+}  // namespace
+
+TEST(Database, BindsParametersAndReportsErrors) {
+    TempDir dir;
+    Database db;
+    ASSERT_FALSE(db.open(dir.file("x.db")).has_value());
+    ASSERT_FALSE(db.execute("create table t (a text, b integer)").error);
+    auto inserted =
+        db.execute("insert into t values (?, ?)", {std::string("it's; drop table t"), int64_t{5}});
+    ASSERT_FALSE(inserted.error);
+    EXPECT_EQ(inserted.value, 1);
+    Statement select(db.handle(), "select a, b from t");
+    ASSERT_TRUE(select.step().value);
+    EXPECT_EQ(select.columnText(0), "it's; drop table t");
+    EXPECT_EQ(select.columnInt(1), 5);
+    auto failed = db.execute("insert into nosuch values (1)");
+    ASSERT_TRUE(failed.error);
+    EXPECT_EQ(failed.error->message, "no such table: nosuch");
+}
+
+TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
+    TempDir dir;
+    gDebuger.init(true, dir.path());
+    gConfig.loadFromJSON(json::parse(R"({"maximumDownloadTask":3,"downloadPath":"/v"})"));
+    gDB.initDB(dir.path());
+    EXPECT_TRUE(fileExists(dir.file("tovmar.db")));
+    for (const char* table : {"download_list", "settings", "convert_list", "caches"}) {
+        EXPECT_FALSE(columns(gDB.db.handle(), table).empty()) << table;
+    }
+    EXPECT_EQ(columns(gDB.db.handle(), "download_list").size(), 23u);
+    EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), 19u);
+    gConfig.load();
+    Statement row(gDB.db.handle(), "select config, version from settings where id = 1");
+    ASSERT_TRUE(row.step().value);
+    EXPECT_EQ(row.columnText(0), dumpJSON(gConfig.json()));
+    EXPECT_EQ(row.columnText(1), "v1.0.2");
+    gDB.close();
+    gDebuger.uninit();
+    EXPECT_NE(readFile(dir.file("tovmar.log")).find("sql: no rows in result set"),
+              std::string::npos);
+}
+
+TEST(Database, MigratesAVersion100Database) {
+    TempDir dir;
+    createOldDatabase(dir.file("tovmar.db"));
+    gDebuger.init(true, dir.path());
+    gDB.initDB(dir.path());
+    gConfig.load();
+    EXPECT_EQ(gConfig.settings().language, "fr");
+    EXPECT_EQ(gConfig.maximumDownloadTask(), 2);
+    EXPECT_FALSE(gConfig.shutdownAfterDownload());  // never survives a restart
+    auto settingsColumns = columns(gDB.db.handle(), "settings");
+    EXPECT_EQ(settingsColumns.back(), "version");
+    auto convertColumns = columns(gDB.db.handle(), "convert_list");
+    EXPECT_EQ(std::vector<std::string>(convertColumns.end() - 2, convertColumns.end()),
+              (std::vector<std::string>{"videoSize", "audioSize"}));
+    Statement row(gDB.db.handle(), "select version from settings where id = 1");
+    ASSERT_TRUE(row.step().value);
+    EXPECT_EQ(row.columnText(0), "v1.0.2");
+
+    // Again on the migrated database: each statement fails, is logged, and nothing changes.
+    gDB.update("v1.0.0");
+    EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), convertColumns.size());
+    gDB.update("");
+    gDB.close();
+    gDebuger.uninit();
+    std::string log = readFile(dir.file("tovmar.log"));
+    EXPECT_NE(
+        log.find("\"duplicate column name: version\": alter table settings add column version"),
+        std::string::npos);
+    EXPECT_NE(log.find("db should update from version: \n"), std::string::npos);
+    EXPECT_NE(log.find("update db: no operation is required"), std::string::npos);
+}
