@@ -1,6 +1,7 @@
 // Feeds arbitrary request bodies to the command endpoint. Only commands without side effects
 // outside memory are reachable: the token is set, the database is not open, so saveSetting
-// fails cleanly and saveInfo writes into a temporary folder.
+// fails cleanly and saveInfo writes into a temporary folder; the program folder is that
+// temporary folder too, which holds no yt-dlp, so parseVideo fails at once.
 #include <unistd.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cache.h"
 #include "cmdHandler.h"
 #include "configInfo.h"
 #include "debuger.h"
@@ -20,6 +22,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gDebuger.init(false, "");
     gConfig.uuid = "fuzz-token";
     gConfig.path = std::string(folder) + "/";
+    gConfig.exeDir = folder;
+    gCache.init(folder);
     return 0;
 }
 

@@ -1,5 +1,9 @@
 #include "cmd.h"
 
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
 #include "configInfo.h"
 #include "debuger.h"
 #include "process.h"
@@ -29,6 +33,133 @@ std::string firstLineOfVersion(const std::string& program, const char* flag) {
 
 std::string ytdlpVersion() {
     return firstLineOfVersion(getYTDLPPath(), "--version");
+}
+
+bool isAudioExt(std::string_view ext) {
+    for (std::string_view e : audioExts) {
+        if (e == ext) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isVideoExt(std::string_view ext) {
+    for (std::string_view e : videoExts) {
+        if (e == ext) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string& cookiePath) {
+    std::vector<std::string> args = {"--no-warnings", "--ignore-no-formats-error", "--no-playlist",
+                                     "--playlist-items", "1-2000"};
+    if (!cookiePath.empty()) {
+        args.insert(args.end(), {"--cookies", cookiePath});
+    }
+    // "--" ends the options: a link that begins with "-" stays a link.
+    args.insert(args.end(), {"-J", "--", url});
+    Process process(getYTDLPPath(), std::move(args), ProcessOutput::CaptureMerged);
+    process.setOutputLimit(kYtdlpOutputLimit);
+    debug("%s", process.commandLine());
+
+    Result<std::string> result;
+    MaybeError err = process.run();
+    result.value = process.output();
+    if (err) {
+        debug("yt-dlp failed with error: %v", err->cause());
+        result.error = Error(301, err->cause());
+        return result;
+    }
+    debug("%s", result.value);
+    return result;
+}
+
+std::string inertFileName(std::string_view name) {
+    std::string out(name);
+    for (size_t i = 0; i < out.size(); ++i) {
+        char c = out[i];
+        if (c == '/' || c == '\\' || c == '$' || (c == '~' && i == 0) ||
+            (c == '.' && i > 0 && out[i - 1] == '.')) {
+            out[i] = '_';
+        }
+    }
+    return out;
+}
+
+std::string outputTemplate(std::string_view name) {
+    std::string inert = inertFileName(name);
+    std::string escaped;
+    escaped.reserve(inert.size() + 8);
+    for (char c : inert) {
+        escaped += c;
+        if (c == '%') {
+            escaped += '%';
+        }
+    }
+    return formatText("%s.%s", escaped, "%(ext)s");
+}
+
+Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
+    Result<std::shared_ptr<Process>> result;
+    if (!d.simulate) {
+        std::error_code ec;
+        auto status = std::filesystem::status(d.path, ec);
+        if (!std::filesystem::exists(status)) {
+            std::string reason = ec ? ec.message() : "no such file or directory";
+            if (!reason.empty()) {
+                reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+            }
+            result.error = Error(301, formatText("stat %s: %s", d.path, reason));
+            return result;
+        }
+    }
+    // No configuration file (a yt-dlp.conf lying in the download folder, the user's own) may
+    // change what this command does.
+    std::vector<std::string> args = {"--ignore-config", "--ffmpeg-location", gConfig.exeDir};
+    if (std::string proxy = proxyOfSystem(); !proxy.empty()) {
+        args.insert(args.end(), {"--proxy", proxy});
+    }
+    if (!d.cookiePath.empty()) {
+        args.insert(args.end(), {"--cookies", d.cookiePath});
+    }
+    if (d.live) {
+        args.emplace_back(d.start ? "--live-from-start" : "--no-live-from-start");
+    }
+    args.insert(args.end(), {"--no-part", "--no-mtime"});
+    if (isAudioExt(d.ext)) {
+        args.insert(args.end(),
+                    {"-f", formatText("ba*[abr<=%d]", d.quality), "-x", "--audio-format", d.ext});
+    } else if (isVideoExt(d.ext)) {
+        args.insert(args.end(),
+                    {"-f", formatText("bv*[height<=%d][ext=%s] + ba/b", d.quality, d.ext),
+                     "--merge-output-format", d.ext});
+    } else {
+        result.error = Error(301, "format not supported");
+        return result;
+    }
+    if (d.thumbnail) {
+        args.emplace_back("--write-thumbnail");
+    }
+    if (d.subs) {
+        args.insert(args.end(), {"--write-subs", "--sub-langs", d.langs.empty() ? "all" : d.langs});
+    }
+    args.insert(args.end(), {"-P", d.path, "-o", outputTemplate(d.name)});
+    if (d.simulate) {
+        args.emplace_back("-J");
+    }
+    // "--" ends the options: a link that begins with "-" stays a link.
+    args.insert(args.end(), {"--", d.url});
+    result.value =
+        std::make_shared<Process>(getYTDLPPath(), std::move(args),
+                                  d.simulate ? ProcessOutput::Capture : ProcessOutput::Discard);
+    if (d.simulate) {
+        result.value->setOutputLimit(kYtdlpOutputLimit);
+    }
+    debug("%s", result.value->commandLine());
+    return result;
 }
 std::string ffmpegVersion() {
     return firstLineOfVersion(getFFMPEGPath(), "-version");

@@ -2,7 +2,14 @@
 // folder. Nothing else knows how these programs are called.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+
+#include "error.h"
+#include "process.h"
 
 [[nodiscard]] std::string getYTDLPPath();
 [[nodiscard]] std::string getFFMPEGPath();
@@ -10,6 +17,55 @@
 
 // The first line of what the tool prints for its version (all of it without a line end).
 [[nodiscard]] std::string ytdlpVersion();
+
+// The output types of downloads, matched byte for byte (case matters).
+inline constexpr std::array<std::string_view, 3> audioExts = {"mp3", "wav", "m4a"};
+inline constexpr std::array<std::string_view, 6> videoExts = {"mp4", "avi", "flv",
+                                                              "mkv", "mov", "webm"};
+[[nodiscard]] bool isAudioExt(std::string_view ext);
+[[nodiscard]] bool isVideoExt(std::string_view ext);
+
+// The most a metadata query or a dry run may print; a yt-dlp that prints more is stopped.
+inline constexpr size_t kYtdlpOutputLimit = size_t{128} << 20;
+
+// yt-dlp's JSON description of a link (-J), run to its end. The value is everything yt-dlp
+// wrote to standard output and standard error, merged; it is also given when the run failed
+// (error 301 "yt-dlp failed with error: <process error>").
+[[nodiscard]] Result<std::string> ytdlpGetVideoInfo(const std::string& url,
+                                                    const std::string& cookiePath);
+
+// What a download (or its dry run) fetches and where it writes.
+struct YtdlpDownload {
+    std::string url;
+    // The highest audio bit rate in kbit/s (audio types) or picture height (video types).
+    int64_t quality = 0;
+    std::string ext;   // one of audioExts or videoExts
+    std::string path;  // the folder yt-dlp writes into
+    std::string name;  // file name without extension; every file written begins "name."
+    bool thumbnail = false;
+    bool subs = false;
+    std::string langs;  // yt-dlp language list for subs; empty means all
+    // The dry run: yt-dlp prints the JSON of exactly the format it would fetch (captured
+    // standard output) and writes nothing; the folder is not examined.
+    bool simulate = false;
+    std::string cookiePath;
+    bool live = false;
+    bool start = false;  // record a live stream from its beginning
+};
+
+// The download command, prepared but not started: its owner starts it, waits for it on the
+// same thread, and may kill it from any thread. A real download discards its output; a dry
+// run captures standard output. Fails with 301 when the folder cannot be examined (not for a
+// dry run) or the type is not one of audioExts / videoExts ("format not supported").
+[[nodiscard]] Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& download);
+
+// The file-name part of an output template made inert: "/", "\\" and "$" become "_", as do a
+// leading "~" and the second dot of "..", so that yt-dlp can neither leave its folder nor
+// expand variables. "%" is left alone here (the template doubles it). Applying it twice
+// changes nothing more.
+[[nodiscard]] std::string inertFileName(std::string_view name);
+// The -o template for `name`: inertFileName with every "%" doubled, then ".%(ext)s".
+[[nodiscard]] std::string outputTemplate(std::string_view name);
 [[nodiscard]] std::string ffmpegVersion();
 [[nodiscard]] std::string ffprobeVersion();
 

@@ -8,6 +8,8 @@
 #include "convert.h"
 #include "db.h"
 #include "debuger.h"
+#include "download.h"
+#include "downloader.h"
 #include "utils.h"
 
 CmdHandler gCmdHandler;
@@ -22,6 +24,14 @@ const std::map<std::string, CmdFunction, std::less<>>& CmdHandler::cmdHandlers()
         {"exitServer", exitServerCmd},
         {"checkUpdate", checkUpdateCmd},
         {"update", updateCmd},
+        {"parseVideo", parseVideoCmd},
+        {"download", downloadCmd},
+        {"list", listCmd},
+        {"getDownloadFinish", getDownloadFinishCmd},
+        {"pauseDownload", pauseDownloadCmd},
+        {"resumeDownload", resumeDownloadCmd},
+        {"deleteDownload", deleteDownloadCmd},
+        {"renameDownload", renameDownloadCmd},
         {"addConvert", addConvertCmd},
         {"saveConvertSetting", saveConvertSettingCmd},
         {"convert", convertCmd},
@@ -118,7 +128,8 @@ EndpointReply CmdHandler::handler(std::string_view body) const {
     if (reply.error) {
         return envelopeReply(500, errorRC(*reply.error, nullptr));
     }
-    EndpointReply out = envelopeReply(200, reply.envelope);
+    EndpointReply out = reply.text.empty() ? envelopeReply(200, reply.envelope)
+                                           : EndpointReply{200, std::move(reply.text), nullptr};
     if (cmd == "exitServer") {
         out.afterWrite = [] {
             std::thread([] {
@@ -131,6 +142,7 @@ EndpointReply CmdHandler::handler(std::string_view body) const {
 }
 
 void delayedExit() {
+    (void)gDownloader.pauseWorks({}, true);
     gDebuger.uninit();
     gDB.close();
     std::_Exit(0);

@@ -15,6 +15,9 @@
 struct CmdReply {
     ojson envelope;
     MaybeError error;
+    // The envelope already written as JSON text, for replies too large to build as a document
+    // first (the task lists); used instead of `envelope` when not empty.
+    std::string text = {};
 };
 
 using CmdFunction = CmdReply (*)(const json& request);

@@ -135,6 +135,14 @@ MaybeError Statement::run() {
     }
 }
 
+void Statement::reset() {
+    if (stmt_) {
+        ConnectionLock lock(db_);
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+}
+
 int64_t Statement::columnInt(int column) const {
     return sqlite3_column_int64(stmt_, column);
 }
@@ -181,6 +189,24 @@ Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlVal
     }
     result.value = sqlite3_changes64(db_);
     return result;
+}
+
+MaybeError Database::transaction(const std::function<MaybeError()>& body) {
+    // The connection's mutex is recursive: the statements of `body` take it again.
+    ConnectionLock lock(db_);
+    if (auto begun = execute("begin"); begun.error) {
+        return begun.error;
+    }
+    MaybeError err = body();
+    if (err) {
+        (void)execute("rollback");
+        return err;
+    }
+    if (auto committed = execute("commit"); committed.error) {
+        (void)execute("rollback");
+        return committed.error;
+    }
+    return std::nullopt;
 }
 
 void logStatementError(const Error& err, std::string_view sql) {

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class Statement {
     [[nodiscard]] Result<bool> step();
     // Steps to the end, for statements that return no rows.
     [[nodiscard]] MaybeError run();
+    // Makes the statement ready to be bound and run again.
+    void reset();
 
     [[nodiscard]] int64_t columnInt(int column) const;
     [[nodiscard]] std::string columnText(int column) const;
@@ -56,6 +59,9 @@ class Database {
     // Prepares, binds and runs a statement that returns no rows. The number of changed rows.
     [[nodiscard]] Result<int64_t> execute(std::string_view sql,
                                           const std::vector<SqlValue>& values = {});
+    // Runs `body` in one transaction, committed when it returns none and rolled back
+    // otherwise. Other threads' statements wait until it ends, so none of them lands inside.
+    [[nodiscard]] MaybeError transaction(const std::function<MaybeError()>& body);
 
   private:
     sqlite3* db_ = nullptr;

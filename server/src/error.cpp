@@ -66,3 +66,11 @@ Error Error::withMessage(int code, std::string text) {
 std::string Error::text() const {
     return std::to_string(number) + ": " + message;
 }
+
+std::string Error::cause() const {
+    constexpr std::string_view prefix = "error: ";
+    if (number == 10 && message.starts_with(prefix)) {
+        return message.substr(prefix.size());
+    }
+    return message;
+}

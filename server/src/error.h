@@ -17,6 +17,9 @@ struct Error {
 
     // "%d: %s", the form written into the debug log.
     [[nodiscard]] std::string text() const;
+    // The message without the "error: " that code 10 puts before its cause: the text of the
+    // underlying failure, for messages that wrap it again.
+    [[nodiscard]] std::string cause() const;
 };
 
 using MaybeError = std::optional<Error>;

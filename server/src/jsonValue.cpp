@@ -99,6 +99,13 @@ json parseJSON(std::string_view text) {
     return json::parse(text.begin(), text.end(), nullptr, false);
 }
 
+ojson parseOrderedJSON(std::string_view text) {
+    if (nestedDeeperThan(text, kMaxJSONDepth)) {
+        return ojson(ojson::value_t::discarded);
+    }
+    return ojson::parse(text.begin(), text.end(), nullptr, false);
+}
+
 std::string jsonText(const json& value) {
     return textOf(value);
 }
@@ -106,7 +113,10 @@ std::string jsonText(const ojson& value) {
     return textOf(value);
 }
 
-const json* member(const json& object, std::string_view key) {
+namespace {
+
+template <class J>
+const J* memberOf(const J& object, std::string_view key) {
     if (!object.is_object()) {
         return nullptr;
     }
@@ -114,41 +124,45 @@ const json* member(const json& object, std::string_view key) {
     return it == object.end() ? nullptr : &*it;
 }
 
-std::string memberText(const json& object, std::string_view key) {
-    const json* value = member(object, key);
-    return value ? jsonText(*value) : "";
+template <class J>
+std::string memberTextOf(const J& object, std::string_view key) {
+    const J* value = memberOf(object, key);
+    return value ? textOf(*value) : "";
 }
 
-int64_t jsonInt(const json& value) {
+template <class J>
+int64_t jsonIntOf(const J& value) {
     if (value.is_number_integer()) {
         if (value.is_number_unsigned()) {
-            auto u = value.get<uint64_t>();
+            auto u = value.template get<uint64_t>();
             return u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())
                        ? std::numeric_limits<int64_t>::max()
                        : static_cast<int64_t>(u);
         }
-        return value.get<int64_t>();
+        return value.template get<int64_t>();
     }
     if (value.is_number_float()) {
-        return clampToInt(value.get<double>());
+        return clampToInt(value.template get<double>());
     }
     if (value.is_string()) {
-        return wholeDecimal(value.get_ref<const std::string&>()).value_or(0);
+        return wholeDecimal(value.template get_ref<const std::string&>()).value_or(0);
     }
     return 0;
 }
 
-int64_t memberInt(const json& object, std::string_view key) {
-    const json* value = member(object, key);
-    return value ? jsonInt(*value) : 0;
+template <class J>
+int64_t memberIntOf(const J& object, std::string_view key) {
+    const J* value = memberOf(object, key);
+    return value ? jsonIntOf(*value) : 0;
 }
 
-double jsonDouble(const json& value) {
+template <class J>
+double jsonDoubleOf(const J& value) {
     if (value.is_number()) {
-        return value.get<double>();
+        return value.template get<double>();
     }
     if (value.is_string()) {
-        const std::string& s = value.get_ref<const std::string&>();
+        const std::string& s = value.template get_ref<const std::string&>();
         double d = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
         if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(d)) {
@@ -158,25 +172,80 @@ double jsonDouble(const json& value) {
     return 0;
 }
 
-double memberDouble(const json& object, std::string_view key) {
-    const json* value = member(object, key);
-    return value ? jsonDouble(*value) : 0;
+template <class J>
+double memberDoubleOf(const J& object, std::string_view key) {
+    const J* value = memberOf(object, key);
+    return value ? jsonDoubleOf(*value) : 0;
 }
 
-bool jsonBool(const json& value) {
+template <class J>
+bool jsonBoolOf(const J& value) {
     if (value.is_boolean()) {
-        return value.get<bool>();
+        return value.template get<bool>();
     }
     if (value.is_number()) {
-        return value.get<double>() != 0;
+        return value.template get<double>() != 0;
     }
     if (value.is_string()) {
-        return parseGoBool(value.get_ref<const std::string&>()).value_or(false);
+        return parseGoBool(value.template get_ref<const std::string&>()).value_or(false);
     }
     return false;
 }
 
+template <class J>
+bool memberBoolOf(const J& object, std::string_view key) {
+    const J* value = memberOf(object, key);
+    return value ? jsonBoolOf(*value) : false;
+}
+
+}  // namespace
+
+const json* member(const json& object, std::string_view key) {
+    return memberOf(object, key);
+}
+std::string memberText(const json& object, std::string_view key) {
+    return memberTextOf(object, key);
+}
+int64_t jsonInt(const json& value) {
+    return jsonIntOf(value);
+}
+int64_t memberInt(const json& object, std::string_view key) {
+    return memberIntOf(object, key);
+}
+double jsonDouble(const json& value) {
+    return jsonDoubleOf(value);
+}
+double memberDouble(const json& object, std::string_view key) {
+    return memberDoubleOf(object, key);
+}
+bool jsonBool(const json& value) {
+    return jsonBoolOf(value);
+}
 bool memberBool(const json& object, std::string_view key) {
-    const json* value = member(object, key);
-    return value ? jsonBool(*value) : false;
+    return memberBoolOf(object, key);
+}
+
+const ojson* member(const ojson& object, std::string_view key) {
+    return memberOf(object, key);
+}
+std::string memberText(const ojson& object, std::string_view key) {
+    return memberTextOf(object, key);
+}
+int64_t jsonInt(const ojson& value) {
+    return jsonIntOf(value);
+}
+int64_t memberInt(const ojson& object, std::string_view key) {
+    return memberIntOf(object, key);
+}
+double jsonDouble(const ojson& value) {
+    return jsonDoubleOf(value);
+}
+double memberDouble(const ojson& object, std::string_view key) {
+    return memberDoubleOf(object, key);
+}
+bool jsonBool(const ojson& value) {
+    return jsonBoolOf(value);
+}
+bool memberBool(const ojson& object, std::string_view key) {
+    return memberBoolOf(object, key);
 }

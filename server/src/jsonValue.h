@@ -19,6 +19,8 @@ using ojson = nlohmann::ordered_json;
 // (is_discarded()).
 inline constexpr int kMaxJSONDepth = 512;
 [[nodiscard]] json parseJSON(std::string_view text);
+// The same, keeping the members of objects in the order written.
+[[nodiscard]] ojson parseOrderedJSON(std::string_view text);
 [[nodiscard]] bool nestedDeeperThan(std::string_view text, int limit);
 
 // The text form of a value: a text as itself, a number as its digits, true/false, null as
@@ -39,3 +41,13 @@ inline constexpr int kMaxJSONDepth = 512;
 // A boolean, the text "true" or "false" (and Go's other spellings), a non-zero number.
 [[nodiscard]] bool memberBool(const json& object, std::string_view key);
 [[nodiscard]] bool jsonBool(const json& value);
+
+// The same readers for documents parsed in member order.
+[[nodiscard]] const ojson* member(const ojson& object, std::string_view key);
+[[nodiscard]] std::string memberText(const ojson& object, std::string_view key);
+[[nodiscard]] int64_t memberInt(const ojson& object, std::string_view key);
+[[nodiscard]] int64_t jsonInt(const ojson& value);
+[[nodiscard]] double memberDouble(const ojson& object, std::string_view key);
+[[nodiscard]] double jsonDouble(const ojson& value);
+[[nodiscard]] bool memberBool(const ojson& object, std::string_view key);
+[[nodiscard]] bool jsonBool(const ojson& value);

@@ -10,11 +10,13 @@
 #include <thread>
 #include <vector>
 
+#include "cache.h"
 #include "cmdHandler.h"
 #include "configInfo.h"
 #include "converter.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloader.h"
 #include "httpServer.h"
 #include "utils.h"
 
@@ -90,11 +92,13 @@ int main(int argc, char** argv) {
     gDebuger.init(line.debug, line.path);
     // The configuration: data and download folders, config.json, infos.json, version probe.
     gConfig.init(line.port, line.path, line.uuid);
-    // The video-info cache is set up here, before the database.
+    // The video-info cache, before the database.
+    gCache.init(line.path);
     gDB.initDB(line.path);
     // The stored settings, migrating a database of an older version.
     gConfig.load();
-    // The stored downloads, then the stored conversions, are loaded here.
+    // The stored downloads (which may resume them), then the stored conversions.
+    gDownloader.init();
     gConverter.init();
 
     gConfig.port = choosePort(line.port);

@@ -10,6 +10,15 @@ MaybeError Process::run() {
     return wait();
 }
 
+bool Process::keepOutput(const char* data, size_t size) {
+    if (outputLimit_ > 0 && output_.size() + size > outputLimit_) {
+        output_.append(data, outputLimit_ - output_.size());
+        return false;
+    }
+    output_.append(data, size);
+    return true;
+}
+
 std::string Process::commandLine() const {
     std::string line = program_;
     for (const std::string& arg : args_) {

@@ -29,6 +29,9 @@ class Process {
     Process& operator=(const Process&) = delete;
 
     void setWorkDir(std::string dir) { workDir_ = std::move(dir); }
+    // At most `bytes` of captured output are kept; a child that writes more is killed (with
+    // its group) and wait() fails with "output exceeds N bytes". 0 means no limit.
+    void setOutputLimit(size_t bytes) { outputLimit_ = bytes; }
 
     [[nodiscard]] MaybeError start();
     // Collects the output (when captured) and waits for the end. A non-zero exit gives
@@ -51,12 +54,15 @@ class Process {
 
   private:
     void reap(int status);
+    // Appends captured bytes; false once the limit is passed (the rest is dropped).
+    bool keepOutput(const char* data, size_t size);
 
     std::string program_;
     std::vector<std::string> args_;
     ProcessOutput mode_;
     std::string workDir_;
     std::string output_;
+    size_t outputLimit_ = 0;
 
     mutable std::mutex mu_;
     int64_t pid_ = -1;

@@ -71,6 +71,10 @@ template <class... A>
 
 [[nodiscard]] std::string trimString(std::string_view s);
 [[nodiscard]] std::string formatDuration(int64_t seconds);
+// Decodes HTML character references as a browser does: named ones ("&amp;", also the legacy
+// forms without ";" such as "&amp"), decimal and hexadecimal ones ("&#233;", "&#xE9;").
+// Text that is not a reference stays as it is.
+[[nodiscard]] std::string decodeHTMLEntities(std::string_view text);
 
 // `length` characters of URL-safe Base64 drawn from the secure random source.
 [[nodiscard]] Result<std::string> generateRandomString(int length);

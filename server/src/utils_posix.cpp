@@ -371,6 +371,7 @@ MaybeError Process::wait() {
         outFd = static_cast<int>(outPipe_);
         outPipe_ = -1;
     }
+    bool overflow = false;
     if (outFd >= 0) {
         char buf[65536];
         for (;;) {
@@ -381,7 +382,11 @@ MaybeError Process::wait() {
             if (n <= 0) {
                 break;
             }
-            output_.append(buf, static_cast<size_t>(n));
+            if (!overflow && !keepOutput(buf, static_cast<size_t>(n))) {
+                // Too much output: end the group; reading on drains what is left in the pipe.
+                overflow = true;
+                (void)kill();
+            }
         }
         ::close(outFd);
     }
@@ -397,6 +402,9 @@ MaybeError Process::wait() {
         while (::waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
         }
         reap(status);
+    }
+    if (overflow) {
+        return Error(10, formatText("output exceeds %d bytes", outputLimit_));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return std::nullopt;

@@ -327,11 +327,15 @@ MaybeError Process::wait() {
             outPipe_ = -1;
         }
     }
+    bool overflow = false;
     if (pipe) {
         char buf[65536];
         DWORD n = 0;
         while (ReadFile(pipe, buf, sizeof buf, &n, nullptr) && n > 0) {
-            output_.append(buf, n);
+            if (!overflow && !keepOutput(buf, n)) {
+                overflow = true;
+                (void)kill();
+            }
         }
         CloseHandle(pipe);
     }
@@ -342,6 +346,9 @@ MaybeError Process::wait() {
         std::lock_guard lock(mu_);
         reaped_ = true;
         exitCode_ = static_cast<int>(code);
+    }
+    if (overflow) {
+        return Error(10, "output exceeds " + std::to_string(outputLimit_) + " bytes");
     }
     if (code == 0) {
         return std::nullopt;

@@ -35,7 +35,7 @@ TEST_F(Endpoint, RepliesWithTheExactEnvelopes) {
         {R"({"cmd":"getSetting"})", {403, kBad403}},
         {R"({"uuid":"wrong","cmd":"getSetting"})", {403, kBad403}},
         {R"({"uuid":")" + token + R"(","cmd":"GetSetting"})", {500, kBad500}},
-        {R"({"uuid":")" + token + R"(","cmd":"download"})", {500, kBad500}},
+        {R"({"uuid":")" + token + R"(","cmd":"downloads"})", {500, kBad500}},
         {R"({"uuid":")" + token + R"(","cmd":"exitServer "})", {500, kBad500}},
     };
     for (const auto& [body, expected] : cases) {

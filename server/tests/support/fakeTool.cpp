@@ -3,10 +3,14 @@
 // from NAME.json beside itself and appends its arguments, as one JSON array per line, to
 // NAME.calls. Behaviour members (all optional):
 //   "stdout", "stderr"          texts to print
+//   "stdoutRepeat"              print "stdout" this many times (default once)
 //   "stdoutFile"                a file whose content is printed on standard output
-//   "writeFiles"                [{"path", "content" | "bytes", "chunk", "intervalMs"}]: files
+//   "writeFiles"                [{"path", "content" | "bytes" | "source", "chunk", "intervalMs"}]:
+//                               files ("source": the bytes of that file)
 //                               written piece by piece; "{after:-P}" in a path is replaced by the
-//                               argument that follows "-P", "{last}" by the last argument
+//                               argument that follows "-P", "{last}" by the last argument,
+//                               "{out:EXT}" by the argument after "-o" as yt-dlp names the
+//                               file ("%(ext)s" becomes EXT, "%%" becomes "%")
 //                               (a "file:" in front of the result is dropped)
 //   "sleepMs"                   wait before exiting
 //   "hang"                      never exit (until killed)
@@ -20,6 +24,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -54,6 +59,32 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
         std::string key = "{after:" + args[i] + "}";
         for (size_t pos; (pos = path.find(key)) != std::string::npos;) {
             path.replace(pos, key.size(), args[i + 1]);
+        }
+    }
+    for (size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] != "-o") {
+            continue;
+        }
+        for (size_t pos; (pos = path.find("{out:")) != std::string::npos;) {
+            size_t close = path.find('}', pos);
+            if (close == std::string::npos) {
+                break;
+            }
+            std::string ext = path.substr(pos + 5, close - pos - 5);
+            std::string name;
+            const std::string& tmpl = args[i + 1];
+            for (size_t k = 0; k < tmpl.size(); ++k) {
+                if (tmpl.compare(k, 7, "%(ext)s") == 0) {
+                    name += ext;
+                    k += 6;
+                } else if (tmpl.compare(k, 2, "%%") == 0) {
+                    name += '%';
+                    ++k;
+                } else {
+                    name += tmpl[k];
+                }
+            }
+            path.replace(pos, close - pos + 1, name);
         }
     }
     if (!args.empty()) {
@@ -108,7 +139,10 @@ int main(int argc, char** argv) {
         std::ofstream(expand(behaviour["childPidFile"].get<std::string>(), args)) << child;
     }
     if (behaviour.contains("stdout")) {
-        writeAll(1, behaviour["stdout"].get<std::string>());
+        std::string text = behaviour["stdout"].get<std::string>();
+        for (int64_t n = behaviour.value("stdoutRepeat", int64_t{1}); n > 0; --n) {
+            writeAll(1, text);
+        }
     }
     if (behaviour.contains("stdoutFile")) {
         writeAll(1, readAll(behaviour["stdoutFile"].get<std::string>()));
@@ -119,6 +153,9 @@ int main(int argc, char** argv) {
     for (const json& file : behaviour.value("writeFiles", json::array())) {
         std::string path = expand(file.value("path", ""), args);
         std::string content = file.value("content", "");
+        if (content.empty() && file.contains("source")) {
+            content = readAll(file["source"].get<std::string>());
+        }
         if (content.empty() && file.contains("bytes")) {
             content.assign(file["bytes"].get<size_t>(), 'x');
         }

@@ -1,0 +1,116 @@
+// The cost of one `list` poll: 1,000 unfinished paused tasks spread over 10 destination folders
+// (real files on disk), measured through the command endpoint, against the straightforward way
+// of one folder listing and one autocommitted row update per task; and 1,000 finished tasks.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "cmdHandler.h"
+#include "configInfo.h"
+#include "db.h"
+#include "downloadInfo.h"
+#include "downloader.h"
+#include "utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kTasks = 1000;
+constexpr int kFolders = 10;
+
+struct Fixture {
+    std::string root;
+
+    // `finished`: the tasks are done and their files lie in the destination folders.
+    explicit Fixture(bool finished) {
+        root = (fs::temp_directory_path() / ("tovmar-bench-list-" + std::to_string(finished)))
+                   .string();
+        fs::remove_all(root);
+        fs::create_directories(root + "/data");
+        gConfig.uuid = "bench";
+        gDB.initDB(root + "/data");
+        std::vector<DownloadInfo> infos(kTasks);
+        (void)gDB.db.transaction([&]() -> MaybeError {
+            for (int i = 0; i < kTasks; ++i) {
+                DownloadInfo& info = infos[i];
+                info.id = "task-" + std::to_string(i);
+                info.name = "Video number " + std::to_string(i);
+                info.path = root + "/dest" + std::to_string(i % kFolders) + "/";
+                info.url = "http://127.0.0.1:1/" + info.id;
+                info.format = "mp4";
+                info.quality = "720P";
+                info.totalSize = 1000000;
+                (void)info.createTempPath();
+                (void)info.insert();
+                std::string folder = finished ? info.path : info.tempPath;
+                std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
+                info.status = finished ? "finish" : "pause";
+                info.totalTime = 5'000'000'000;
+                info.update();
+            }
+            return std::nullopt;
+        });
+        gDownloader.init();
+        // The first poll stores what changed since the rows were written; later polls of
+        // paused tasks find nothing to store.
+        (void)gCmdHandler.handler(R"({"uuid":"bench","cmd":"list"})");
+    }
+    ~Fixture() {
+        gDB.close();
+        fs::remove_all(root);
+    }
+};
+
+void BM_ListPausedTasks(benchmark::State& state) {
+    Fixture fixture(false);
+    for (auto _ : state) {
+        EndpointReply reply = gCmdHandler.handler(R"({"uuid":"bench","cmd":"list"})");
+        benchmark::DoNotOptimize(reply.body);
+    }
+    state.SetLabel("target: < 25 ms");
+}
+
+// The same tasks, each measured with its own folder listing and stored with its own commit.
+void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
+    Fixture fixture(false);
+    std::vector<DownloadInfo> infos = loadDownloadInfos();
+    for (DownloadInfo& info : infos) {
+        (void)info.createTempPath();
+    }
+    for (auto _ : state) {
+        ojson list = ojson::array();
+        for (DownloadInfo& info : infos) {
+            info.calculate(info.tempPath);
+            list.push_back(info.toJSON());
+        }
+        std::string body = dumpJSON(rc(0, "", "data.download", list));
+        benchmark::DoNotOptimize(body);
+    }
+}
+
+void BM_ListFinishedTasks(benchmark::State& state) {
+    Fixture fixture(true);
+    for (auto _ : state) {
+        EndpointReply reply = gCmdHandler.handler(R"({"uuid":"bench","cmd":"getDownloadFinish"})");
+        benchmark::DoNotOptimize(reply.body);
+    }
+    state.SetLabel("target: < 5 ms");
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListPausedTasks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_ListPausedTasksOneListingPerTask)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_ListFinishedTasks)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK_MAIN();

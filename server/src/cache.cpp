@@ -1,0 +1,122 @@
+#include "cache.h"
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "db.h"
+#include "debuger.h"
+#include "utils.h"
+
+Cache gCache;
+
+void Cache::init(std::string path) {
+    path_ = std::move(path);
+    std::lock_guard lock(livesMu_);
+    lives_.clear();
+}
+
+std::string Cache::id(std::string_view url) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    EVP_Digest(url.data(), url.size(), digest, &size, EVP_md5(), nullptr);
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string key;
+    for (unsigned int i = 0; i < size; ++i) {
+        key += hex[digest[i] >> 4];
+        key += hex[digest[i] & 15];
+    }
+    return key;
+}
+
+bool Cache::support(std::string_view url) {
+    return url.find("instagram.com") == std::string_view::npos &&
+           url.find("facebook.com") == std::string_view::npos;
+}
+
+std::string Cache::fileOf(std::string_view url) const {
+    return joinPath(path_, id(url) + ".json");
+}
+
+Result<std::string> Cache::load(const std::string& url) const {
+    Result<std::string> result;
+    if (!support(url)) {
+        result.error = Error(1);
+        return result;
+    }
+    std::string key = id(url);
+    Result<std::string> file = readJSONFile(fileOf(url));
+    if (file.error) {
+        debug("%s: %s", key, file.error->cause());
+        result.error = Error(10, file.error->cause());
+        return result;
+    }
+    result.value = std::move(file.value);
+    return result;
+}
+
+void Cache::insert(const std::string& url, std::string_view data) const {
+    insert(url, data, nowSeconds());
+}
+
+void Cache::insert(const std::string& url, std::string_view data, int64_t now) const {
+    if (!support(url)) {
+        return;
+    }
+    std::string key = id(url);
+    if (MaybeError err = writeJSONFile(fileOf(url), data)) {
+        debug("%s: %s", key, err->cause());
+        return;
+    }
+    // A key stored before keeps its row, so its entry expires a day after its first writing.
+    constexpr std::string_view insertSql = "insert into caches(id, createdAt) values(?, ?);";
+    if (auto inserted = gDB.db.execute(insertSql, {key, now}); inserted.error) {
+        logStatementError(*inserted.error, insertSql);
+    }
+
+    int64_t limit = now - kLifetimeSeconds;
+    constexpr std::string_view selectSql = "select id, createdAt from caches;";
+    std::vector<std::string> expired;
+    {
+        Statement rows(gDB.db.handle(), selectSql);
+        if (rows.prepareError()) {
+            fatal("%v", rows.prepareError()->message);
+        }
+        for (;;) {
+            Result<bool> row = rows.step();
+            if (row.error) {
+                fatal("%v", row.error->message);
+            }
+            if (!row.value) {
+                break;
+            }
+            if (rows.columnInt(1) <= limit) {
+                expired.push_back(rows.columnText(0));
+            }
+        }
+    }
+    for (const std::string& old : expired) {
+        std::string file = joinPath(path_, old + ".json");
+        if (std::remove(file.c_str()) != 0) {
+            debug("%v", formatText("remove %s: %s", file, std::strerror(errno)));
+        }
+    }
+    constexpr std::string_view deleteSql = "delete from caches where createdAt<?;";
+    if (auto deleted = gDB.db.execute(deleteSql, {limit}); deleted.error) {
+        logStatementError(*deleted.error, deleteSql);
+    }
+}
+
+void Cache::live(const std::string& url, bool live) {
+    std::lock_guard lock(livesMu_);
+    lives_[url] = live;
+}
+
+bool Cache::isLive(const std::string& url) const {
+    std::lock_guard lock(livesMu_);
+    auto it = lives_.find(url);
+    return it != lives_.end() && it->second;
+}

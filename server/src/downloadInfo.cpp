@@ -1,0 +1,720 @@
+#include "downloadInfo.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "cmd.h"
+#include "debuger.h"
+#include "utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Paths longer than this (folder and name joined) get their name shortened.
+constexpr size_t kMaxNamedPath = 180;
+
+constexpr std::string_view kInsertSql =
+    "insert into download_list(id, name, fileName, path, url, format, quality, "
+    "downloadThumbnail, downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, "
+    "status, downloadedSize, totalSize, downloadSpeed, videoTime, totalTime, finishTime, "
+    "cookiePath, createdAt, isLive) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?, ?, ?, ?)";
+constexpr std::string_view kUpdateSql =
+    "update download_list set name = ?, fileName = ?, path = ?, url = ?, format = ?, "
+    "quality = ?, downloadThumbnail = ?, downloadSubtitle = ?, subtitleLang = ?, "
+    "subtitleUrl = ?, thumbnail = ?, progress = ?, status = ?, downloadedSize = ?, "
+    "totalSize = ?, downloadSpeed = ?, videoTime = ?, totalTime = ?, finishTime = ?, "
+    "cookiePath = ? where id = ?";
+constexpr std::string_view kDeleteSql = "delete from download_list where id = ?";
+constexpr std::string_view kLoadSql =
+    "select id, name, fileName, path, url, format, quality, downloadThumbnail, "
+    "downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, status, downloadedSize, "
+    "totalSize, downloadSpeed, videoTime, totalTime, finishTime, cookiePath, createdAt, isLive "
+    "from download_list order by createdAt desc";
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Creation stamps order the lists and the queue: never give two tasks the same one.
+int64_t nextCreatedAt() {
+    static std::atomic<int64_t> last{0};
+    int64_t now = nowNanos();
+    int64_t previous = last.load();
+    int64_t stamp = 0;
+    do {
+        stamp = std::max(now, previous + 1);
+    } while (!last.compare_exchange_weak(previous, stamp));
+    return stamp;
+}
+
+// The length of the longest prefix of `text` not above `limit` bytes that ends on a character
+// boundary; at least the first whole character.
+size_t utf8Cut(std::string_view text, size_t limit) {
+    limit = std::min(limit, text.size());
+    size_t cut = limit;
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    if (cut == 0 && !text.empty()) {
+        cut = 1;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            ++cut;
+        }
+    }
+    return cut;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+FolderListing listFolder(const std::string& path) {
+    FolderListing listing;
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) {
+        listing.error = Error(10, formatText("open %s: %s", path, ec.message()));
+        return listing;
+    }
+    for (fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) {
+            listing.error = Error(10, formatText("readdir %s: %s", path, ec.message()));
+            break;
+        }
+        FolderListing::Entry entry;
+        entry.name = it->path().filename().string();
+        std::error_code statError;
+        entry.plainFile = it->is_regular_file(statError);
+        if (entry.plainFile) {
+            uintmax_t size = it->file_size(statError);
+            entry.size = statError ? -1 : static_cast<int64_t>(size);
+            if (statError) {
+                debug("calculateInfo with error: %v", statError.message());
+            }
+        }
+        listing.entries.push_back(std::move(entry));
+    }
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
+    return listing;
+}
+
+int64_t FolderListing::sizeOfPrefix(std::string_view prefix) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
+                               [](const Entry& e, std::string_view p) { return e.name < p; });
+    int64_t sum = 0;
+    for (; it != entries.end() && startsWith(it->name, prefix); ++it) {
+        if (it->plainFile && it->size > 0) {
+            sum += it->size;
+        }
+    }
+    return sum;
+}
+
+bool FolderListing::hasPrefix(std::string_view prefix) const {
+    auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
+                               [](const Entry& e, std::string_view p) { return e.name < p; });
+    return it != entries.end() && startsWith(it->name, prefix);
+}
+
+std::string cleanTaskName(std::string_view name) {
+    std::string clean = decodeHTMLEntities(name);
+    for (char& c : clean) {
+        if (c == '/' || c == '\\') {
+            c = '#';
+        }
+    }
+    if (clean.empty() || clean == "." || clean == "..") {
+        return "_";
+    }
+    return clean;
+}
+
+bool validNewName(std::string_view name) {
+    return !name.empty() && name != "." && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+void DownloadInfo::loadFromJSON(const ::json& o) {
+    id = memberText(o, "id");
+    name = memberText(o, "name");
+    path = ensureTrailingSlash(memberText(o, "path"), true);
+    url = memberText(o, "url");
+    format = memberText(o, "format");
+    quality = memberText(o, "quality");
+    downloadThumbnail = memberBool(o, "downloadThumbnail");
+    downloadSubtitle = memberBool(o, "downloadSubtitle");
+    subtitleLang = memberText(o, "subtitleLang");
+    subtitleUrl = memberText(o, "subtitleUrl");
+    thumbnail = memberText(o, "thumbnail");
+    progress = memberInt(o, "progress");
+    status = memberText(o, "status");
+    downloadedSize = memberInt(o, "downloadedSize");
+    totalSize = memberInt(o, "totalSize");
+    downloadSpeed = memberInt(o, "downloadSpeed");
+    videoTime = memberText(o, "videoTime");
+    time = memberText(o, "time");
+    totalTime = memberInt(o, "totalTime");
+    finishTime = memberInt(o, "finishTime");
+    createdAt = memberInt(o, "createdAt");
+    isLive = memberBool(o, "isLive");
+}
+
+ojson DownloadInfo::toJSON() const {
+    ojson o = ojson::object();
+    o["id"] = id;
+    o["name"] = name;
+    o["path"] = path;
+    o["url"] = url;
+    o["format"] = format;
+    o["quality"] = quality;
+    o["downloadThumbnail"] = downloadThumbnail;
+    o["downloadSubtitle"] = downloadSubtitle;
+    o["subtitleLang"] = subtitleLang;
+    o["subtitleUrl"] = subtitleUrl;
+    o["thumbnail"] = thumbnail;
+    o["progress"] = progress;
+    o["status"] = status;
+    o["downloadedSize"] = downloadedSize;
+    o["totalSize"] = totalSize;
+    o["downloadSpeed"] = downloadSpeed;
+    o["videoTime"] = videoTime;
+    o["time"] = time;
+    o["totalTime"] = totalTime;
+    o["finishTime"] = finishTime;
+    o["createdAt"] = createdAt;
+    o["isLive"] = isLive;
+    return o;
+}
+
+void DownloadInfo::appendJSON(std::string& out) const {
+    auto text = [&](const char* key, const std::string& value) {
+        out += key;
+        appendJSONText(out, value);
+    };
+    auto number = [&](const char* key, int64_t value) {
+        out += key;
+        out += std::to_string(value);
+    };
+    auto flag = [&](const char* key, bool value) {
+        out += key;
+        out += value ? "true" : "false";
+    };
+    text("{\"id\":", id);
+    text(",\"name\":", name);
+    text(",\"path\":", path);
+    text(",\"url\":", url);
+    text(",\"format\":", format);
+    text(",\"quality\":", quality);
+    flag(",\"downloadThumbnail\":", downloadThumbnail);
+    flag(",\"downloadSubtitle\":", downloadSubtitle);
+    text(",\"subtitleLang\":", subtitleLang);
+    text(",\"subtitleUrl\":", subtitleUrl);
+    text(",\"thumbnail\":", thumbnail);
+    number(",\"progress\":", progress);
+    text(",\"status\":", status);
+    number(",\"downloadedSize\":", downloadedSize);
+    number(",\"totalSize\":", totalSize);
+    number(",\"downloadSpeed\":", downloadSpeed);
+    text(",\"videoTime\":", videoTime);
+    text(",\"time\":", time);
+    number(",\"totalTime\":", totalTime);
+    number(",\"finishTime\":", finishTime);
+    number(",\"createdAt\":", createdAt);
+    flag(",\"isLive\":", isLive);
+    out += '}';
+}
+
+void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
+    if (temp) {
+        name = cleanTaskName(name);
+        size_t full = joinPath(path, name).size();
+        if (full > kMaxNamedPath) {
+            size_t excess = full - kMaxNamedPath;
+            size_t keep = name.size() > excess ? name.size() - excess : 2;
+            name = name.substr(0, utf8Cut(name, keep));
+        }
+        Result<std::string> random = generateRandomString(8);
+        std::string tag = random.value;
+        if (!random.ok()) {
+            std::string seconds = std::to_string(nowSeconds());
+            tag = seconds.substr(seconds.size() > 8 ? seconds.size() - 8 : 0);
+        }
+        // yt-dlp writes under exactly this name: it holds nothing its output template would
+        // expand or read as a folder.
+        fileName = inertFileName(name) + "-" + tag + "-temp";
+        return;
+    }
+    FolderListing listing = listFolder(path);
+    if (listing.error) {
+        debug("calculateInfo with error: %v", listing.error->message);
+        return;
+    }
+    std::string chosen = candidate;
+    while (listing.hasPrefix(chosen + ".")) {
+        chosen += "(1)";
+    }
+    fileName = chosen;
+}
+
+MaybeError DownloadInfo::createTempPath() {
+    tempPath.clear();
+    std::string folder = joinPath(path, "temp");
+    if (MaybeError err = createFolders(folder, 0755)) {
+        debug("temp path failed: %v, path = %s", err->message, folder);
+        return Error(40);
+    }
+    tempPath = ensureTrailingSlash(folder, true);
+    return std::nullopt;
+}
+
+bool DownloadInfo::settled() const {
+    return status == "finish" && (progress == 100 || isLive);
+}
+
+void DownloadInfo::measure(const FolderListing& listing) {
+    if (listing.error) {
+        debug("calculateInfo with error: %v", listing.error->message);
+        return;
+    }
+    int64_t sum = listing.sizeOfPrefix(fileName + ".");
+    downloadedSize = std::max(downloadedSize, sum);
+    int64_t elapsed = totalTime;
+    if (status == "finish") {
+        totalSize = std::max(totalSize, sum);
+        progress = 100;
+    } else {
+        if (totalSize < downloadedSize && !isLive) {
+            downloadedSize = totalSize;
+        }
+        if (isLive) {
+            totalSize = downloadedSize;
+        }
+        if (totalSize != 0) {
+            progress = static_cast<int64_t>(static_cast<long double>(downloadedSize) * 100 /
+                                            static_cast<long double>(totalSize));
+        }
+        if (progress >= 100 && !isLive) {
+            progress = 99;
+        }
+        // Only a run under way adds to the time spent: a stopped task keeps its figures.
+        if (startTime != 0) {
+            elapsed += steadyNanos() - startTime;
+        }
+    }
+    double seconds = static_cast<double>(elapsed) / 1e9;
+    downloadSpeed =
+        seconds > 0 ? static_cast<int64_t>(static_cast<double>(downloadedSize) / seconds) : 0;
+    if (downloadSpeed != 0) {
+        int64_t remaining = (totalSize - downloadedSize) / downloadSpeed;
+        time = formatDuration(std::max<int64_t>(remaining, 0));
+    }
+    if ((progress > 0 || downloadedSize > 0) && status == "analyzing") {
+        status = "downloading";
+    }
+}
+
+void DownloadInfo::calculate(const std::string& folder) {
+    if (settled()) {
+        return;
+    }
+    std::lock_guard lock(mutex);
+    measure(listFolder(folder.empty() ? path : folder));
+    update();
+}
+
+bool DownloadInfo::calculateFrom(const FolderListing& listing) {
+    if (settled()) {
+        return false;
+    }
+    std::lock_guard lock(mutex);
+    measure(listing);
+    return changedSinceStored();
+}
+
+void DownloadInfo::finishFiles(bool liveStop) {
+    std::string tempName = fileName;
+    fileName = name;
+    calculateFileName(false, name);
+    if (!tempName.empty() && !fileName.empty() && tempName != fileName) {
+        if (MaybeError err = renameFiles(tempPath, tempName, fileName, path)) {
+            debug("downloading work rename file failed with error: %v", *err);
+            path = tempPath;
+            if (!liveStop) {
+                calculateFileName(false, name);
+            }
+            if (MaybeError again = renameFiles(tempPath, tempName, fileName, "")) {
+                debug("downloading work rename file failed with error: %v", *again);
+            }
+        }
+    }
+    name = fileName;
+    finishTime = nowSeconds();
+}
+
+std::vector<SqlValue> DownloadInfo::updateValues() const {
+    return {name,
+            fileName,
+            path,
+            url,
+            format,
+            quality,
+            downloadThumbnail,
+            downloadSubtitle,
+            subtitleLang,
+            subtitleUrl,
+            thumbnail,
+            progress,
+            status,
+            downloadedSize,
+            totalSize,
+            downloadSpeed,
+            videoTime,
+            totalTime,
+            finishTime,
+            cookiePath,
+            id};
+}
+
+MaybeError DownloadInfo::insert() {
+    createdAt = nextCreatedAt();
+    status = "waiting";
+    calculateFileName(true, "");
+    std::vector<SqlValue> values = {id,
+                                    name,
+                                    fileName,
+                                    path,
+                                    url,
+                                    format,
+                                    quality,
+                                    downloadThumbnail,
+                                    downloadSubtitle,
+                                    subtitleLang,
+                                    subtitleUrl,
+                                    thumbnail,
+                                    progress,
+                                    status,
+                                    downloadedSize,
+                                    totalSize,
+                                    downloadSpeed,
+                                    videoTime,
+                                    totalTime,
+                                    finishTime,
+                                    cookiePath,
+                                    createdAt,
+                                    isLive};
+    if (auto result = gDB.db.execute(kInsertSql, values); result.error) {
+        logStatementError(*result.error, kInsertSql);
+        return Error(10, result.error->message);
+    }
+    storedRow = updateValues();
+    return std::nullopt;
+}
+
+void DownloadInfo::update() {
+    std::vector<SqlValue> values = updateValues();
+    if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
+        logStatementError(*result.error, kUpdateSql);
+        return;
+    }
+    storedRow = std::move(values);
+}
+
+void DownloadInfo::remove() {
+    if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
+        logStatementError(*result.error, kDeleteSql);
+    }
+}
+
+std::vector<DownloadInfo> loadDownloadInfos() {
+    std::vector<DownloadInfo> infos;
+    Statement stmt(gDB.db.handle(), kLoadSql);
+    if (stmt.prepareError()) {
+        fatal("%v", stmt.prepareError()->message);
+    }
+    for (;;) {
+        Result<bool> row = stmt.step();
+        if (row.error) {
+            fatal("%v", row.error->message);
+        }
+        if (!row.value) {
+            break;
+        }
+        DownloadInfo& loaded = infos.emplace_back();
+        DownloadInfo* info = &loaded;
+        int c = 0;
+        info->id = stmt.columnText(c++);
+        info->name = stmt.columnText(c++);
+        info->fileName = stmt.columnText(c++);
+        info->path = stmt.columnText(c++);
+        info->url = stmt.columnText(c++);
+        info->format = stmt.columnText(c++);
+        info->quality = stmt.columnText(c++);
+        info->downloadThumbnail = stmt.columnInt(c++) != 0;
+        info->downloadSubtitle = stmt.columnInt(c++) != 0;
+        info->subtitleLang = stmt.columnText(c++);
+        info->subtitleUrl = stmt.columnText(c++);
+        info->thumbnail = stmt.columnText(c++);
+        info->progress = stmt.columnInt(c++);
+        info->status = stmt.columnText(c++);
+        info->downloadedSize = stmt.columnInt(c++);
+        info->totalSize = stmt.columnInt(c++);
+        info->downloadSpeed = stmt.columnInt(c++);
+        info->videoTime = stmt.columnText(c++);
+        info->totalTime = stmt.columnInt(c++);
+        info->finishTime = stmt.columnInt(c++);
+        info->cookiePath = stmt.columnText(c++);
+        info->createdAt = stmt.columnInt(c++);
+        info->isLive = stmt.columnInt(c++) != 0;
+        info->storedRow = info->updateValues();
+    }
+    return infos;
+}
+
+void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
+    if (infos.empty()) {
+        return;
+    }
+    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
+        Statement stmt(gDB.db.handle(), kUpdateSql);
+        for (DownloadInfo* info : infos) {
+            stmt.reset();
+            std::vector<SqlValue> values = info->updateValues();
+            MaybeError failed = stmt.bind(values);
+            if (!failed) {
+                failed = stmt.run();
+            }
+            if (failed) {
+                return failed;
+            }
+        }
+        return std::nullopt;
+    });
+    if (err) {
+        logStatementError(*err, kUpdateSql);
+        return;
+    }
+    for (DownloadInfo* info : infos) {
+        info->storedRow = info->updateValues();
+    }
+}
+
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos) {
+    std::map<std::string, FolderListing> listings;
+    std::vector<DownloadInfo*> changed;
+    for (DownloadInfo* info : infos) {
+        if (info->settled()) {
+            continue;
+        }
+        const std::string& folder = info->tempPath.empty() ? info->path : info->tempPath;
+        auto it = listings.find(folder);
+        if (it == listings.end()) {
+            it = listings.emplace(folder, listFolder(folder)).first;
+        }
+        if (info->calculateFrom(it->second)) {
+            changed.push_back(info);
+        }
+    }
+    updateDownloadInfos(changed);
+    std::vector<DownloadInfo*> sorted = infos;
+    std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
+        return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
+    });
+    return sorted;
+}
+
+void appendJSONText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // Length of a valid UTF-8 sequence here, 0 when it is not one.
+            size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            bool valid = n > 0 && i + n <= text.size();
+            for (size_t k = 1; valid && k < n; ++k) {
+                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            }
+            if (valid && n >= 3) {
+                auto c1 = static_cast<unsigned char>(text[i + 1]);
+                valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
+                        !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
+            }
+            if (valid) {
+                out.append(text.substr(i, n));
+                i += n;
+            } else {
+                out += "\xef\xbf\xbd";  // U+FFFD
+                ++i;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+MaybeError rename(const std::string& oldPath, const std::string& newPath) {
+    std::error_code ec;
+    fs::rename(oldPath, newPath, ec);
+    if (!ec) {
+        return std::nullopt;
+    }
+    if (ec != std::errc::cross_device_link) {
+        return Error(10, formatText("rename %s %s: %s", oldPath, newPath, ec.message()));
+    }
+    // Another file system: copy through a temporary file beside the target, flush it, put it
+    // in place, then remove the source.
+    std::string partial = newPath + ".moving";
+    {
+        std::ifstream in(oldPath, std::ios::binary);
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << in.rdbuf();
+        out.flush();
+        if (!in || !out) {
+            out.close();
+            fs::remove(partial, ec);
+            return Error(10, formatText("move %s %s: copy failed", oldPath, newPath));
+        }
+    }
+    if (FILE* f = std::fopen(partial.c_str(), "rb+")) {
+        std::fflush(f);
+        std::fclose(f);
+    }
+    fs::rename(partial, newPath, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return Error(10, formatText("rename %s %s: %s", partial, newPath, ec.message()));
+    }
+    fs::remove(oldPath, ec);
+    if (ec) {
+        return Error(10, formatText("remove %s: %s", oldPath, ec.message()));
+    }
+    return std::nullopt;
+}
+
+MaybeError renameFiles(const std::string& folder, const std::string& oldName,
+                       const std::string& newName, const std::string& newFolder) {
+    if (oldName == newName) {
+        return std::nullopt;
+    }
+    FolderListing listing = listFolder(folder);
+    if (listing.error) {
+        debug("renameFiles with error: %v", listing.error->message);
+        return Error(10, listing.error->message);
+    }
+    const std::string prefix = oldName + ".";
+    const std::string& target = newFolder.empty() ? folder : newFolder;
+    std::vector<std::string> doomed;
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const auto& entry : listing.entries) {
+        if (!entry.plainFile || !startsWith(entry.name, prefix)) {
+            continue;
+        }
+        std::string extension = entry.name.substr(entry.name.rfind('.'));
+        if (extension.find("ytdl") != std::string::npos ||
+            extension.find("webp") != std::string::npos) {
+            doomed.push_back(joinPath(folder, entry.name));
+            continue;
+        }
+        // All of the name after the task's base name is kept ("name.en.vtt", "name.mp4"), so
+        // that subtitles in several languages stay apart.
+        moves.emplace_back(joinPath(folder, entry.name),
+                           joinPath(target, newName + entry.name.substr(oldName.size())));
+    }
+    for (const auto& [from, to] : moves) {
+        std::error_code ec;
+        if (fs::exists(fs::symlink_status(to, ec))) {
+            debug("rename file failed: %v", formatText("%s: file already exists", to));
+            return Error(10, "file already exists");
+        }
+    }
+    for (const std::string& file : doomed) {
+        std::error_code ec;
+        if (!fs::remove(file, ec) && ec) {
+            debug("rename file failed: %v", ec.message());
+        }
+    }
+    for (const auto& [from, to] : moves) {
+        if (MaybeError err = rename(from, to)) {
+            debug("rename file failed: %v", err->message);
+            return Error(10, err->message);
+        }
+    }
+    return std::nullopt;
+}
+
+MaybeError renameFile(const std::string& folder, const std::string& oldName,
+                      const std::string& newName) {
+    if (oldName == newName) {
+        return std::nullopt;
+    }
+    std::string from = joinPath(folder, oldName);
+    std::string to = joinPath(folder, newName);
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) {
+        return Error(10, "file already exists");
+    }
+    if (!fs::exists(fs::symlink_status(from, ec)) || ec) {
+        return Error(
+            10, formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
+    }
+    if (MaybeError err = rename(from, to)) {
+        debug("rename file failed: %v", err->message);
+        return Error(10, err->message);
+    }
+    return std::nullopt;
+}
+
+std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath) {
+    size_t slash = filePath.find_last_of("/\\");
+    std::string folder(slash == std::string_view::npos ? "" : filePath.substr(0, slash + 1));
+    std::string base(slash == std::string_view::npos ? filePath : filePath.substr(slash + 1));
+    if (size_t dot = base.rfind('.'); dot != std::string::npos) {
+        base.erase(dot);
+    }
+    return {base, folder};
+}

@@ -1,0 +1,538 @@
+#include "downloader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <set>
+#include <system_error>
+#include <thread>
+
+#include "cache.h"
+#include "cmd.h"
+#include "configInfo.h"
+#include "debuger.h"
+#include "metadata.h"
+#include "utils.h"
+
+Downloader gDownloader;
+
+namespace {
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// "720P" -> 720: the quality text without its last character, as a decimal number.
+Result<int64_t> qualityNumber(const std::string& quality) {
+    Result<int64_t> result;
+    std::string digits = quality.empty() ? "" : quality.substr(0, quality.size() - 1);
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+        result.error =
+            Error::withMessage(10, formatText("strconv.Atoi: parsing %q: invalid syntax", digits));
+        return result;
+    }
+    result.value = value;
+    return result;
+}
+
+bool isAudioFormat(const std::string& format) {
+    return format == "mp3" || format == "wav";
+}
+
+// The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
+// read.
+int64_t probeSeconds(const std::string& file) {
+    ProcessRun run = runProcess(
+        getFFPROBEPath(),
+        {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "--", file},
+        ProcessOutput::Capture);
+    json answer = parseJSON(run.output);
+    const json* format = member(answer, "format");
+    double seconds = format ? memberDouble(*format, "duration") : 0;
+    return std::isfinite(seconds) ? std::llround(seconds) : 0;
+}
+
+bool selected(const std::set<std::string>& ids, bool all, const std::string& id) {
+    return all || ids.count(id) > 0;
+}
+
+}  // namespace
+
+std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
+    size_t count, const std::vector<std::string>& statuses) {
+    std::vector<WorkPtr> found;
+    for (const auto& [id, work] : works_) {
+        // A task whose run is still under way cannot be started again.
+        if (!work->cmd &&
+            std::find(statuses.begin(), statuses.end(), work->info.status) != statuses.end()) {
+            found.push_back(work);
+        }
+    }
+    std::sort(found.begin(), found.end(), [](const WorkPtr& a, const WorkPtr& b) {
+        return a->info.createdAt > b->info.createdAt;
+    });
+    if (found.size() > count) {
+        found.resize(count);
+    }
+    return found;
+}
+
+int64_t Downloader::countWorksByStatus(const std::string& status) const {
+    int64_t n = 0;
+    for (const auto& [id, work] : works_) {
+        n += work->info.status == status ? 1 : 0;
+    }
+    return n;
+}
+
+void Downloader::init() {
+    std::vector<DownloadInfo> loaded = loadDownloadInfos();
+    ojson list = ojson::array();
+    {
+        std::lock_guard lock(mu_);
+        for (DownloadInfo& stored : loaded) {
+            auto work = std::make_shared<DownloadWork>();
+            work->info = std::move(stored);
+            DownloadInfo& info = work->info;
+            bool interrupted = info.status == "downloading" || info.status == "analyzing" ||
+                               info.status == "waiting";
+            if (!info.isLive && interrupted) {
+                info.status = "pause";
+            } else if (info.isLive && info.status == "downloading") {
+                info.status = "finish";
+            }
+            if (MaybeError err = info.createTempPath()) {
+                debug("%v", *err);
+            }
+            list.push_back(info.toJSON());
+            works_[info.id] = std::move(work);
+        }
+    }
+    debug("download list: %v", dumpJSON(list));
+    if (gConfig.autoResumeTask()) {
+        (void)resumeWorks({}, true);
+    }
+}
+
+Result<ojson> Downloader::download(const json& videos, const std::string& cookiePath) {
+    Result<ojson> result;
+    std::unique_lock lock(mu_);
+    pauseAll_ = false;
+    resumeAll_ = false;
+    if (!videos.is_array()) {
+        debug("videos is not an array");
+        result.error = Error(300, "videos is not an array");
+        return result;
+    }
+    MaybeError remembered;
+    // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
+    (void)gDB.db.transaction([&]() -> MaybeError {
+        for (const json& element : videos) {
+            DownloadInfo info;
+            info.loadFromJSON(element);
+            if (MaybeError err = info.createTempPath()) {
+                remembered = err;
+                break;
+            }
+            info.cookiePath = cookiePath;
+            info.isLive = gCache.isLive(info.url);
+            if (info.quality.empty()) {
+                info.quality = isAudioFormat(info.format) ? "256K" : "720P";
+            }
+            // A task submitted again is already admitted: its record stays as it is.
+            if (works_.count(info.id) > 0) {
+                continue;
+            }
+            auto work = std::make_shared<DownloadWork>();
+            work->info = std::move(info);
+            DownloadWork& added = *works_.emplace(work->info.id, work).first->second;
+            if (MaybeError err = added.info.insert()) {
+                debug("insert download info failed with error: %v", *err);
+                remembered = err;
+                break;
+            }
+        }
+        return std::nullopt;
+    });
+    if (remembered && remembered->number == 40) {
+        result.error = remembered;
+        return result;
+    }
+    for (const WorkPtr& work :
+         getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
+                      {"waiting"})) {
+        if (MaybeError err = startWork(work)) {
+            remembered = err;
+        }
+    }
+    if (remembered && videos.size() < 2) {
+        result.error = remembered;
+        return result;
+    }
+    lock.unlock();
+    result.value = downloadVideosList();
+    return result;
+}
+
+ojson Downloader::downloadVideosList() {
+    std::lock_guard lock(mu_);
+    std::vector<DownloadInfo*> infos;
+    infos.reserve(works_.size());
+    for (const auto& [id, work] : works_) {
+        infos.push_back(&work->info);
+    }
+    ojson list = ojson::array();
+    for (const DownloadInfo* info : downloadInfo(infos)) {
+        list.push_back(info->toJSON());
+    }
+    return list;
+}
+
+std::string Downloader::downloadVideosText(bool finished) {
+    std::lock_guard lock(mu_);
+    std::vector<DownloadInfo*> infos;
+    infos.reserve(works_.size());
+    for (const auto& [id, work] : works_) {
+        infos.push_back(&work->info);
+    }
+    std::string text = "[";
+    for (const DownloadInfo* info : downloadInfo(infos)) {
+        if ((info->status == "finish") == finished) {
+            if (text.size() > 1) {
+                text += ',';
+            }
+            info->appendJSON(text);
+        }
+    }
+    text += ']';
+    return text;
+}
+
+MaybeError Downloader::startWork(const WorkPtr& work) {
+    DownloadInfo& info = work->info;
+    // Checked first: a run under way keeps its status and its slot.
+    if (work->cmd) {
+        debug("video %s, %s is downloading", info.id, info.name);
+        return Error(300, "video is downloading");
+    }
+    if (MaybeError err = info.createTempPath()) {
+        return err;
+    }
+    info.time = "00:00:00";
+    info.status = "waiting";
+    if (countWorksByStatus("downloading") + countWorksByStatus("analyzing") >=
+        gConfig.maximumDownloadTask()) {
+        debug("downloading task is full");
+        return Error(305);
+    }
+    Result<int64_t> quality = qualityNumber(info.quality);
+    if (quality.error) {
+        debug("convert quality with error: %v", quality.error->message);
+        info.quality = isAudioFormat(info.format) ? "256K" : "720P";
+        quality.value = isAudioFormat(info.format) ? 256 : 720;
+    }
+    if (!isAudioExt(info.format) && !isVideoExt(info.format)) {
+        return Error(306);
+    }
+    YtdlpDownload request;
+    request.url = info.url;
+    request.quality = quality.value;
+    request.ext = info.format;
+    request.path = info.tempPath;
+    request.name = info.fileName;
+    request.thumbnail = info.downloadThumbnail;
+    request.subs = info.downloadSubtitle;
+    request.langs = info.subtitleLang;
+    request.simulate = false;
+    request.cookiePath = info.cookiePath;
+    request.live = info.isLive;
+    request.start = false;
+    auto cmd = ytdlpDownloadVideo(request);
+    if (cmd.error) {
+        info.status = "error";
+        debug("start downloading work failed with error: %v", *cmd.error);
+        return cmd.error;
+    }
+    work->cmd = cmd.value;
+    info.pauseSignal = false;
+    info.status = "analyzing";
+    try {
+        std::thread(&Downloader::start, this, work).detach();
+    } catch (const std::system_error& e) {
+        work->cmd.reset();
+        info.status = "error";
+        debug("start downloading work failed with error: %v", e.what());
+        return Error(10, e.what());
+    }
+    return std::nullopt;
+}
+
+void Downloader::start(WorkPtr work) {
+    DownloadInfo& info = work->info;
+    DryRunTask task;
+    std::shared_ptr<Process> cmd;
+    {
+        std::lock_guard lock(mu_);
+        debug("start downloading work: %s, %s", info.id, info.name);
+        cmd = work->cmd;
+        task.url = info.url;
+        task.quality = info.quality;
+        task.format = info.format;
+        task.path = info.path;
+        task.fileName = info.fileName;
+        task.downloadThumbnail = info.downloadThumbnail;
+        task.downloadSubtitle = info.downloadSubtitle;
+        task.subtitleLang = info.subtitleLang;
+        task.cookiePath = info.cookiePath;
+        task.isLive = info.isLive;
+        task.totalSize = info.totalSize;
+        task.thumbnail = info.thumbnail;
+        task.videoTime = info.videoTime;
+    }
+    bool shutdown = false;
+    if (!task.isLive) {
+        MaybeError err = getInfoByYTDLP(task, [&](const std::shared_ptr<Process>& dryRun) {
+            std::lock_guard lock(mu_);
+            if (info.pauseSignal) {
+                return false;
+            }
+            work->extraCmd = dryRun;
+            return true;
+        });
+        std::unique_lock lock(mu_);
+        work->extraCmd.reset();
+        if (err) {
+            work->cmd.reset();
+            if (info.pauseSignal) {
+                info.status = "pause";
+                debug("downloading work stop with pause");
+            } else {
+                info.status = "error";
+                debug("downloading work stop with error: %v", *err);
+            }
+            // The slot is free again: store the task and let the queue go on.
+            info.update();
+            shutdown = endRun(*work, info.pauseSignal);
+            lock.unlock();
+            if (shutdown) {
+                (void)shutdownComputer();
+            }
+            return;
+        }
+        info.totalSize = task.totalSize;
+        info.thumbnail = task.thumbnail;
+        info.videoTime = task.videoTime;
+    }
+    {
+        std::unique_lock lock(mu_);
+        info.calculate(info.tempPath);
+        MaybeError failed;
+        if (info.pauseSignal) {
+            // Stopped between the dry run and the download: nothing was started.
+            info.status = info.isLive ? "finish" : "pause";
+            debug("downloading work stop with pause");
+        } else if ((failed = cmd->start())) {
+            info.status = "error";
+            debug("start downloading work failed with error: %v", *failed);
+        } else {
+            info.startTime = steadyNanos();
+        }
+        if (info.startTime == 0) {
+            work->cmd.reset();
+            info.update();
+            shutdown = endRun(*work, info.pauseSignal);
+            lock.unlock();
+            if (shutdown) {
+                (void)shutdownComputer();
+            }
+            return;
+        }
+    }
+
+    MaybeError waited = cmd->wait();
+
+    std::unique_lock lock(mu_);
+    const bool stopped = info.pauseSignal;
+    const int exitStatus = cmd->exitCode();
+    bool recorded = !waited || (stopped && info.isLive && info.downloadedSize > 0);
+    if (recorded && info.isLive) {
+        std::string file = info.tempPath + info.fileName + "." + info.format;
+        lock.unlock();
+        int64_t seconds = probeSeconds(file);
+        lock.lock();
+        info.videoTime = formatDuration(seconds);
+    }
+    if (recorded) {
+        info.status = "finish";
+        info.finishFiles(waited.has_value());
+        debug("downloading work success: %s, %s", info.id, info.name);
+    } else if (stopped && !info.isLive) {
+        info.status = "pause";
+        debug("downloading work stop with pause");
+    } else {
+        info.status = "error";
+        debug("downloading work stop with error: %v, %d", *waited, exitStatus);
+    }
+    work->cmd.reset();
+    info.totalTime += steadyNanos() - info.startTime;
+    info.startTime = 0;
+    info.calculate(info.path);
+    info.update();
+    shutdown = endRun(*work, stopped);
+    lock.unlock();
+    if (shutdown) {
+        (void)shutdownComputer();
+    }
+}
+
+bool Downloader::endRun(DownloadWork& work, bool stopped) {
+    (void)work;
+    std::vector<std::string> statuses;
+    if (!pauseAll_) {
+        statuses = resumeAll_ ? std::vector<std::string>{"waiting", "pause"}
+                              : std::vector<std::string>{"waiting"};
+    }
+    std::vector<WorkPtr> next = getNextWorks(1, statuses);
+    if (!next.empty()) {
+        (void)startWork(next.front());
+        return false;
+    }
+    // The computer goes off only when the downloads are over: this run ended by itself and
+    // nothing runs or waits any more.
+    return gConfig.shutdownAfterDownload() && !stopped &&
+           countWorksByStatus("downloading") + countWorksByStatus("analyzing") +
+                   countWorksByStatus("waiting") ==
+               0;
+}
+
+MaybeError Downloader::stop(DownloadWork& work) {
+    DownloadInfo& info = work.info;
+    info.pauseSignal = true;
+    if (work.extraCmd && work.extraCmd->started() && !work.extraCmd->finished()) {
+        if (MaybeError err = killCmd(work.extraCmd.get())) {
+            debug("stop extra work failed with error: %v", *err);
+        }
+    }
+    if (work.cmd && work.cmd->started()) {
+        if (MaybeError err = killCmd(work.cmd.get())) {
+            debug("stop downloading work failed with error: %v", *err);
+            return err;
+        }
+        debug("stop downloading work success: %s, %s", info.id, info.name);
+        return std::nullopt;
+    }
+    debug("video %s, %s is not downloading", info.id, info.name);
+    if (info.status == "downloading" || info.status == "analyzing" || info.status == "waiting") {
+        info.status = info.isLive ? "finish" : "pause";
+        info.update();
+    }
+    return Error(304);
+}
+
+MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all) {
+    std::lock_guard lock(mu_);
+    pauseAll_ = all;
+    resumeAll_ = false;
+    std::set<std::string> wanted(ids.begin(), ids.end());
+    for (const auto& [id, work] : works_) {
+        if (!selected(wanted, all, id)) {
+            continue;
+        }
+        MaybeError err = stop(*work);
+        if (err && !all && err->number != 304) {
+            return err;
+        }
+    }
+    return std::nullopt;
+}
+
+void Downloader::resumeAllLocked() {
+    for (const auto& [id, work] : works_) {
+        if (!work->cmd && (work->info.status == "pause" || work->info.status == "error")) {
+            work->info.status = "waiting";
+        }
+    }
+    for (const WorkPtr& work :
+         getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
+                      {"waiting", "pause"})) {
+        (void)startWork(work);
+    }
+}
+
+MaybeError Downloader::resumeWorks(const std::vector<std::string>& ids, bool all) {
+    std::lock_guard lock(mu_);
+    pauseAll_ = false;
+    resumeAll_ = all;
+    if (all) {
+        resumeAllLocked();
+        return std::nullopt;
+    }
+    MaybeError last;
+    std::set<std::string> done;
+    for (const std::string& id : ids) {
+        auto it = works_.find(id);
+        if (it == works_.end() || it->second->info.status == "finish" || !done.insert(id).second) {
+            continue;
+        }
+        if (MaybeError err = startWork(it->second)) {
+            last = err;
+        }
+    }
+    return last;
+}
+
+MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all, bool finished) {
+    std::lock_guard lock(mu_);
+    std::set<std::string> wanted(ids.begin(), ids.end());
+    std::vector<std::string> doomed;
+    for (const auto& [id, work] : works_) {
+        if (!selected(wanted, all, id) || (work->info.status == "finish") != finished) {
+            continue;
+        }
+        if (work->cmd) {
+            if (MaybeError err = stop(*work)) {
+                if (all) {
+                    continue;
+                }
+                return err;
+            }
+        }
+        work->info.remove();
+        doomed.push_back(id);
+    }
+    for (const std::string& id : doomed) {
+        works_.erase(id);
+    }
+    return std::nullopt;
+}
+
+MaybeError Downloader::renameWork(const std::string& id, const std::string& name) {
+    std::lock_guard lock(mu_);
+    auto it = works_.find(id);
+    if (it == works_.end()) {
+        return Error(20);
+    }
+    if (!validNewName(name)) {
+        return Error(10, formatText("invalid file name: %q", name));
+    }
+    DownloadInfo& info = it->second->info;
+    if (info.status != "finish") {
+        // The task's files still have their temporary name: the new name is the one they
+        // get when the task finishes. A run under way goes on.
+        info.name = name;
+        info.update();
+        return std::nullopt;
+    }
+    if (MaybeError err = renameFiles(info.path, info.fileName, name, "")) {
+        return err;
+    }
+    info.name = name;
+    info.fileName = name;
+    info.update();
+    return std::nullopt;
+}

@@ -1,0 +1,383 @@
+#include "formater.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "cache.h"
+#include "cmd.h"
+#include "utils.h"
+
+const DefaultFormater gDefaultFormater;
+
+namespace {
+
+constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+
+// A double cut towards zero, held to the 64-bit range (NaN gives 0): bit rates and durations
+// from outside may be anything.
+int64_t truncateToInt(double value) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? 0 : (value > 0 ? kInt64Max : -kInt64Max);
+    }
+    if (value >= 9.2233720368547758e18) {
+        return kInt64Max;
+    }
+    if (value <= -9.2233720368547758e18) {
+        return -kInt64Max;
+    }
+    return static_cast<int64_t>(value);
+}
+
+int64_t saturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b > 0 ? kInt64Max : std::numeric_limits<int64_t>::min();
+    }
+    return sum;
+}
+
+int64_t saturatingMul(int64_t a, int64_t b) {
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        return (a > 0) == (b > 0) ? kInt64Max : std::numeric_limits<int64_t>::min();
+    }
+    return product;
+}
+
+std::optional<int64_t> decimal(std::string_view s) {
+    if (s.starts_with('+')) {
+        s.remove_prefix(1);
+    }
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::pair<int64_t, int64_t>> splitSize(std::string_view text) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos || text.find('x', x + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto width = decimal(text.substr(0, x));
+    auto height = decimal(text.substr(x + 1));
+    if (!width || !height) {
+        return std::nullopt;
+    }
+    return std::pair{*width, *height};
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// Whether an audio format stands for a nominal rate: its note or description names it.
+bool matchesRate(std::string_view rate, const std::string& note, const std::string& format) {
+    struct Rule {
+        std::string_view rate, note, format, number;
+    };
+    static constexpr Rule rules[] = {
+        {"128k", "ultralow", "0 - audio only", "128"},
+        {"256k", "low", "1 - audio only", "256"},
+        {"320k", "medium", "2 - audio only", "320"},
+    };
+    for (const Rule& r : rules) {
+        if (r.rate == rate) {
+            return contains(note, r.note) || contains(format, r.format) ||
+                   contains(note, r.number) || contains(format, r.number);
+        }
+    }
+    return false;
+}
+
+constexpr std::string_view kRates[] = {"128k", "256k", "320k"};
+
+// Record ids are the page id and the time; two records of one parse never share the time.
+int64_t uniqueNanos() {
+    static std::atomic<int64_t> last{0};
+    int64_t now = nowNanos();
+    int64_t previous = last.load();
+    int64_t next = 0;
+    do {
+        next = std::max(now, previous + 1);
+    } while (!last.compare_exchange_weak(previous, next));
+    return next;
+}
+
+ojson subtitleEntries(const ojson& subtitles) {
+    ojson list = ojson::array();
+    for (const auto& [lang, value] : subtitles.items()) {
+        std::string url;
+        if (value.is_array() && !value.empty()) {
+            url = memberText(value.front(), "url");
+        } else if (value.is_object()) {
+            url = memberText(value, "url");
+        }
+        ojson entry = ojson::object();
+        entry["lang"] = lang;
+        entry["url"] = url;
+        entry["codec"] = "";
+        entry["detail"] = value.is_array() || value.is_object() ? value : ojson();
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+}  // namespace
+
+int64_t calculateSizeByHD(int64_t height, int64_t duration) {
+    int64_t rate = 21817;
+    if (height > 2160) {
+        rate = 3564229;
+    } else if (height > 1440) {
+        rate = 1764229;
+    } else if (height > 1080) {
+        rate = 914009;
+    } else if (height > 720) {
+        rate = 575406;
+    } else if (height > 480) {
+        rate = 300592;
+    } else if (height > 360) {
+        rate = 154665;
+    } else if (height > 240) {
+        rate = 81702;
+    } else if (height > 144) {
+        rate = 42817;
+    }
+    return saturatingMul(rate, duration);
+}
+
+int64_t calculateHeight(int64_t height) {
+    for (int64_t c : kHeightClasses) {
+        if (height <= c) {
+            return c;
+        }
+    }
+    return kHeightClasses.back();
+}
+
+std::pair<int64_t, int64_t> calculateWidthAndHeight(std::string_view resolution) {
+    for (const auto& [name, size] : RESOLUTIONS) {
+        if (name == resolution) {
+            return splitSize(size).value_or(std::pair<int64_t, int64_t>{0, 0});
+        }
+    }
+    if (auto size = splitSize(resolution)) {
+        return {size->first, calculateHeight(size->second)};
+    }
+    return {0, 0};
+}
+
+Result<int64_t> calculateSize(const ojson& format, int64_t duration, bool skip) {
+    Result<int64_t> result;
+    int64_t size = memberInt(format, "filesize");
+    if (size <= 0) {
+        size = memberInt(format, "filesize_approx");
+    }
+    if (size <= 0) {
+        double seconds = static_cast<double>(duration);
+        double t = memberDouble(format, "tbr") * 1024;
+        if (t > 0) {
+            size = truncateToInt(0.125 * (t * seconds));
+        } else {
+            double a = memberDouble(format, "abr") * 1024;
+            double v = memberDouble(format, "vbr") * 1024;
+            if (a > 0) {
+                a = a * seconds * 0.125;
+            }
+            if (v > 0) {
+                v = v * seconds * 0.125;
+            }
+            size = truncateToInt(a + v);
+        }
+    }
+    if (size <= 0 && !skip) {
+        int64_t height = memberInt(format, "height");
+        if (height <= 0) {
+            height = calculateWidthAndHeight(memberText(format, "resolution")).second;
+        }
+        if (height <= 0) {
+            height = 480;
+        }
+        size = calculateSizeByHD(height, duration);
+    }
+    if (size == 0) {
+        result.error = Error(1);
+        return result;
+    }
+    result.value = size;
+    return result;
+}
+
+bool checkFormat(std::string_view heightClass, std::string_view url, const ojson& format) {
+    std::string height;
+    if (const ojson* h = member(format, "height")) {
+        height = jsonText(*h);
+    }
+    if (!height.empty()) {
+        height = std::to_string(calculateHeight(jsonInt(*member(format, "height"))));
+    } else if (std::string resolution = memberText(format, "resolution"); !resolution.empty()) {
+        height = std::to_string(calculateWidthAndHeight(resolution).second);
+    }
+    if (contains(url, "tiktok.com")) {
+        return height == heightClass;
+    }
+    if ((height.empty() || height == "0") && contains(url, "veoh.com")) {
+        return heightClass == "480";
+    }
+    std::string withP = std::string(heightClass) + "p";
+    return height == heightClass || contains(lower(memberText(format, "format_note")), withP) ||
+           contains(lower(memberText(format, "format")), withP);
+}
+
+ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url, bool isLive) {
+    bool skip = false;
+    for (const ojson& f : formats) {
+        skip = skip || memberInt(f, "filesize") > 0 || memberInt(f, "filesize_approx") > 0;
+    }
+    // The size of each format once; a failed size is left out, or counts as 0 when live.
+    std::vector<std::optional<int64_t>> sizes;
+    sizes.reserve(formats.size());
+    for (const ojson& f : formats) {
+        Result<int64_t> size = calculateSize(f, duration, skip);
+        if (size.error) {
+            sizes.push_back(isLive ? std::optional<int64_t>(0) : std::nullopt);
+        } else {
+            sizes.push_back(size.value);
+        }
+    }
+
+    ojson audio = ojson::object();
+    int64_t audioSize = 0;
+    size_t i = 0;
+    for (const ojson& f : formats) {
+        std::optional<int64_t> size = sizes[i++];
+        if (!size) {
+            continue;
+        }
+        std::string ext = memberText(f, "audio_ext");
+        if (!isAudioExt(ext)) {
+            continue;
+        }
+        std::string note = memberText(f, "format_note");
+        std::string description = memberText(f, "format");
+        for (std::string_view rate : kRates) {
+            if (matchesRate(rate, note, description)) {
+                audio[ext + "_sizes"][std::string(rate)] = *size;
+                audioSize = std::max(audioSize, *size);
+            }
+        }
+    }
+
+    ojson video = ojson::object();
+    i = 0;
+    for (const ojson& f : formats) {
+        std::optional<int64_t> size = sizes[i++];
+        if (!size) {
+            continue;
+        }
+        std::string ext = memberText(f, "video_ext");
+        if (!isVideoExt(ext)) {
+            continue;
+        }
+        for (int64_t c : kHeightClasses) {
+            std::string heightClass = std::to_string(c);
+            if (checkFormat(heightClass, url, f)) {
+                video[ext + "_sizes"][heightClass + "p"] = saturatingAdd(*size, audioSize);
+            }
+        }
+    }
+
+    ojson catalogue = ojson::object();
+    if (!audio.empty()) {
+        catalogue["audio"] = std::move(audio);
+    }
+    if (!video.empty()) {
+        catalogue["video"] = std::move(video);
+    }
+    return catalogue.empty() ? ojson() : catalogue;
+}
+
+std::string sanitizeFileName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+            c = '#';
+        }
+    }
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) {
+        out.pop_back();
+    }
+    if (out.empty()) {
+        out = "_";
+    }
+    if (out.size() > 255) {
+        // At most 255 bytes, cut before a character rather than inside one.
+        size_t cut = 255;
+        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        out.resize(cut);
+    }
+    return out;
+}
+
+Result<ojson> DefaultFormater::videoInfo(const ojson& o) const {
+    Result<ojson> result;
+    int64_t now = uniqueNanos();
+    std::string url = memberText(o, "webpage_url");
+    int64_t duration = memberInt(o, "duration");
+    bool isLive = memberBool(o, "is_live");
+    bool wasLive = memberBool(o, "was_live");
+
+    ojson record = ojson::object();
+    record["id"] = formatText("%s_%d", memberText(o, "id"), now);
+    record["name"] = sanitizeFileName(memberText(o, "title"));
+    record["url"] = url;
+    record["videoTime"] = formatDuration(duration);
+    record["thumbnail"] = memberText(o, "thumbnail");
+    record["isLive"] = isLive;
+    record["liveStatus"] = memberText(o, "live_status");
+    record["wasLive"] = wasLive;
+    gCache.live(url, isLive);
+
+    const ojson* formats = member(o, "formats");
+    if (formats && formats->is_array() && !formats->empty()) {
+        ojson catalogue = buildFormats(*formats, duration, url, isLive);
+        if (!catalogue.is_null()) {
+            record["formats"] = std::move(catalogue);
+        }
+    } else if (formats && formats->is_object()) {
+        record["formats"] = *formats;
+    } else {
+        result.error = Error(303);
+        return result;
+    }
+
+    if (!isLive && !wasLive) {
+        if (const ojson* subtitles = member(o, "subtitles")) {
+            if (subtitles->is_array()) {
+                record["subtitles"] = *subtitles;
+            } else if (subtitles->is_object()) {
+                record["subtitles"] = subtitleEntries(*subtitles);
+            }
+        }
+    }
+    result.value = std::move(record);
+    return result;
+}

@@ -1,0 +1,148 @@
+#include "metadata.h"
+
+#include <charconv>
+
+#include "cache.h"
+#include "cmd.h"
+#include "debuger.h"
+#include "formater.h"
+#include "utils.h"
+
+namespace {
+
+// "720P" -> 720: the quality text without its last character, as a decimal number.
+Result<int64_t> qualityNumber(const std::string& quality) {
+    Result<int64_t> result;
+    std::string digits = quality.empty() ? "" : quality.substr(0, quality.size() - 1);
+    std::string_view s(digits);
+    if (s.starts_with('+')) {
+        s.remove_prefix(1);
+    }
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        result.error = Error::withMessage(
+            10, formatText("strconv.Atoi: parsing %q: %s", digits,
+                           ec == std::errc::result_out_of_range ? "value out of range"
+                                                                : "invalid syntax"));
+        return result;
+    }
+    result.value = value;
+    return result;
+}
+
+}  // namespace
+
+Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::string& cookiePath) {
+    Result<ojson> result;
+    result.value = ojson::array();
+    for (const std::string& url : urls) {
+        debug("url: %s", url);
+        ojson info;
+        bool hit = false;
+        if (Result<std::string> cached = gCache.load(url); !cached.error) {
+            info = parseOrderedJSON(cached.value);
+            hit = !info.is_discarded();  // an empty or cut-off file is a miss
+        }
+        Result<std::string> query;
+        bool worthStoring = false;
+        if (!hit) {
+            query = ytdlpGetVideoInfo(url, cookiePath);
+            if (!query.error) {
+                info = parseOrderedJSON(query.value);
+                worthStoring = !info.is_discarded();
+            }
+        }
+        if (query.error) {
+            if (urls.size() > 1) {
+                result.error = query.error;
+                continue;
+            }
+            debug("get video info with err: %s", query.value);
+            if (query.value.find("rate-limit reached or login required") != std::string::npos ||
+                query.value.find("cookies") != std::string::npos) {
+                result.error = Error(308);
+            } else {
+                result.error = query.error;
+            }
+            return result;
+        }
+        if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
+            for (const ojson& entry : *entries) {
+                Result<ojson> record = gDefaultFormater.videoInfo(entry);
+                if (record.error) {
+                    debug("%v", *record.error);
+                    worthStoring = false;
+                    continue;
+                }
+                result.value.push_back(std::move(record.value));
+            }
+        } else {
+            Result<ojson> record = gDefaultFormater.videoInfo(info);
+            if (record.error) {
+                result.value = ojson();
+                result.error = record.error;
+                return result;
+            }
+            result.value.push_back(std::move(record.value));
+        }
+        if (worthStoring) {
+            gCache.insert(url, query.value);
+        }
+    }
+    return result;
+}
+
+MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
+    if (task.totalSize != 0 && !task.thumbnail.empty() && !task.videoTime.empty()) {
+        return std::nullopt;
+    }
+    Result<int64_t> quality = qualityNumber(task.quality);
+    if (quality.error) {
+        debug("convert quality with error: %v", quality.error->message);
+        quality.value = 480;
+    }
+    YtdlpDownload request;
+    request.url = task.url;
+    request.quality = quality.value;
+    request.ext = task.format;
+    request.path = task.path;
+    request.name = task.fileName;
+    request.thumbnail = task.downloadThumbnail;
+    request.subs = task.downloadSubtitle;
+    request.langs = task.subtitleLang;
+    request.simulate = true;
+    request.cookiePath = task.cookiePath;
+    request.live = task.isLive;
+    request.start = false;
+    auto cmd = ytdlpDownloadVideo(request);
+    if (cmd.error) {
+        debug("get info failed with error: %v", cmd.error->message);
+        return cmd.error;
+    }
+    if (storeCmd && !storeCmd(cmd.value)) {
+        debug("get info failed with error: %v", "stopped");
+        return Error(10, "stopped");
+    }
+    if (MaybeError err = cmd.value->run()) {
+        debug("get info failed with error: %v", err->message);
+        return err;
+    }
+    ojson info = parseOrderedJSON(cmd.value->output());
+    int64_t size = memberInt(info, "filesize");
+    if (size <= 0) {
+        size = memberInt(info, "filesize_approx");
+    }
+    std::string thumbnail = memberText(info, "thumbnail");
+    debug("get info: %d, %s", size, thumbnail);
+    task.totalSize = size;
+    task.thumbnail = thumbnail;
+    const ojson* durationString = member(info, "duration_string");
+    if (durationString && durationString->is_string() &&
+        !durationString->get_ref<const std::string&>().empty()) {
+        task.videoTime = durationString->get<std::string>();
+    } else {
+        task.videoTime = formatDuration(memberInt(info, "duration"));
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,333 @@
+// The download commands against the real tovmar with a stand-in yt-dlp: the cases the real
+// tool cannot be made to show (exit codes, crashes, runs that hang until killed, a server
+// killed in the middle of its downloads).
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// What the stand-in does when it runs a download: write the media file piece by piece under
+// the name yt-dlp would give it, then exit with `exitCode`, or hang until killed.
+json downloadBehaviour(int bytes, int intervalMs, bool hang, int exitCode = 0) {
+    json write = {{"path", "{after:-P}/{out:mp4}"},
+                  {"bytes", bytes},
+                  {"chunk", 1000},
+                  {"intervalMs", intervalMs}};
+    json dryRun = {{"when", "-J"},
+                   {"stdout", R"({"filesize": 5000, "thumbnail": "http://127.0.0.1/t.jpg",
+                                  "duration": 20.4})"}};
+    return {{"rules", {dryRun}}, {"writeFiles", {write}}, {"hang", hang}, {"exitCode", exitCode}};
+}
+
+class Downloads : public ::testing::Test {
+  protected:
+    void SetUp() override { startServer(); }
+    void TearDown() override {
+        if (HasFailure()) {
+            std::string out = server_->stdoutText();
+            std::cerr << out.substr(out.size() > 6000 ? out.size() - 6000 : 0)
+                      << server_->stderrText();
+        }
+    }
+
+    void startServer() { ASSERT_TRUE(server_->start()) << server_->stdoutText(); }
+    void setYtdlp(const json& behaviour) {
+        writeFile(server_->exeDir() + "/yt-dlp.json", behaviour.dump());
+    }
+    void setSettings(const json& changes) {
+        json config = server_->command("getSetting")["data"]["config"];
+        config.update(changes);
+        ASSERT_EQ(server_->command("saveSetting", {{"config", config}})["code"], 0);
+    }
+    std::string dest() const { return server_->sandbox() + "/videos/"; }
+
+    // A task as the interface sends it; size, thumbnail and length known, so no dry run.
+    json task(const std::string& id, const std::string& name = "Clip") const {
+        return {{"id", id},
+                {"name", name},
+                {"path", dest()},
+                {"url", "http://127.0.0.1:9/" + id},
+                {"format", "mp4"},
+                {"quality", "720P"},
+                {"totalSize", 5000},
+                {"thumbnail", "http://127.0.0.1/t.jpg"},
+                {"videoTime", "00:00:20"}};
+    }
+    json submit(const json& tasks) const {
+        return server_->command("download", {{"video", tasks}, {"cookiePath", ""}});
+    }
+    // The reply body exactly as written.
+    std::string raw(const std::string& cmd, const json& members) const {
+        json body = {{"uuid", server_->uuid()}, {"cmd", cmd}};
+        body.update(members);
+        return server_->post(body).body;
+    }
+    json list(const std::string& cmd = "list") const {
+        HttpResult reply = server_->post(json{{"uuid", server_->uuid()}, {"cmd", cmd}});
+        json answer = json::parse(reply.body, nullptr, false);
+        EXPECT_TRUE(answer.is_object()) << reply.status << " " << reply.error << " " << reply.body;
+        return answer.is_object() ? answer["data"]["download"] : json::array();
+    }
+    json findTask(const std::string& id, const std::string& cmd = "list") const {
+        for (const json& t : list(cmd)) {
+            if (t["id"] == id) {
+                return t;
+            }
+        }
+        return json();
+    }
+    std::string statusOf(const std::string& id) const {
+        json t = findTask(id);
+        if (t.is_null()) {
+            t = findTask(id, "getDownloadFinish");
+        }
+        return t.is_null() ? "" : t["status"].get<std::string>();
+    }
+    bool waitStatus(const std::string& id, const std::string& status,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(15)) const {
+        return waitFor([&] { return statusOf(id) == status; }, timeout,
+                       std::chrono::milliseconds(50));
+    }
+    // The stand-in processes of this sandbox that still run.
+    int runningTools() const {
+        int n = 0;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::string cmdline = readFile(entry.path().string() + "/cmdline");
+            std::string stat = readFile(entry.path().string() + "/stat");
+            bool zombie = stat.find(") Z ") != std::string::npos;
+            if (!zombie && cmdline.find(server_->exeDir() + "/yt-dlp") == 0) {
+                ++n;
+            }
+        }
+        return n;
+    }
+
+    std::unique_ptr<TovmarServer> server_ = [] {
+        TovmarServer::Options options;
+        options.tools["yt-dlp"] = fakeTool();
+        return std::make_unique<TovmarServer>(options);
+    }();
+};
+
+}  // namespace
+
+TEST_F(Downloads, RefusesBadSubmissions) {
+    HttpResult reply = server_->post(
+        json{{"uuid", server_->uuid()}, {"cmd", "download"}, {"video", {{"id", "x"}}}});
+    EXPECT_EQ(reply.status, 500);
+    EXPECT_EQ(reply.body, R"({"code":300,"msg":"error: videos is not an array","data":{}})");
+
+    // A format in neither family, or wrongly cased, is stored and then refused.
+    json upper = task("upper");
+    upper["format"] = "MP4";
+    EXPECT_EQ(raw("download", {{"video", {upper}}}),
+              R"({"code":306,"msg":"format not supported","data":{}})");
+    EXPECT_EQ(statusOf("upper"), "waiting");
+
+    // A destination below a file cannot be made.
+    writeFile(server_->sandbox() + "/file", "x");
+    json blocked = task("blocked");
+    blocked["path"] = server_->sandbox() + "/file/sub";
+    EXPECT_EQ(raw("download", {{"video", {blocked}}}),
+              R"({"code":40,"msg":"access is denied","data":{}})");
+
+    EXPECT_EQ(raw("renameDownload", {{"id", "nobody"}, {"name", "x"}}),
+              R"({"code":20,"msg":"record does not exist","data":{}})");
+    for (const char* bad : {"../escape", "a/b", ""}) {
+        json renamed = server_->command("renameDownload", {{"id", "upper"}, {"name", bad}});
+        EXPECT_EQ(renamed["code"], 10) << bad;
+    }
+    // Ids that do not exist change nothing and are no failure.
+    EXPECT_EQ(server_->command("pauseDownload", {{"id", {"nobody"}}})["code"], 0);
+    EXPECT_EQ(server_->command("deleteDownload", {{"id", "nobody"}})["code"], 0);
+    EXPECT_EQ(server_->command("resumeDownload", {{"id", json::array()}})["code"], 0);
+}
+
+TEST_F(Downloads, FinishesUnderTheFinalNameAndFailsOnBadExits) {
+    setYtdlp(downloadBehaviour(5000, 0, false));
+    json withDryRun = task("dry", "Dry &amp; Run");
+    withDryRun.erase("totalSize");
+    ASSERT_EQ(submit(json::array({task("ok"), withDryRun}))["code"], 0);
+    ASSERT_TRUE(waitStatus("ok", "finish"));
+    ASSERT_TRUE(waitStatus("dry", "finish"));
+    json ok = findTask("ok", "getDownloadFinish");
+    EXPECT_EQ(ok["name"], "Clip");
+    EXPECT_EQ(ok["progress"], 100);
+    EXPECT_EQ(ok["downloadedSize"], 5000);
+    EXPECT_GT(ok["finishTime"], 0);
+    EXPECT_EQ(readFile(dest() + "Clip.mp4").size(), 5000u);
+    json dry = findTask("dry", "getDownloadFinish");
+    EXPECT_EQ(dry["name"], "Dry & Run");
+    EXPECT_EQ(dry["totalSize"], 5000);
+    EXPECT_EQ(dry["videoTime"], "00:00:20");
+    EXPECT_TRUE(fileExists(dest() + "Dry & Run.mp4"));
+    EXPECT_TRUE(fs::is_empty(dest() + "temp"));
+
+    // The dry run is the call with -J; the download's link comes after "--".
+    auto calls = fakeCalls(server_->exeDir(), "yt-dlp");
+    int dryRuns = 0;
+    for (const auto& call : calls) {
+        dryRuns += std::count(call.begin(), call.end(), "-J") > 0 ? 1 : 0;
+        if (call.size() > 2) {  // not the version query
+            EXPECT_EQ(call[call.size() - 2], "--");
+        }
+    }
+    EXPECT_EQ(dryRuns, 1);
+
+    // Non-zero exit and a crash end as "error"; the same name again gets "(1)".
+    setYtdlp(downloadBehaviour(100, 0, false, 1));
+    ASSERT_EQ(submit(json::array({task("exit1")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("exit1", "error"));
+    json crash = downloadBehaviour(100, 0, false);
+    crash["crash"] = true;
+    setYtdlp(crash);
+    ASSERT_EQ(submit(json::array({task("crash")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("crash", "error"));
+    setYtdlp(downloadBehaviour(5000, 0, false));
+    ASSERT_EQ(server_->command("resumeDownload", {{"id", "crash"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("crash", "finish"));
+    EXPECT_EQ(findTask("crash", "getDownloadFinish")["name"], "Clip(1)");
+
+    // A finished task is renamed with its files; never onto a file that exists.
+    writeFile(dest() + "Taken.mp4", "someone else's");
+    EXPECT_EQ(server_->command("renameDownload", {{"id", "ok"}, {"name", "Taken"}})["code"], 10);
+    EXPECT_EQ(readFile(dest() + "Taken.mp4"), "someone else's");
+    EXPECT_EQ(server_->command("renameDownload", {{"id", "ok"}, {"name", "Renamed"}})["code"], 0);
+    EXPECT_TRUE(fileExists(dest() + "Renamed.mp4"));
+    EXPECT_FALSE(fileExists(dest() + "Clip.mp4"));
+    EXPECT_EQ(findTask("ok", "getDownloadFinish")["name"], "Renamed");
+
+    // Deleting among unfinished tasks leaves finished ones; deleting keeps the files.
+    EXPECT_EQ(server_->command("deleteDownload", {{"isAll", true}, {"isFinished", false}})["code"],
+              0);
+    EXPECT_EQ(list("getDownloadFinish").size(), 3u);
+    EXPECT_EQ(server_->command("deleteDownload", {{"id", "ok"}, {"isFinished", true}})["code"], 0);
+    EXPECT_EQ(list("getDownloadFinish").size(), 2u);
+    EXPECT_TRUE(fileExists(dest() + "Renamed.mp4"));
+}
+
+TEST_F(Downloads, LimitQueueAndLastInFirstOut) {
+    setSettings({{"maximumDownloadTask", 1}});
+    setYtdlp(downloadBehaviour(1000, 0, true));
+    ASSERT_EQ(submit(json::array({task("a")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("a", "downloading"));
+    // Alone and without a slot: stored as waiting, answered 305.
+    EXPECT_EQ(raw("download", {{"video", {task("b")}}}),
+              R"({"code":305,"msg":"downloading task is full","data":{}})");
+    ASSERT_EQ(submit(json::array({task("c"), task("d")}))["code"], 0);
+    json ids = json::array();
+    for (const json& t : list()) {
+        ids.push_back(t["id"]);
+    }
+    EXPECT_EQ(ids.dump(), R"(["d","c","b","a"])");
+
+    // Resuming a task whose run is under way leaves it running.
+    EXPECT_EQ(server_->command("resumeDownload", {{"id", "a"}})["code"], 300);
+    EXPECT_EQ(statusOf("a"), "downloading");
+
+    // The slot frees: the newest waiting task starts first.
+    ASSERT_EQ(server_->command("pauseDownload", {{"id", "a"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("a", "pause"));
+    ASSERT_TRUE(waitStatus("d", "downloading"));
+    EXPECT_EQ(statusOf("c"), "waiting");
+
+    // Pausing a waiting task (304 inside) pauses it and answers success.
+    EXPECT_EQ(server_->command("pauseDownload", {{"id", {"b"}}})["code"], 0);
+    EXPECT_EQ(statusOf("b"), "pause");
+
+    // Pause all: the ending run starts nothing. Resume all: paused tasks restart.
+    ASSERT_EQ(server_->command("pauseDownload", {{"isAll", true}, {"id", "ignored"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("d", "pause"));
+    EXPECT_EQ(statusOf("c"), "pause");
+    setYtdlp(downloadBehaviour(5000, 0, false));
+    ASSERT_EQ(server_->command("resumeDownload", {{"isAll", true}})["code"], 0);
+    for (const char* id : {"a", "b", "c", "d"}) {
+        EXPECT_TRUE(waitStatus(id, "finish")) << id;
+    }
+}
+
+TEST_F(Downloads, PauseResumeAndDeleteMidDownload) {
+    setYtdlp(downloadBehaviour(100000, 20, true));
+    ASSERT_EQ(submit(json::array({task("p")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("p", "downloading"));
+    ASSERT_TRUE(waitFor([&] { return findTask("p")["downloadedSize"] > 0; }));
+    json running = findTask("p");
+    EXPECT_GT(running["downloadSpeed"], 0);
+    EXPECT_LE(running["downloadedSize"], 5000);  // never above the expected size
+
+    ASSERT_EQ(server_->command("pauseDownload", {{"id", "p"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("p", "pause"));
+    EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
+    json paused = findTask("p");
+    EXPECT_GT(paused["totalTime"], 0);
+
+    ASSERT_EQ(server_->command("resumeDownload", {{"id", {"p"}}})["code"], 0);
+    ASSERT_TRUE(waitStatus("p", "downloading"));
+    // A running task is renamed for when it finishes; its run goes on.
+    EXPECT_EQ(server_->command("renameDownload", {{"id", "p"}, {"name", "Later"}})["code"], 0);
+    EXPECT_EQ(statusOf("p"), "downloading");
+    ASSERT_EQ(server_->command("deleteDownload", {{"id", "p"}})["code"], 0);
+    EXPECT_TRUE(findTask("p").is_null());
+    EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
+    // Its files stay where they were.
+    EXPECT_FALSE(fs::is_empty(dest() + "temp"));
+}
+
+TEST_F(Downloads, KilledServerLeavesPausedTasksThatResume) {
+    setYtdlp(downloadBehaviour(3000, 10, true));
+    ASSERT_EQ(submit(json::array({task("k1"), task("k2"), task("k3")}))["code"], 0);
+    for (const char* id : {"k1", "k2", "k3"}) {
+        ASSERT_TRUE(waitStatus(id, "downloading")) << id;
+    }
+    ASSERT_EQ(runningTools(), 3);
+    server_->signal(SIGKILL);
+    ASSERT_TRUE(server_->waitExit());
+    EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
+
+    setYtdlp(downloadBehaviour(5000, 0, false));
+    ASSERT_TRUE(server_->start());
+    for (const char* id : {"k1", "k2", "k3"}) {
+        json t = findTask(id);
+        EXPECT_EQ(t["status"], "pause") << id;
+        EXPECT_EQ(t["name"], "Clip") << id;
+        EXPECT_EQ(t["totalSize"], 5000) << id;
+    }
+    EXPECT_EQ(runningTools(), 0);
+    ASSERT_EQ(server_->command("resumeDownload", {{"isAll", true}})["code"], 0);
+    for (const char* id : {"k1", "k2", "k3"}) {
+        EXPECT_TRUE(waitStatus(id, "finish")) << id;
+    }
+}
+
+TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
+    setSettings({{"autoResumeTask", true}, {"maximumDownloadTask", 2}});
+    setYtdlp(downloadBehaviour(1000, 0, false, 1));
+    ASSERT_EQ(submit(json::array({task("e1"), task("e2"), task("e3")}))["code"], 0);
+    for (const char* id : {"e1", "e2", "e3"}) {
+        ASSERT_TRUE(waitStatus(id, "error")) << id;
+    }
+    server_->signal(SIGTERM);
+    ASSERT_TRUE(server_->waitExit());
+
+    // After the restart every unfinished task (also those in error) starts again, and the
+    // computer is shut down once, when the last one has ended.
+    json slow = downloadBehaviour(5000, 100, false);
+    setYtdlp(slow);
+    ASSERT_TRUE(server_->start());
+    setSettings({{"shutdownAfterDownload", true}});
+    for (const char* id : {"e1", "e2", "e3"}) {
+        EXPECT_TRUE(waitStatus(id, "finish")) << id;
+    }
+    ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
+    EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
+}

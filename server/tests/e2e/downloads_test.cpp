@@ -1,0 +1,350 @@
+// Downloads end to end: the real tovmar drives the real yt-dlp, ffmpeg and ffprobe against
+// media served on 127.0.0.1, from parseVideo to the files in the destination folder.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "mediaServer.h"
+#include "process.h"
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The length of a media file in seconds as ffprobe reads it, 0 when it cannot.
+double probeSeconds(const std::string& file) {
+    std::string out = runProcess("/usr/bin/ffprobe",
+                                 {"-v", "quiet", "-print_format", "json", "-show_format", file},
+                                 ProcessOutput::Capture)
+                          .output;
+    json answer = json::parse(out, nullptr, false);
+    if (!answer.is_object() || !answer.contains("format") ||
+        !answer["format"].contains("duration")) {
+        return 0;
+    }
+    return std::stod(answer["format"]["duration"].get<std::string>());
+}
+
+class RealDownloads : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { media_ = new MediaServer(); }
+    static void TearDownTestSuite() {
+        delete media_;
+        media_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(media_->running());
+        ASSERT_TRUE(server_->start()) << server_->stdoutText();
+    }
+    void TearDown() override {
+        if (HasFailure()) {
+            std::string out = server_->stdoutText();
+            std::cerr << out.substr(out.size() > 8000 ? out.size() - 8000 : 0);
+        }
+    }
+
+    void setSettings(const json& changes) {
+        json config = server_->command("getSetting")["data"]["config"];
+        config.update(changes);
+        ASSERT_EQ(server_->command("saveSetting", {{"config", config}})["code"], 0);
+    }
+    std::string dest() const { return server_->sandbox() + "/videos/"; }
+
+    // The video-info record of a served path, as the interface gets it from parseVideo.
+    json parse(const std::string& url) const {
+        json reply = server_->command("parseVideo", {{"url", url}});
+        EXPECT_EQ(reply["code"], 0) << reply.dump();
+        return reply["data"]["video"][0];
+    }
+    // The task the interface makes of a record: the chosen type and quality, the record's
+    // size for it, its thumbnail and length.
+    json task(const json& record, const std::string& format, const std::string& quality,
+              int64_t size) const {
+        return {{"id", record["id"]},
+                {"name", record["name"]},
+                {"path", dest()},
+                {"url", record["url"]},
+                {"format", format},
+                {"quality", quality},
+                {"downloadThumbnail", false},
+                {"downloadSubtitle", false},
+                {"subtitleLang", ""},
+                {"subtitleUrl", ""},
+                {"totalSize", size},
+                {"thumbnail", record.value("thumbnail", "")},
+                {"videoTime", record["videoTime"]}};
+    }
+    // A task for the progressive file, its size, thumbnail and length known as the interface
+    // sends them, so no dry run. (A direct link states no size, and without a size the
+    // progress of a download cannot be shown.)
+    json plainTask(const std::string& id, const std::string& name, const std::string& url) const {
+        return {{"id", id},
+                {"name", name},
+                {"path", dest()},
+                {"url", url},
+                {"format", "mp4"},
+                {"quality", "720P"},
+                {"totalSize", 133976},
+                {"thumbnail", "thumb"},
+                {"videoTime", "00:00:03"}};
+    }
+    json submit(const json& tasks) const {
+        return server_->command("download", {{"video", tasks}, {"cookiePath", ""}});
+    }
+    json findTask(const std::string& id) const {
+        for (const char* cmd : {"list", "getDownloadFinish"}) {
+            json reply = server_->command(cmd);
+            if (!reply.is_object()) {
+                return json();
+            }
+            for (const json& t : reply["data"]["download"]) {
+                if (t["id"] == id) {
+                    return t;
+                }
+            }
+        }
+        return json();
+    }
+    std::string statusOf(const std::string& id) const {
+        json t = findTask(id);
+        return t.is_null() ? "" : t["status"].get<std::string>();
+    }
+    bool waitStatus(const std::string& id, const std::string& status,
+                    std::chrono::milliseconds timeout = std::chrono::seconds(30)) const {
+        return waitFor([&] { return statusOf(id) == status; }, timeout,
+                       std::chrono::milliseconds(100));
+    }
+
+    static MediaServer* media_;
+    std::unique_ptr<TovmarServer> server_ = std::make_unique<TovmarServer>();
+};
+MediaServer* RealDownloads::media_ = nullptr;
+
+}  // namespace
+
+TEST_F(RealDownloads, VideoAndAudioLandUnderTheirFinalNames) {
+    json page = parse(media_->url("page.html"));
+    ASSERT_TRUE(page.is_object());
+    json video = task(page, "mp4", "360P", 133976);
+    video["downloadThumbnail"] = true;
+    video["downloadSubtitle"] = true;
+    json dash = parse(media_->url("dash/manifest.mpd"));
+    json audio = task(dash, "mp3", "128K", 0);  // no size known: the dry run finds it
+    ASSERT_EQ(submit(json::array({video, audio}))["code"], 0);
+    ASSERT_TRUE(waitStatus(page["id"], "finish"));
+    ASSERT_TRUE(waitStatus(dash["id"], "finish"));
+
+    // The page's title, made a file name by parseVideo; subtitles keep their language.
+    std::string name = page["name"];
+    std::vector<std::string> expected = {"manifest.mp3", name + ".de.vtt", name + ".en.vtt",
+                                         name + ".jpg",  name + ".mp4",    "temp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dest()), expected);
+    EXPECT_TRUE(filesIn(dest() + "temp").empty());
+    EXPECT_NEAR(probeSeconds(dest() + name + ".mp4"), 3.0, 0.2);
+    EXPECT_NEAR(probeSeconds(dest() + "manifest.mp3"), 3.0, 0.2);
+    json done = findTask(page["id"]);
+    EXPECT_EQ(done["progress"], 100);
+    EXPECT_EQ(done["name"], name);
+    EXPECT_GT(done["downloadedSize"], 133976);  // media, thumbnail and subtitles
+    json mp3 = findTask(dash["id"]);
+    EXPECT_GT(mp3["totalSize"], 0);  // from the dry run
+
+    // The same video again: the name is taken, so the new files get "(1)".
+    json again = task(page, "mp4", "360P", 133976);
+    again["id"] = "again";
+    ASSERT_EQ(submit(json::array({again}))["code"], 0);
+    ASSERT_TRUE(waitStatus("again", "finish"));
+    EXPECT_EQ(findTask("again")["name"], name + "(1)");
+    EXPECT_TRUE(fileExists(dest() + name + "(1).mp4"));
+
+    // A finished task is renamed with all its files.
+    ASSERT_EQ(server_->command("renameDownload", {{"id", page["id"]}, {"name", "Renamed"}})["code"],
+              0);
+    expected = {"Renamed.de.vtt", "Renamed.en.vtt", "Renamed.jpg", "Renamed.mp4",
+                "manifest.mp3",   name + "(1).mp4", "temp"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(filesIn(dest()), expected);
+}
+
+TEST_F(RealDownloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
+    setSettings({{"maximumDownloadTask", 1}, {"shutdownAfterDownload", true}});
+    // About 1.3 s per download at 100 kB/s.
+    ASSERT_EQ(
+        submit(json::array({plainTask("a", "a", media_->url("progressive.mp4", 100000))}))["code"],
+        0);
+    ASSERT_TRUE(waitStatus("a", "downloading"));
+    for (const char* id : {"b", "c", "d"}) {
+        json reply =
+            submit(json::array({plainTask(id, id, media_->url("progressive.mp4", 100000))}));
+        EXPECT_EQ(reply["code"], 305) << id;
+    }
+    // When a slot frees, the most recently submitted waiting task goes first.
+    std::vector<std::string> order;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const char* id : {"a", "b", "c", "d"}) {
+                std::string status = statusOf(id);
+                bool seen = std::find(order.begin(), order.end(), id) != order.end();
+                if (!seen && status != "waiting") {
+                    order.push_back(id);
+                }
+            }
+            return order.size() == 4 && statusOf("b") == "finish";
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(50)));
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "d", "c", "b"}));
+    for (const char* id : {"a", "b", "c", "d"}) {
+        EXPECT_EQ(statusOf(id), "finish") << id;
+        EXPECT_TRUE(fileExists(dest() + id + ".mp4")) << id;
+    }
+    ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
+    EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");  // once
+}
+
+TEST_F(RealDownloads, PauseResumeAndDeleteMidDownload) {
+    // 60 kB/s: about 2 s for the whole file.
+    std::string url = media_->url("progressive.mp4", 60000);
+    ASSERT_EQ(submit(json::array(
+                  {plainTask("p", "Paused", url), plainTask("x", "Deleted", url)}))["code"],
+              0);
+    ASSERT_TRUE(
+        waitFor([&] { return findTask("p")["downloadedSize"] > 0; }, std::chrono::seconds(20)));
+    json running = findTask("p");
+    EXPECT_EQ(running["status"], "downloading");
+    EXPECT_GT(running["downloadSpeed"], 0);
+    EXPECT_LT(running["progress"], 100);
+
+    ASSERT_EQ(server_->command("pauseDownload", {{"id", "p"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("p", "pause"));
+    ASSERT_EQ(server_->command("deleteDownload", {{"id", "x"}})["code"], 0);
+    EXPECT_TRUE(findTask("x").is_null());
+
+    ASSERT_EQ(server_->command("resumeDownload", {{"id", "p"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("p", "finish"));
+    EXPECT_NEAR(probeSeconds(dest() + "Paused.mp4"), 3.0, 0.2);
+    EXPECT_FALSE(fileExists(dest() + "Deleted.mp4"));
+}
+
+TEST_F(RealDownloads, RestartRecoveryWithAndWithoutAutoResume) {
+    std::string url = media_->url("progressive.mp4", 40000);
+    ASSERT_EQ(submit(json::array({plainTask("r1", "R1", url), plainTask("r2", "R2", url),
+                                  plainTask("r3", "R3", url)}))["code"],
+              0);
+    for (const char* id : {"r1", "r2", "r3"}) {
+        ASSERT_TRUE(waitStatus(id, "downloading")) << id;
+    }
+    server_->signal(SIGKILL);
+    ASSERT_TRUE(server_->waitExit());
+
+    ASSERT_TRUE(server_->start());
+    for (const char* id : {"r1", "r2", "r3"}) {
+        EXPECT_EQ(statusOf(id), "pause") << id;
+    }
+    setSettings({{"autoResumeTask", true}});
+    server_->signal(SIGTERM);
+    ASSERT_TRUE(server_->waitExit());
+
+    ASSERT_TRUE(server_->start());
+    for (const char* id : {"r1", "r2", "r3"}) {
+        EXPECT_TRUE(waitStatus(id, "finish")) << id;
+    }
+    for (const char* name : {"R1", "R2", "R3"}) {
+        EXPECT_NEAR(probeSeconds(dest() + name + ".mp4"), 3.0, 0.2) << name;
+    }
+}
+
+// yt-dlp reports no live stream from a loopback address: a stand-in says "is_live" and
+// records until it is stopped; the real ffprobe measures what it recorded.
+TEST(LiveDownload, PausedRecordingEndsFinishedWithItsLength) {
+    TempDir media;
+    std::string recording;
+    for (const char* segment : {"v360_000.ts", "v360_001.ts", "v360_002.ts"}) {
+        recording += readFile(mediaFixtures() + "/hls/" + segment);
+    }
+    writeFile(media.file("live.ts"), recording);
+
+    TovmarServer::Options options;
+    options.tools["yt-dlp"] = fakeTool();
+    TovmarServer server(options);
+    const std::string url = "http://127.0.0.1:9/live";
+    json info = {{"id", "live"},
+                 {"title", "Live show"},
+                 {"webpage_url", url},
+                 {"is_live", true},
+                 {"formats",
+                  {{{"format_id", "0"},
+                    {"ext", "mp4"},
+                    {"video_ext", "mp4"},
+                    {"audio_ext", "none"},
+                    {"height", 360}}}}};
+    json behaviour = {{"rules",
+                       {{{"when", "--no-playlist"}, {"stdout", info.dump()}},
+                        {{"when", "--version"}, {"stdout", "2023.03.04\n"}}}},
+                      {"writeFiles",
+                       {{{"path", "{after:-P}/{out:mp4}"},
+                         {"source", media.file("live.ts")},
+                         {"chunk", 4000},
+                         {"intervalMs", 40}}}},
+                      {"hang", true}};
+    writeFile(server.exeDir() + "/yt-dlp.json", behaviour.dump());
+    ASSERT_TRUE(server.start());
+
+    json reply = server.command("parseVideo", {{"url", url}});
+    ASSERT_EQ(reply["code"], 0) << reply.dump();
+    json record = reply["data"]["video"][0];
+    EXPECT_EQ(record["isLive"], true);
+    std::string dest = server.sandbox() + "/videos/";
+    json task = {{"id", record["id"]}, {"name", "Live show"}, {"path", dest},
+                 {"url", url},         {"format", "mp4"},     {"quality", "360P"}};
+    ASSERT_EQ(server.command("download", {{"video", {task}}})["code"], 0);
+
+    auto find = [&] {
+        for (const char* cmd : {"list", "getDownloadFinish"}) {
+            json answer = server.command(cmd);
+            for (const json& t : answer["data"]["download"]) {
+                if (t["id"] == record["id"]) {
+                    return t;
+                }
+            }
+        }
+        return json();
+    };
+    // While it records, the recording is its own total: 100 %.
+    ASSERT_TRUE(waitFor([&] { return find()["downloadedSize"] > 120000; }, std::chrono::seconds(20),
+                        std::chrono::milliseconds(50)))
+        << server.stdoutText();
+    json recordingTask = find();
+    EXPECT_EQ(recordingTask["status"], "downloading");
+    EXPECT_EQ(recordingTask["progress"], 100);
+    EXPECT_EQ(recordingTask["isLive"], true);
+
+    ASSERT_EQ(server.command("pauseDownload", {{"id", record["id"]}})["code"], 0);
+    ASSERT_TRUE(waitFor([&] { return find()["status"] == "finish"; }, std::chrono::seconds(20)));
+    json done = find();
+    EXPECT_EQ(done["name"], "Live show");
+    EXPECT_NE(done["videoTime"], "00:00:00");
+    double seconds = probeSeconds(dest + "Live show.mp4");
+    EXPECT_GT(seconds, 0.9);
+    EXPECT_LT(seconds, 3.0);
+    // No dry run for a live task: the calls are the metadata query and the recording.
+    EXPECT_EQ(fakeCalls(server.exeDir(), "yt-dlp").size(), 3u);  // with the version query
+    if (::testing::Test::HasFailure()) {
+        std::cerr << server.stdoutText();
+    }
+}

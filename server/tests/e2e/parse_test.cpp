@@ -1,0 +1,253 @@
+// parseVideo through the real tovmar, run by the real yt-dlp against media on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cache.h"
+#include "mediaServer.h"
+#include "testSupport.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+int64_t sizeOf(const std::string& path) {
+    return static_cast<int64_t>(fs::file_size(mediaFixtures() + "/" + path));
+}
+
+class Parse : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(media_.running());
+        ASSERT_TRUE(server_.start()) << server_.stdoutText();
+    }
+
+    [[nodiscard]] json parse(const json& url, const std::string& cookiePath = "") const {
+        json members = {{"url", url}};
+        if (!cookiePath.empty()) {
+            members["cookiePath"] = cookiePath;
+        }
+        return server_.command("parseVideo", members);
+    }
+    // How often tovmar ran yt-dlp's metadata query (each run is in its log).
+    [[nodiscard]] size_t queries() const {
+        std::string log = server_.stdoutText();
+        size_t count = 0;
+        for (size_t pos = 0; (pos = log.find("--playlist-items 1-2000", pos)) != std::string::npos;
+             ++pos) {
+            ++count;
+        }
+        return count;
+    }
+    [[nodiscard]] std::vector<std::string> cacheFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(server_.dataDir())) {
+            if (entry.path().extension() == ".json" && entry.path().filename() != "infos.json") {
+                names.push_back(entry.path().filename().string());
+            }
+        }
+        return names;
+    }
+    static json withoutId(json record) {
+        record.erase("id");
+        return record;
+    }
+
+    MediaServer media_;
+    TovmarServer server_;
+};
+
+TEST_F(Parse, DashManifestGivesTheCatalogueAndIsAnsweredFromTheCacheTheSecondTime) {
+    const std::string url = media_.url("dash/manifest.mpd");
+    json first = parse(url);
+    ASSERT_EQ(first["code"], 0) << first;
+    EXPECT_EQ(first["msg"], "success");
+    ASSERT_EQ(first["data"]["video"].size(), 1u) << first;
+    json record = first["data"]["video"][0];
+    EXPECT_TRUE(record["id"].get<std::string>().starts_with("manifest_")) << record;
+    // Sizes as yt-dlp states them; the best audio (256k) is part of every video size, and the
+    // 144-line representation is offered as 240p.
+    int64_t audio = sizeOf("dash/a256.m4a");
+    json expected = {
+        {"name", "manifest"},
+        {"url", url},
+        {"videoTime", "00:00:00"},
+        {"thumbnail", ""},
+        {"isLive", false},
+        {"liveStatus", ""},
+        {"wasLive", false},
+        {"formats",
+         {{"audio", {{"m4a_sizes", {{"128k", sizeOf("dash/a128.m4a")}, {"256k", audio}}}}},
+          {"video",
+           {{"mp4_sizes",
+             {{"240p", sizeOf("dash/v144.mp4") + audio},
+              {"360p", sizeOf("dash/v360.mp4") + audio},
+              {"720p", sizeOf("dash/v720.mp4") + audio}}}}}}},
+        {"subtitles", json::array()},
+    };
+    EXPECT_EQ(withoutId(record), expected);
+    EXPECT_EQ(queries(), 1u);
+    ASSERT_EQ(cacheFiles(), std::vector<std::string>{Cache::id(url) + ".json"});
+    json stored = json::parse(readFile(server_.dataDir() + "/" + Cache::id(url) + ".json"));
+    EXPECT_EQ(stored["id"], "manifest");
+
+    json second = parse(url);
+    ASSERT_EQ(second["code"], 0);
+    EXPECT_EQ(queries(), 1u) << "the second parse ran yt-dlp";
+    EXPECT_EQ(withoutId(second["data"]["video"][0]), expected);
+    EXPECT_NE(second["data"]["video"][0]["id"], record["id"]);
+}
+
+TEST_F(Parse, PageTitleWithCharacterReferencesThumbnailAndSubtitles) {
+    json reply = parse(json::array({media_.url("page.html")}));
+    ASSERT_EQ(reply["code"], 0) << reply;
+    json record = reply["data"]["video"][0];
+    EXPECT_EQ(record["name"], "Tom & Jerry# a#b# c (1)");
+    EXPECT_EQ(record["url"], media_.url("page.html"));
+    EXPECT_EQ(record["thumbnail"], media_.url("thumb.jpg"));
+    // Without a duration and without stated sizes nothing can be offered.
+    EXPECT_FALSE(record.contains("formats")) << record;
+    ASSERT_EQ(record["subtitles"].size(), 2u) << record;
+    const char* langs[] = {"en", "de"};
+    for (size_t i = 0; i < 2; ++i) {
+        json entry = record["subtitles"][i];
+        EXPECT_EQ(entry["lang"], langs[i]);
+        EXPECT_EQ(entry["url"], media_.url(std::string("subs.") + langs[i] + ".vtt"));
+        EXPECT_EQ(entry["codec"], "");
+        EXPECT_TRUE(entry["detail"].is_array()) << entry;
+    }
+}
+
+TEST_F(Parse, DurationLetsBitRatesGiveSizes) {
+    json reply = parse(media_.url("jsonld.html"));
+    ASSERT_EQ(reply["code"], 0) << reply;
+    json record = reply["data"]["video"][0];
+    EXPECT_EQ(record["name"], "Described video");
+    EXPECT_EQ(record["videoTime"], "01:02:05");
+    // The HLS variants (184, 396 and 728 kbit/s) over 3725 s; their audio is muxed in, so no
+    // audio entries.
+    EXPECT_EQ(record["formats"], json::parse(R"({"video":{"mp4_sizes":{
+        "240p":87731200,"360p":188812800,"720p":347110400}}})"));
+}
+
+TEST_F(Parse, PlaylistGivesOneRecordPerEntryInOrder) {
+    json reply = parse(media_.url("feed30.rss"));
+    ASSERT_EQ(reply["code"], 0) << reply;
+    ASSERT_EQ(reply["data"]["video"].size(), 30u);
+    for (int i = 0; i < 30; ++i) {
+        json record = reply["data"]["video"][i];
+        EXPECT_EQ(record["name"], "Episode " + std::to_string(i + 1));
+        EXPECT_TRUE(record["id"].get<std::string>().starts_with("ep" + std::to_string(i + 1) + "_"))
+            << record["id"];
+        EXPECT_TRUE(record["url"].get<std::string>().starts_with(
+            media_.url("progressive.mp4?episode=" + std::to_string(i + 1) + "#")))
+            << record["url"];
+    }
+}
+
+TEST_F(Parse, OneFailingLinkAmongSeveralIsLeftOut) {
+    json reply = parse({media_.url("status/404/gone.html"), media_.url("feed.rss")});
+    EXPECT_EQ(reply["code"], 307) << reply;
+    EXPECT_EQ(reply["msg"], "part failed to parse");
+    ASSERT_EQ(reply["data"]["video"].size(), 3u) << reply;
+    EXPECT_EQ(reply["data"]["video"][0]["name"], "Episode 1");
+    EXPECT_EQ(reply["data"]["video"][2]["videoTime"], "00:00:03");
+}
+
+TEST_F(Parse, SingleLinksThatFail) {
+    std::string marker = server_.sandbox() + "/pwned";
+    writeFile(server_.sandbox() + "/opts.txt",
+              "--exec \"touch " + marker + "\"\n" + media_.url("progressive.mp4") + "\n");
+    const std::string links[] = {
+        media_.url("novideo.html"),
+        media_.url("status/404/page.html"),
+        media_.url("status/403/page.html"),
+        "not a url at all",
+        "",
+        "--config-locations=" + server_.sandbox() + "/opts.txt",
+        "--exec=touch " + marker,
+    };
+    // All at once: each request has its own handler thread.
+    std::vector<json> replies(std::size(links));
+    std::vector<std::thread> requests;
+    for (size_t i = 0; i < std::size(links); ++i) {
+        requests.emplace_back([&, i] { replies[i] = parse(links[i]); });
+    }
+    for (auto& request : requests) {
+        request.join();
+    }
+    for (size_t i = 0; i < std::size(links); ++i) {
+        EXPECT_EQ(replies[i]["code"], 307) << links[i] << " " << replies[i];
+        EXPECT_EQ(replies[i]["data"]["video"], json::array()) << links[i];
+    }
+    EXPECT_FALSE(fileExists(marker));
+    EXPECT_TRUE(cacheFiles().empty());
+}
+
+TEST_F(Parse, CookiesFileThatDoesNotExist) {
+    // yt-dlp fails on the missing file; its message names the file, so a file called
+    // cookies.txt reads as a login problem (308) and another name as a failed parse (307).
+    json cookies = parse(media_.url("dash/manifest.mpd"), server_.sandbox() + "/no/cookies.txt");
+    EXPECT_EQ(cookies["code"], 308) << cookies;
+    EXPECT_EQ(cookies["msg"], "rate-limit reached or login required");
+    EXPECT_EQ(cookies["data"]["video"], json::array());
+    json jar = parse(media_.url("hls/master.m3u8"), server_.sandbox() + "/no/jar.txt");
+    EXPECT_EQ(jar["code"], 307) << jar;
+    EXPECT_EQ(jar["data"]["video"], json::array());
+}
+
+TEST_F(Parse, FiftyLinksAtOnce) {
+    // The same link fifty times: yt-dlp runs for the first, the cache answers the others.
+    json urls = json::array();
+    for (int i = 0; i < 50; ++i) {
+        urls.push_back(media_.url("hls/master.m3u8"));
+    }
+    json reply = parse(urls);
+    ASSERT_EQ(reply["code"], 0) << reply;
+    ASSERT_EQ(reply["data"]["video"].size(), 50u);
+    std::vector<std::string> ids;
+    for (const json& record : reply["data"]["video"]) {
+        EXPECT_EQ(record["name"], "master");
+        ids.push_back(record["id"]);
+    }
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "ids repeat";
+    EXPECT_EQ(queries(), 1u);
+}
+
+TEST_F(Parse, SitesThatAreNotCachedAreAskedEveryTime) {
+    const std::string url = media_.url("hls/master.m3u8?from=facebook.com");
+    EXPECT_EQ(parse(url)["code"], 0);
+    EXPECT_EQ(parse(url)["code"], 0);
+    EXPECT_EQ(queries(), 2u);
+    EXPECT_TRUE(cacheFiles().empty());
+}
+
+TEST_F(Parse, DamagedOrUnwritableCacheFilesAreMisses) {
+    const std::string url = media_.url("hls/master.m3u8");
+    ASSERT_EQ(parse(url)["code"], 0);
+    std::string file = server_.dataDir() + "/" + Cache::id(url) + ".json";
+    std::string whole = readFile(file);
+    writeFile(file, whole.substr(0, whole.size() / 2));  // cut off
+    json again = parse(url);
+    ASSERT_EQ(again["code"], 0) << again;
+    EXPECT_EQ(queries(), 2u);
+    // The next answer replaces the damaged file.
+    json replaced = json::parse(readFile(file), nullptr, false);
+    EXPECT_EQ(replaced["id"], "master") << readFile(file).substr(0, 100);
+
+    // A folder where the file should be written: logged, and the parse still answers.
+    const std::string other = media_.url("dash/manifest.mpd");
+    fs::create_directory(server_.dataDir() + "/" + Cache::id(other) + ".json");
+    json blocked = parse(other);
+    EXPECT_EQ(blocked["code"], 0) << blocked;
+    EXPECT_EQ(blocked["data"]["video"].size(), 1u);
+    EXPECT_NE(server_.stdoutText().find(Cache::id(other) + ": rename "), std::string::npos);
+}
+
+}  // namespace

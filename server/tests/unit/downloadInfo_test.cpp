@@ -1,0 +1,385 @@
+#include "downloadInfo.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "cmd.h"
+#include "db.h"
+#include "testSupport.h"
+#include "utils.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folderOf(const TempDir& dir, const std::string& sub = "") {
+    std::string folder = sub.empty() ? dir.path() : dir.file(sub);
+    fs::create_directories(folder);
+    return folder + "/";
+}
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST(DownloadInfo, JSONFormKeepsItsMemberOrderAndNormalisesTheFolder) {
+    DownloadInfo info;
+    info.loadFromJSON(json::parse(R"({"id":"v_1","name":"clip","path":"/tmp//videos",
+        "url":"http://127.0.0.1/a.mp4","format":"mp4","quality":"720P","downloadThumbnail":true,
+        "downloadSubtitle":"true","subtitleLang":"en","subtitleUrl":"s","thumbnail":"t",
+        "totalSize":"1234","videoTime":"00:00:20","createdAt":5,"isLive":false,"fileName":"x"})"));
+    EXPECT_EQ(info.json(),
+              R"({"id":"v_1","name":"clip","path":"/tmp/videos/","url":"http://127.0.0.1/a.mp4",)"
+              R"("format":"mp4","quality":"720P","downloadThumbnail":true,)"
+              R"("downloadSubtitle":true,"subtitleLang":"en","subtitleUrl":"s","thumbnail":"t",)"
+              R"("progress":0,"status":"","downloadedSize":0,"totalSize":1234,)"
+              R"("downloadSpeed":0,"videoTime":"00:00:20","time":"","totalTime":0,)"
+              R"("finishTime":0,"createdAt":5,"isLive":false})");
+    EXPECT_EQ(info.fileName, "");  // not a member of the JSON form
+
+    DownloadInfo empty;
+    empty.loadFromJSON(json::array());
+    EXPECT_EQ(empty.id, "");
+    EXPECT_EQ(empty.totalSize, 0);
+}
+
+TEST(DownloadInfo, TemporaryNames) {
+    struct Case {
+        std::string path;
+        std::string name;
+        std::string expectedName;
+    };
+    const std::string tenBytes = "/a/b/c/de/";  // 10 bytes with its separator
+    const std::string twoByte = "\xc3\xa9";     // é
+    const Case cases[] = {
+        {"/v/", "Tom &amp; Jerry &lt;3&#233;", "Tom & Jerry <3" + twoByte},
+        {tenBytes, std::string(200, 'n'), std::string(170, 'n')},
+        // The cut falls inside a two-byte character: the whole character goes.
+        {tenBytes, std::string(169, 'n') + twoByte + std::string(30, 'm'), std::string(169, 'n')},
+        {"/v/", "a/b\\c", "a#b#c"},
+        {"/v/", "", "_"},
+        {"/v/", "..", "_"},
+        {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x"},
+    };
+    for (const Case& c : cases) {
+        DownloadInfo info;
+        info.path = c.path;
+        info.name = c.name;
+        info.calculateFileName(true, "");
+        EXPECT_EQ(info.name, c.expectedName) << c.name;
+        ASSERT_EQ(info.fileName.size(), info.name.size() + 14) << c.name;
+        EXPECT_EQ(info.fileName.substr(info.fileName.size() - 5), "-temp");
+        EXPECT_EQ(info.fileName[info.name.size()], '-');
+        // Nothing yt-dlp would expand in its output template.
+        EXPECT_EQ(info.fileName, inertFileName(info.fileName));
+        EXPECT_NE(info.fileName[0], '~');
+    }
+    DownloadInfo a, b;
+    a.path = b.path = "/v/";
+    a.name = b.name = "same";
+    a.calculateFileName(true, "");
+    b.calculateFileName(true, "");
+    EXPECT_NE(a.fileName, b.fileName);
+}
+
+TEST(DownloadInfo, FinalNameAppendsOneMoreSuffixPerCollision) {
+    TempDir dir;
+    DownloadInfo info;
+    info.path = folderOf(dir);
+    info.calculateFileName(false, "clip");
+    EXPECT_EQ(info.fileName, "clip");
+
+    writeFile(dir.file("clip.mp3"), "x");
+    info.calculateFileName(false, "clip");
+    EXPECT_EQ(info.fileName, "clip(1)");
+
+    writeFile(dir.file("clip(1).en.vtt"), "x");  // a subtitle collides as much as media
+    info.calculateFileName(false, "clip");
+    EXPECT_EQ(info.fileName, "clip(1)(1)");
+
+    writeFile(dir.file("other"), "x");  // no dot after the name: no collision
+    info.calculateFileName(false, "other");
+    EXPECT_EQ(info.fileName, "other");
+
+    info.path = dir.file("missing/");
+    info.calculateFileName(false, "clip");
+    EXPECT_EQ(info.fileName, "other");  // unlisted folder: unchanged
+}
+
+TEST(DownloadInfo, TempPathIsMadeUnderTheDestination) {
+    TempDir dir;
+    DownloadInfo info;
+    info.path = dir.file("a/b/");
+    EXPECT_FALSE(info.createTempPath());
+    EXPECT_EQ(info.tempPath, dir.file("a/b/temp/"));
+    EXPECT_TRUE(fs::is_directory(dir.file("a/b/temp")));
+
+    writeFile(dir.file("file"), "x");
+    info.path = dir.file("file/");
+    MaybeError err = info.createTempPath();
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 40);
+    EXPECT_EQ(err->message, "access is denied");
+    EXPECT_EQ(info.tempPath, "");
+}
+
+TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
+    struct Case {
+        const char* label;
+        std::string status;
+        bool live;
+        int64_t totalSize;
+        int64_t onDisk;
+        int64_t wantDownloaded, wantTotal, wantProgress;
+        std::string wantStatus;
+    };
+    const Case cases[] = {
+        {"half", "analyzing", false, 1000, 500, 500, 1000, 50, "downloading"},
+        {"no size known", "analyzing", false, 0, 500, 0, 0, 0, "analyzing"},
+        {"more than expected", "downloading", false, 1000, 1500, 1000, 1000, 99, "downloading"},
+        {"exactly expected", "downloading", false, 1000, 1000, 1000, 1000, 99, "downloading"},
+        {"live", "analyzing", true, 0, 700, 700, 700, 100, "downloading"},
+        {"finished", "finish", false, 900, 1000, 1000, 1000, 100, "finish"},
+        {"paused", "pause", false, 1000, 250, 250, 1000, 25, "pause"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        DownloadInfo info;
+        info.path = folderOf(dir);
+        info.fileName = "t-abc-temp";
+        info.status = c.status;
+        info.isLive = c.live;
+        info.totalSize = c.totalSize;
+        info.totalTime = 2'000'000'000;  // 2 s
+        writeFile(dir.file("t-abc-temp.mp4"), std::string(static_cast<size_t>(c.onDisk), 'x'));
+        writeFile(dir.file("t-abc-tempo.mp4"), "not ours");
+        fs::create_directory(dir.file("t-abc-temp.dir"));
+        info.calculate("");
+        EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
+        EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
+        EXPECT_EQ(info.progress, c.wantProgress) << c.label;
+        EXPECT_EQ(info.status, c.wantStatus) << c.label;
+        EXPECT_EQ(info.downloadSpeed, c.wantDownloaded / 2) << c.label;
+    }
+}
+
+TEST(DownloadInfo, SpeedAndRemainingTime) {
+    TempDir dir;
+    DownloadInfo info;
+    info.path = folderOf(dir);
+    info.fileName = "t";
+    info.status = "pause";
+    info.totalSize = 10'000;
+    info.totalTime = 4'000'000'000;
+    writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
+    writeFile(dir.file("t.en.vtt"), std::string(2000, 'x'));
+    info.calculate("");
+    EXPECT_EQ(info.downloadedSize, 4000);
+    EXPECT_EQ(info.downloadSpeed, 1000);
+    EXPECT_EQ(info.time, "00:00:06");
+
+    // Files that went away (or a folder that cannot be listed) never lower the figures.
+    fs::remove(dir.file("t.mp4"));
+    info.calculate("");
+    EXPECT_EQ(info.downloadedSize, 4000);
+    info.calculate(dir.file("gone/"));
+    EXPECT_EQ(info.downloadedSize, 4000);
+
+    // A finished task is not measured again.
+    info.status = "finish";
+    info.progress = 100;
+    writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
+    info.calculate("");
+    EXPECT_EQ(info.downloadedSize, 4000);
+}
+
+TEST(DownloadInfo, FinishingMovesFilesUnderTheFinalName) {
+    TempDir dir;
+    DownloadInfo info;
+    info.path = folderOf(dir);
+    info.name = "Clip";
+    ASSERT_FALSE(info.createTempPath());
+    info.fileName = "Clip-abcdefgh-temp";
+    for (const char* ext : {".mp4", ".en.vtt", ".de.vtt", ".jpg", ".webp", ".mp4.ytdl"}) {
+        writeFile(info.tempPath + info.fileName + ext, ext);
+    }
+    writeFile(info.tempPath + "Other-xyz-temp.mp4", "another task");
+    writeFile(dir.file("Clip.mp4"), "already there");
+
+    info.finishFiles(false);
+    EXPECT_EQ(info.name, "Clip(1)");
+    EXPECT_EQ(info.fileName, "Clip(1)");
+    EXPECT_EQ(info.path, folderOf(dir));
+    EXPECT_GT(info.finishTime, 0);
+    EXPECT_EQ(namesIn(dir.path()),
+              (std::vector<std::string>{"Clip(1).de.vtt", "Clip(1).en.vtt", "Clip(1).jpg",
+                                        "Clip(1).mp4", "Clip.mp4", "temp"}));
+    EXPECT_EQ(readFile(dir.file("Clip(1).de.vtt")), ".de.vtt");
+    EXPECT_EQ(readFile(dir.file("Clip.mp4")), "already there");
+    EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Other-xyz-temp.mp4"}));
+}
+
+TEST(DownloadInfo, FinishingSurvivesADestinationThatWentAway) {
+    TempDir dir;
+    DownloadInfo info;
+    info.path = folderOf(dir, "dest");
+    info.name = "Clip";
+    ASSERT_FALSE(info.createTempPath());
+    info.fileName = "Clip-abcdefgh-temp";
+    writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
+    fs::remove_all(dir.file("dest"));
+    info.finishFiles(false);
+    // The files could go nowhere: the task points at its temporary folder under its name.
+    EXPECT_EQ(info.path, dir.file("dest/temp/"));
+    EXPECT_EQ(info.name, "Clip");
+    EXPECT_GT(info.finishTime, 0);
+}
+
+TEST(RenameFiles, NeverReplacesAFile) {
+    TempDir dir;
+    std::string folder = folderOf(dir);
+    writeFile(dir.file("old.mp4"), "old media");
+    writeFile(dir.file("old.jpg"), "old thumb");
+    writeFile(dir.file("new.jpg"), "someone else's");
+    MaybeError err = renameFiles(folder, "old", "new", "");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_EQ(err->message, "error: file already exists");
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"new.jpg", "old.jpg", "old.mp4"}));
+
+    fs::remove(dir.file("new.jpg"));
+    EXPECT_FALSE(renameFiles(folder, "old", "new", ""));
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"new.jpg", "new.mp4"}));
+    EXPECT_FALSE(renameFiles(folder, "same", "same", ""));
+
+    err = renameFiles(dir.file("missing"), "a", "b", "");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+}
+
+TEST(RenameFile, OneFile) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "a");
+    writeFile(dir.file("b.mp3"), "b");
+    MaybeError err = renameFile(dir.path(), "a.mp3", "b.mp3");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message, "error: file already exists");
+    err = renameFile(dir.path(), "missing.mp3", "c.mp3");
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "c.mp3"));
+    EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
+}
+
+TEST(Rename, MovesAcrossFileSystems) {
+    TempDir dir;
+    std::string other = "/dev/shm/tovmar-test-XXXXXX";
+    if (!fs::is_directory("/dev/shm") || !mkdtemp(other.data())) {
+        GTEST_SKIP() << "no second file system";
+    }
+    writeFile(dir.file("a.mp4"), std::string(100000, 'v'));
+    MaybeError err = rename(dir.file("a.mp4"), other + "/b.mp4");
+    std::string moved = readFile(other + "/b.mp4");
+    fs::remove_all(other);
+    EXPECT_FALSE(err);
+    EXPECT_EQ(moved, std::string(100000, 'v'));
+    EXPECT_FALSE(fileExists(dir.file("a.mp4")));
+}
+
+TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
+    EXPECT_EQ(getFileNameAndPath("/home/u/a.b.mp4"),
+              std::make_pair(std::string("a.b"), std::string("/home/u/")));
+    EXPECT_EQ(getFileNameAndPath("C:\\v\\clip.mkv"),
+              std::make_pair(std::string("clip"), std::string("C:\\v\\")));
+    EXPECT_EQ(getFileNameAndPath("noext"), std::make_pair(std::string("noext"), std::string()));
+}
+
+TEST(ValidNewName, RefusesPathsAndEmptyNames) {
+    EXPECT_TRUE(validNewName("holiday 2023 (final)"));
+    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "a..b"}) {
+        EXPECT_FALSE(validNewName(bad)) << bad;
+    }
+}
+
+class DownloadRows : public ::testing::Test {
+  protected:
+    void SetUp() override { gDB.initDB(dir_.path()); }
+    void TearDown() override { gDB.close(); }
+    TempDir dir_;
+};
+
+TEST_F(DownloadRows, InsertUpdateLoadDelete) {
+    DownloadInfo first;
+    first.id = "a";
+    first.name = "First";
+    first.path = "/v/";
+    first.status = "downloading";
+    first.isLive = true;
+    ASSERT_FALSE(first.insert());
+    EXPECT_EQ(first.status, "waiting");
+    EXPECT_GT(first.createdAt, 0);
+    EXPECT_EQ(first.fileName.substr(0, 6), "First-");
+
+    DownloadInfo second;
+    second.id = "b";
+    second.path = "/v/";
+    ASSERT_FALSE(second.insert());
+    EXPECT_GT(second.createdAt, first.createdAt);
+
+    // An update never changes the creation stamp or the live flag.
+    int64_t stamp = first.createdAt;
+    first.createdAt = 1;
+    first.isLive = false;
+    first.progress = 42;
+    first.update();
+
+    auto loaded = loadDownloadInfos();
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[0].id, "b");
+    EXPECT_EQ(loaded[1].id, "a");
+    EXPECT_EQ(loaded[1].createdAt, stamp);
+    EXPECT_TRUE(loaded[1].isLive);
+    EXPECT_EQ(loaded[1].progress, 42);
+    EXPECT_EQ(loaded[1].status, "waiting");
+    EXPECT_FALSE(loaded[1].changedSinceStored());
+
+    // A second insert of the same id fails with error 10.
+    DownloadInfo again;
+    again.id = "a";
+    MaybeError err = again.insert();
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+
+    loaded[0].progress = 7;
+    loaded[1].progress = 8;
+    updateDownloadInfos({&loaded[0], &loaded[1]});
+    EXPECT_FALSE(loaded[0].changedSinceStored());
+
+    second.remove();
+    second.remove();  // no row: nothing happens
+    auto rest = loadDownloadInfos();
+    ASSERT_EQ(rest.size(), 1u);
+    EXPECT_EQ(rest[0].progress, 8);
+}
+
+TEST(DownloadInfo, JSONTextIsTheDumpOfTheJSONForm) {
+    DownloadInfo info;
+    info.id = "quote \" backslash \\ tab \t bell \x07 nul";
+    info.id += '\0';
+    info.name = "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac";                // valid UTF-8
+    info.path = "cut \xc3 lone \x80 over \xc0\xaf surrogate \xed\xa0\x80";  // not UTF-8
+    info.totalTime = -5;
+    info.isLive = true;
+    std::string text;
+    info.appendJSON(text);
+    EXPECT_EQ(text, dumpJSON(info.toJSON()));
+}

@@ -1,0 +1,164 @@
+#include "metadata.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "configInfo.h"
+#include "testSupport.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+// The dry run against a stand-in yt-dlp that prints a chosen answer: the real one cannot be
+// made to print every combination of members.
+class DryRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedExeDir_ = gConfig.exeDir;
+        gConfig.exeDir = dir_.path();
+        std::filesystem::create_symlink(fakeTool(), dir_.file("yt-dlp"));
+        task_.url = "http://127.0.0.1:9/page.html";
+        task_.quality = "720P";
+        task_.format = "mp4";
+        task_.path = dir_.file("missing-destination");
+        task_.fileName = "tmpname";
+    }
+    void TearDown() override { gConfig.exeDir = savedExeDir_; }
+
+    void answer(const std::string& stdoutText, int exitCode = 0) {
+        nlohmann::json behaviour = {{"stdout", stdoutText}, {"exitCode", exitCode}};
+        writeFile(dir_.file("yt-dlp.json"), behaviour.dump());
+    }
+    [[nodiscard]] std::vector<Args> calls() const { return fakeCalls(dir_.path(), "yt-dlp"); }
+
+    TempDir dir_;
+    std::string savedExeDir_;
+    DryRunTask task_;
+};
+
+TEST_F(DryRun, TakesSizeThumbnailAndDurationFromTheAnswer) {
+    struct Case {
+        const char* answer;
+        int64_t size;
+        const char* thumbnail;
+        const char* videoTime;
+    };
+    const Case cases[] = {
+        {R"({"filesize":1000,"filesize_approx":5,"thumbnail":"http://t/x.jpg","duration":3725.6})",
+         1000, "http://t/x.jpg", "01:02:05"},
+        {R"({"filesize":null,"filesize_approx":758617,"duration":10.0,"duration_string":"10"})",
+         758617, "", "10"},
+        {R"({"filesize":0,"filesize_approx":7.9,"duration_string":""})", 7, "", "00:00:00"},
+        {R"({"duration_string":12,"duration":"61"})", 0, "", "00:01:01"},
+        {"not json at all", 0, "", "00:00:00"},
+    };
+    for (const Case& c : cases) {
+        DryRunTask task = task_;
+        answer(c.answer);
+        ASSERT_FALSE(getInfoByYTDLP(task)) << c.answer;
+        EXPECT_EQ(task.totalSize, c.size) << c.answer;
+        EXPECT_EQ(task.thumbnail, c.thumbnail) << c.answer;
+        EXPECT_EQ(task.videoTime, c.videoTime) << c.answer;
+    }
+}
+
+TEST_F(DryRun, RunsTheDryRunOfTheTasksFormat) {
+    task_.quality = "256K";
+    task_.format = "m4a";
+    task_.downloadSubtitle = true;
+    task_.subtitleLang = "en";
+    task_.cookiePath = dir_.file("cookies.txt");
+    answer("{}");
+    ASSERT_FALSE(getInfoByYTDLP(task_));
+    ASSERT_EQ(calls().size(), 1u);
+    EXPECT_EQ(calls()[0], (Args{"--ignore-config",
+                                "--ffmpeg-location",
+                                dir_.path(),
+                                "--cookies",
+                                dir_.file("cookies.txt"),
+                                "--no-part",
+                                "--no-mtime",
+                                "-f",
+                                "ba*[abr<=256]",
+                                "-x",
+                                "--audio-format",
+                                "m4a",
+                                "--write-subs",
+                                "--sub-langs",
+                                "en",
+                                "-P",
+                                task_.path,
+                                "-o",
+                                "tmpname.%(ext)s",
+                                "-J",
+                                "--",
+                                "http://127.0.0.1:9/page.html"}));
+}
+
+TEST_F(DryRun, QualityThatIsNoNumberMeans480) {
+    for (const char* quality : {"best", "", "P", "12x4P"}) {
+        task_.quality = quality;
+        answer("{}");
+        ASSERT_FALSE(getInfoByYTDLP(task_));
+        EXPECT_EQ(calls().back()[6], "bv*[height<=480][ext=mp4] + ba/b") << quality;
+    }
+}
+
+TEST_F(DryRun, KnownTaskStartsWithoutADryRun) {
+    task_.totalSize = 5;
+    task_.thumbnail = "t";
+    task_.videoTime = "00:00:05";
+    answer("{}");
+    ASSERT_FALSE(getInfoByYTDLP(task_));
+    EXPECT_TRUE(calls().empty());
+    // Any one of the three unknown runs it.
+    task_.videoTime.clear();
+    ASSERT_FALSE(getInfoByYTDLP(task_));
+    EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(DryRun, Failures) {
+    answer("null\n", 1);
+    MaybeError err = getInfoByYTDLP(task_);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_EQ(err->message, "error: exit status 1");
+
+    task_.format = "ogg";
+    err = getInfoByYTDLP(task_);
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 301);
+    EXPECT_EQ(err->message, "yt-dlp failed with error: format not supported");
+    EXPECT_EQ(calls().size(), 1u);
+}
+
+TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
+    writeFile(dir_.file("yt-dlp.json"), R"({"hang":true})");
+    std::shared_ptr<Process> stored;
+    std::thread killer;
+    MaybeError err = getInfoByYTDLP(task_, [&](const std::shared_ptr<Process>& cmd) {
+        stored = cmd;
+        killer = std::thread([cmd] {
+            (void)waitFor([&] { return cmd->started(); });
+            (void)killCmd(cmd.get());
+        });
+        return true;
+    });
+    killer.join();
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message, "error: signal: killed");
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->finished());
+
+    size_t before = calls().size();
+    err = getInfoByYTDLP(task_, [](const std::shared_ptr<Process>&) { return false; });
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->number, 10);
+    EXPECT_EQ(calls().size(), before);
+}
+
+}  // namespace
