@@ -96,12 +96,3 @@ using ConvertInfos = std::vector<ConvertInfo>;
 // back as a generic value (members in key order), highest id first. The caller has refreshed
 // them.
 [[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
-
-// Renames `oldName` to `newName` inside the folder `path`, never replacing an existing file
-// (error 10 "file already exists").
-[[nodiscard]] MaybeError renameConvertFile(const std::string& path, const std::string& oldName,
-                                           const std::string& newName);
-
-// Whether `name` may become a task's name: a single file name, no folder in it. The failure is
-// error 10 with the reason.
-[[nodiscard]] MaybeError checkConvertName(const std::string& name);

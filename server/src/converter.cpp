@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 #include "cmd.h"
 #include "debuger.h"
+#include "downloadInfo.h"
 #include "process.h"
 #include "utils.h"
 
@@ -42,16 +44,6 @@ std::vector<ConvertInfo::RefreshProbes> probeRefreshes(
     return probes;
 }
 
-FileNameAndPath convertFileNameAndPath(const std::string& file) {
-    FileNameAndPath result;
-    result.path = dirName(file);
-    result.name = baseName(file);
-    if (size_t dot = result.name.rfind('.'); dot != std::string::npos) {
-        result.name.erase(dot);
-    }
-    return result;
-}
-
 void Converter::init() {
     ConvertInfos infos = loadConvertInfos();
     std::lock_guard lock(mu_);
@@ -77,9 +69,7 @@ json Converter::addConvert(const json& files) {
     for (const json& element : files) {
         ConvertInfo info;
         info.file = jsonText(element);
-        FileNameAndPath parts = convertFileNameAndPath(info.file);
-        info.name = parts.name;
-        info.filePath = parts.path;
+        std::tie(info.name, info.filePath) = getFileNameAndPath(info.file);
         info.status = "waiting";
         info.volume = 100;
         info.formatPath();
@@ -209,7 +199,7 @@ void Converter::start(const WorkPtr& work) {
         if (!oldName.empty() && !info.fileName.empty() && oldName != info.fileName) {
             for (int attempt = 1; attempt <= 3; ++attempt) {
                 MaybeError err =
-                    renameConvertFile(info.filePath, oldName + ".mp3", info.fileName + ".mp3");
+                    renameFile(info.filePath, oldName + ".mp3", info.fileName + ".mp3");
                 renamed = !err;
                 if (renamed) {
                     break;
@@ -355,7 +345,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
         return Error(20);
     }
     // The name becomes a file name in the output folder: it may not lead anywhere else.
-    if (MaybeError err = checkConvertName(name)) {
+    if (MaybeError err = checkNewFileName(name)) {
         return err;
     }
     ConvertWork& work = *it->second;
@@ -368,8 +358,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
         }
     }
     if (info.status == "finish") {
-        if (MaybeError err =
-                renameConvertFile(info.filePath, info.fileName + ".mp3", name + ".mp3")) {
+        if (MaybeError err = renameFile(info.filePath, info.fileName + ".mp3", name + ".mp3")) {
             return err;
         }
         info.name = name;

@@ -70,10 +70,3 @@ extern Converter gConverter;
 // Runs the probes of several refreshes: side by side (one thread each) or one after another.
 [[nodiscard]] std::vector<ConvertInfo::RefreshProbes> probeRefreshes(
     const std::vector<ConvertInfo::RefreshPlan>& plans, bool sideBySide = true);
-
-// The name (the last path element without the text from its last ".") and the folder of a path.
-struct FileNameAndPath {
-    std::string name;
-    std::string path;
-};
-[[nodiscard]] FileNameAndPath convertFileNameAndPath(const std::string& file);

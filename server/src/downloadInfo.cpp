@@ -140,11 +140,6 @@ std::string cleanTaskName(std::string_view name) {
     return clean;
 }
 
-bool validNewName(std::string_view name) {
-    return !name.empty() && name != "." && name.find_first_of("/\\") == std::string_view::npos &&
-           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
 void DownloadInfo::loadFromJSON(const ::json& o) {
     id = memberText(o, "id");
     name = memberText(o, "name");

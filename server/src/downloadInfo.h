@@ -132,8 +132,6 @@ void appendJSONText(std::string& out, std::string_view text);
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators replaced, "", "." and ".." replaced by "_".
 [[nodiscard]] std::string cleanTaskName(std::string_view name);
-// Whether `name` can be used as a new base name: not empty, no separator, no "..", no NUL.
-[[nodiscard]] bool validNewName(std::string_view name);
 
 // Moves the files of `folder` whose names begin with `oldName` and a dot to `newFolder` (empty:
 // the same folder) under `newName` followed by the rest of their name; files whose extension

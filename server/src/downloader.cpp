@@ -47,11 +47,7 @@ bool isAudioFormat(const std::string& format) {
 // The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
 // read.
 int64_t probeSeconds(const std::string& file) {
-    ProcessRun run = runProcess(
-        getFFPROBEPath(),
-        {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams", "--", file},
-        ProcessOutput::Capture);
-    json answer = parseJSON(run.output);
+    json answer = parseJSON(ffprobeGetFileInfo(file));
     const json* format = member(answer, "format");
     double seconds = format ? memberDouble(*format, "duration") : 0;
     return std::isfinite(seconds) ? std::llround(seconds) : 0;
@@ -517,8 +513,8 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     if (it == works_.end()) {
         return Error(20);
     }
-    if (!validNewName(name)) {
-        return Error(10, formatText("invalid file name: %q", name));
+    if (MaybeError err = checkNewFileName(name)) {
+        return err;
     }
     DownloadInfo& info = it->second->info;
     if (info.status != "finish") {

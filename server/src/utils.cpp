@@ -372,6 +372,24 @@ std::string baseName(std::string_view path) {
     return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
 }
 
+MaybeError checkNewFileName(std::string_view name) {
+    if (name.empty()) {
+        return Error(10, "the new name is empty");
+    }
+    if (name == "." || name == "..") {
+        return Error(10, formatText("the new name %q is not a file name", name));
+    }
+#ifdef _WIN32
+    constexpr std::string_view forbidden = std::string_view("/\\<>:\"|?*\0", 10);
+#else
+    constexpr std::string_view forbidden = std::string_view("/\\\0", 3);
+#endif
+    if (name.find_first_of(forbidden) != std::string_view::npos) {
+        return Error(10, formatText("the new name %q must not contain a path separator", name));
+    }
+    return std::nullopt;
+}
+
 std::string trimString(std::string_view s) {
     std::string out;
     out.reserve(s.size());

@@ -69,6 +69,11 @@ template <class... A>
 [[nodiscard]] std::string dirName(std::string_view path);
 [[nodiscard]] std::string baseName(std::string_view path);
 
+// Whether `name` may become a file's name in a folder chosen by the program: not empty, not "."
+// or "..", no path separator or NUL (and on Windows none of <>:"|?*). The failure is error 10
+// with the reason.
+[[nodiscard]] MaybeError checkNewFileName(std::string_view name);
+
 [[nodiscard]] std::string trimString(std::string_view s);
 [[nodiscard]] std::string formatDuration(int64_t seconds);
 // Decodes HTML character references as a browser does: named ones ("&amp;", also the legacy

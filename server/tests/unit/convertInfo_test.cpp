@@ -10,7 +10,9 @@
 #include <thread>
 
 #include "convertInfo.h"
+
 #include "db.h"
+#include "downloadInfo.h"
 #include "mediaFixtures.h"
 #include "testSupport.h"
 
@@ -112,35 +114,23 @@ TEST(ConvertInfoPaths, FormatPathCleansBothPaths) {
     EXPECT_EQ(info.stringId(), "42");
 }
 
-TEST(ConvertInfoNames, CheckNewName) {
-    const std::string bad[] = {"", ".", "..", "a/b", "../x", "a\\b", std::string("a\0b", 3)};
-    for (const std::string& name : bad) {
-        auto err = checkConvertName(name);
-        ASSERT_TRUE(err) << name;
-        EXPECT_EQ(err->number, 10);
-    }
-    for (const std::string good : {"clip", "clip(1)", "a..b", "..x", "song - live", "é ü"}) {
-        EXPECT_FALSE(checkConvertName(good)) << good;
-    }
-}
-
 TEST(ConvertInfoFiles, RenameNeverReplaces) {
     TempDir dir;
     writeFile(dir.file("a.mp3"), "a");
     writeFile(dir.file("b.mp3"), "b");
-    auto taken = renameConvertFile(dir.path(), "a.mp3", "b.mp3");
+    auto taken = renameFile(dir.path(), "a.mp3", "b.mp3");
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->number, 10);
     EXPECT_EQ(taken->message, "error: file already exists");
     EXPECT_EQ(readFile(dir.file("a.mp3")), "a");
     EXPECT_EQ(readFile(dir.file("b.mp3")), "b");
 
-    auto missing = renameConvertFile(dir.path(), "gone.mp3", "c.mp3");
+    auto missing = renameFile(dir.path(), "gone.mp3", "c.mp3");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number, 10);
 
-    EXPECT_FALSE(renameConvertFile(dir.path(), "a.mp3", "a.mp3"));
-    EXPECT_FALSE(renameConvertFile(dir.path(), "a.mp3", "c.mp3"));
+    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "a.mp3"));
+    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "c.mp3"));
     EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
     EXPECT_FALSE(fileExists(dir.file("a.mp3")));
 }

@@ -303,13 +303,6 @@ TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
     EXPECT_EQ(getFileNameAndPath("noext"), std::make_pair(std::string("noext"), std::string()));
 }
 
-TEST(ValidNewName, RefusesPathsAndEmptyNames) {
-    EXPECT_TRUE(validNewName("holiday 2023 (final)"));
-    for (const char* bad : {"", ".", "..", "a/b", "a\\b", "../x", "a..b"}) {
-        EXPECT_FALSE(validNewName(bad)) << bad;
-    }
-}
-
 class DownloadRows : public ::testing::Test {
   protected:
     void SetUp() override { gDB.initDB(dir_.path()); }

@@ -220,3 +220,17 @@ TEST(DecodeHTMLEntities, DecodesAsABrowserDoes) {
         EXPECT_EQ(decodeHTMLEntities(in), out) << in;
     }
 }
+
+TEST(NewFileNames, RefusePathsAndEmptyNames) {
+    const std::string bad[] = {"",     ".",    "..",   "a/b",
+                               "../x", "a\\b", "/abs", std::string("a\0b", 3)};
+    for (const std::string& name : bad) {
+        auto err = checkNewFileName(name);
+        ASSERT_TRUE(err) << name;
+        EXPECT_EQ(err->number, 10);
+    }
+    for (const std::string good : {"clip", "clip(1)", "a..b", "..x", "song - live",
+                                   "\xc3\xa9 \xc3\xbc", "holiday 2023 (final)"}) {
+        EXPECT_FALSE(checkNewFileName(good)) << good;
+    }
+}
