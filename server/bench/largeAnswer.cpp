@@ -98,7 +98,7 @@ std::string largeAnswer(const std::string& pageUrl) {
     }
     ordered_json answer;
     answer["id"] = "bench";
-    answer["title"] = "A long benchmark video: part 1/3 \"live\" at the venue?";
+    answer["title"] = "A long benchmark video: episode 1/3 \"live\" at the venue?";
     answer["formats"] = std::move(formats);
     answer["thumbnails"] = ordered_json::array();
     for (int k = 0; k < 40; ++k) {
