@@ -37,19 +37,26 @@ int64_t truncateToInt(double value) {
 }
 
 int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? kInt64Max : std::numeric_limits<int64_t>::min();
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    if (b > 0 && a > kInt64Max - b) {
+        return kInt64Max;
     }
-    return sum;
+    if (b < 0 && a < lowest - b) {
+        return lowest;
+    }
+    return a + b;
 }
 
-int64_t saturatingMul(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        return (a > 0) == (b > 0) ? kInt64Max : std::numeric_limits<int64_t>::min();
+// rate (positive, from the table) times a duration, held to the 64-bit range.
+int64_t saturatingMul(int64_t rate, int64_t duration) {
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    if (duration > 0 && duration > kInt64Max / rate) {
+        return kInt64Max;
     }
-    return product;
+    if (duration < 0 && duration < lowest / rate) {
+        return lowest;
+    }
+    return rate * duration;
 }
 
 std::optional<int64_t> decimal(std::string_view s) {
