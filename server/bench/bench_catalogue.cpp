@@ -35,9 +35,17 @@ void ParseAnswer(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer().size()));
 }
 
+void ParseAnswerForRecords(benchmark::State& state) {
+    for (auto _ : state) {
+        ojson o = parseVideoAnswer(answer());
+        benchmark::DoNotOptimize(o);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * answer().size()));
+}
+
 void RecordFromAnswerText(benchmark::State& state) {
     for (auto _ : state) {
-        Result<ojson> record = gDefaultFormater.videoInfo(parseOrderedJSON(answer()));
+        Result<ojson> record = gDefaultFormater.videoInfo(parseVideoAnswer(answer()));
         benchmark::DoNotOptimize(record);
     }
 }
@@ -47,6 +55,10 @@ BENCHMARK(CatalogueBuild)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true);
 BENCHMARK(ParseAnswer)->Unit(benchmark::kMillisecond)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(ParseAnswerForRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(15)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(RecordFromAnswerText)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(15)

@@ -39,7 +39,7 @@ std::string largeAnswer(const std::string& pageUrl) {
         ordered_json f;
         f["format_id"] = std::to_string(100 + i);
         f["format_index"] = nullptr;
-        f["url"] = signedUrl(i, 1800);
+        f["url"] = signedUrl(i, 2400);
         f["http_headers"] = headers;
         if (i < 10) {
             // Storyboards: images in many fragments, no audio or video.
@@ -49,7 +49,7 @@ std::string largeAnswer(const std::string& pageUrl) {
             f["audio_ext"] = "none";
             f["video_ext"] = "none";
             f["fragments"] = ordered_json::array();
-            for (int k = 0; k < 60; ++k) {
+            for (int k = 0; k < 280; ++k) {
                 f["fragments"].push_back(
                     {{"url", signedUrl(i * 100 + k, 160)}, {"duration", 10.0}});
             }
@@ -98,7 +98,7 @@ std::string largeAnswer(const std::string& pageUrl) {
     }
     ordered_json answer;
     answer["id"] = "bench";
-    answer["title"] = "A long benchmark video: part 1/3 \"live\" at the venue?";
+    answer["title"] = "A long benchmark video: episode 1/3 \"live\" at the venue?";
     answer["formats"] = std::move(formats);
     answer["thumbnails"] = ordered_json::array();
     for (int k = 0; k < 40; ++k) {

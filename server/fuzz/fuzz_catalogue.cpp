@@ -1,6 +1,7 @@
 // Feeds arbitrary JSON, as yt-dlp might print it, to the video-info record builder and the
 // format catalogue: every member may be missing, null, of another type or huge. Nothing may
-// crash, and what comes out must be JSON that can be written.
+// crash, what comes out must be JSON that can be written, and reading the answer with only
+// the members records use must give the same record.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -31,11 +32,30 @@ void check(const Result<ojson>& record) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ojson o = parseOrderedJSON(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    ojson o = parseOrderedJSON(text);
+    // The fast reader refuses exactly what the JSON library refuses.
+    ojson filtered = parseVideoAnswer(text);
+    if (o.is_discarded() != filtered.is_discarded()) {
+        std::abort();
+    }
     if (o.is_discarded()) {
         return 0;
     }
     check(gDefaultFormater.videoInfo(o));
+    // The answer read with only what records use gives the same record.
+    Result<ojson> whole = gDefaultFormater.videoInfo(o);
+    Result<ojson> part = gDefaultFormater.videoInfo(filtered);
+    if (whole.error.has_value() != part.error.has_value()) {
+        std::abort();
+    }
+    if (!whole.error) {
+        whole.value.erase("id");
+        part.value.erase("id");
+        if (whole.value != part.value) {
+            std::abort();
+        }
+    }
     if (const ojson* entries = member(o, "entries"); entries && entries->is_array()) {
         for (const ojson& entry : *entries) {
             check(gDefaultFormater.videoInfo(entry));

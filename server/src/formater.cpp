@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "cache.h"
 #include "cmd.h"
@@ -32,19 +37,26 @@ int64_t truncateToInt(double value) {
 }
 
 int64_t saturatingAdd(int64_t a, int64_t b) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum)) {
-        return b > 0 ? kInt64Max : std::numeric_limits<int64_t>::min();
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    if (b > 0 && a > kInt64Max - b) {
+        return kInt64Max;
     }
-    return sum;
+    if (b < 0 && a < lowest - b) {
+        return lowest;
+    }
+    return a + b;
 }
 
-int64_t saturatingMul(int64_t a, int64_t b) {
-    int64_t product = 0;
-    if (__builtin_mul_overflow(a, b, &product)) {
-        return (a > 0) == (b > 0) ? kInt64Max : std::numeric_limits<int64_t>::min();
+// rate (positive, from the table) times a duration, held to the 64-bit range.
+int64_t saturatingMul(int64_t rate, int64_t duration) {
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min();
+    if (duration > 0 && duration > kInt64Max / rate) {
+        return kInt64Max;
     }
-    return product;
+    if (duration < 0 && duration < lowest / rate) {
+        return lowest;
+    }
+    return rate * duration;
 }
 
 std::optional<int64_t> decimal(std::string_view s) {
@@ -138,6 +150,38 @@ ojson subtitleEntries(const ojson& subtitles) {
     return list;
 }
 
+// What the height-class test reads of a format, taken once per format.
+struct FormatFacts {
+    std::string height;       // the height class as text, or the resolution's height, or empty
+    std::string note;         // format_note, lower case
+    std::string description;  // format, lower case
+
+    static FormatFacts of(const ojson& format);
+};
+
+bool belongsToClass(std::string_view heightClass, std::string_view url, const FormatFacts& f) {
+    if (contains(url, "tiktok.com")) {
+        return f.height == heightClass;
+    }
+    if ((f.height.empty() || f.height == "0") && contains(url, "veoh.com")) {
+        return heightClass == "480";
+    }
+    if (f.height == heightClass) {
+        return true;
+    }
+    // The class followed by "p" anywhere in the note or the description.
+    for (const std::string* text : {&f.note, &f.description}) {
+        for (size_t pos = text->find(heightClass); pos != std::string::npos;
+             pos = text->find(heightClass, pos + 1)) {
+            if (pos + heightClass.size() < text->size() &&
+                (*text)[pos + heightClass.size()] == 'p') {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int64_t calculateSizeByHD(int64_t height, int64_t duration) {
@@ -224,25 +268,21 @@ Result<int64_t> calculateSize(const ojson& format, int64_t duration, bool skip) 
     return result;
 }
 
-bool checkFormat(std::string_view heightClass, std::string_view url, const ojson& format) {
-    std::string height;
-    if (const ojson* h = member(format, "height")) {
-        height = jsonText(*h);
-    }
-    if (!height.empty()) {
-        height = std::to_string(calculateHeight(jsonInt(*member(format, "height"))));
+FormatFacts FormatFacts::of(const ojson& format) {
+    FormatFacts facts;
+    const ojson* height = member(format, "height");
+    if (height && !jsonText(*height).empty()) {
+        facts.height = std::to_string(calculateHeight(jsonInt(*height)));
     } else if (std::string resolution = memberText(format, "resolution"); !resolution.empty()) {
-        height = std::to_string(calculateWidthAndHeight(resolution).second);
+        facts.height = std::to_string(calculateWidthAndHeight(resolution).second);
     }
-    if (contains(url, "tiktok.com")) {
-        return height == heightClass;
-    }
-    if ((height.empty() || height == "0") && contains(url, "veoh.com")) {
-        return heightClass == "480";
-    }
-    std::string withP = std::string(heightClass) + "p";
-    return height == heightClass || contains(lower(memberText(format, "format_note")), withP) ||
-           contains(lower(memberText(format, "format")), withP);
+    facts.note = lower(memberText(format, "format_note"));
+    facts.description = lower(memberText(format, "format"));
+    return facts;
+}
+
+bool checkFormat(std::string_view heightClass, std::string_view url, const ojson& format) {
+    return belongsToClass(heightClass, url, FormatFacts::of(format));
 }
 
 ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url, bool isLive) {
@@ -284,6 +324,13 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
         }
     }
 
+    static const std::vector<std::string> classTexts = [] {
+        std::vector<std::string> texts;
+        for (int64_t c : kHeightClasses) {
+            texts.push_back(std::to_string(c));
+        }
+        return texts;
+    }();
     ojson video = ojson::object();
     i = 0;
     for (const ojson& f : formats) {
@@ -295,9 +342,9 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
         if (!isVideoExt(ext)) {
             continue;
         }
-        for (int64_t c : kHeightClasses) {
-            std::string heightClass = std::to_string(c);
-            if (checkFormat(heightClass, url, f)) {
+        FormatFacts facts = FormatFacts::of(f);
+        for (const std::string& heightClass : classTexts) {
+            if (belongsToClass(heightClass, url, facts)) {
                 video[ext + "_sizes"][heightClass + "p"] = saturatingAdd(*size, audioSize);
             }
         }
@@ -311,6 +358,463 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
         catalogue["video"] = std::move(video);
     }
     return catalogue.empty() ? ojson() : catalogue;
+}
+
+namespace {
+
+// Reads yt-dlp's answer byte by byte, checks it is JSON exactly as the JSON library would
+// (grammar, string escapes and UTF-8, numbers that fit a double), and writes out only the
+// members records are built from, as the JSON text they were given in. Skipped values are
+// checked but never built, which is what makes this fast.
+class AnswerSkimmer {
+  public:
+    explicit AnswerSkimmer(std::string_view text)
+        : p_(text.data()), end_(text.data() + text.size()) {}
+
+    std::optional<std::string> run() {
+        out_.reserve(static_cast<size_t>(end_ - p_) / 8);
+        if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") {
+            p_ += 3;
+        }
+        skipSpace();
+        if (!value(peek() == '{' ? Kind::Video : Kind::Keep, true)) {
+            return std::nullopt;
+        }
+        skipSpace();
+        // The library takes a NUL byte where the next token would be as the end of the input.
+        if (p_ != end_ && *p_ != '\0') {
+            return std::nullopt;
+        }
+        return std::move(out_);
+    }
+
+  private:
+    enum class Kind { Keep, Video, Entries, Formats, Format };
+
+    static constexpr std::string_view kVideoKeys[] = {
+        "id",       "title",       "webpage_url", "duration",  "thumbnail", "is_live",
+        "was_live", "live_status", "formats",     "subtitles", "entries"};
+    static constexpr std::string_view kFormatKeys[] = {
+        "filesize",   "filesize_approx", "abr",    "vbr",       "tbr",      "height",
+        "resolution", "format_note",     "format", "audio_ext", "video_ext"};
+
+    [[nodiscard]] char peek() const { return p_ < end_ ? *p_ : '\0'; }
+    void skipSpace() {
+        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) {
+            ++p_;
+        }
+    }
+    bool literal(std::string_view word) {
+        if (static_cast<size_t>(end_ - p_) < word.size() ||
+            std::string_view(p_, word.size()) != word) {
+            return false;
+        }
+        p_ += word.size();
+        return true;
+    }
+
+    // A value of the given kind; `copy` writes it (or its kept part) out.
+    bool value(Kind kind, bool copy) {
+        if (copy && peek() == '{' && (kind == Kind::Video || kind == Kind::Format)) {
+            return filteredObject(kind);
+        }
+        if (copy && peek() == '[' && (kind == Kind::Entries || kind == Kind::Formats)) {
+            return filteredArray(kind == Kind::Entries ? Kind::Video : Kind::Format);
+        }
+        const char* start = p_;
+        bool ok = false;
+        switch (peek()) {
+            case '{':
+                ok = object();
+                break;
+            case '[':
+                ok = array();
+                break;
+            case '"':
+                ok = string(nullptr);
+                break;
+            case 't':
+                ok = literal("true");
+                break;
+            case 'f':
+                ok = literal("false");
+                break;
+            case 'n':
+                ok = literal("null");
+                break;
+            default:
+                ok = number();
+        }
+        if (ok && copy) {
+            out_.append(start, p_);
+        }
+        return ok;
+    }
+
+    // Checks (and skips) a whole object or array; it is copied by value() when kept.
+    bool object() {
+        ++p_;
+        skipSpace();
+        if (peek() == '}') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            skipSpace();
+            if (peek() != '"' || !string(nullptr)) {
+                return false;
+            }
+            skipSpace();
+            if (peek() != ':') {
+                return false;
+            }
+            ++p_;
+            skipSpace();
+            if (!value(Kind::Keep, false)) {
+                return false;
+            }
+            skipSpace();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            if (peek() == '}') {
+                ++p_;
+                return true;
+            }
+            return false;
+        }
+    }
+    bool array() {
+        ++p_;
+        skipSpace();
+        if (peek() == ']') {
+            ++p_;
+            return true;
+        }
+        for (;;) {
+            skipSpace();
+            if (!value(Kind::Keep, false)) {
+                return false;
+            }
+            skipSpace();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            if (peek() == ']') {
+                ++p_;
+                return true;
+            }
+            return false;
+        }
+    }
+
+    // An object of which only the listed members are written out.
+    bool filteredObject(Kind kind) {
+        ++p_;
+        out_ += '{';
+        bool first = true;
+        skipSpace();
+        if (peek() == '}') {
+            ++p_;
+            out_ += '}';
+            return true;
+        }
+        std::string key;
+        for (;;) {
+            skipSpace();
+            const char* keyStart = p_;
+            if (peek() != '"' || !string(&key)) {
+                return false;
+            }
+            const char* keyEnd = p_;
+            skipSpace();
+            if (peek() != ':') {
+                return false;
+            }
+            ++p_;
+            skipSpace();
+            auto keys = kind == Kind::Video ? std::span<const std::string_view>(kVideoKeys)
+                                            : std::span<const std::string_view>(kFormatKeys);
+            bool keep = std::find(keys.begin(), keys.end(), key) != keys.end();
+            if (keep) {
+                if (!first) {
+                    out_ += ',';
+                }
+                first = false;
+                out_.append(keyStart, keyEnd);
+                out_ += ':';
+                Kind child = Kind::Keep;
+                if (kind == Kind::Video && peek() == '[') {
+                    child = key == "formats" ? Kind::Formats
+                                             : (key == "entries" ? Kind::Entries : Kind::Keep);
+                }
+                if (!value(child, true)) {
+                    return false;
+                }
+            } else if (!value(Kind::Keep, false)) {
+                return false;
+            }
+            skipSpace();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            if (peek() == '}') {
+                ++p_;
+                out_ += '}';
+                return true;
+            }
+            return false;
+        }
+    }
+
+    // An array whose object elements are filtered as `element`, the others kept whole.
+    bool filteredArray(Kind element) {
+        ++p_;
+        out_ += '[';
+        skipSpace();
+        if (peek() == ']') {
+            ++p_;
+            out_ += ']';
+            return true;
+        }
+        for (bool first = true;; first = false) {
+            skipSpace();
+            if (!first) {
+                out_ += ',';
+            }
+            if (!value(peek() == '{' ? element : Kind::Keep, true)) {
+                return false;
+            }
+            skipSpace();
+            if (peek() == ',') {
+                ++p_;
+                continue;
+            }
+            if (peek() == ']') {
+                ++p_;
+                out_ += ']';
+                return true;
+            }
+            return false;
+        }
+    }
+
+    static int hexDigit(char c) {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
+    }
+    bool hex4(uint32_t& code) {
+        if (end_ - p_ < 4) {
+            return false;
+        }
+        code = 0;
+        for (int i = 0; i < 4; ++i) {
+            int d = hexDigit(*p_++);
+            if (d < 0) {
+                return false;
+            }
+            code = code * 16 + static_cast<uint32_t>(d);
+        }
+        return true;
+    }
+    static void appendUtf8(std::string& s, uint32_t c) {
+        if (c < 0x80) {
+            s += static_cast<char>(c);
+        } else if (c < 0x800) {
+            s += static_cast<char>(0xC0 | (c >> 6));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            s += static_cast<char>(0xE0 | (c >> 12));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            s += static_cast<char>(0xF0 | (c >> 18));
+            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            s += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    // One well-formed UTF-8 sequence that begins with a byte of 0x80 or above.
+    bool utf8() {
+        auto byte = [&](size_t i) { return static_cast<unsigned char>(p_[i]); };
+        auto continuation = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+            return p_ + i < end_ && byte(i) >= lo && byte(i) <= hi;
+        };
+        unsigned char b = byte(0);
+        size_t n = 0;
+        if (b >= 0xC2 && b <= 0xDF) {
+            n = continuation(1) ? 2 : 0;
+        } else if (b == 0xE0) {
+            n = continuation(1, 0xA0) && continuation(2) ? 3 : 0;
+        } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
+            n = continuation(1) && continuation(2) ? 3 : 0;
+        } else if (b == 0xED) {
+            n = continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0;
+        } else if (b == 0xF0) {
+            n = continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
+        } else if (b >= 0xF1 && b <= 0xF3) {
+            n = continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
+        } else if (b == 0xF4) {
+            n = continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
+        }
+        p_ += n;
+        return n > 0;
+    }
+    // A string; its decoded text goes to `decoded` when given.
+    bool string(std::string* decoded) {
+        ++p_;
+        if (decoded) {
+            decoded->clear();
+        }
+        for (;;) {
+            const char* run = p_;
+            while (p_ < end_ && static_cast<unsigned char>(*p_) >= 0x20 &&
+                   static_cast<unsigned char>(*p_) < 0x80 && *p_ != '"' && *p_ != '\\') {
+                ++p_;
+            }
+            if (decoded) {
+                decoded->append(run, p_);
+            }
+            if (p_ >= end_) {
+                return false;
+            }
+            unsigned char c = static_cast<unsigned char>(*p_);
+            if (c == '"') {
+                ++p_;
+                return true;
+            }
+            if (c < 0x20) {
+                return false;
+            }
+            if (c >= 0x80) {
+                const char* seq = p_;
+                if (!utf8()) {
+                    return false;
+                }
+                if (decoded) {
+                    decoded->append(seq, p_);
+                }
+                continue;
+            }
+            // A backslash escape.
+            ++p_;
+            if (p_ >= end_) {
+                return false;
+            }
+            char e = *p_++;
+            static constexpr std::string_view simple = "\"\\/bfnrt";
+            static constexpr std::string_view meaning = "\"\\/\b\f\n\r\t";
+            if (size_t i = simple.find(e); i != std::string_view::npos) {
+                if (decoded) {
+                    *decoded += meaning[i];
+                }
+                continue;
+            }
+            if (e != 'u') {
+                return false;
+            }
+            uint32_t code = 0;
+            if (!hex4(code)) {
+                return false;
+            }
+            if (code >= 0xD800 && code <= 0xDBFF) {
+                uint32_t low = 0;
+                if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') {
+                    return false;
+                }
+                p_ += 2;
+                if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) {
+                    return false;
+                }
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+            } else if (code >= 0xDC00 && code <= 0xDFFF) {
+                return false;
+            }
+            if (decoded) {
+                appendUtf8(*decoded, code);
+            }
+        }
+    }
+    bool digits() {
+        const char* start = p_;
+        while (p_ < end_ && *p_ >= '0' && *p_ <= '9') {
+            ++p_;
+        }
+        return p_ > start;
+    }
+    // A number as the grammar has it, and one the library can hold: integers beyond 64 bits
+    // become doubles there, and a double that overflows is refused.
+    bool number() {
+        const char* start = p_;
+        bool negative = peek() == '-';
+        if (negative) {
+            ++p_;
+        }
+        if (peek() == '0') {
+            ++p_;
+        } else if (!(peek() >= '1' && peek() <= '9') || !digits()) {
+            return false;
+        }
+        bool whole = true;
+        if (peek() == '.') {
+            ++p_;
+            whole = false;
+            if (!digits()) {
+                return false;
+            }
+        }
+        if (peek() == 'e' || peek() == 'E') {
+            ++p_;
+            whole = false;
+            if (peek() == '+' || peek() == '-') {
+                ++p_;
+            }
+            if (!digits()) {
+                return false;
+            }
+        }
+        std::string text(start, p_);
+        if (whole) {
+            errno = 0;
+            if (negative) {
+                (void)std::strtoll(text.c_str(), nullptr, 10);
+            } else {
+                (void)std::strtoull(text.c_str(), nullptr, 10);
+            }
+            if (errno != ERANGE) {
+                return true;
+            }
+        }
+        return std::isfinite(std::strtod(text.c_str(), nullptr));
+    }
+
+    const char* p_;
+    const char* end_;
+    std::string out_;
+};
+
+}  // namespace
+
+ojson parseVideoAnswer(std::string_view text) {
+    if (nestedDeeperThan(text, kMaxJSONDepth)) {
+        return ojson(ojson::value_t::discarded);
+    }
+    std::optional<std::string> kept = AnswerSkimmer(text).run();
+    if (!kept) {
+        return ojson(ojson::value_t::discarded);
+    }
+    return ojson::parse(*kept, nullptr, false);
 }
 
 std::string sanitizeFileName(std::string_view name) {

@@ -55,6 +55,14 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 [[nodiscard]] ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
                                  bool isLive);
 
+// yt-dlp's answer (one video or a playlist) parsed with only what records are built from: at
+// the video level id, title, webpage_url, duration, thumbnail, the live members, formats,
+// subtitles and entries; in each format the members the catalogue reads. The rest (signed
+// URLs, request headers, fragments, thumbnails lists, descriptions) is skipped unbuilt, which
+// makes large answers several times faster to read. A `formats` object and `subtitles` are
+// kept whole. Invalid JSON gives a discarded value.
+[[nodiscard]] ojson parseVideoAnswer(std::string_view text);
+
 // A file-name-safe form of a title: the nine characters Windows forbids become "#", trailing
 // blanks and dots go, an empty result becomes "_", at most 255 bytes.
 [[nodiscard]] std::string sanitizeFileName(std::string_view name);

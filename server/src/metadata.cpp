@@ -41,7 +41,7 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
         ojson info;
         bool hit = false;
         if (Result<std::string> cached = gCache.load(url); !cached.error) {
-            info = parseOrderedJSON(cached.value);
+            info = parseVideoAnswer(cached.value);
             hit = !info.is_discarded();  // an empty or cut-off file is a miss
         }
         Result<std::string> query;
@@ -49,7 +49,7 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
         if (!hit) {
             query = ytdlpGetVideoInfo(url, cookiePath);
             if (!query.error) {
-                info = parseOrderedJSON(query.value);
+                info = parseVideoAnswer(query.value);
                 worthStoring = !info.is_discarded();
             }
         }

@@ -151,12 +151,18 @@ TEST_F(Parse, PlaylistGivesOneRecordPerEntryInOrder) {
 }
 
 TEST_F(Parse, OneFailingLinkAmongSeveralIsLeftOut) {
-    json reply = parse({media_.url("status/404/gone.html"), media_.url("feed.rss")});
+    json reply = parse({media_.url("status/404/gone.html"), media_.url("progressive.mp4"),
+                        media_.url("feed.rss")});
     EXPECT_EQ(reply["code"], 307) << reply;
     EXPECT_EQ(reply["msg"], "part failed to parse");
-    ASSERT_EQ(reply["data"]["video"].size(), 3u) << reply;
-    EXPECT_EQ(reply["data"]["video"][0]["name"], "Episode 1");
-    EXPECT_EQ(reply["data"]["video"][2]["videoTime"], "00:00:03");
+    ASSERT_EQ(reply["data"]["video"].size(), 4u) << reply;
+    // A direct file link states no height, size or duration: nothing can be offered.
+    json direct = reply["data"]["video"][0];
+    EXPECT_EQ(direct["name"], "progressive");
+    EXPECT_EQ(direct["url"], media_.url("progressive.mp4"));
+    EXPECT_FALSE(direct.contains("formats")) << direct;
+    EXPECT_EQ(reply["data"]["video"][1]["name"], "Episode 1");
+    EXPECT_EQ(reply["data"]["video"][3]["videoTime"], "00:00:03");
 }
 
 TEST_F(Parse, SingleLinksThatFail) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cache.h"
+#include "testSupport.h"
 
 namespace {
 
@@ -359,3 +361,55 @@ TEST_F(VideoRecordTest, SameVideoTwiceGetsTwoIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Records from the answer parsed whole and parsed with only what records read are the same.
+void expectSameRecords(const std::string& text) {
+    ojson whole = parseOrderedJSON(text);
+    ojson filtered = parseVideoAnswer(text);
+    ASSERT_FALSE(filtered.is_discarded()) << text.substr(0, 80);
+    std::vector<const ojson*> wholeVideos = {&whole};
+    std::vector<const ojson*> filteredVideos = {&filtered};
+    if (const ojson* entries = member(whole, "entries"); entries && entries->is_array()) {
+        ASSERT_EQ(filtered["entries"].size(), entries->size());
+        for (size_t i = 0; i < entries->size(); ++i) {
+            wholeVideos.push_back(&(*entries)[i]);
+            filteredVideos.push_back(&filtered["entries"][i]);
+        }
+    }
+    for (size_t i = 0; i < wholeVideos.size(); ++i) {
+        Result<ojson> a = gDefaultFormater.videoInfo(*wholeVideos[i]);
+        Result<ojson> b = gDefaultFormater.videoInfo(*filteredVideos[i]);
+        ASSERT_EQ(a.error.has_value(), b.error.has_value()) << text.substr(0, 80);
+        if (!a.error) {
+            a.value.erase("id");
+            b.value.erase("id");
+            EXPECT_EQ(a.value, b.value) << text.substr(0, 80);
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(VideoRecordTest, AnswerReadWithoutWhatRecordsDoNotUse) {
+    for (const char* name : {"dash_manifest", "feed", "jsonld", "page"}) {
+        expectSameRecords(
+            readFile(sourceDir() + "/server/fuzz/corpus/catalogue/" + name + ".json"));
+    }
+    expectSameRecords(R"({"id":"x","title":{"a":[1]},"thumbnail":[1,{"b":2}],"url":"drop",
+        "formats":[{"height":[720],"format":{"x":"720p"},"url":"drop","fragments":[{"u":1}],
+                    "video_ext":"mp4","filesize":5},7,[{"format":"a"}]],
+        "subtitles":{"en":[{"url":"u","fragments":[1]}]},"http_headers":{"a":"b"}})");
+    expectSameRecords(R"({"formats":{"video":{"mp4_sizes":{"720p":1}},"url":"kept"}})");
+    expectSameRecords(R"({"entries":[{"id":"a","formats":[{"height":360,"tbr":100,
+        "video_ext":"webm"}],"duration":5,"requested_formats":[1]},null,[1],
+        {"entries":[{"id":"nested"}],"formats":[{"format_note":"medium","audio_ext":"m4a",
+        "filesize":3}]}]})");
+    ojson filtered = parseVideoAnswer(R"({"id":"x","description":"long","formats":[
+        {"url":"http://signed","height":720,"http_headers":{"a":"b"}}]})");
+    EXPECT_EQ(dumpJSON(filtered), R"({"id":"x","formats":[{"height":720}]})");
+    EXPECT_TRUE(parseVideoAnswer("{\"cut off\":").is_discarded());
+    EXPECT_TRUE(parseVideoAnswer("").is_discarded());
+    EXPECT_TRUE(parseVideoAnswer(std::string(600, '[') + std::string(600, ']')).is_discarded());
+}
