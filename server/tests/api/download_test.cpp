@@ -289,7 +289,8 @@ TEST_F(Downloads, KilledServerLeavesPausedTasksThatResume) {
     for (const char* id : {"k1", "k2", "k3"}) {
         ASSERT_TRUE(waitStatus(id, "downloading")) << id;
     }
-    ASSERT_EQ(runningTools(), 3);
+    // "downloading" is shown as the run starts; the yt-dlp processes follow a moment later.
+    ASSERT_TRUE(waitFor([&] { return runningTools() == 3; }));
     server_->signal(SIGKILL);
     ASSERT_TRUE(server_->waitExit());
     EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
