@@ -106,7 +106,10 @@ TEST_F(ConvertCommands, ConvertRefusals) {
               json::parse(R"({"code":30,"msg":"file does not exist","data":{}})"));
     EXPECT_EQ(server.task(2)["status"], "waiting");
 
-    setBehaviour(kWritesOutput);
+    // Slow enough that the reply, built as the run starts, still shows it converting.
+    json slowOutput = kWritesOutput;
+    slowOutput["sleepMs"] = 1500;
+    setBehaviour(slowOutput);
     json started = server.data("convert", {{"id", {3}}});
     ASSERT_TRUE(started.is_object()) << lastError();
     EXPECT_EQ(started["list"][0]["id"], 3);
