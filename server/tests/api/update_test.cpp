@@ -301,7 +301,7 @@ TEST(CheckUpdate, KeepsKeysOfEarlierChecksAndTakesTheReplyWhateverItsHTTPStatus)
     service.setRoutes({{kCheckPath, {{"body", R"({"status":0})"}}}});
     Reply third = call(*s.server, "checkUpdate", {{"version", "1.8.2"}});
     ASSERT_EQ(third.status, 200);
-    EXPECT_EQ(third.body["data"], data);
+    EXPECT_EQ(json(third.body["data"]), data);
 }
 
 TEST(CheckUpdate, AnUnsuccessfulReplyIsError100WithTheReason) {
