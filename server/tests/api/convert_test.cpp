@@ -20,7 +20,10 @@ namespace {
 // A still picture is "made" at once; a conversion runs as `conversion` says.
 json ffmpegBehaviour(const json& conversion) {
     json behaviour = conversion;
-    behaviour["rules"] = json::array({{{"when", "-n"}}});
+    // The thumbnail run (-n) writes nothing; the server's version probe (-version), which may
+    // come at any moment, answers at once instead of behaving like a conversion.
+    behaviour["rules"] =
+        json::array({{{"when", "-n"}}, {{"when", "-version"}, {"stdout", "ffmpeg version 5.1\n"}}});
     return behaviour;
 }
 const json kHang = {{"hang", true}};

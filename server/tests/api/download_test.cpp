@@ -26,7 +26,12 @@ json downloadBehaviour(int bytes, int intervalMs, bool hang, int exitCode = 0) {
     json dryRun = {{"when", "-J"},
                    {"stdout", R"({"filesize": 5000, "thumbnail": "http://127.0.0.1/t.jpg",
                                   "duration": 20.4})"}};
-    return {{"rules", {dryRun}}, {"writeFiles", {write}}, {"hang", hang}, {"exitCode", exitCode}};
+    // The server's version probe may come at any moment: it answers at once.
+    json version = {{"when", "--version"}, {"stdout", "2023.03.04\n"}};
+    return {{"rules", {dryRun, version}},
+            {"writeFiles", {write}},
+            {"hang", hang},
+            {"exitCode", exitCode}};
 }
 
 class Downloads : public ::testing::Test {
@@ -303,7 +308,8 @@ TEST_F(Downloads, KilledServerLeavesPausedTasksThatResume) {
         EXPECT_EQ(t["name"], "Clip") << id;
         EXPECT_EQ(t["totalSize"], 5000) << id;
     }
-    EXPECT_EQ(runningTools(), 0);
+    // Nothing was started again (the version probe of the new server ends at once).
+    EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
     ASSERT_EQ(server_->command("resumeDownload", {{"isAll", true}})["code"], 0);
     for (const char* id : {"k1", "k2", "k3"}) {
         EXPECT_TRUE(waitStatus(id, "finish")) << id;
