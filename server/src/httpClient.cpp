@@ -1,6 +1,7 @@
 #include "httpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -17,35 +18,105 @@
 
 namespace {
 
+// libcurl, and what it brings with it (TLS, Kerberos, LDAP, SSH, ...), is loaded when the update
+// service is first asked, not at start: linked in, it more than doubled the server's memory.
+struct Libcurl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_url_set) url_set = nullptr;
+    decltype(&curl_url_get) url_get = nullptr;
+    decltype(&curl_free) free = nullptr;
+    std::string error;  // why it could not be loaded; empty when it was
+};
+
+template <class F>
+bool bind(void* library, const char* name, F& target) {
+    target = reinterpret_cast<F>(dlsym(library, name));
+    return target != nullptr;
+}
+
+const Libcurl& libcurl() {
+    static const Libcurl loaded = [] {
+        Libcurl lib;
+        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = dlerror();
+            lib.error = why ? why : "libcurl.so.4 could not be loaded";
+            return lib;
+        }
+        bool ok = bind(library, "curl_global_init", lib.global_init) &&
+                  bind(library, "curl_easy_init", lib.easy_init) &&
+                  bind(library, "curl_easy_cleanup", lib.easy_cleanup) &&
+                  bind(library, "curl_easy_setopt", lib.easy_setopt) &&
+                  bind(library, "curl_easy_perform", lib.easy_perform) &&
+                  bind(library, "curl_easy_getinfo", lib.easy_getinfo) &&
+                  bind(library, "curl_easy_strerror", lib.easy_strerror) &&
+                  bind(library, "curl_slist_append", lib.slist_append) &&
+                  bind(library, "curl_slist_free_all", lib.slist_free_all) &&
+                  bind(library, "curl_url", lib.url) &&
+                  bind(library, "curl_url_cleanup", lib.url_cleanup) &&
+                  bind(library, "curl_url_set", lib.url_set) &&
+                  bind(library, "curl_url_get", lib.url_get) &&
+                  bind(library, "curl_free", lib.free);
+        if (!ok) {
+            lib = Libcurl{};
+            lib.error = "libcurl.so.4 lacks a function this program needs";
+        } else if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            lib = Libcurl{};
+            lib.error = "libcurl could not be initialised";
+        }
+        return lib;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
+namespace {
+
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURL* curl) const { libcurl().easy_cleanup(curl); }
+    void operator()(curl_slist* list) const { libcurl().slist_free_all(list); }
+    void operator()(CURLU* url) const { libcurl().url_cleanup(url); }
     void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
 };
 template <class T>
 using CurlPtr = std::unique_ptr<T, CurlDeleter>;
 
+// A new handle, or none when libcurl could not be loaded (the reason is logged once).
 CurlPtr<CURL> newHandle() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    return CurlPtr<CURL>(curl_easy_init());
+    const Libcurl& lib = libcurl();
+    if (!lib.error.empty()) {
+        static std::once_flag logged;
+        std::call_once(logged, [&] { debug("HTTP client unavailable: %v", lib.error); });
+        return nullptr;
+    }
+    return CurlPtr<CURL>(lib.easy_init());
 }
 
 // What every request of this client does: HTTPS only, also after redirects; the peer's
 // certificate and name verified against the system store or TOVMAR_CA_BUNDLE; no signals (the
 // client runs on request threads). Proxies come from the environment, libcurl's default.
 void secureDefaults(CURL* curl, char* errorBuffer) {
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    libcurl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    libcurl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    libcurl().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    libcurl().easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    libcurl().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    libcurl().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    libcurl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     if (const char* bundle = std::getenv("TOVMAR_CA_BUNDLE"); bundle && *bundle) {
-        curl_easy_setopt(curl, CURLOPT_CAINFO, bundle);
+        libcurl().easy_setopt(curl, CURLOPT_CAINFO, bundle);
     }
 }
 
@@ -54,7 +125,7 @@ std::string curlErrorText(CURLcode code, const char* errorBuffer) {
     if (errorBuffer[0] != '\0') {
         return errorBuffer;
     }
-    return curl_easy_strerror(code);
+    return libcurl().easy_strerror(code);
 }
 
 size_t appendToText(char* data, size_t size, size_t count, void* userData) {
@@ -84,14 +155,15 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     secureDefaults(curl.get(), errorBuffer);
-    CurlPtr<curl_slist> headers(curl_slist_append(nullptr, "Content-Type: application/json"));
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
-    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, data.data());
-    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(data.size()));
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToText);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.value);
-    CURLcode code = curl_easy_perform(curl.get());
+    CurlPtr<curl_slist> headers(libcurl().slist_append(nullptr, "Content-Type: application/json"));
+    libcurl().easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    libcurl().easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers.get());
+    libcurl().easy_setopt(curl.get(), CURLOPT_POSTFIELDS, data.data());
+    libcurl().easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE,
+                          static_cast<curl_off_t>(data.size()));
+    libcurl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToText);
+    libcurl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &result.value);
+    CURLcode code = libcurl().easy_perform(curl.get());
     if (code != CURLE_OK) {
         result.value.clear();
         result.error = Error(10, curlErrorText(code, errorBuffer));
@@ -100,17 +172,20 @@ Result<std::string> post(const std::string& url, std::string_view data) {
 }
 
 bool isHTTPSURL(const std::string& url) {
-    CurlPtr<CURLU> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    if (!libcurl().error.empty()) {
+        return false;
+    }
+    CurlPtr<CURLU> parsed(libcurl().url());
+    if (!parsed || libcurl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         return false;
     }
     char* scheme = nullptr;
     char* host = nullptr;
-    bool ok = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && scheme && host &&
-              std::string_view(scheme) == "https" && host[0] != '\0';
-    curl_free(scheme);
-    curl_free(host);
+    bool ok = libcurl().url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+              libcurl().url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && scheme &&
+              host && std::string_view(scheme) == "https" && host[0] != '\0';
+    libcurl().free(scheme);
+    libcurl().free(host);
     return ok;
 }
 
@@ -176,7 +251,7 @@ struct TransferSink {
         size_t length = size * count;
         if (sink->transfer->expected_.load() == 0) {
             curl_off_t announced = -1;
-            curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            libcurl().easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
             if (announced > 0) {
                 sink->transfer->expected_.store(announced);
             }
@@ -219,12 +294,12 @@ MaybeError FileTransfer::run() {
     char errorBuffer[CURL_ERROR_SIZE] = {};
     TransferSink sink{this, curl.get(), file, digest.get(), false};
     secureDefaults(curl.get(), errorBuffer);
-    curl_easy_setopt(curl.get(), CURLOPT_URL, request_.url.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, request_.userAgent.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, TransferSink::write);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
-    CURLcode code = curl_easy_perform(curl.get());
+    libcurl().easy_setopt(curl.get(), CURLOPT_URL, request_.url.c_str());
+    libcurl().easy_setopt(curl.get(), CURLOPT_USERAGENT, request_.userAgent.c_str());
+    libcurl().easy_setopt(curl.get(), CURLOPT_FAILONERROR, 1L);
+    libcurl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, TransferSink::write);
+    libcurl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    CURLcode code = libcurl().easy_perform(curl.get());
 
     MaybeError err;
     if (code != CURLE_OK) {
@@ -241,7 +316,7 @@ MaybeError FileTransfer::run() {
         return err;
     }
     curl_off_t announced = -1;
-    curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && announced != received()) {
         return Error(10, formatText("transfer incomplete: %d of %d bytes", received(),
                                     static_cast<int64_t>(announced)));
