@@ -48,8 +48,8 @@ CmdReply fromError(const MaybeError& err) {
 
 CmdReply downloadCmd(const json& request) {
     const json* video = member(request, "video");
-    auto result = gDownloader.download(video ? *video : json(), memberText(request, "cookiePath"));
-    return fromError(result.error);
+    return fromError(
+        gDownloader.download(video ? *video : json(), memberText(request, "cookiePath")));
 }
 
 CmdReply listCmd(const json&) {

@@ -115,15 +115,13 @@ void Downloader::init() {
     }
 }
 
-Result<ojson> Downloader::download(const json& videos, const std::string& cookiePath) {
-    Result<ojson> result;
+MaybeError Downloader::download(const json& videos, const std::string& cookiePath) {
     std::unique_lock lock(mu_);
     pauseAll_ = false;
     resumeAll_ = false;
     if (!videos.is_array()) {
         debug("videos is not an array");
-        result.error = Error(300, "videos is not an array");
-        return result;
+        return Error(300, "videos is not an array");
     }
     MaybeError remembered;
     // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
@@ -156,8 +154,7 @@ Result<ojson> Downloader::download(const json& videos, const std::string& cookie
         return std::nullopt;
     });
     if (remembered && remembered->number == 40) {
-        result.error = remembered;
-        return result;
+        return remembered;
     }
     for (const WorkPtr& work :
          getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
@@ -167,26 +164,9 @@ Result<ojson> Downloader::download(const json& videos, const std::string& cookie
         }
     }
     if (remembered && videos.size() < 2) {
-        result.error = remembered;
-        return result;
+        return remembered;
     }
-    lock.unlock();
-    result.value = downloadVideosList();
-    return result;
-}
-
-ojson Downloader::downloadVideosList() {
-    std::lock_guard lock(mu_);
-    std::vector<DownloadInfo*> infos;
-    infos.reserve(works_.size());
-    for (const auto& [id, work] : works_) {
-        infos.push_back(&work->info);
-    }
-    ojson list = ojson::array();
-    for (const DownloadInfo* info : downloadInfo(infos)) {
-        list.push_back(info->toJSON());
-    }
-    return list;
+    return std::nullopt;
 }
 
 std::string Downloader::downloadVideosText(bool finished) {

@@ -28,11 +28,9 @@ class Downloader {
     // when the settings ask for it.
     void init();
 
-    // Admits the tasks of `videos` (task objects in their JSON form); the value is the list
-    // projection.
-    [[nodiscard]] Result<ojson> download(const json& videos, const std::string& cookiePath);
-    // Every task, measured and in its JSON form, newest first.
-    [[nodiscard]] ojson downloadVideosList();
+    // Admits the tasks of `videos` (task objects in their JSON form) and starts what the limit
+    // allows. The reply carries no list: the interface polls `list` for it.
+    [[nodiscard]] MaybeError download(const json& videos, const std::string& cookiePath);
     // The same as JSON text, keeping the finished tasks (`finished`) or the others.
     [[nodiscard]] std::string downloadVideosText(bool finished);
 
