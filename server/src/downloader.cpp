@@ -1,7 +1,6 @@
 #include "downloader.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -23,21 +22,6 @@ int64_t steadyNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// "720P" -> 720: the quality text without its last character, as a decimal number.
-Result<int64_t> qualityNumber(const std::string& quality) {
-    Result<int64_t> result;
-    std::string digits = quality.empty() ? "" : quality.substr(0, quality.size() - 1);
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
-        result.error =
-            Error::withMessage(10, formatText("strconv.Atoi: parsing %q: invalid syntax", digits));
-        return result;
-    }
-    result.value = value;
-    return result;
 }
 
 bool isAudioFormat(const std::string& format) {

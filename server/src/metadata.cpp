@@ -8,30 +8,7 @@
 #include "formater.h"
 #include "utils.h"
 
-namespace {
-
-// "720P" -> 720: the quality text without its last character, as a decimal number.
-Result<int64_t> qualityNumber(const std::string& quality) {
-    Result<int64_t> result;
-    std::string digits = quality.empty() ? "" : quality.substr(0, quality.size() - 1);
-    std::string_view s(digits);
-    if (s.starts_with('+')) {
-        s.remove_prefix(1);
-    }
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        result.error = Error::withMessage(
-            10, formatText("strconv.Atoi: parsing %q: %s", digits,
-                           ec == std::errc::result_out_of_range ? "value out of range"
-                                                                : "invalid syntax"));
-        return result;
-    }
-    result.value = value;
-    return result;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::string& cookiePath) {
     Result<ojson> result;
@@ -145,4 +122,24 @@ MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
         task.videoTime = formatDuration(memberInt(info, "duration"));
     }
     return std::nullopt;
+}
+
+Result<int64_t> qualityNumber(const std::string& quality) {
+    Result<int64_t> result;
+    std::string digits = quality.empty() ? "" : quality.substr(0, quality.size() - 1);
+    std::string_view s(digits);
+    if (s.starts_with('+')) {
+        s.remove_prefix(1);
+    }
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        result.error = Error::withMessage(
+            10, formatText("strconv.Atoi: parsing %q: %s", digits,
+                           ec == std::errc::result_out_of_range ? "value out of range"
+                                                                : "invalid syntax"));
+        return result;
+    }
+    result.value = value;
+    return result;
 }

@@ -49,3 +49,7 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<Process>&)>;
 // yt-dlp ends; start it on the thread that owns the task's processes. Errors: the preparation's
 // (301), or 10 when the dry run failed or was killed.
 [[nodiscard]] MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd = {});
+
+// "720P" -> 720: the quality text without its last character, as a decimal number; the
+// failure is error 10 in the form the log shows it.
+[[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);
