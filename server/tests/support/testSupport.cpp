@@ -179,6 +179,19 @@ TovmarServer::~TovmarServer() {
 }
 
 bool TovmarServer::start(bool waitReady) {
+    // A free port found by the test can be taken by another test before the server binds it;
+    // the server then ends at once ("Failed to start HTTP server"), and a new port is tried.
+    for (int attempt = 0;; ++attempt) {
+        bool ready = startOnce(waitReady);
+        bool lostPort = !ready && !options_.startPort && !options_.omitPort && !running() &&
+                        stdoutText().find("Failed to start HTTP server") != std::string::npos;
+        if (!lostPort || attempt == 4) {
+            return ready;
+        }
+    }
+}
+
+bool TovmarServer::startOnce(bool waitReady) {
     port_ = options_.startPort.value_or(freePort());
     std::vector<std::string> args = {exeDir_ + "/tovmar", "-uuid=" + options_.uuid};
     if (!options_.omitPort) {

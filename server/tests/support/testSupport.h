@@ -115,6 +115,8 @@ class TovmarServer {
     int port_ = 0;
     int pid_ = -1;
     std::optional<int> exitStatus_;
+
+    bool startOnce(bool waitReady);
 };
 
 // The stand-in tool program. Linked as NAME in a folder, it reads NAME.json beside itself
