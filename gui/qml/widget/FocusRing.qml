@@ -5,6 +5,7 @@ import Toou2D 1.0
 
 Loader {
     id: ring
+    objectName: "focusRing"
 
     // Corner radius of the parent; the ring follows it at its distance.
     property real baseRadius: 0

@@ -21,7 +21,8 @@ Rectangle {
     property string textGroupName: "pop_list_text"
     property string accessibleName: ""
     readonly property int count: list.count
-    property alias highlightIndex: list.currentIndex
+    // The entry the keyboard is on (Up/Down); it starts at the chosen one.
+    property int highlightIndex: currentIndex
 
     signal clicked(int index)
     signal closeRequested()
@@ -48,7 +49,7 @@ Rectangle {
     Accessible.role: Accessible.List
     Accessible.name: accessibleName
 
-    onCurrentIndexChanged: list.currentIndex = currentIndex
+    onCurrentIndexChanged: highlightIndex = currentIndex
     onActiveFocusChanged: {
         if (activeFocus) {
             list.forceActiveFocus();
@@ -62,18 +63,35 @@ Rectangle {
         model: root.model
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        Component.onCompleted: currentIndex = root.currentIndex
-        keyNavigationEnabled: true
         activeFocusOnTab: true
-        highlightFollowsCurrentItem: false
+        // The list's own current item would take the focus and the keys: the highlight is ours.
+        currentIndex: -1
+        keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {
             policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
+        function moveHighlight(step) {
+            if (count === 0) {
+                return;
+            }
+            var next = root.highlightIndex < 0 ? (step > 0 ? 0 : count - 1)
+                                               : root.highlightIndex + step;
+            root.highlightIndex = Math.max(0, Math.min(count - 1, next));
+            positionViewAtIndex(root.highlightIndex, ListView.Contain);
+        }
+
         Keys.onPressed: function (event) {
-            if (WidgetUtils.activates(event) && list.currentIndex >= 0) {
+            if (WidgetUtils.activates(event) && root.highlightIndex >= 0
+                    && root.highlightIndex < count) {
                 event.accepted = true;
-                root.clicked(list.currentIndex);
+                root.clicked(root.highlightIndex);
+            } else if (event.key === Qt.Key_Down) {
+                event.accepted = true;
+                moveHighlight(1);
+            } else if (event.key === Qt.Key_Up) {
+                event.accepted = true;
+                moveHighlight(-1);
             } else if (event.key === Qt.Key_Escape) {
                 event.accepted = true;
                 root.closeRequested();
@@ -85,8 +103,9 @@ Rectangle {
 
             readonly property string name: root.entryName(model)
             readonly property bool chosen: index === root.currentIndex
-            readonly property bool highlighted: list.activeFocus && index === list.currentIndex
+            readonly property bool highlighted: list.activeFocus && index === root.highlightIndex
 
+            objectName: "popListEntry" + index
             width: list.width - (list.contentHeight > list.height ? 6 : 0)
             height: root.itemHeight
             radius: 8

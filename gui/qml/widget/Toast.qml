@@ -17,6 +17,7 @@ Rectangle {
     property int iconSize: 16
     property int horizontalPadding: 16
     readonly property real textHeight: label.height
+    readonly property string iconGroupName: isError ? "toast_icon_error" : "toast_icon_normal"
 
     width: 824
     height: label.height + 18
@@ -36,7 +37,7 @@ Rectangle {
         width: root.iconSize
         height: root.iconSize
         source: root.isError ? root.errorIcon : root.normalIcon
-        groupName: root.isError ? "toast_icon_error" : "toast_icon_normal"
+        groupName: root.iconGroupName
     }
 
     WTextView {

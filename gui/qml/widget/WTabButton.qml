@@ -45,6 +45,7 @@ WRectangle {
 
                 readonly property bool selected: root.itemSelectIndex === index
 
+                objectName: "tab" + index
                 width: (tabs.width - tabs.spacing) / 2
                 height: tabs.height
                 radius: Math.max(0, root.radius - 1)
@@ -63,6 +64,7 @@ WRectangle {
 
                 WTextView {
                     id: label
+                    objectName: "tabText"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 24)
                     elide: Text.ElideRight
