@@ -20,7 +20,7 @@ PALETTE = {
         "bg": "#F3F6FA", "glow": "#2563EB", "glow_opacity": "0.10", "glow2": "#7C9CFF",
         "surface": "#FFFFFF", "surface_alt": "#EEF2F7", "line": "#DCE3EA", "line_strong": "#C4CDD8",
         "text": "#1B2330", "text2": "#5B6676", "accent": "#2563EB", "accent_soft": "#E8F0FF",
-        "accent_soft2": "#C9DAFF", "control_border": "#8C96A5", "control_fill": "#FFFFFF",
+        "accent_soft2": "#C9DAFF", "control_border": "#848E9E", "control_fill": "#FFFFFF",
         "disable_fill": "#F1F4F8", "disable_border": "#D5DBE3", "disable_mark": "#A9C1F2",
         "check_fill": "#2563EB", "window_button": "#3A4452", "panel_fill": "#FFFFFF",
         "panel_opacity": "0.72", "music": "#7C3AED",
