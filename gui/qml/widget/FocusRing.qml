@@ -21,7 +21,7 @@ Loader {
         color: "transparent"
         radius: ring.baseRadius > 0 ? ring.baseRadius + ring.gap : 2
         border.width: 2
-        border.color: "#3F80FF"
+        border.color: "#2563EB"
 
         TThemeBinder {
             className: "WRectangle"

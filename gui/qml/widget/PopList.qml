@@ -2,12 +2,14 @@
 // (a ListModel with a "name" role or an array of objects with a `name`). Clicking an entry, or
 // Return/Space on the keyboard-highlighted one, emits clicked(index); the owner takes the entry
 // and closes the list. Esc emits closeRequested(). currentIndex marks the chosen entry.
-// Entries use the groups itemGroupName (WRectangle) and textGroupName (WTextView); the chosen
-// entry shows their "press" state. The list scrolls when its height is less than the entries'.
+// The card is the WRectangle group bgGroupName ("poplist_bg"); entries use itemGroupName
+// (WRectangle) and textGroupName (WTextView), the chosen entry shows their "press" state and
+// a tick (WImage group checkGroupName). The list scrolls when it is shorter than its entries.
 //
 // Give the list the focus when it opens (forceActiveFocus()): Up/Down move the highlight.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
 
 Rectangle {
@@ -19,6 +21,8 @@ Rectangle {
     property int padding: 4
     property string itemGroupName: "pop_list_item"
     property string textGroupName: "pop_list_text"
+    property string bgGroupName: "poplist_bg"
+    property string checkGroupName: "poplist_check_image"
     property string accessibleName: ""
     readonly property int count: list.count
     // The entry the keyboard is on (Up/Down); it starts at the chosen one.
@@ -54,6 +58,13 @@ Rectangle {
         if (activeFocus) {
             list.forceActiveFocus();
         }
+    }
+
+    TThemeBinder {
+        className: "WRectangle"
+        groupName: root.bgGroupName
+        state: root.enabled ? "normal" : "disable"
+        target: root
     }
 
     ListView {
@@ -124,8 +135,8 @@ Rectangle {
             WTextView {
                 anchors.left: parent.left
                 anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.right: tick.left
+                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: entry.name
@@ -135,13 +146,24 @@ Rectangle {
                 Accessible.ignored: true
             }
 
+            WImage {
+                id: tick
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                visible: entry.chosen
+                groupName: root.checkGroupName
+            }
+
             Rectangle {
                 anchors.fill: parent
                 visible: entry.highlighted
                 color: "transparent"
                 radius: entry.radius
                 border.width: 2
-                border.color: "#3F80FF"
+                border.color: "#2563EB"
             }
         }
     }
