@@ -79,7 +79,7 @@ Rectangle {
         currentIndex: -1
         keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {
-            policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 
         function moveHighlight(step) {

@@ -107,6 +107,35 @@ TestCase {
         compare(tabSpy.signalArguments[1][0], 0);
     }
 
+    Component {
+        id: fittingComponent
+        WTabButton {
+            height: 37
+        }
+    }
+
+    function test_width_fits_the_texts_data() {
+        return [
+            { tag: "short texts keep 230", first: "Converting", second: "Finished", grows: false },
+            { tag: "long texts grow", first: "Wird heruntergeladen", second: "Abgeschlossen", grows: true }
+        ];
+    }
+
+    function test_width_fits_the_texts(data) {
+        var tabs = createTemporaryObject(fittingComponent, testCase,
+                                         { tabItem1Text: data.first, tabItem2Text: data.second });
+        compare(tabs.width > 230, data.grows);
+        if (!data.grows) {
+            compare(tabs.width, 230);
+        }
+        for (var i = 0; i < 2; ++i) {
+            var label = findChild(tabAt(tabs, i), "tabText");
+            // Not elided: drawn at its full width, inside its tab.
+            compare(label.width, label.implicitWidth);
+            verify(label.x >= 0 && label.x + label.width <= tabAt(tabs, i).width);
+        }
+    }
+
     function test_accessible_names() {
         var tabs = createTemporaryObject(tabsComponent, testCase);
         compare(tabAt(tabs, 0).Accessible.name, "Converting");
