@@ -1,6 +1,7 @@
 // A picture themed by the class WImage (its `source`), loaded asynchronously and mipmapped.
 // An SVG is rendered at the size it is shown (times the screen's pixel ratio), so it stays
-// crisp at every scale; raster pictures are only ever scaled down when loaded.
+// crisp at every scale (fitSvg: false leaves sourceSize to the owner); raster pictures are only
+// ever scaled down when loaded.
 //
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle. An image with enableMouse is an icon-only button: give it accessibleName.
@@ -15,6 +16,7 @@ Image {
     property bool enableMouse: false
     property string restState: "normal"
     property string accessibleName: ""
+    property bool fitSvg: true
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
     readonly property bool hovered: mouse.containsMouse
     readonly property bool pressed: mouse.pressed
@@ -28,9 +30,21 @@ Image {
     mipmap: true
     smooth: true
     fillMode: Image.PreserveAspectFit
-    sourceSize: WidgetUtils.isSvg(source) && width > 0 && height > 0 ? Qt.size(width, height)
-                                                                    : undefined
     activeFocusOnTab: enableMouse
+
+    // Set from the shown size rather than bound to it: without a size of its own the image
+    // takes the picture's, which a binding would turn into a loop.
+    function fitSource() {
+        if (fitSvg && width > 0 && height > 0 && WidgetUtils.isSvg(source)
+                && (sourceSize.width !== width || sourceSize.height !== height)) {
+            sourceSize = Qt.size(width, height);
+        }
+    }
+
+    onWidthChanged: fitSource()
+    onHeightChanged: fitSource()
+    onSourceChanged: fitSource()
+    Component.onCompleted: fitSource()
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName

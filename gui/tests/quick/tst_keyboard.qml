@@ -107,9 +107,18 @@ TestCase {
         compare(column.children[3].activeFocusOnTab, false);
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_hover_and_press_set_the_state() {
         var column = createTemporaryObject(themedComponent, testCase);
         var box = column.rectangle;
+        var entered = createTemporaryObject(spyComponent, testCase,
+                                            { target: box, signalName: "entered" });
+        var exited = createTemporaryObject(spyComponent, testCase,
+                                           { target: box, signalName: "exited" });
         compare(box.state, "normal");
         mouseMove(box, 5, 5);
         compare(box.state, "hover");
@@ -119,6 +128,8 @@ TestCase {
         compare(box.state, "hover");
         mouseMove(column, 200, 200);
         compare(box.state, "normal");
+        compare(entered.count, 1);
+        compare(exited.count, 1);
         box.restState = "press";
         compare(box.state, "press");
         mouseMove(box, 5, 5);

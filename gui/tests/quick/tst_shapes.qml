@@ -133,6 +133,28 @@ TestCase {
         compare(image.status, data.ready ? Image.Ready : Image.Error);
     }
 
+    Component {
+        id: svgComponent
+        WImage {
+            source: "qrc:/image/light/icon/folder.svg"
+        }
+    }
+
+    function test_svg_is_drawn_at_its_shown_size() {
+        // Without a size of its own it takes the picture's; set, the picture follows it (and
+        // the screen's pixel ratio) so it is never scaled up from a small raster.
+        var natural = createTemporaryObject(svgComponent, testCase);
+        tryCompare(natural, "status", Image.Ready);
+        verify(natural.width > 0);
+        compare(natural.sourceSize, Qt.size(natural.width, natural.height));
+        var sized = createTemporaryObject(svgComponent, testCase, { width: 48, height: 48 });
+        compare(sized.sourceSize, Qt.size(48, 48));
+        tryCompare(sized, "status", Image.Ready);
+        compare(sized.paintedWidth, 48);
+        compare(sized.asynchronous, true);
+        compare(sized.mipmap, true);
+    }
+
     function test_family_selects_the_weight_data() {
         return [
             { tag: "regular", family: 0, weight: Font.Normal },
