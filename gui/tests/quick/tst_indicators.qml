@@ -83,6 +83,7 @@ TestCase {
         var clicked = createTemporaryObject(spyComponent, testCase,
                                             { target: field, signalName: "clicked" });
         compare(field.Accessible.name, "Paste a link");
+        compare(String(field.color), "#272727");
         mouseMove(field, 20, 10);
         compare(field.state, "hover");
         compare(entered.count, 1);

@@ -82,6 +82,44 @@ TestCase {
         verify(!ring.item);
     }
 
+    Component {
+        id: pressablesComponent
+        Column {
+            WGradientButton { buttonText: "Save" }
+            WImageButton { accessibleName: "Delete" }
+            PopLine { text: "Auto"; accessibleName: "Quality" }
+            WCheckBox { accessibleName: "Select all" }
+            WRectangle { width: 20; height: 20; enableMouse: true; accessibleName: "Settings" }
+            WImage { width: 20; height: 20; enableMouse: true; accessibleName: "Open folder" }
+            WTextView { text: "About"; enableMouse: true }
+            WRoundRectangle { width: 20; height: 20; enableMouse: true; accessibleName: "Card" }
+            WLinearGradient { width: 20; height: 20; enableMouse: true; accessibleName: "Go" }
+        }
+    }
+
+    // A screen reader's press does what a click does, on every pressable widget, which also
+    // has a name to be read.
+    function test_screen_reader_press() {
+        var column = createTemporaryObject(pressablesComponent, testCase);
+        for (var i = 0; i < column.children.length; ++i) {
+            var item = column.children[i];
+            verify(item.Accessible.name !== "", "unnamed pressable " + i);
+            clickSpy.target = item;
+            clickSpy.clear();
+            item.Accessible.pressAction();
+            compare(clickSpy.count, 1, "press action of " + item.Accessible.name);
+            item.enabled = false;
+            item.Accessible.pressAction();
+            compare(clickSpy.count, 1, "disabled " + item.Accessible.name);
+        }
+        var box = column.children[3];
+        box.enabled = true;
+        clickSpy.target = box;
+        clickSpy.clear();
+        box.Accessible.toggleAction();
+        compare(clickSpy.count, 1);
+    }
+
     function test_disabled_button_is_skipped() {
         var row = createTemporaryObject(rowComponent, testCase);
         row.second.enabled = false;
