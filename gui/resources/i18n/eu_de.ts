@@ -5,7 +5,7 @@
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>Chargement...</translation>
+        <translation>Chargement…</translation>
     </message>
 </context>
 <context>

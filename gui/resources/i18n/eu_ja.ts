@@ -5,7 +5,7 @@
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>読み込み中...</translation>
+        <translation>読み込み中…</translation>
     </message>
 </context>
 <context>

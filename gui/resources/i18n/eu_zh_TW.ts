@@ -5,7 +5,7 @@
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>載入中...</translation>
+        <translation>載入中…</translation>
     </message>
 </context>
 <context>
