@@ -165,8 +165,18 @@ TestCase {
         ];
     }
 
+    // The values are set after creation, as a theme would set them: the program's theme gives
+    // every text its [GENERAL] values when it is made.
+    function withValues(values) {
+        var text = createTemporaryObject(textComponent, testCase);
+        for (var key in values) {
+            text[key] = values[key];
+        }
+        return text;
+    }
+
     function test_family_selects_the_weight(data) {
-        var text = createTemporaryObject(textComponent, testCase, { family: data.family });
+        var text = withValues({ family: data.family });
         compare(text.font.family, "Inter");
         compare(text.font.weight, data.weight);
     }
@@ -182,7 +192,7 @@ TestCase {
     }
 
     function test_weight_rules(data) {
-        var text = createTemporaryObject(textComponent, testCase, data.props);
+        var text = withValues(data.props);
         compare(text.font.weight, data.weight);
     }
 
