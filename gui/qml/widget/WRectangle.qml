@@ -5,10 +5,11 @@
 // state       "normal", "hover" or "press". With enableMouse the mouse sets it: hover and press
 //             while the pointer is over it or pressing it, restState otherwise. Owners that want
 //             a lasting state (a selected entry showing "press") set restState, not state.
-// The theme's values win over values written on the widget for every key it gives, and a
-// widget without a group still gets its class's [GENERAL] keys: style screens through groups.
 // enableMouse pointing-hand cursor, clicked()/entered()/exited(), Tab focus, Space/Return
 //             press it; it is then a button for screen readers, named by accessibleName.
+//
+// The theme's values win over values written on the widget for every key it gives, and a
+// widget without a group still gets its class's [GENERAL] keys: style screens through groups.
 import QtQuick 2.15
 import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils

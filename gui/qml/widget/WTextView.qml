@@ -6,6 +6,7 @@
 //
 // The theme's values win over values written on the widget for every key it gives, and a
 // widget without a group still gets its class's [GENERAL] keys: style screens through groups.
+//
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle. Screen readers read the text; with enableMouse it is a button.
 import QtQuick 2.15
