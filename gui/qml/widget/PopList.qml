@@ -157,13 +157,15 @@ Rectangle {
                 groupName: root.checkGroupName
             }
 
-            Rectangle {
+            // The keyboard's entry, outlined like a focused control.
+            WRectangle {
                 anchors.fill: parent
                 visible: entry.highlighted
                 color: "transparent"
                 radius: entry.radius
                 border.width: 2
                 border.color: "#2563EB"
+                groupName: "focus_ring"
             }
         }
     }

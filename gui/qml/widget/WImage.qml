@@ -33,17 +33,31 @@ Image {
     activeFocusOnTab: enableMouse
 
     // Set from the shown size rather than bound to it: without a size of its own the image
-    // takes the picture's, which a binding would turn into a loop.
+    // takes the picture's, which a binding would turn into a loop. A cropped picture is drawn
+    // to cover the item (only the side that binds is given; the picture keeps its shape).
     function fitSource() {
-        if (fitSvg && width > 0 && height > 0 && WidgetUtils.isSvg(source)
-                && (sourceSize.width !== width || sourceSize.height !== height)) {
-            sourceSize = Qt.size(width, height);
+        if (!fitSvg || width <= 0 || height <= 0 || !WidgetUtils.isSvg(source)) {
+            return;
+        }
+        var target = Qt.size(width, height);
+        if (fillMode === Image.PreserveAspectCrop && implicitWidth > 0 && implicitHeight > 0) {
+            target = width / height > implicitWidth / implicitHeight ? Qt.size(width, 0)
+                                                                     : Qt.size(0, height);
+        }
+        if (sourceSize.width !== target.width || sourceSize.height !== target.height) {
+            sourceSize = target;
         }
     }
 
     onWidthChanged: fitSource()
     onHeightChanged: fitSource()
     onSourceChanged: fitSource()
+    onFillModeChanged: fitSource()
+    onStatusChanged: {
+        if (status === Image.Ready) {
+            fitSource();
+        }
+    }
     Component.onCompleted: fitSource()
 
     Accessible.role: Accessible.Button

@@ -153,6 +153,14 @@ TestCase {
         compare(sized.paintedWidth, 48);
         compare(sized.asynchronous, true);
         compare(sized.mipmap, true);
+        // Cropped into a wide box: drawn as wide as the box, so the crop is never scaled up.
+        var cropped = createTemporaryObject(svgComponent, testCase, {
+            width: 100, height: 40, fillMode: Image.PreserveAspectCrop });
+        tryCompare(cropped, "status", Image.Ready);
+        tryCompare(cropped, "sourceSize", Qt.size(100, 0));
+        tryCompare(cropped, "status", Image.Ready);
+        compare(cropped.implicitWidth, 100);
+        compare(cropped.paintedWidth, 100);
     }
 
     function test_family_selects_the_weight_data() {
