@@ -4,7 +4,8 @@
     gui/resources/themes/check_themes.py [-v]
 
 Fails (exit 1) when
-- a theme file has a line that is neither a section, a key=value pair nor a comment;
+- a theme file has a line that is neither a section, a key=value pair nor a comment, or names a
+  section or a key twice (a line-by-line merge of two branches can leave a key in the wrong section);
 - a colour is not #RRGGBB or #AARRGGBB;
 - the two themes do not define the same groups and states;
 - a group is missing from GROUPS.md (one listed there but not defined is only noted);
@@ -44,13 +45,18 @@ def parse_ini(path):
         if not line or line.startswith(";"):
             continue
         if line.startswith("[") and line.endswith("]"):
-            current = sections.setdefault(line[1:-1].strip(), {})
+            name = line[1:-1].strip()
+            if name in sections:
+                error(f"{path.relative_to(HERE)}:{n}: section [{name}] appears twice")
+            current = sections.setdefault(name, {})
             continue
         if "=" not in line or current is None:
             error(f"{path.relative_to(HERE)}:{n}: not a key=value line in a section: {raw!r}")
             continue
         key, value = (s.strip() for s in line.split("=", 1))
         value = value.split(";", 1)[0].strip()
+        if key in current:
+            error(f"{path.relative_to(HERE)}:{n}: {key} set twice in one section")
         if COLOUR_KEYS.search(key) and not re.fullmatch(r"#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})", value):
             error(f"{path.relative_to(HERE)}:{n}: {key}={value} is not a colour")
         current[key] = value
