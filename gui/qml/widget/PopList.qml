@@ -158,14 +158,10 @@ Rectangle {
             }
 
             // The keyboard's entry, outlined like a focused control.
-            WRectangle {
-                anchors.fill: parent
-                visible: entry.highlighted
-                color: "transparent"
-                radius: entry.radius
-                border.width: 2
-                border.color: "#2563EB"
-                groupName: "focus_ring"
+            FocusRing {
+                shown: entry.highlighted
+                gap: 0
+                baseRadius: entry.radius
             }
         }
     }
