@@ -174,5 +174,13 @@ TestCase {
         compare(box.state, "hover");
         mouseMove(column, 200, 200);
         compare(box.state, "press");
+        // Turning the mouse off while hovered puts the widget back at rest.
+        box.restState = "normal";
+        mouseMove(box, 5, 5);
+        compare(box.state, "hover");
+        box.enableMouse = false;
+        compare(box.state, "normal");
+        compare(box.hovered, false);
+        compare(box.activeFocusOnTab, false);
     }
 }
