@@ -5,6 +5,8 @@
   contents  the files, links, desktop entry, icons, metainfo and Depends of the extracted package
   start     starts the installed window headless from the PATH and waits for the port of the
             tovmar it starts from its own folder, then stops it with SIGTERM
+  window-class  the same window on a virtual X display: its window class is the one the
+            desktop entry names
 
 Every step works inside WORK only.
 """
@@ -383,55 +385,90 @@ def http_status_line(port):
         return connection.recv(4096).split(b"\r\n", 1)[0].decode("latin-1")
 
 
-def start(opts):
-    work = pathlib.Path(opts.work).resolve()
-    root = work / "root"
-    sandbox = pathlib.Path(tempfile.mkdtemp(prefix="start-", dir=work))
-    home, runtime = sandbox / "home", sandbox / "runtime"
-    home.mkdir()
-    runtime.mkdir(mode=0o700)
-    env = {key: value for key, value in os.environ.items()
-           if not key.startswith(("XDG_", "DBUS_", "QT_")) and
-           key not in ("DISPLAY", "WAYLAND_DISPLAY")}
-    env.update({
-        "HOME": str(home), "XDG_RUNTIME_DIR": str(runtime),
-        "QT_QPA_PLATFORM": "offscreen", "QT_QUICK_BACKEND": "software",
-        "TOVMAR_SHUTDOWN_COMMAND": "/bin/true",
-        # Started by name, as the desktop entry does: through the launcher on the PATH.
-        "PATH": str(root / "usr/bin") + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
-    })
-    program = shutil.which("valdrin-video-downloader", path=env["PATH"])
-    check(program == str(root / "usr/bin/valdrin-video-downloader"),
-          "the PATH finds %s instead of the installed launcher" % program)
+class InstalledWindow:
+    """The installed window started by name from the PATH, as the desktop entry starts it, with
+    a temporary HOME and runtime folder; its diagnostics (standard error) are collected."""
 
-    window = subprocess.Popen(["valdrin-video-downloader"], env=env, cwd=str(sandbox),
-                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.PIPE)
-    log = []
-    reader = threading.Thread(target=lambda: log.extend(
-        line.decode("utf-8", "replace") for line in window.stderr), daemon=True)
-    reader.start()
-    server = None
-    try:
+    def __init__(self, work, extra_env):
+        self.root = work / "root"
+        self.sandbox = pathlib.Path(tempfile.mkdtemp(prefix="start-", dir=work))
+        self.home = self.sandbox / "home"
+        runtime = self.sandbox / "runtime"
+        self.home.mkdir()
+        runtime.mkdir(mode=0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("XDG_", "DBUS_", "QT_")) and
+               key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update({
+            "HOME": str(self.home), "XDG_RUNTIME_DIR": str(runtime),
+            "QT_QUICK_BACKEND": "software", "TOVMAR_SHUTDOWN_COMMAND": "/bin/true",
+            "PATH": str(self.root / "usr/bin") + os.pathsep +
+                    os.environ.get("PATH", "/usr/bin:/bin"),
+        })
+        env.update(extra_env)
+        program = shutil.which("valdrin-video-downloader", path=env["PATH"])
+        check(program == str(self.root / "usr/bin/valdrin-video-downloader"),
+              "the PATH finds %s instead of the installed launcher" % program)
+        self.process = subprocess.Popen(["valdrin-video-downloader"], env=env,
+                                        cwd=str(self.sandbox), stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.log = []
+        self.reader = threading.Thread(target=lambda: self.log.extend(
+            line.decode("utf-8", "replace") for line in self.process.stderr), daemon=True)
+        self.reader.start()
+        self.server = None
+
+    def wait_for_port(self, timeout=90):
+        """The port the window read from tovmar's announcement, or None."""
         def announced():
-            text = "".join(log)
+            text = "".join(self.log)
             match = re.search(r"using port: (\d+)", text)
             if match:
                 return int(match.group(1))
-            ended = window.poll() is not None or "Executable failed to start" in text or \
-                "Executable ended" in text
+            ended = self.process.poll() is not None or \
+                "Executable failed to start" in text or "Executable ended" in text
             return -1 if ended else None
 
-        port = wait_for(announced, 90)
-        if not check(port and port > 0, "the window announced no server port"):
+        port = wait_for(announced, timeout)
+        return port if port and port > 0 else None
+
+    def stop(self):
+        """SIGTERM, the way a session's end stops the window; True when both programs end."""
+        self.process.send_signal(signal.SIGTERM)
+        try:
+            code = self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            code = None
+        check(code == 0, "the window ended with %s after SIGTERM" % code)
+        if self.server is not None:
+            check(wait_for(lambda: not alive(self.server), 10), "tovmar outlived the window")
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=30)
+        if self.server is not None and alive(self.server):
+            os.kill(self.server, signal.SIGKILL)
+        self.reader.join(timeout=10)
+        if failures:
+            print("---- window log\n" + "".join(self.log))
+        shutil.rmtree(self.sandbox, ignore_errors=True)
+
+
+def start(opts):
+    work = pathlib.Path(opts.work).resolve()
+    window = InstalledWindow(work, {"QT_QPA_PLATFORM": "offscreen"})
+    try:
+        port = window.wait_for_port()
+        if not check(port is not None, "the window announced no server port"):
             return
-        servers = [pid for pid in children(window.pid)
+        servers = [pid for pid in children(window.process.pid)
                    if pathlib.Path("/proc/%d/comm" % pid).read_text().strip() == "tovmar"]
         if not check(len(servers) == 1, "the window should have one tovmar child: %s" % servers):
             return
-        server = servers[0]
+        server = window.server = servers[0]
         exe = os.path.realpath("/proc/%d/exe" % server)
-        check(exe == str((root / PRIVATE / "tovmar").resolve()),
+        check(exe == str((window.root / PRIVATE / "tovmar").resolve()),
               "tovmar runs from %s, not from the window's installed folder" % exe)
         check(port in wait_for(lambda: listening_ports(server), 10),
               "tovmar does not listen on the announced port %d (%s)" %
@@ -440,37 +477,80 @@ def start(opts):
         check(status.startswith("HTTP/1.1 "), "tovmar answered %r" % status)
         print("the window started %s (pid %d), listening on port %d, answering %r" %
               (exe, server, port, status))
-        check((home / DATA_FOLDER).is_dir(), "no data folder under the temporary HOME")
-
-        window.send_signal(signal.SIGTERM)
-        try:
-            code = window.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            code = None
-        check(code == 0, "the window ended with %s after SIGTERM" % code)
-        check(wait_for(lambda: not alive(server), 10), "tovmar outlived the window")
+        check((window.home / DATA_FOLDER).is_dir(), "no data folder under the temporary HOME")
+        window.stop()
     finally:
-        if window.poll() is None:
-            window.kill()
-            window.wait(timeout=30)
-        if server is not None and alive(server):
-            os.kill(server, signal.SIGKILL)
-        reader.join(timeout=10)
-        if failures:
-            print("---- window log\n" + "".join(log))
-        shutil.rmtree(sandbox, ignore_errors=True)
+        window.close()
+
+
+def x_property(window_id, name, display):
+    shown = run(["xprop", "-display", display, "-id", window_id, name]).stdout.strip()
+    return re.findall(r'"((?:[^"\\]|\\.)*)"', shown.split("=", 1)[1]) if "=" in shown else []
+
+
+def top_level_windows(display):
+    tree = run(["xwininfo", "-display", display, "-root", "-children"]).stdout
+    return re.findall(r"^\s+(0x[0-9a-f]+) ", tree, re.M)
+
+
+def window_class(opts):
+    """Under a virtual X display the window carries the class the desktop entry names in
+    StartupWMClass, so the desktop ties the window to the entry and its icon."""
+    work = pathlib.Path(opts.work).resolve()
+    desktop = work / "root/usr/share/applications" / (APP_ID + ".desktop")
+    expected_class = desktop_entry(desktop).get("StartupWMClass")
+    ready_read, ready_write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(ready_write), "-nolisten", "tcp",
+                             "-screen", "0", "1280x800x24"], pass_fds=[ready_write],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(ready_write)
+    window = None
+    try:
+        with os.fdopen(ready_read) as ready:
+            number = ready.readline().strip()  # Xvfb writes it once the display is up
+        if not check(number.isdigit(), "Xvfb did not start"):
+            return
+        display = ":" + number
+        window = InstalledWindow(work, {"QT_QPA_PLATFORM": "xcb", "DISPLAY": display})
+        check(window.wait_for_port() is not None, "the window announced no server port")
+
+        def program_window():
+            for window_id in top_level_windows(display):
+                classes = x_property(window_id, "WM_CLASS", display)
+                if len(classes) == 2 and classes[1] == expected_class:
+                    return window_id, classes
+            return None
+
+        found = wait_for(program_window, 30)
+        shown = [(w, x_property(w, "WM_CLASS", display)) for w in top_level_windows(display)]
+        if check(found is not None, "no window of class %r among %s" % (expected_class, shown)):
+            window_id, classes = found
+            check(classes[0] == "valdrin-video-downloader",
+                  "window instance name %r" % classes[0])
+            print("window %s: WM_CLASS %s" % (window_id, classes))
+        window.stop()
+    finally:
+        if window is not None:
+            window.close()
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+            xvfb.wait(timeout=10)
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("step", choices=["build", "contents", "start"])
+    parser.add_argument("step", choices=["build", "contents", "start", "window-class"])
     parser.add_argument("--work", required=True)
     parser.add_argument("--source", required=True)
     parser.add_argument("--cpack")
     parser.add_argument("--config")
     parser.add_argument("--qmake")
     opts = parser.parse_args()
-    {"build": build, "contents": contents, "start": start}[opts.step](opts)
+    steps = {"build": build, "contents": contents, "start": start, "window-class": window_class}
+    steps[opts.step](opts)
     finish()
 
 
