@@ -314,14 +314,14 @@ def contents(opts):
     for owner, why in sorted(needs.items()):
         check(owner in depends, "Depends lacks %s (%s)" % (owner, why))
 
-    # And every name in Depends is a Debian package (installed here, or known to apt).
-    for name in sorted(depends):
-        installed = run(["dpkg-query", "-W", "-f=${Status}", name]).stdout
-        if installed == "install ok installed":
-            continue
-        policy = run(["apt-cache", "policy", name]).stdout
-        check("Candidate:" in policy and "Candidate: (none)" not in policy,
-              "Depends names %s, which is neither installed nor known to apt" % name)
+    # And apt can install the package here: every name in Depends is a Debian package whose
+    # version fits (a simulation; nothing is installed).
+    deb = next((work / "cpack").glob("*.deb"))
+    simulated = run(["apt-get", "install", "--simulate", "--no-install-recommends",
+                     "-o", "Debug::NoLocking=1", str(deb)])
+    check(simulated.returncode == 0 and
+          re.search(r"^Inst %s " % PACKAGE, simulated.stdout, re.M) is not None,
+          "apt cannot install the package: %s" % (simulated.stdout[-2000:] + simulated.stderr))
 
 
 # ---- start -------------------------------------------------------------------------------------
