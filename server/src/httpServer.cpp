@@ -1,5 +1,9 @@
 #include "httpServer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>
@@ -62,6 +66,7 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     // Connections accepted while every session had a request in progress: they start, in
     // order, as sessions end.
     std::deque<tcp::socket> parked;
+    size_t peakSinceTrim = 0;
 
     std::atomic<bool> stopping{false};
     mutable std::mutex mu;
@@ -448,6 +453,15 @@ void HttpServer::Impl::resumeAccepting() {
 
 void HttpServer::Impl::sessionEnded() {
     --open;
+#ifdef __GLIBC__
+    // After a crowd of connections has gone, hand the memory that served them back to the
+    // system rather than keep it for a crowd that may never come again.
+    peakSinceTrim = std::max(peakSinceTrim, open + 1);
+    if (open == 0 && peakSinceTrim >= 64) {
+        peakSinceTrim = 0;
+        ::malloc_trim(0);
+    }
+#endif
     {
         std::lock_guard lock(mu);
         --connections;

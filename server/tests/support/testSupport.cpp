@@ -189,9 +189,10 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     fs::create_directories(homeDir_);
     // A copy, not a link: the server finds its tools beside its own resolved path.
     std::error_code ec;
-    fs::create_hard_link(TOVMAR_BINARY, exeDir_ + "/tovmar", ec);
+    const std::string binary = options_.binary.empty() ? TOVMAR_BINARY : options_.binary;
+    fs::create_hard_link(binary, exeDir_ + "/tovmar", ec);
     if (ec) {
-        fs::copy_file(TOVMAR_BINARY, exeDir_ + "/tovmar");
+        fs::copy_file(binary, exeDir_ + "/tovmar");
     }
     if (options_.withConfig) {
         writeFile(exeDir_ + "/config.json", options_.configJson);

@@ -76,6 +76,7 @@ class TovmarServer {
         bool passPath = true;   // give -path=<data folder>
         bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
         bool passUuid = true;   // give -uuid=<uuid> (else the token may come from env)
+        std::string binary;     // the program to run; default: the tovmar of this build
         // Soft and hard limit of open descriptors for the server (none: the test's own).
         std::optional<uint64_t> descriptorLimit;
     };
