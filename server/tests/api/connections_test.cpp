@@ -9,6 +9,7 @@
 #include <atomic>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "testSupport.h"
@@ -151,3 +152,48 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
         << server.stdoutText();
 }
 #endif
+
+TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+    auto cpuTicks = [&] {
+        std::string stat = readFile("/proc/" + std::to_string(server.pid()) + "/stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+        std::string field;
+        long ticks = 0;
+        for (int i = 3; i <= 15 && fields >> field; ++i) {
+            if (i >= 14) {
+                ticks += std::atol(field.c_str());  // utime and stime
+            }
+        }
+        return ticks;
+    };
+    // Not one descriptor left: every accept fails with "Too many open files".
+    rlimit before{};
+    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, nullptr, &before), 0);
+    rlimit none = before;
+    none.rlim_cur = 3;
+    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &none, nullptr), 0);
+    HttpResult reply;
+    std::thread client([&] {
+        reply = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
+    });
+    ASSERT_TRUE(waitFor([&] {
+        return server.stdoutText().find("http: accept error: Too many open files; retrying") !=
+               std::string::npos;
+    }));
+    const long startTicks = cpuTicks();
+    auto started = std::chrono::steady_clock::now();
+    // Two seconds of waiting connections cost next to no processor time.
+    EXPECT_FALSE(waitFor([&] { return !server.running(); }, std::chrono::seconds(2)));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpu =
+        static_cast<double>(cpuTicks() - startTicks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    EXPECT_LT(cpu, 0.2 * seconds) << cpu << " s of processor time in " << seconds << " s";
+    ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &before, nullptr), 0);
+    client.join();
+    EXPECT_EQ(reply.status, 200) << reply.error;
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+}

@@ -114,6 +114,9 @@ TEST(Platform, MachineIdentityInTheWindowsForm) {
         {"0f8fad5bd9cb469fa16570867728950", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
         {"00000000000000000000000000000000", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
         {"0f8fad5b-d9cb-469f-a165_70867728950e", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        // The window's own cases give the same identities.
+        {"0123456789abcdef0123456789ABCDEF\n", "a-b-c-d-e", "01234567-89ab-cdef-0123-456789abcdef"},
+        {"zz23456789abcdef0123456789abcdef", "a-b-c-d-e", "8750d645-2904-f72c-6aed-e8e640c63dbd"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(machineIdentityFrom(c.id, c.fallback), c.expected) << c.id;
