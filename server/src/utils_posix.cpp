@@ -221,6 +221,15 @@ std::string executableName(std::string_view name) {
     return std::string(name);
 }
 
+namespace {
+
+// The descriptor limit the server was started with, given back to the tools it starts: programs
+// that still use select() expect the customary soft limit.
+struct rlimit gStartDescriptorLimit {};
+bool gDescriptorLimitRaised = false;
+
+}  // namespace
+
 uint64_t raiseDescriptorLimit() {
     struct rlimit rl {};
     if (::getrlimit(RLIMIT_NOFILE, &rl) != 0) {
@@ -230,6 +239,8 @@ uint64_t raiseDescriptorLimit() {
         struct rlimit raised = rl;
         raised.rlim_cur = rl.rlim_max;
         if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            gStartDescriptorLimit = rl;
+            gDescriptorLimitRaised = true;
             rl = raised;
         }
     }
@@ -448,6 +459,9 @@ MaybeError Process::start() {
             for (int fd = 3; fd < highest; ++fd) {
                 ::fcntl(fd, F_SETFD, FD_CLOEXEC);
             }
+        }
+        if (gDescriptorLimitRaised) {
+            ::setrlimit(RLIMIT_NOFILE, &gStartDescriptorLimit);
         }
         int failure = 0;
         if (dir && ::chdir(dir) != 0) {

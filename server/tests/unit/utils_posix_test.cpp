@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "process.h"
 #include "testSupport.h"
 #include "utils.h"
 
@@ -162,5 +163,9 @@ TEST(Platform, RaisingTheDescriptorLimitTakesTheHardLimit) {
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &after), 0);
     EXPECT_EQ(after.rlim_cur, before.rlim_max);
     EXPECT_EQ(limit, before.rlim_max == RLIM_INFINITY ? UINT64_MAX : before.rlim_max);
+    // The tools get the limit the server was started with.
+    Process shell("/bin/sh", {"-c", "ulimit -Sn"}, ProcessOutput::Capture);
+    ASSERT_FALSE(shell.run());
+    EXPECT_EQ(shell.output(), std::to_string(lowered.rlim_cur) + "\n");
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
 }
