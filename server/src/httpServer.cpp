@@ -282,9 +282,10 @@ void HttpServer::Impl::Session::dispatch(bool tooLarge) {
     std::string body = tooLarge ? std::string() : std::move(parser_->get().body());
     auto self = shared_from_this();
     try {
-        // The handler's thread keeps the server alive until its answer is handed back.
+        // The handler's thread keeps the server alive until its answer is handed back; the
+        // session goes with the answer, so that it never outlives the server's I/O loop here.
         std::thread([self, server = server_->shared_from_this(), body = std::move(body),
-                     tooLarge]() {
+                     tooLarge]() mutable {
             std::optional<HttpResponse> reply;
             try {
                 reply = server->handler(body, tooLarge);
@@ -293,7 +294,7 @@ void HttpServer::Impl::Session::dispatch(bool tooLarge) {
             } catch (...) {
                 gDebuger.print("http: panic serving request: unknown fault");
             }
-            asio::post(server->io, [self, reply = std::move(reply)]() mutable {
+            asio::post(server->io, [self = std::move(self), reply = std::move(reply)]() mutable {
                 if (reply) {
                     self->respond(std::move(*reply));
                 } else {

@@ -156,7 +156,19 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
 TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
     TovmarServer server;
     ASSERT_TRUE(server.start());
-    EXPECT_EQ(server.command("getSetting")["code"], 0);
+    // Until the start-up threads (the version probe) have ended: with no descriptor left, a
+    // sanitizer's own checks in a thread that ends fail.
+    ASSERT_TRUE(
+        waitFor([&] { return server.stdoutText().find("ytdlp version: ") != std::string::npos; },
+                std::chrono::seconds(20)));
+    long lastThreads = -1;
+    int sameReadings = 0;
+    ASSERT_TRUE(waitFor([&] {
+        long threads = statusValue(server.pid(), "Threads");
+        sameReadings = threads == lastThreads ? sameReadings + 1 : 0;
+        lastThreads = threads;
+        return sameReadings >= 10;
+    }));
     auto cpuTicks = [&] {
         std::string stat = readFile("/proc/" + std::to_string(server.pid()) + "/stat");
         std::istringstream fields(stat.substr(stat.rfind(')') + 2));
@@ -182,11 +194,13 @@ TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
     ASSERT_TRUE(waitFor([&] {
         return server.stdoutText().find("http: accept error: Too many open files; retrying") !=
                std::string::npos;
-    }));
+    })) << server.stdoutText()
+        << server.stderrText();
     const long startTicks = cpuTicks();
     auto started = std::chrono::steady_clock::now();
     // Two seconds of waiting connections cost next to no processor time.
-    EXPECT_FALSE(waitFor([&] { return !server.running(); }, std::chrono::seconds(2)));
+    EXPECT_FALSE(waitFor([&] { return !server.running(); }, std::chrono::seconds(2)))
+        << server.stdoutText() << server.stderrText();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double cpu =

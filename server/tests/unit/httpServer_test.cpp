@@ -205,7 +205,7 @@ TEST(HttpServer, TimeLimitsCloseIdleAndSlowConnections) {
     EXPECT_TRUE(closed);
     EXPECT_LT(std::chrono::steady_clock::now() - started, milliseconds(1500));
     ::close(fd);
-    EXPECT_EQ(running.server.openConnections(), 0u);
+    EXPECT_TRUE(waitFor([&] { return running.server.openConnections() == 0; }));
     EXPECT_EQ(httpRequest(running.port, "still").body, "echo:still");
 }
 
