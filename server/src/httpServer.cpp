@@ -67,6 +67,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     // order, as sessions end.
     std::deque<tcp::socket> parked;
     size_t peakSinceTrim = 0;
+    std::optional<std::chrono::steady_clock::time_point> lastCapNote;
+    size_t atCapSinceNote = 0;
 
     std::atomic<bool> stopping{false};
     mutable std::mutex mu;
@@ -82,6 +84,8 @@ struct HttpServer::Impl : std::enable_shared_from_this<HttpServer::Impl> {
     void resumeAccepting();
     // Closes the session that has waited longest without a request; false when there is none.
     bool evictOne();
+    // Logs now and then that new connections arrive at the cap.
+    void noteCap();
     // A session has become one without a request in progress.
     void sessionWaiting();
     void sessionEnded();
@@ -400,6 +404,9 @@ void HttpServer::Impl::onAccepted(Listener& listener, const beast::error_code& e
         std::lock_guard lock(mu);
         ++connections;
     }
+    if (open >= limits.maxConnections) {
+        noteCap();
+    }
     if (open >= limits.maxConnections && !evictOne()) {
         // Every session has a request in progress (it became so after this accept began).
         parked.push_back(std::move(socket));
@@ -434,6 +441,21 @@ void HttpServer::Impl::closeParked() {
         }
         cv.notify_all();
     }
+}
+
+void HttpServer::Impl::noteCap() {
+    // Once a minute at most: a flood of connections must not flood the log too.
+    ++atCapSinceNote;
+    auto now = std::chrono::steady_clock::now();
+    if (lastCapNote && now - *lastCapNote < std::chrono::minutes(1)) {
+        return;
+    }
+    gDebuger.print(formatText(
+        "http: %d connections open, the most allowed; %d new ones made room by closing the "
+        "longest waiting",
+        open, atCapSinceNote));
+    lastCapNote = now;
+    atCapSinceNote = 0;
 }
 
 bool HttpServer::Impl::evictOne() {

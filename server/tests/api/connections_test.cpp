@@ -72,6 +72,11 @@ TEST(Connections, FarMoreConnectionsThanDescriptorsLeaveTheServerAnswering) {
     EXPECT_EQ(server.command("saveSetting", {{"config", {{"maximumDownloadTask", 4}}}})["code"], 0);
     EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"value", 1}})["code"], 0);
     EXPECT_TRUE(server.running());
+    // Noted in the log, once: a flood must not flood the log too.
+    const std::string out = server.stdoutText();
+    const std::string note = "http: 896 connections open, the most allowed; ";
+    EXPECT_NE(out.find(note), std::string::npos) << out;
+    EXPECT_EQ(out.find(note), out.rfind(note));
     EXPECT_EQ(server.stdoutText().find("Too many open files"), std::string::npos)
         << server.stdoutText();
     // The server holds no more descriptors than its limit allows it, with room to spare.
