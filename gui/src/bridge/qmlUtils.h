@@ -14,6 +14,8 @@
 #include <optional>
 
 #include "cookieFile.h"
+#include "handshakeReader.h"
+#include "serverFailure.h"
 #include "serverLauncher.h"
 
 class LauncherMutex;

@@ -27,7 +27,7 @@
 #include "processSignals.h"
 
 namespace {
-QQmlEngine* gEngine = nullptr;
+QPointer<QQmlEngine> gEngine;
 LauncherMutex* gInstanceGuard = nullptr;
 constexpr int kStopWaitMs = 30000;
 }  // namespace
@@ -99,7 +99,7 @@ void QmlUtils::launchExecutable() {
     const QString dataDir = getLogPath();
     const QString token = generateUuid().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     // The token is the server's access key: it never goes into a log.
-    qDebug().noquote() << "path = " + dataDir + ", uuid = <hidden>";
+    qDebug().noquote() << QStringLiteral("path = ") + dataDir + QStringLiteral(", uuid = <hidden>");
     const QString program = serverProgram();
     qDebug().noquote() << "launchExecutable" << program;
 
@@ -151,7 +151,7 @@ void QmlUtils::readServerOutput() {
     outputTail_.append(output);
     if (const auto port = handshake_.feed(output)) {
         outputTail_.clear();
-        qDebug().noquote() << "using port: " + *port;
+        qDebug().noquote() << QStringLiteral("using port: ") + *port;
         emit loadServerSuccess(*port);
         qDebug() << "Executable started successfully!";
     }
@@ -292,7 +292,7 @@ bool QmlUtils::isFileExist(const QString& path) {
     if (info.exists() && info.isFile()) {
         return true;
     }
-    qDebug().noquote() << "File does not exist or is not a file: " + path;
+    qDebug().noquote() << QStringLiteral("File does not exist or is not a file: ") + path;
     return false;
 }
 
