@@ -332,6 +332,7 @@ ApplicationWindow {
 
     Timer {
         id: regionTimer
+        objectName: "regionTimer"
         interval: 5000
         onTriggered: showDialog(regionNoticeDialog.get())
     }
@@ -347,6 +348,8 @@ ApplicationWindow {
                     _root_window_.initialized = true;
                     _root_window_.show();
                     _root_window_.requestActivate();
+                    // Keyboard users start on the navigation.
+                    leftColumn.pageBar.forceActiveFocus();
                     checkForUpdates();
                     if (pendingServerFailure !== "") {
                         showServerFailure(pendingServerFailure.trim());
@@ -360,6 +363,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: messageDialog
+        objectName: "messageDialogHolder"
         parentWindow: _root_window_
         component: Component {
             MessageDialog {
@@ -376,6 +380,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: deleteConfirmDialog
+        objectName: "deleteConfirmDialogHolder"
         parentWindow: _root_window_
         component: Component {
             DeleteConfirmDialog {}
@@ -384,6 +389,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: regionNoticeDialog
+        objectName: "regionNoticeDialogHolder"
         parentWindow: _root_window_
         component: Component {
             RegionNoticeDialog {
