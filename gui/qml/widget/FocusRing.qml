@@ -5,6 +5,7 @@ import Toou2D 1.0
 
 Loader {
     id: ring
+    objectName: "focusRing"
 
     // Corner radius of the parent; the ring follows it at its distance.
     property real baseRadius: 0
@@ -20,7 +21,7 @@ Loader {
         color: "transparent"
         radius: ring.baseRadius > 0 ? ring.baseRadius + ring.gap : 2
         border.width: 2
-        border.color: "#3F80FF"
+        border.color: "#2563EB"
 
         TThemeBinder {
             className: "WRectangle"

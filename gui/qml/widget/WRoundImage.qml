@@ -85,12 +85,7 @@ Item {
             }
             var r = Math.max(0, Math.min(root.radius, dw / 2, dh / 2));
             ctx.beginPath();
-            ctx.moveTo(dx + r, dy);
-            ctx.arcTo(dx + dw, dy, dx + dw, dy + dh, r);
-            ctx.arcTo(dx + dw, dy + dh, dx, dy + dh, r);
-            ctx.arcTo(dx, dy + dh, dx, dy, r);
-            ctx.arcTo(dx, dy, dx + dw, dy, r);
-            ctx.closePath();
+            ctx.roundedRect(dx, dy, dw, dh, r, r);
             ctx.clip();
             ctx.drawImage(url, sx, sy, sw, sh, dx, dy, dw, dh);
         }
