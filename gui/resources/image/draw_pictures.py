@@ -297,7 +297,6 @@ def write(rel, text):
 
 def main():
     write("main/logo.svg", logo())
-    write("main/loading.svg", loading("#2563EB", "0.15"))
     write("main/loading_white.svg", loading("#FFFFFF", "0.25"))
     write("main/live.svg", live())
     write("main/live_track.svg", live_track())
@@ -313,6 +312,7 @@ def main():
         write(f"{theme}/picture/empty_converting.svg", empty_converting(c))
         write(f"{theme}/picture/empty_finished.svg", empty_finished(c))
         write(f"{theme}/picture/thumb_placeholder.svg", thumb_placeholder(c))
+        write(f"{theme}/picture/loading.svg", loading(c["accent"], "0.18"))
         for kind in ("unchecked", "checked", "half"):
             for state in (("normal", "hover", "disable") if kind == "unchecked"
                           else ("normal", "disable")):

@@ -10,6 +10,8 @@ Fails (exit 1) when
 - a group is missing from GROUPS.md (one listed there but not defined is only noted);
 - a picture named by a theme is not a file of image/ listed in image/image.qrc;
 - a file of image/ is missing from image/image.qrc or from image/ORIGINS.md;
+- an SVG is not well-formed or uses an element Qt's SVG renderer ignores (it draws SVG Tiny 1.2:
+  no clip paths, masks, filters, patterns, style sheets or embedded HTML);
 - a text (any state but disable) has less than 4.5:1 contrast against what it is drawn on
   (the "On" column of GROUPS.md, followed down to the window colour, transparency blended).
 With -v it prints every contrast figure.
@@ -125,6 +127,21 @@ def main():
         error(f"image/image.qrc does not list {f}")
     for f in sorted(listed - files):
         error(f"image/image.qrc lists {f}, which does not exist")
+    unsupported = {"clipPath", "mask", "filter", "pattern", "style", "foreignObject", "symbol", "marker"}
+    for f in sorted(files):
+        if not f.endswith(".svg"):
+            continue
+        try:
+            root = ET.parse(IMAGE / f).getroot()
+        except ET.ParseError as e:
+            error(f"image/{f}: {e}")
+            continue
+        for el in root.iter():
+            tag = el.tag.split("}")[-1]
+            if tag in unsupported or any(a.endswith("clip-path") or a == "mask" or a == "filter"
+                                         for a in el.attrib):
+                error(f"image/{f}: <{tag}> or its attributes are not drawn by Qt's SVG renderer")
+                break
     patterns = re.findall(r"`([^`]+\.(?:svg|png))`", (IMAGE / "ORIGINS.md").read_text(encoding="utf-8"))
     for f in sorted(files):
         if not any(fnmatch.fnmatchcase(f, p) for p in patterns):
