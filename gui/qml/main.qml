@@ -8,6 +8,7 @@ import Toou2D 1.0
 import "manage"
 import "form"
 import "dialog"
+import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 
 ApplicationWindow {
@@ -75,10 +76,11 @@ ApplicationWindow {
     // Linux and macOS show the name in their own title bar and task switcher.
     title: qsTr("Valdrin Video Downloader")
     flags: isWin32Platform ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
-    color: isWin32Platform ? "#00000000" : "#F4F7FB"
+    color: isWin32Platform ? "#00000000" : background.color
 
     T2DWorld {
         id: world
+        objectName: "themeWorld"
         appThemePaths: ["qrc:/themes/"]
         appStartupTheme: _root_window_.defaultAppStartupTheme
     }
@@ -90,6 +92,11 @@ ApplicationWindow {
 
     UrlUtils {
         id: urlUtils
+    }
+
+    WLanguage {
+        id: wLanguage
+        infoStore: netManage
     }
 
     // ---- shared functions ----------------------------------------------------------------
@@ -342,7 +349,7 @@ ApplicationWindow {
         parentWindow: null
         component: Component {
             SplashWindow {
-                onLanguageRequested: saveInfo("lang", "", "read")
+                onLanguageRequested: wLanguage.initLanguageSignal()
                 onMaskHideRequested: invisibleMantleRect()
                 onInitializationComplete: {
                     _root_window_.initialized = true;
@@ -415,17 +422,19 @@ ApplicationWindow {
 
     // ---- layout ----------------------------------------------------------------------------
 
-    // The background (theme group "mainBgImage").
-    Rectangle {
+    // The background: a plain colour with the picture over it.
+    WRectangle {
         id: background
         objectName: "mainBackground"
         anchors.fill: parent
         radius: isWin32Platform ? 8 : 0
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#EAF1FC" }
-            GradientStop { position: 0.35; color: "#F4F7FB" }
-            GradientStop { position: 1.0; color: "#F4F7FB" }
+        groupName: "window_bg"
+        color: "#F3F6FA"
+
+        WImage {
+            anchors.fill: parent
+            groupName: "mainBgImage"
+            fillMode: Image.PreserveAspectCrop
         }
     }
 
@@ -475,7 +484,7 @@ ApplicationWindow {
         id: mantleMoreRect
         objectName: "mantleMoreRect"
         anchors.fill: parent
-        dim: false
+        groupName: "mantle_more_mask"
         onClicked: invisibleMantleMoreRect()
     }
 
@@ -483,12 +492,14 @@ ApplicationWindow {
         id: mantleRect
         objectName: "mantleRect"
         anchors.fill: parent
+        groupName: "mantle_mask"
     }
 
     Mask {
         id: loadingRect
         objectName: "loadingRect"
         anchors.fill: parent
+        groupName: "loading_mask"
         text: qsTr("Loading")
     }
 

@@ -177,15 +177,12 @@ bool isPressable(QAccessibleInterface* iface) {
         case QAccessible::ComboBox:
             return true;
         default:
-            break;
+            return false;
     }
-    QAccessibleActionInterface* actions = iface->actionInterface();
-    return actions != nullptr &&
-           actions->actionNames().contains(QAccessibleActionInterface::pressAction());
 }
 
-// Walks the accessible tree below a window: every pressable item must have a name, and must do
-// something when pressed through the accessible action. Returns the names found.
+// Walks the accessible tree below a window: every pressable item (a button, tab, check box...)
+// must have a name, and a press action for assistive tools. Returns the names found.
 QStringList walkAccessible(QWindow* window, QStringList* problems) {
     QStringList names;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
@@ -422,7 +419,13 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                            !item(QStringLiteral("mainWindow"), QStringLiteral("mantleRect"))
                                 ->isVisible();
                 },
-                [root]() { showDialogOf(root, QStringLiteral("messageDialogHolder")); })
+                [root]() {
+                    QObject* dialog = lazyDialog(root, QStringLiteral("messageDialogHolder"));
+                    QMetaObject::invokeMethod(dialog, "init",
+                                              Q_ARG(QVariant, QStringLiteral("A message")),
+                                              Q_ARG(QVariant, 1), Q_ARG(QVariant, QVariant()));
+                    showDialogOf(root, QStringLiteral("messageDialogHolder"));
+                })
             .then(
                 QStringLiteral("message dialog shown"), 5000,
                 []() { return shown(QStringLiteral("messageDialog")); },

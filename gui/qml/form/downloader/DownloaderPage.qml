@@ -3,8 +3,9 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import ".."
+import "../../widget"
 
-Rectangle {
+WRectangle {
     id: page
 
     // The main window: its signals drive the tab switch.
@@ -26,10 +27,7 @@ Rectangle {
         }
     }
 
-    radius: 12
-    color: "#FFFFFF"
-    border.width: 1
-    border.color: "#E3E8EF"
+    groupName: "main_page_bg"
 
     Connections {
         target: page.rootWindow
@@ -42,7 +40,7 @@ Rectangle {
         }
     }
 
-    TabSwitch {
+    WTabButton {
         id: tabs
         objectName: "downloaderTabs"
         x: 24
@@ -52,12 +50,21 @@ Rectangle {
         onTabClicked: page.selectTab(index)
     }
 
+    WRectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: tabs.bottom
+        anchors.topMargin: 16
+        height: 1
+        groupName: "page_header_line"
+    }
+
     StackLayout {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: 17
         currentIndex: tabs.itemSelectIndex
 
         Item {
@@ -74,6 +81,9 @@ Rectangle {
             objectName: "downloadFinishedArea"
             EmptyState {
                 anchors.fill: parent
+                imageGroupName: "empty_finished_image"
+                imageWidth: 108
+                imageHeight: 108
                 title: qsTr("Nothing finished yet")
                 hint: qsTr("Finished downloads appear here.")
             }
