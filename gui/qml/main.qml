@@ -457,6 +457,8 @@ ApplicationWindow {
     LeftColumn {
         id: leftColumn
         objectName: "leftColumn"
+        // Above the page area: the auto-shutdown tip reaches over it.
+        z: 1
         x: 12
         anchors.top: parent.top
         anchors.bottom: parent.bottom
