@@ -275,6 +275,15 @@ ApplicationWindow {
         onTriggered: qmlUtils.closeApplication()
     }
 
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown && visible) {
+            firstFrameShown = true;
+            console.log("main window: first frame");
+        }
+    }
+
     onClosing: function (close) {
         closeeventMac = close;
         close.accepted = false;
