@@ -144,6 +144,13 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                       if (shown(QStringLiteral("splashWindow"))) {
                           fail(QStringLiteral("splash still shown"));
                       }
+                      // Dialogs are made when first needed, not at start.
+                      for (const char* dialog :
+                           {"messageDialog", "deleteConfirmDialog", "regionNoticeDialog"}) {
+                          if (windowNamed(QString::fromLatin1(dialog)) != nullptr) {
+                              fail(QStringLiteral("made at start: ") + QString::fromLatin1(dialog));
+                          }
+                      }
                   })
             .then(QStringLiteral("port known"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("exitConfirm")) {
