@@ -494,6 +494,7 @@ ApplicationWindow {
     Mask {
         id: mantleMoreRect
         objectName: "mantleMoreRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_more_mask"
         onClicked: invisibleMantleMoreRect()
@@ -502,6 +503,7 @@ ApplicationWindow {
     Mask {
         id: mantleRect
         objectName: "mantleRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_mask"
     }
@@ -509,6 +511,7 @@ ApplicationWindow {
     Mask {
         id: loadingRect
         objectName: "loadingRect"
+        z: 2
         anchors.fill: parent
         groupName: "loading_mask"
         text: qsTr("Loading")
@@ -517,6 +520,7 @@ ApplicationWindow {
     ToastHost {
         id: toastHost
         objectName: "toastHost"
+        z: 3
         anchors.right: parent.right
         anchors.rightMargin: 76
         anchors.bottom: parent.bottom
