@@ -79,7 +79,15 @@ Rectangle {
         currentIndex: -1
         keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {
+            id: bar
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: WRectangle {
+                implicitWidth: bar.hovered || bar.pressed ? 10 : 6
+                radius: width / 2
+                color: "#C4CDD8"
+                groupName: "scrollbar_handle"
+                restState: bar.pressed ? "press" : (bar.hovered ? "hover" : "normal")
+            }
         }
 
         function moveHighlight(step) {
@@ -157,13 +165,11 @@ Rectangle {
                 groupName: root.checkGroupName
             }
 
-            Rectangle {
-                anchors.fill: parent
-                visible: entry.highlighted
-                color: "transparent"
-                radius: entry.radius
-                border.width: 2
-                border.color: "#2563EB"
+            // The keyboard's entry, outlined like a focused control.
+            FocusRing {
+                shown: entry.highlighted
+                gap: 0
+                baseRadius: entry.radius
             }
         }
     }

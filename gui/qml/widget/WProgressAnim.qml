@@ -37,6 +37,7 @@ Item {
 
         Item {
             id: fill
+            objectName: "progressFill"
             x: root.indeterminate ? sweep.position * (track.width + width) - width : 0
             width: root.indeterminate ? track.width * 0.3 : track.width * root.clampedValue
             height: track.height

@@ -29,11 +29,19 @@ Item {
     // Loads the picture (shared through the picture cache with the canvas) and reports.
     Image {
         id: loader
+
+        // The address the canvas holds, released when another one replaces it.
+        property url loadedUrl
+
         visible: false
         asynchronous: true
         source: root.image
         onStatusChanged: {
             if (status === Image.Ready) {
+                if (String(loadedUrl) !== "" && loadedUrl !== source) {
+                    canvas.unloadImage(loadedUrl);
+                }
+                loadedUrl = source;
                 canvas.loadImage(source);
                 canvas.requestPaint();
                 root.imageReady();

@@ -224,7 +224,7 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>Wird geladen...</translation>
+        <translation>Wird geladen …</translation>
     </message>
 </context>
 <context>

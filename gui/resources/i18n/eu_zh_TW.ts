@@ -224,7 +224,7 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
-        <translation>載入中...</translation>
+        <translation>載入中…</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
     gui/resources/themes/check_themes.py [-v]
 
 Fails (exit 1) when
-- a theme file has a line that is neither a section, a key=value pair nor a comment;
+- a theme file has a line that is neither a section, a key=value pair nor a comment, or gives one
+  key of a section two different values (a line-by-line merge of two branches can leave a key in
+  the wrong section; a section repeated with the same values, as such merges also leave, is fine);
 - a colour is not #RRGGBB or #AARRGGBB;
 - the two themes do not define the same groups and states;
 - a group is missing from GROUPS.md (one listed there but not defined is only noted);
@@ -51,6 +53,8 @@ def parse_ini(path):
             continue
         key, value = (s.strip() for s in line.split("=", 1))
         value = value.split(";", 1)[0].strip()
+        if key in current and current[key] != value:
+            error(f"{path.relative_to(HERE)}:{n}: {key} set twice in one section, to different values")
         if COLOUR_KEYS.search(key) and not re.fullmatch(r"#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})", value):
             error(f"{path.relative_to(HERE)}:{n}: {key}={value} is not a colour")
         current[key] = value

@@ -82,6 +82,58 @@ TestCase {
         verify(!ring.item);
     }
 
+    Component {
+        id: pressablesComponent
+        Column {
+            WGradientButton { buttonText: "Save" }
+            WImageButton { accessibleName: "Delete" }
+            PopLine { text: "Auto"; accessibleName: "Quality" }
+            WCheckBox { accessibleName: "Select all" }
+            WRectangle { width: 20; height: 20; enableMouse: true; accessibleName: "Settings" }
+            WImage { width: 20; height: 20; enableMouse: true; accessibleName: "Open folder" }
+            WTextView { text: "About"; enableMouse: true }
+            WRoundRectangle { width: 20; height: 20; enableMouse: true; accessibleName: "Card" }
+            WLinearGradient { width: 20; height: 20; enableMouse: true; accessibleName: "Go" }
+        }
+    }
+
+    // A screen reader's press does what a click does, on every pressable widget, which also
+    // has a name to be read.
+    function test_screen_reader_press() {
+        var column = createTemporaryObject(pressablesComponent, testCase);
+        for (var i = 0; i < column.children.length; ++i) {
+            var item = column.children[i];
+            verify(item.Accessible.name !== "", "unnamed pressable " + i);
+            clickSpy.target = item;
+            clickSpy.clear();
+            item.Accessible.pressAction();
+            compare(clickSpy.count, 1, "press action of " + item.Accessible.name);
+            item.enabled = false;
+            item.Accessible.pressAction();
+            compare(clickSpy.count, 1, "disabled " + item.Accessible.name);
+        }
+        var box = column.children[3];
+        box.enabled = true;
+        clickSpy.target = box;
+        clickSpy.clear();
+        box.Accessible.toggleAction();
+        compare(clickSpy.count, 1);
+    }
+
+    function test_icon_button_tool_tip() {
+        var row = createTemporaryObject(rowComponent, testCase);
+        var loader = findChild(row.second, "toolTipLoader");
+        verify(!loader.item);
+        mouseMove(row.second, 10, 10);
+        tryVerify(function () { return loader.item !== null && loader.item.opened; }, 3000);
+        compare(loader.item.text, "Delete");
+        mouseMove(testCase, 590, 290);
+        verify(!loader.item);
+        row.second.showToolTip = false;
+        mouseMove(row.second, 10, 10);
+        verify(!loader.item);
+    }
+
     function test_disabled_button_is_skipped() {
         var row = createTemporaryObject(rowComponent, testCase);
         row.second.enabled = false;
@@ -107,9 +159,18 @@ TestCase {
         compare(column.children[3].activeFocusOnTab, false);
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
     function test_hover_and_press_set_the_state() {
         var column = createTemporaryObject(themedComponent, testCase);
         var box = column.rectangle;
+        var entered = createTemporaryObject(spyComponent, testCase,
+                                            { target: box, signalName: "entered" });
+        var exited = createTemporaryObject(spyComponent, testCase,
+                                           { target: box, signalName: "exited" });
         compare(box.state, "normal");
         mouseMove(box, 5, 5);
         compare(box.state, "hover");
@@ -119,11 +180,21 @@ TestCase {
         compare(box.state, "hover");
         mouseMove(column, 200, 200);
         compare(box.state, "normal");
+        compare(entered.count, 1);
+        compare(exited.count, 1);
         box.restState = "press";
         compare(box.state, "press");
         mouseMove(box, 5, 5);
         compare(box.state, "hover");
         mouseMove(column, 200, 200);
         compare(box.state, "press");
+        // Turning the mouse off while hovered puts the widget back at rest.
+        box.restState = "normal";
+        mouseMove(box, 5, 5);
+        compare(box.state, "hover");
+        box.enableMouse = false;
+        compare(box.state, "normal");
+        compare(box.hovered, false);
+        compare(box.activeFocusOnTab, false);
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/widget"
+import "qrc:/utils/Languages.js" as Languages
 
 TestCase {
     id: testCase
@@ -79,6 +80,22 @@ TestCase {
         compare(heard, [data.signal, "languageChanged"]);
         compare(fakeStore.calls.length, 1);
         compare(fakeStore.calls[0], { key: "lang", value: data.lang, type: "save" });
+    }
+
+    // A language added to the one list with a short code needs its signal here too.
+    function test_every_listed_language_has_its_signal() {
+        var language = createTemporaryObject(languageComponent, testCase);
+        listen(language);
+        Languages.languages.forEach(function (entry) {
+            if (entry.shortCode === "") {
+                return;
+            }
+            heard = [];
+            fakeTranslator.languageChanged(entry.name);
+            compare(language.curr_lang, entry.shortCode, entry.name);
+            compare(heard.length, 2, entry.name);
+            verify(heard[0].toLowerCase() === entry.name.toLowerCase(), entry.name);
+        });
     }
 
     function test_short_codes() {

@@ -133,6 +133,36 @@ TestCase {
         compare(image.status, data.ready ? Image.Ready : Image.Error);
     }
 
+    Component {
+        id: svgComponent
+        WImage {
+            source: "qrc:/image/light/icon/folder.svg"
+        }
+    }
+
+    function test_svg_is_drawn_at_its_shown_size() {
+        // Without a size of its own it takes the picture's; set, the picture follows it (and
+        // the screen's pixel ratio) so it is never scaled up from a small raster.
+        var natural = createTemporaryObject(svgComponent, testCase);
+        tryCompare(natural, "status", Image.Ready);
+        verify(natural.width > 0);
+        compare(natural.sourceSize, Qt.size(natural.width, natural.height));
+        var sized = createTemporaryObject(svgComponent, testCase, { width: 48, height: 48 });
+        compare(sized.sourceSize, Qt.size(48, 48));
+        tryCompare(sized, "status", Image.Ready);
+        compare(sized.paintedWidth, 48);
+        compare(sized.asynchronous, true);
+        compare(sized.mipmap, true);
+        // Cropped into a wide box: drawn as wide as the box, so the crop is never scaled up.
+        var cropped = createTemporaryObject(svgComponent, testCase, {
+            width: 100, height: 40, fillMode: Image.PreserveAspectCrop });
+        tryCompare(cropped, "status", Image.Ready);
+        tryCompare(cropped, "sourceSize", Qt.size(100, 0));
+        tryCompare(cropped, "status", Image.Ready);
+        compare(cropped.implicitWidth, 100);
+        compare(cropped.paintedWidth, 100);
+    }
+
     function test_family_selects_the_weight_data() {
         return [
             { tag: "regular", family: 0, weight: Font.Normal },
@@ -143,9 +173,21 @@ TestCase {
         ];
     }
 
+    // The values are set after creation, as a theme would set them: the program's theme gives
+    // every text its [GENERAL] values when it is made.
+    function withValues(values) {
+        var text = createTemporaryObject(textComponent, testCase);
+        for (var key in values) {
+            text[key] = values[key];
+        }
+        return text;
+    }
+
     function test_family_selects_the_weight(data) {
-        var text = createTemporaryObject(textComponent, testCase, { family: data.family });
+        var text = withValues({ family: data.family });
         compare(text.font.family, "Inter");
+        // The same weights through the Fonts singleton, as screens use it.
+        compare(Fonts.weightForFamily(data.family), data.weight);
         compare(text.font.weight, data.weight);
     }
 
@@ -159,8 +201,20 @@ TestCase {
         ];
     }
 
+    function test_fonts_singleton() {
+        var names = ["black", "bold", "extraBold", "extraLight", "light", "medium", "regular",
+                     "semiBold", "thin"];
+        names.forEach(function (name) {
+            compare(Fonts[name], "Inter", name);
+            verify(Fonts.weights[name] !== undefined, name);
+        });
+        compare(Fonts.weights.semiBold, Font.DemiBold);
+        compare(Fonts.weights.thin, Font.Thin);
+        compare(Fonts.weights.black, Font.Black);
+    }
+
     function test_weight_rules(data) {
-        var text = createTemporaryObject(textComponent, testCase, data.props);
+        var text = withValues(data.props);
         compare(text.font.weight, data.weight);
     }
 

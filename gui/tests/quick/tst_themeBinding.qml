@@ -199,11 +199,19 @@ TestCase {
         compare(icon.sourceSize, Qt.size(20, 20));
     }
 
-    function test_text_field_default_colour() {
-        // The probe theme has no WTextField class: the field's own colour shows.
+    function test_text_field_theme() {
         var field = createTemporaryObject(fieldComponent, testCase);
-        compare(String(field.textColor), "#272727");
-        compare(String(field.color), "#272727");
+        // [GENERAL] only: no group of its own.
+        compare(String(field.textColor), "#202020");
+        field.groupName = "field";
+        compare(String(field.backgroundColor), "#f0f0f0");
+        compare(field.border.width, 2);
+        compare(String(field.border.color), "#0000ff");
+        compare(field.readOnly, false);
+        field.enabled = false;
+        compare(String(field.textColor), "#909090");
+        compare(field.isEnable, false);
+        compare(field.readOnly, true);
     }
 
     function test_gradient_from_the_theme() {
