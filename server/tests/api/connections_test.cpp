@@ -127,6 +127,25 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
     const long baseThreads = statusValue(server.pid(), "Threads");
     std::vector<std::thread> blocked;
     std::atomic<int> stored{0};
+    // Whatever assertion ends the test early, the lock is given back and every client joined,
+    // so a failure reads as a failure instead of a joinable thread aborting the program.
+    struct Release {
+        sqlite3*& db;
+        std::vector<std::thread>& threads;
+        ~Release() { now(); }
+        void now() {
+            if (db != nullptr) {
+                sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                db = nullptr;
+            }
+            for (auto& thread : threads) {
+                if (thread.joinable()) {
+                    thread.join();
+                }
+            }
+        }
+    } release{other, blocked};
     for (int i = 0; i < 20; ++i) {
         blocked.emplace_back([&] {
             if (server.command("saveSetting", {{"config", {{"language", "de"}}}})["code"] == 0) {
@@ -146,11 +165,7 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
     EXPECT_EQ(refused.status, 0) << refused.body;
     EXPECT_TRUE(server.running());
 
-    sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    for (auto& thread : blocked) {
-        thread.join();
-    }
+    release.now();
     EXPECT_EQ(stored, 20);
     EXPECT_EQ(server.command("getSetting")["code"], 0);
     EXPECT_NE(server.stdoutText().find("http: no thread for a request: "), std::string::npos)
