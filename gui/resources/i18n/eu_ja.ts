@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>WLoading</name>
+    <message>
+        <source>Loading...</source>
+        <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Valdrin Video Downloader</source>
