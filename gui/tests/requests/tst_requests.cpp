@@ -1,4 +1,4 @@
-// The request layer in QML (tests/qml/tst_*.qml): every file gets a fresh engine with the real
+// The request layer in QML (tests/requests/tst_*.qml): every file gets a fresh engine with the real
 // bridge object, a recording listener for exact bodies and the real server for real replies.
 
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <QMutex>
 #include <QStringList>
 
-#include "qmlUtils.h"
+#include "qmlRegistration.h"
 #include "testSupport.h"
 
 // Every message the engine logs, so that a test can look at the request log lines.
@@ -57,8 +57,8 @@ class Setup : public QObject {
     Q_OBJECT
   public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
+        registerQmlTypes(*engine);
         QQmlContext* context = engine->rootContext();
-        context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
         // Owned by the engine: a test file's server ends with its engine.
         context->setContextProperty(QStringLiteral("testServer"), new TovmarServer(engine));
         context->setContextProperty(QStringLiteral("recorder"), new RecordingServer(engine));

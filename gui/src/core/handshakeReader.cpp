@@ -1,12 +1,6 @@
-#include "serverLauncher.h"
+#include "handshakeReader.h"
 
 #include <QList>
-
-#ifdef Q_OS_LINUX
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 // A longer unterminated line cannot be the port line; drop it rather than grow without bound.
@@ -63,14 +57,4 @@ std::optional<QString> HandshakeReader::feed(const QByteArray& chunk) {
         pending_.clear();
     }
     return std::nullopt;
-}
-
-void ServerProcess::setupChildProcess() {
-#ifdef Q_OS_LINUX
-    // Runs in the child between fork and exec: only async-signal-safe calls here.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != static_cast<pid_t>(windowPid_)) {
-        _exit(1);  // the GUI died before the request took effect
-    }
-#endif
 }

@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
 #include <QString>
 #include <QTranslator>
-
-class QQmlEngine;
 
 class Translator : public QObject {
     Q_OBJECT
@@ -33,5 +33,5 @@ class Translator : public QObject {
 
   private:
     QTranslator translator_;
-    QQmlEngine* engine_ = nullptr;
+    QPointer<QQmlEngine> engine_;
 };

@@ -1,9 +1,7 @@
-// The GUI's side of the server hand-over: reading the port line and the child process.
+// Reading the port line the server prints when it is ready.
 #pragma once
 
 #include <QByteArray>
-#include <QCoreApplication>
-#include <QProcess>
 #include <QString>
 
 #include <optional>
@@ -23,20 +21,4 @@ class HandshakeReader {
   private:
     QByteArray pending_;
     bool announced_ = false;
-};
-
-// The server process; on Linux the child asks the kernel to kill it when the GUI dies, so that
-// the server never outlives the window, not even after a kill -9.
-class ServerProcess : public QProcess {
-    Q_OBJECT
-  public:
-    using QProcess::QProcess;
-
-  protected:
-    void setupChildProcess() override;
-
-  private:
-    // The window's own pid, taken before the fork: the child compares it with its parent to
-    // notice a window that died before the parent-death signal was set.
-    qint64 windowPid_ = QCoreApplication::applicationPid();
 };

@@ -13,6 +13,9 @@ void installCrashHandler();
 // The server process the crash handler kills; 0 when none runs.
 void setCrashServerPid(qint64 pid);
 
+// On Windows the crash handler stops the server through `stop` (POSIX kills the pid above).
+void setCrashStop(void (*stop)());
+
 // Turns SIGINT and SIGTERM into QCoreApplication::quit(). Needs the application object.
 class TerminationSignalWatcher : public QObject {
     Q_OBJECT

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "cookieFile.h"
+#include "handshakeReader.h"
 #include "serverLauncher.h"
 
 class LauncherMutex;

@@ -8,9 +8,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#ifdef Q_OS_WIN
-#include "qmlUtils.h"
-#else
+#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -20,6 +18,7 @@
 namespace {
 
 std::atomic<qint64> gServerPid{0};
+void (*gCrashStop)() = nullptr;
 
 #ifndef Q_OS_WIN
 int gTerminationPipe[2] = {-1, -1};
@@ -61,7 +60,9 @@ void onTerminationSignal(int /*signalNumber*/) {
 #else
 void onCrashSignal(int signalNumber) {
     qDebug() << "Caught signal:" << signalNumber;
-    QmlUtils::instance()->stopExecutable();
+    if (gCrashStop != nullptr) {
+        gCrashStop();
+    }
     std::_Exit(signalNumber);
 }
 #endif
@@ -70,6 +71,10 @@ void onCrashSignal(int signalNumber) {
 
 void setCrashServerPid(qint64 pid) {
     gServerPid.store(pid);
+}
+
+void setCrashStop(void (*stop)()) {
+    gCrashStop = stop;
 }
 
 void installCrashHandler() {

@@ -25,7 +25,7 @@
 #include "processSignals.h"
 
 namespace {
-QQmlEngine* gEngine = nullptr;
+QPointer<QQmlEngine> gEngine;
 LauncherMutex* gInstanceGuard = nullptr;
 constexpr int kStopWaitMs = 30000;
 }  // namespace
@@ -78,7 +78,7 @@ void QmlUtils::launchExecutable() {
     const QString dataDir = getLogPath();
     const QString token = generateUuid().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     // The token is the server's access key: it never goes into a log.
-    qDebug().noquote() << "path = " + dataDir + ", uuid = <hidden>";
+    qDebug().noquote() << QStringLiteral("path = ") + dataDir + QStringLiteral(", uuid = <hidden>");
     const QString program = serverProgram();
     qDebug().noquote() << "launchExecutable" << program;
 
@@ -109,7 +109,7 @@ void QmlUtils::readServerOutput() {
     // pipe while it copies its log entries to standard output.
     const QByteArray output = process_->readAllStandardOutput();
     if (const auto port = handshake_.feed(output)) {
-        qDebug().noquote() << "using port: " + *port;
+        qDebug().noquote() << QStringLiteral("using port: ") + *port;
         emit loadServerSuccess(*port);
         qDebug() << "Executable started successfully!";
     }
@@ -237,7 +237,7 @@ bool QmlUtils::isFileExist(const QString& path) {
     if (info.exists() && info.isFile()) {
         return true;
     }
-    qDebug().noquote() << "File does not exist or is not a file: " + path;
+    qDebug().noquote() << QStringLiteral("File does not exist or is not a file: ") + path;
     return false;
 }
 

@@ -1,12 +1,18 @@
 #include "testSupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <QtWebEngine/QtWebEngine>
+
+#include <unistd.h>
+
 #include <cstdlib>
+#include <memory>
 
 #include "qmlUtils.h"
 #include "serverLauncher.h"
@@ -164,4 +170,82 @@ void RecordingServer::serve(QTcpSocket* socket) {
         socket->disconnectFromHost();
         emit requestCountChanged();
     });
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+QString writeRecorderScript(const QString& dir, const QString& name, const QString& record) {
+    const QString path = dir + QLatin1Char('/') + name;
+    QFile script(path);
+    script.open(QIODevice::WriteOnly);
+    script.write("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> \"" +
+                 QFile::encodeName(record) + "\"; done\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+namespace {
+
+// A private session bus for the whole program, started before the application object so that
+// nothing in the process ever reaches (or waits for) another bus. No service directories:
+// nothing on the machine can be activated on it.
+std::unique_ptr<QProcess> startPrivateBus(const QString& dir) {
+    const QString config = dir + QStringLiteral("/bus.conf");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return nullptr;
+    }
+    file.write(
+        "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+        "<auth>EXTERNAL</auth><policy context=\"default\">"
+        "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/>"
+        "<allow own=\"*\"/></policy></busconfig>");
+    file.close();
+    auto bus = std::make_unique<QProcess>();
+    bus->start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                QStringLiteral("--print-address=1")});
+    if (!bus->waitForReadyRead(10000)) {
+        return nullptr;
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().trimmed());
+    return bus;
+}
+
+}  // namespace
+
+int runNativeTest(int argc, char* argv[], const NativeTestOptions& options,
+                  const std::function<int(int, char**)>& run) {
+    const QString sandbox = prepareTestSandbox();
+    // Nothing in a test may reach the session bus of the person running it.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    std::unique_ptr<QProcess> bus;
+    if (options.privateBus) {
+        bus = startPrivateBus(sandbox);
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
+    QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
+    if (options.webEngine) {
+        if (::geteuid() == 0) {
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses root otherwise
+        }
+        QtWebEngine::initialize();
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = run(argc, argv);
+    }
+    if (bus) {
+        bus->kill();
+        bus->waitForFinished(10000);
+    }
+    return result;
 }

@@ -10,9 +10,38 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <functional>
+
 // Points HOME, the XDG folders and the runtime folder into one temporary folder that lives
 // until the program ends, and sets a harmless TOVMAR_SHUTDOWN_COMMAND. Call first in main().
 QString prepareTestSandbox();
+
+// What a native test program needs before its application object exists.
+struct NativeTestOptions {
+    bool webEngine = false;   // QtWebEngine initialised (the cookie store of the web engine)
+    bool privateBus = false;  // a private D-Bus session bus for the whole program
+};
+
+// The common start of a native test program: the sandbox, the application's names, the
+// options, a QApplication, then `run` (which runs the test object); the bus stops at the end.
+int runNativeTest(int argc, char* argv[], const NativeTestOptions& options,
+                  const std::function<int(int, char**)>& run);
+
+#define VVD_NATIVE_TEST_MAIN(TestClass, ...)                                   \
+    int main(int argc, char* argv[]) {                                         \
+        return runNativeTest(argc, argv, NativeTestOptions{__VA_ARGS__},       \
+                             [](int count, char** arguments) {                 \
+                                 TestClass test;                               \
+                                 return QTest::qExec(&test, count, arguments); \
+                             });                                               \
+    }
+
+// The text of a file, empty when it cannot be read.
+QString readText(const QString& path);
+
+// Writes an executable script `dir`/`name` that appends its arguments, one per line, to
+// `record`.
+QString writeRecorderScript(const QString& dir, const QString& name, const QString& record);
 
 // The server binary under test (environment variable VVD_TOVMAR).
 QString tovmarProgram();
