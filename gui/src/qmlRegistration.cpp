@@ -8,7 +8,10 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "convertFinishedList.h"
+#include "convertingList.h"
 #include "downloadingList.h"
+#include "filePicker.h"
 #include "finishedList.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
@@ -23,6 +26,9 @@ void registerModelTypes() {
                                                   QStringLiteral("a list's own model"));
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
+        qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");
+        qmlRegisterType<ConvertFinishedList>(uri, 1, 0, "ConvertFinishedList");
+        qmlRegisterType<FilePicker>("Valdrin.Desktop", 1, 0, "FilePicker");
         return true;
     }();
     Q_UNUSED(registered)
