@@ -218,8 +218,16 @@ bool ConvertingList::isVideoFile(const QString& path) {
 
 QStringList ConvertingList::acceptedDrop(const QVariant& value) {
     const QVariant v = plain(value);
-    QVariantList urls = v.toList();
-    if (urls.isEmpty() && v.isValid() && v.userType() != QMetaType::QVariantList) {
+    QVariantList urls;
+    if (v.userType() == qMetaTypeId<QList<QUrl>>()) {
+        const auto list = v.value<QList<QUrl>>();
+        for (const QUrl& url : list) {
+            urls << url;
+        }
+    } else if (v.canConvert<QVariantList>() && v.userType() != QMetaType::QString &&
+               v.userType() != QMetaType::QUrl) {
+        urls = v.toList();
+    } else if (v.isValid()) {
         urls << v;
     }
     QStringList paths;

@@ -20,7 +20,6 @@ WRectangle {
 
     readonly property string bitrateText: Rules.finishedBitrateText(audioBitrate, bitrate)
     readonly property string sampleRateText: Rules.finishedSampleRateText(audioSampleRate, hz)
-    readonly property bool showHoverIcons: hover.hovered || editIcon.activeFocus || deleteIcon.activeFocus
     property bool editing: false
     readonly property alias editor: editor
 
@@ -143,7 +142,6 @@ WRectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            opacity: row.showHoverIcons ? 1 : 0
             bgGroupName: "icon_button_bg"
             iconGroupName: "list_edit_image"
             accessibleName: qsTr("Rename")
@@ -155,7 +153,6 @@ WRectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            opacity: row.showHoverIcons ? 1 : 0
             bgGroupName: "icon_button_bg"
             iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")

@@ -26,7 +26,6 @@ WRectangle {
     readonly property bool failed: status === "error"
     readonly property string bitrateText: Rules.bitrateText(settingAudioBitrate, audioBitrate)
     readonly property string sampleRateText: Rules.sampleRateText(settingAudioSampleRate, samplingRate)
-    readonly property bool showHoverIcons: hover.hovered || editIcon.activeFocus || deleteIcon.activeFocus
     property bool editing: false
     readonly property alias editor: editor
 
@@ -198,10 +197,8 @@ WRectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            // Shown while the row is hovered (never while converting); it stays reachable by
-            // the keyboard.
+            // Never while converting: the title cannot change then.
             visible: !row.converting
-            opacity: row.showHoverIcons ? 1 : 0
             bgGroupName: "icon_button_bg"
             iconGroupName: "list_edit_image"
             accessibleName: qsTr("Rename")
@@ -213,7 +210,6 @@ WRectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            opacity: row.showHoverIcons ? 1 : 0
             bgGroupName: "icon_button_bg"
             iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")

@@ -79,12 +79,12 @@ WRectangle {
     // ---- lists --------------------------------------------------------------------------
 
     function loadConverting() {
-        netManage.getConvertList(function () {}, function (response) {
+        requests.getConvertList(function () {}, function (response) {
             convertingList.apply(response);
         });
     }
     function loadFinished() {
-        netManage.getConvertFinishList(function () {}, function (response) {
+        requests.getConvertFinishList(function () {}, function (response) {
             finishedList.apply(response);
         });
     }
@@ -110,7 +110,7 @@ WRectangle {
         for (var i = 0; i < files.length; ++i) {
             paths.push(convertingList.localPath(files[i]));
         }
-        netManage.addConvert(paths, downloadFolder(), function () {}, function (response) {
+        requests.addConvert(paths, downloadFolder(), function () {}, function (response) {
             if (succeeded(response)) {
                 if (rootWindow) {
                     rootWindow.loadConvertListSuccess();
@@ -136,7 +136,7 @@ WRectangle {
     // ---- converting tasks ---------------------------------------------------------------
 
     function convertTask(id) {
-        netManage.convertVideo([id], function () {}, function (response) {
+        requests.convertVideo([id], function () {}, function (response) {
             if (response === "error") {
                 return;
             }
@@ -150,13 +150,13 @@ WRectangle {
         });
     }
     function cancelTask(id) {
-        netManage.pauseConvert([id], false, function () {}, reloadOnSuccess);
+        requests.pauseConvert([id], false, function () {}, reloadOnSuccess);
     }
     function toggleAll(convert) {
         if (convert) {
-            netManage.resumeConvert([], true, function () {}, reloadOnSuccess);
+            requests.resumeConvert([], true, function () {}, reloadOnSuccess);
         } else {
-            netManage.pauseConvert([], true, function () {}, reloadOnSuccess);
+            requests.pauseConvert([], true, function () {}, reloadOnSuccess);
         }
     }
     function renameTask(id, text, finished) {
@@ -164,7 +164,7 @@ WRectangle {
             finished ? loadFinished() : loadConverting();
             return;
         }
-        netManage.renameConvert(id, text, function () {}, function (response) {
+        requests.renameConvert(id, text, function () {}, function (response) {
             if (finished) {
                 loadFinished();
                 return;
@@ -219,15 +219,15 @@ WRectangle {
         switch (kind) {
         case kindDeleteAll:
             convertingList.noteDeleteRequested();
-            netManage.deleteConvert([], true, false, function () {}, reloadOnSuccess);
+            requests.deleteConvert([], true, false, function () {}, reloadOnSuccess);
             break;
         case kindDeleteOne:
             convertingList.noteDeleteRequested();
-            netManage.deleteConvert([id], false, false, function () {}, reloadOnSuccess);
+            requests.deleteConvert([id], false, false, function () {}, reloadOnSuccess);
             break;
         case kindClearFinished:
         case kindClearOneFinished:
-            netManage.deleteConvert(kind === kindClearFinished ? [] : [id],
+            requests.deleteConvert(kind === kindClearFinished ? [] : [id],
                                     kind === kindClearFinished, true, function () {},
                                     function (response) {
                                         if (succeeded(response)) {
@@ -277,7 +277,7 @@ WRectangle {
     ConvertFinishedList { id: finishedList }
 
     NetManage {
-        id: netManage
+        id: requests
         rootWindow: page.rootWindow
     }
     FilePicker { id: picker }
@@ -322,7 +322,7 @@ WRectangle {
         parentWindow: page.rootWindow
         component: Component {
             ConvertSettingsDialog {
-                netManage: netManage
+                netManage: requests
                 rootWindow: page.rootWindow
             }
         }
