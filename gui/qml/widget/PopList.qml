@@ -79,7 +79,15 @@ Rectangle {
         currentIndex: -1
         keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {
+            id: bar
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: WRectangle {
+                implicitWidth: bar.hovered || bar.pressed ? 10 : 6
+                radius: width / 2
+                color: "#C4CDD8"
+                groupName: "scrollbar_handle"
+                restState: bar.pressed ? "press" : (bar.hovered ? "hover" : "normal")
+            }
         }
 
         function moveHighlight(step) {

@@ -14,8 +14,8 @@ WRectangle {
 
     property string text: ""
     property bool isError: false
-    property url errorIcon: "qrc:/image/main/Subtract.png"
-    property url normalIcon: "qrc:/image/main/toast_image.png"
+    property url errorIcon: "qrc:/image/light/icon/toast_error.svg"
+    property url normalIcon: "qrc:/image/light/icon/toast_info.svg"
     property int iconSize: 16
     property int horizontalPadding: 16
     readonly property real textHeight: label.height

@@ -43,12 +43,14 @@ WRectangle {
 
         Repeater {
             id: repeater
-            model: [root.tabItem1Text, root.tabItem2Text]
+            // A count, not the texts: a new text (another language) keeps the tabs and focus.
+            model: 2
 
             delegate: WRectangle {
                 id: tab
 
                 readonly property bool selected: root.itemSelectIndex === index
+                readonly property string text: index === 0 ? root.tabItem1Text : root.tabItem2Text
 
                 objectName: "tab" + index
                 width: (tabs.width - tabs.spacing) / 2
@@ -57,7 +59,7 @@ WRectangle {
                 color: selected ? "#FFFFFF" : "transparent"
                 groupName: selected ? "tab_button_item_select" : "tab_button_item"
                 enableMouse: true
-                accessibleName: modelData
+                accessibleName: text
 
                 Accessible.role: Accessible.PageTab
                 Accessible.selected: selected
@@ -74,7 +76,7 @@ WRectangle {
                     width: Math.min(implicitWidth, parent.width - 2 * root.labelPadding)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
-                    text: modelData
+                    text: tab.text
                     color: tab.selected ? "#272727" : "#6B7280"
                     groupName: tab.selected ? "tab_button_text_select" : "tab_button_text"
                     state: tab.state

@@ -120,6 +120,20 @@ TestCase {
         compare(clickSpy.count, 1);
     }
 
+    function test_icon_button_tool_tip() {
+        var row = createTemporaryObject(rowComponent, testCase);
+        var loader = findChild(row.second, "toolTipLoader");
+        verify(!loader.item);
+        mouseMove(row.second, 10, 10);
+        tryVerify(function () { return loader.item !== null && loader.item.opened; }, 3000);
+        compare(loader.item.text, "Delete");
+        mouseMove(testCase, 590, 290);
+        verify(!loader.item);
+        row.second.showToolTip = false;
+        mouseMove(row.second, 10, 10);
+        verify(!loader.item);
+    }
+
     function test_disabled_button_is_skipped() {
         var row = createTemporaryObject(rowComponent, testCase);
         row.second.enabled = false;
@@ -174,5 +188,13 @@ TestCase {
         compare(box.state, "hover");
         mouseMove(column, 200, 200);
         compare(box.state, "press");
+        // Turning the mouse off while hovered puts the widget back at rest.
+        box.restState = "normal";
+        mouseMove(box, 5, 5);
+        compare(box.state, "hover");
+        box.enableMouse = false;
+        compare(box.state, "normal");
+        compare(box.hovered, false);
+        compare(box.activeFocusOnTab, false);
     }
 }

@@ -186,6 +186,8 @@ TestCase {
     function test_family_selects_the_weight(data) {
         var text = withValues({ family: data.family });
         compare(text.font.family, "Inter");
+        // The same weights through the Fonts singleton, as screens use it.
+        compare(Fonts.weightForFamily(data.family), data.weight);
         compare(text.font.weight, data.weight);
     }
 
@@ -197,6 +199,18 @@ TestCase {
             { tag: "owner's weight wins", props: { family: 3, weight: 500, forcedWeight: Font.Light },
               weight: Font.Light }
         ];
+    }
+
+    function test_fonts_singleton() {
+        var names = ["black", "bold", "extraBold", "extraLight", "light", "medium", "regular",
+                     "semiBold", "thin"];
+        names.forEach(function (name) {
+            compare(Fonts[name], "Inter", name);
+            verify(Fonts.weights[name] !== undefined, name);
+        });
+        compare(Fonts.weights.semiBold, Font.DemiBold);
+        compare(Fonts.weights.thin, Font.Thin);
+        compare(Fonts.weights.black, Font.Black);
     }
 
     function test_weight_rules(data) {

@@ -136,6 +136,17 @@ TestCase {
         }
     }
 
+    function test_new_texts_keep_the_tabs() {
+        var tabs = createTemporaryObject(tabsComponent, testCase);
+        var second = tabAt(tabs, 1);
+        second.forceActiveFocus(Qt.TabFocusReason);
+        tabs.tabItem2Text = "Abgeschlossen";
+        compare(tabAt(tabs, 1), second);
+        verify(second.activeFocus);
+        compare(findChild(second, "tabText").text, "Abgeschlossen");
+        compare(second.Accessible.name, "Abgeschlossen");
+    }
+
     function test_accessible_names() {
         var tabs = createTemporaryObject(tabsComponent, testCase);
         compare(tabAt(tabs, 0).Accessible.name, "Converting");
