@@ -275,6 +275,15 @@ ApplicationWindow {
         onTriggered: qmlUtils.closeApplication()
     }
 
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown && visible) {
+            firstFrameShown = true;
+            console.log("main window: first frame");
+        }
+    }
+
     onClosing: function (close) {
         closeeventMac = close;
         close.accepted = false;
@@ -457,6 +466,8 @@ ApplicationWindow {
     LeftColumn {
         id: leftColumn
         objectName: "leftColumn"
+        // Above the page area: the auto-shutdown tip reaches over it.
+        z: 1
         x: 12
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -483,6 +494,7 @@ ApplicationWindow {
     Mask {
         id: mantleMoreRect
         objectName: "mantleMoreRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_more_mask"
         onClicked: invisibleMantleMoreRect()
@@ -491,6 +503,7 @@ ApplicationWindow {
     Mask {
         id: mantleRect
         objectName: "mantleRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_mask"
     }
@@ -498,6 +511,7 @@ ApplicationWindow {
     Mask {
         id: loadingRect
         objectName: "loadingRect"
+        z: 2
         anchors.fill: parent
         groupName: "loading_mask"
         text: qsTr("Loading")
@@ -506,6 +520,7 @@ ApplicationWindow {
     ToastHost {
         id: toastHost
         objectName: "toastHost"
+        z: 3
         anchors.right: parent.right
         anchors.rightMargin: 76
         anchors.bottom: parent.bottom

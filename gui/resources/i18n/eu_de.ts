@@ -307,7 +307,7 @@
     <name>DownloaderPage</name>
     <message>
         <source>Downloading</source>
-        <translation>Wird geladen</translation>
+        <translation>Laufend</translation>
     </message>
     <message>
         <source>Finished</source>

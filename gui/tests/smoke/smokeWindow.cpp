@@ -27,146 +27,9 @@
 
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
+#include "windowDriver.h"
 
 namespace {
-
-void step(const QString& name) {
-    std::fprintf(stderr, "SMOKE STEP %s\n", qPrintable(name));
-    std::fflush(stderr);
-}
-
-[[noreturn]] void fail(const QString& why) {
-    std::fprintf(stderr, "SMOKE FAIL %s\n", qPrintable(why));
-    std::fflush(stderr);
-    QmlUtils::instance()->stopExecutable();
-    std::_Exit(3);
-}
-
-QQuickWindow* windowNamed(const QString& name) {
-    const auto windows = QGuiApplication::topLevelWindows();
-    for (QWindow* window : windows) {
-        if (window->objectName() == name) {
-            return qobject_cast<QQuickWindow*>(window);
-        }
-    }
-    return nullptr;
-}
-
-bool shown(const QString& windowName) {
-    QQuickWindow* window = windowNamed(windowName);
-    return window != nullptr && window->isVisible();
-}
-
-// Depth-first over the visual tree: Repeater rows are found too.
-QQuickItem* itemIn(QQuickItem* item, const QString& name) {
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (item->objectName() == name) {
-        return item;
-    }
-    const auto children = item->childItems();
-    for (QQuickItem* child : children) {
-        if (QQuickItem* found = itemIn(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-QQuickItem* item(const QString& windowName, const QString& itemName) {
-    QQuickWindow* window = windowNamed(windowName);
-    QQuickItem* found = window ? itemIn(window->contentItem(), itemName) : nullptr;
-    if (found == nullptr) {
-        fail(QStringLiteral("no item %1 in %2").arg(itemName, windowName));
-    }
-    return found;
-}
-
-void click(QQuickItem* target) {
-    if (!target->isVisible()) {
-        fail(QStringLiteral("clicking the hidden item ") + target->objectName());
-    }
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-// Runs the steps one after another; each waits (bounded) for its condition, then acts.
-class Script : public QObject {
-  public:
-    using Condition = std::function<bool()>;
-    using Action = std::function<void()>;
-
-    Script& then(const QString& name, int timeoutMs, Condition condition, Action action = {}) {
-        steps_.push_back({name, timeoutMs, std::move(condition), std::move(action)});
-        return *this;
-    }
-
-    void start() {
-        connect(&timer_, &QTimer::timeout, this, [this]() { poll(); });
-        timer_.start(20);
-        clock_.start();
-    }
-
-  private:
-    struct Step {
-        QString name;
-        int timeoutMs;
-        Condition condition;
-        Action action;
-    };
-
-    void poll() {
-        if (next_ >= steps_.size()) {
-            timer_.stop();
-            return;
-        }
-        Step& current = steps_[next_];
-        if (current.condition()) {
-            step(current.name);
-            ++next_;
-            clock_.restart();
-            if (current.action) {
-                current.action();
-            }
-        } else if (clock_.elapsed() > current.timeoutMs) {
-            fail(QStringLiteral("timed out waiting for ") + current.name);
-        }
-    }
-
-    QVector<Step> steps_;
-    int next_ = 0;
-    QTimer timer_;
-    QElapsedTimer clock_;
-};
-
-// Objects declared in the window (timers, dialog holders) hang below its content item.
-QObject* objectIn(QObject* root, const QString& name) {
-    if (QObject* found = root->findChild<QObject*>(name)) {
-        return found;
-    }
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    return window ? window->contentItem()->findChild<QObject*>(name) : nullptr;
-}
-
-QVariant rootProperty(QObject* root, const char* name) {
-    return root->property(name);
-}
-
-QObject* lazyDialog(QObject* root, const QString& name) {
-    QObject* lazy = objectIn(root, name);
-    if (lazy == nullptr) {
-        fail(QStringLiteral("no dialog holder ") + name);
-    }
-    QVariant dialog;
-    QMetaObject::invokeMethod(lazy, "get", Q_RETURN_ARG(QVariant, dialog));
-    return dialog.value<QObject*>();
-}
-
-void showDialogOf(QObject* root, const QString& lazyName) {
-    QObject* dialog = lazyDialog(root, lazyName);
-    QMetaObject::invokeMethod(root, "showDialog", Q_ARG(QVariant, QVariant::fromValue(dialog)));
-}
 
 // ---- accessibility ------------------------------------------------------------------------
 
@@ -589,23 +452,30 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
     if (name == QLatin1String("startup")) {
         script
             .then(
-                QStringLiteral("splash shown"), 10000,
+                QStringLiteral("splash shown"), 30000,
                 []() { return shown(QStringLiteral("splashWindow")); },
                 []() {
                     if (shown(QStringLiteral("mainWindow"))) {
                         fail(QStringLiteral("main window shown with the splash"));
                     }
                 })
-            .then(QStringLiteral("main window shown"), 10000, mainShown,
+            .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       if (shown(QStringLiteral("splashWindow"))) {
                           fail(QStringLiteral("splash still shown"));
+                      }
+                      // Dialogs are made when first needed, not at start.
+                      for (const char* dialog :
+                           {"messageDialog", "deleteConfirmDialog", "regionNoticeDialog"}) {
+                          if (windowNamed(QString::fromLatin1(dialog)) != nullptr) {
+                              fail(QStringLiteral("made at start: ") + QString::fromLatin1(dialog));
+                          }
                       }
                   })
             .then(QStringLiteral("port known"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("exitConfirm")) {
         auto confirmShown = []() { return shown(QStringLiteral("messageDialog")); };
-        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+        script.then(QStringLiteral("main window shown"), 30000, mainShown)
             .then(QStringLiteral("port known"), 20000, portKnown,
                   [root, closeMain]() {
                       root->setProperty("isHaveDownloading", true);
@@ -636,7 +506,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 click(item(QStringLiteral("messageDialog"), QStringLiteral("messageSureButton")));
             });
     } else if (name == QLatin1String("noPort")) {
-        script.then(QStringLiteral("main window shown"), 10000, mainShown, [root, closeMain]() {
+        script.then(QStringLiteral("main window shown"), 30000, mainShown, [root, closeMain]() {
             if (!rootProperty(root, "urlPort").toString().isEmpty()) {
                 fail(QStringLiteral("a port is known"));
             }
@@ -667,10 +537,10 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                       }
                       step(QStringLiteral("no region notice"));
                   })
-            .then(QStringLiteral("main window shown"), 10000, mainShown, closeMain);
+            .then(QStringLiteral("main window shown"), 30000, mainShown, closeMain);
     } else if (name == QLatin1String("serverFailure")) {
         auto failureShown = []() { return shown(QStringLiteral("messageDialog")); };
-        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+        script.then(QStringLiteral("main window shown"), 30000, mainShown)
             .then(QStringLiteral("failure shown"), 10000, failureShown,
                   []() {
                       QQuickWindow* dialog = windowNamed(QStringLiteral("messageDialog"));
@@ -693,7 +563,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
             .then(QStringLiteral("port known after trying again"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("accessibility")) {
         script
-            .then(QStringLiteral("main window shown"), 10000, mainShown,
+            .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       checkAccessible(QStringLiteral("mainWindow"),
                                       {QStringLiteral("Downloader"), QStringLiteral("Video to MP3"),

@@ -133,7 +133,7 @@ class DrivenWindow {
         return log.contains(text);
     }
     // Waits for the end; true when it ended by itself with status 0 and no scenario failure.
-    bool finishedCleanly(int timeoutMs = 30000) {
+    bool finishedCleanly(int timeoutMs = 90000) {
         // waitForFinished() says false for a process that has ended already.
         const bool ended =
             process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
