@@ -442,6 +442,45 @@ void buildConvertScenario(Script& script, QObject* root) {
             [root]() { qobject_cast<QQuickWindow*>(root)->close(); });
 }
 
+// Times one conversion of VVD_CONVERT_LONG from the window: from the click on "Convert" to the
+// task listed as finished (the list polls every 100 ms meanwhile). Prints "converted in <ms>".
+void buildConvertTimingScenario(Script& script, QObject* root) {
+    const QString source = qEnvironmentVariable("VVD_CONVERT_LONG");
+    auto clock = std::make_shared<QElapsedTimer>();
+    script
+        .then(QStringLiteral("main window shown"), 10000,
+              []() { return shown(QStringLiteral("mainWindow")); })
+        .then(
+            QStringLiteral("port known"), 20000,
+            [root]() { return !rootProperty(root, "urlPort").toString().isEmpty(); },
+            [root, source]() {
+                QMetaObject::invokeMethod(root, "selectMainTabIndex", Q_ARG(int, 1));
+                pageList("convertingList")->setProperty("interval", 100);
+                callPage("addFiles", QVariantList{source});
+            })
+        .then(
+            QStringLiteral("video added"), 20000,
+            []() {
+                return listCount("convertingList") == 1 &&
+                       rowShown("convertingList", QStringLiteral("convertingRow_"), 0);
+            },
+            [clock]() {
+                const QString name =
+                    QStringLiteral("convertingRow_") +
+                    listRow("convertingList", 0).value(QStringLiteral("id")).toString();
+                clock->start();
+                click(item(QStringLiteral("mainWindow"), name)
+                          ->findChild<QQuickItem*>(QStringLiteral("convertingActionButton")));
+            })
+        .then(
+            QStringLiteral("finished"), 600000,
+            []() { return listCount("convertingList") == 0 && listCount("finishedList") == 1; },
+            [root, clock]() {
+                step(QStringLiteral("converted in %1 ms").arg(clock->elapsed()));
+                qobject_cast<QQuickWindow*>(root)->close();
+            });
+}
+
 // ---- scenarios ------------------------------------------------------------------------------
 
 void buildScenario(const QString& name, Script& script, QObject* root) {
@@ -639,6 +678,8 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 });
     } else if (name == QLatin1String("convert")) {
         buildConvertScenario(script, root);
+    } else if (name == QLatin1String("convertTiming")) {
+        buildConvertTimingScenario(script, root);
     } else {
         fail(QStringLiteral("unknown scenario ") + name);
     }
