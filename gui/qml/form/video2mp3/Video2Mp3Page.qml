@@ -66,10 +66,9 @@ WRectangle {
                 && response.code === 0;
     }
 
+    // A tab click clears the red dot; "Finished" reloads its list.
     function selectTab(index) {
-        if (index === 1) {
-            tabs.redRound = false;
-        }
+        tabs.redRound = false;
         tabs.itemSelectIndex = index;
         if (index === 1 && rootWindow) {
             rootWindow.loadConvertFinishList();
