@@ -31,6 +31,14 @@
 
 namespace {
 
+// Keys go to the window that has the focus: wait until a dialog has taken it (the window is
+// active and its focus-in has reached an item), as it has by the time a person presses a key.
+bool shownAndActive(const QString& name) {
+    QQuickWindow* window = windowNamed(name);
+    return window != nullptr && window->isVisible() && window->isActive() &&
+           window->activeFocusItem() != nullptr;
+}
+
 // ---- accessibility ------------------------------------------------------------------------
 
 bool isPressable(QAccessibleInterface* iface) {
@@ -555,7 +563,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
         script.then(QStringLiteral("port known"), 20000, portKnown)
             .then(
                 QStringLiteral("region notice shown"), 8000,
-                []() { return shown(QStringLiteral("regionNoticeDialog")); },
+                []() { return shownAndActive(QStringLiteral("regionNoticeDialog")); },
                 []() {
                     QQuickWindow* dialog = windowNamed(QStringLiteral("regionNoticeDialog"));
                     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -601,7 +609,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                   })
             .then(QStringLiteral("port known after trying again"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("accessibility")) {
-        script
+        script.then(QStringLiteral("port known"), 30000, portKnown)
             .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       checkAccessible(QStringLiteral("mainWindow"),
@@ -613,8 +621,11 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                       if (!QTest::qWaitForWindowActive(window, 5000)) {
                           fail(QStringLiteral("the main window does not become active"));
                       }
-                      // The offscreen platform activates the window without sending it
-                      // the focus-in a window system sends; deliver it as one would.
+                      // The offscreen platform may activate the window without sending
+                      // it the focus-in a window system sends: wait for it a while, then
+                      // deliver it as one would.
+                      (void)QTest::qWaitFor(
+                          [window]() { return window->activeFocusItem() != nullptr; }, 2000);
                       if (!window->contentItem()->hasActiveFocus()) {
                           QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
                           QCoreApplication::sendEvent(window, &in);
@@ -634,18 +645,19 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 [root]() { showDialogOf(root, QStringLiteral("deleteConfirmDialogHolder")); })
             .then(
                 QStringLiteral("delete dialog shown"), 5000,
-                []() { return shown(QStringLiteral("deleteConfirmDialog")); },
+                []() { return shownAndActive(QStringLiteral("deleteConfirmDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("deleteConfirmDialog"),
                                     {QStringLiteral("Cancel"), QStringLiteral("Delete")});
                     QTest::keyClick(windowNamed(QStringLiteral("deleteConfirmDialog")),
                                     Qt::Key_Escape);
                 })
+            .then(QStringLiteral("Esc closed the delete dialog"), 5000,
+                  []() { return !shown(QStringLiteral("deleteConfirmDialog")); })
             .then(
-                QStringLiteral("Esc closed the delete dialog"), 5000,
+                QStringLiteral("the dimming mask went with it"), 5000,
                 []() {
-                    return !shown(QStringLiteral("deleteConfirmDialog")) &&
-                           !item(QStringLiteral("mainWindow"), QStringLiteral("mantleRect"))
+                    return !item(QStringLiteral("mainWindow"), QStringLiteral("mantleRect"))
                                 ->isVisible();
                 },
                 [root]() {
@@ -657,7 +669,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 })
             .then(
                 QStringLiteral("message dialog shown"), 5000,
-                []() { return shown(QStringLiteral("messageDialog")); },
+                []() { return shownAndActive(QStringLiteral("messageDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("messageDialog"),
                                     {QStringLiteral("Cancel"), QStringLiteral("Sure")});
@@ -669,7 +681,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 [root]() { showDialogOf(root, QStringLiteral("regionNoticeDialogHolder")); })
             .then(
                 QStringLiteral("region notice shown"), 5000,
-                []() { return shown(QStringLiteral("regionNoticeDialog")); },
+                []() { return shownAndActive(QStringLiteral("regionNoticeDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("regionNoticeDialog"), {QStringLiteral("OK")});
                     // Its one way out: the button quits.
@@ -708,6 +720,27 @@ int main(int argc, char* argv[]) {
     Script script;
     buildScenario(scenario, script, engine.rootObjects().constFirst());
     script.start();
+
+    // Windows of other tests on this machine start their servers at the same time, and two
+    // servers may pick the same free port: the one that loses ends before its port line, and
+    // the window offers to try again. Do what a person would (a few times at most), except in
+    // the scenarios about a server that does not start.
+    QTimer retry;
+    int retries = 0;
+    if (scenario != QLatin1String("serverFailure") && scenario != QLatin1String("noPort")) {
+        QObject::connect(&retry, &QTimer::timeout, [&retries]() {
+            QQuickWindow* dialog = windowNamed(QStringLiteral("messageDialog"));
+            if (dialog == nullptr || !dialog->isVisible() ||
+                dialog->property("kind").toInt() != 2 || retries >= 3) {
+                return;
+            }
+            ++retries;
+            step(QStringLiteral("the server did not start, trying again: ") +
+                 dialog->property("detail").toString().simplified());
+            click(item(QStringLiteral("messageDialog"), QStringLiteral("messageSureButton")));
+        });
+        retry.start(100);
+    }
     const int result = QApplication::exec();
     QmlUtils::instance()->discardServerProcess();
     return result;
