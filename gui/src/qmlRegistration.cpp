@@ -1,5 +1,6 @@
 #include "qmlRegistration.h"
 
+#include <qqml.h>
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
@@ -7,11 +8,32 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "convertFinishedList.h"
+#include "convertingList.h"
+#include "downloadingList.h"
+#include "filePicker.h"
+#include "finishedList.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
 #include "translator.h"
 
 namespace {
+
+void registerModelTypes() {
+    static const bool registered = [] {
+        const char* uri = "Valdrin.Models";
+        qmlRegisterUncreatableType<TaskListModel>(uri, 1, 0, "TaskListModel",
+                                                  QStringLiteral("a list's own model"));
+        qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
+        qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
+        qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");
+        qmlRegisterType<ConvertFinishedList>(uri, 1, 0, "ConvertFinishedList");
+        qmlRegisterType<FilePicker>("Valdrin.Desktop", 1, 0, "FilePicker");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 // Registered in C++ before any text is laid out: a font added after a text using its family
 // was laid out draws that text with the wrong glyphs on machines that lack the font.
 const char* const kInterWeights[] = {"Thin",     "ExtraLight", "Light",     "Regular", "Medium",
@@ -42,6 +64,7 @@ QList<int> registerApplicationFonts() {
 void registerQmlTypes(QQmlEngine& engine) {
     registerApplicationFonts();
     Toou2D::create(&engine);
+    registerModelTypes();
 
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());

@@ -1,0 +1,178 @@
+#include "downloadingList.h"
+
+#include "taskFields.h"
+
+namespace {
+
+const QString kStatus = QStringLiteral("status");
+
+}  // namespace
+
+DownloadingList::DownloadingList(QObject* parent) : QObject(parent), model_(roles()) {
+    timer_.setInterval(2000);
+    connect(&timer_, &QTimer::timeout, this, &DownloadingList::pollDue);
+    connect(&model_, &TaskListModel::countChanged, this, &DownloadingList::countChanged);
+    timer_.start();
+}
+
+QStringList DownloadingList::roles() {
+    return {QStringLiteral("id"),        QStringLiteral("title"),
+            QStringLiteral("image"),     QStringLiteral("downloadedSize"),
+            QStringLiteral("totalSize"), QStringLiteral("time"),
+            QStringLiteral("rate"),      QStringLiteral("progress"),
+            QStringLiteral("status"),    QStringLiteral("format"),
+            QStringLiteral("quality"),   QStringLiteral("isLive")};
+}
+
+bool DownloadingList::isActiveStatus(const QString& status) {
+    return status == QLatin1String("downloading") || status == QLatin1String("waiting") ||
+           status == QLatin1String("analyzing");
+}
+
+void DownloadingList::setCurrentPage(bool current) {
+    if (current != currentPage_) {
+        currentPage_ = current;
+        emit currentPageChanged();
+    }
+    setPolling(current);
+}
+
+void DownloadingList::setInterval(int ms) {
+    if (ms != timer_.interval()) {
+        timer_.setInterval(ms);
+        emit intervalChanged();
+    }
+}
+
+void DownloadingList::setPolling(bool on) {
+    const bool was = timer_.isActive();
+    if (on) {
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+    if (was != on) {
+        emit pollingChanged();
+    }
+}
+
+void DownloadingList::setResumeAll(bool value) {
+    if (value != isResumeAll_) {
+        isResumeAll_ = value;
+        emit isResumeAllChanged();
+    }
+    const bool having = !value;
+    if (having != isHaveDownloading_) {
+        isHaveDownloading_ = having;
+        emit isHaveDownloadingChanged();
+    }
+}
+
+void DownloadingList::scrolled() {
+    setPolling(true);
+}
+
+void DownloadingList::serverError() {
+    setPolling(false);
+}
+
+void DownloadingList::noteDeleteRequested(const QVariant& ids, bool all) {
+    if (all) {
+        for (int i = 0; i < model_.count(); ++i) {
+            deleting_.insert(model_.idAt(i));
+        }
+        return;
+    }
+    for (const QString& id : taskFields::textList(ids)) {
+        deleting_.insert(id);
+    }
+}
+
+bool DownloadingList::apply(const QVariant& reply, bool firstLoad) {
+    std::optional<QVariantList> tasks = taskFields::replyTasks(reply);
+    if (!tasks) {
+        return false;
+    }
+
+    // Rows in the server's order (newest first), each field read leniently.
+    QVector<TaskListModel::Row> rows;
+    rows.reserve(tasks->size());
+    qint64 total = 0;
+    bool anyActive = false;
+    QSet<QString> ids;
+    for (const QVariant& item : qAsConst(*tasks)) {
+        const QVariantMap task = item.toMap();
+        TaskListModel::Row row;
+        row.reserve(12);
+        const QString id = taskFields::text(task, QStringLiteral("id"));
+        const qint64 size = taskFields::integer(task, QStringLiteral("totalSize"));
+        const QString status = taskFields::text(task, kStatus);
+        row << id << taskFields::text(task, QStringLiteral("name"))
+            << taskFields::text(task, QStringLiteral("thumbnail"))
+            << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadedSize")))
+            << static_cast<double>(size) << taskFields::text(task, QStringLiteral("time"))
+            << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadSpeed")))
+            << static_cast<int>(taskFields::integer(task, QStringLiteral("progress"))) << status
+            << taskFields::text(task, QStringLiteral("format"))
+            << taskFields::text(task, QStringLiteral("quality"))
+            << taskFields::boolean(task, QStringLiteral("isLive"));
+        rows.push_back(row);
+        ids.insert(id);
+        total = taskFields::saturatingAdd(total, size);
+        anyActive = anyActive || isActiveStatus(status);
+    }
+
+    if (!firstLoad) {
+        // Tasks that left without a delete finished in the meantime; tasks that turned to
+        // "error" failed.
+        bool finished = false;
+        const int statusRole = model_.roleIndex(kStatus);
+        for (int i = 0; i < model_.count(); ++i) {
+            const QString id = model_.idAt(i);
+            if (ids.contains(id)) {
+                continue;
+            }
+            if (deleting_.contains(id)) {
+                continue;
+            }
+            finished = true;
+            emit taskFinished(id, model_.value(i, QStringLiteral("title")).toString());
+        }
+        for (const TaskListModel::Row& row : qAsConst(rows)) {
+            const QString id = row.at(0).toString();
+            if (row.at(statusRole).toString() != QLatin1String("error") ||
+                failureNoted_.contains(id)) {
+                continue;
+            }
+            const int at = model_.indexOf(id);
+            if (at >= 0 && model_.value(at, kStatus).toString() != QLatin1String("error")) {
+                failureNoted_.insert(id);
+                emit taskFailed(id, row.at(1).toString());
+            }
+        }
+        if (finished) {
+            emit finishedMeanwhile();
+        }
+    } else {
+        // Tasks already in error when the window starts were reported before.
+        for (const TaskListModel::Row& row : qAsConst(rows)) {
+            if (row.at(model_.roleIndex(kStatus)).toString() == QLatin1String("error")) {
+                failureNoted_.insert(row.at(0).toString());
+            }
+        }
+    }
+    // Ids that are gone no longer need remembering.
+    for (auto it = deleting_.begin(); it != deleting_.end();) {
+        it = ids.contains(*it) ? std::next(it) : deleting_.erase(it);
+    }
+
+    model_.sync(rows);
+
+    if (total != totalSize_) {
+        totalSize_ = total;
+        emit totalSizeChanged();
+    }
+    setResumeAll(!anyActive);
+    setPolling(anyActive && currentPage_);
+    return true;
+}

@@ -1,0 +1,68 @@
+#include "finishedList.h"
+
+#include "taskFields.h"
+
+FinishedList::FinishedList(QObject* parent) : QObject(parent), model_(roles()) {
+    connect(&model_, &TaskListModel::countChanged, this, &FinishedList::countChanged);
+}
+
+QStringList FinishedList::roles() {
+    return {
+        QStringLiteral("id"),        QStringLiteral("title"),     QStringLiteral("image"),
+        QStringLiteral("totalSize"), QStringLiteral("videoTime"), QStringLiteral("resolutionRatio"),
+        QStringLiteral("format"),    QStringLiteral("status"),    QStringLiteral("finishTime"),
+        QStringLiteral("path"),      QStringLiteral("filePath")};
+}
+
+bool FinishedList::apply(const QVariant& reply) {
+    std::optional<QVariantList> tasks = taskFields::replyTasks(reply);
+    if (!tasks) {
+        return false;
+    }
+    QVector<TaskListModel::Row> rows;
+    rows.reserve(tasks->size());
+    qint64 total = 0;
+    for (const QVariant& item : qAsConst(*tasks)) {
+        const QVariantMap task = item.toMap();
+        const QString title = taskFields::text(task, QStringLiteral("name"));
+        const QString folder = taskFields::text(task, QStringLiteral("path"));
+        const QString format = taskFields::text(task, QStringLiteral("format"));
+        const qint64 size = taskFields::integer(task, QStringLiteral("totalSize"));
+        TaskListModel::Row row;
+        row << taskFields::text(task, QStringLiteral("id")) << title
+            << taskFields::text(task, QStringLiteral("thumbnail")) << static_cast<double>(size)
+            << taskFields::text(task, QStringLiteral("videoTime"))
+            << taskFields::text(task, QStringLiteral("quality")) << format
+            << taskFields::text(task, QStringLiteral("status"))
+            << static_cast<double>(taskFields::integer(task, QStringLiteral("finishTime")))
+            << folder << filePath(folder, title, format);
+        rows.push_back(row);
+        total = taskFields::saturatingAdd(total, size);
+    }
+    model_.sync(rows);
+    if (total != totalSize_) {
+        totalSize_ = total;
+        emit totalSizeChanged();
+    }
+    return true;
+}
+
+QString FinishedList::filePath(const QString& folder, const QString& title, const QString& format) {
+    QString path = folder;
+#ifdef Q_OS_WIN
+    if (!path.endsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('\\');
+    }
+#else
+    if (!path.endsWith(QLatin1Char('/'))) {
+        path += QLatin1Char('/');
+    }
+#endif
+    return path + title + QLatin1Char('.') + format;
+}
+
+QUrl FinishedList::fileUrl(const QString& path) {
+    // fromLocalFile encodes "#", "%", spaces and non-ASCII characters once and turns a
+    // network path ("\\server\share\...") into a file address with a host.
+    return QUrl::fromLocalFile(path);
+}

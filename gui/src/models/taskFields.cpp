@@ -1,0 +1,133 @@
+#include "taskFields.h"
+
+#include <QJSValue>
+
+#include <cmath>
+#include <limits>
+
+namespace taskFields {
+
+namespace {
+
+QVariant plain(const QVariant& value) {
+    // Values handed over from QML may still be script values.
+    if (value.userType() == qMetaTypeId<QJSValue>()) {
+        return value.value<QJSValue>().toVariant();
+    }
+    return value;
+}
+
+}  // namespace
+
+std::optional<QVariantList> replyTasks(const QVariant& reply) {
+    const QVariant envelope = plain(reply);
+    if (envelope.userType() != QMetaType::QVariantMap) {
+        return std::nullopt;
+    }
+    const QVariant data = plain(envelope.toMap().value(QStringLiteral("data")));
+    if (data.userType() != QMetaType::QVariantMap) {
+        return std::nullopt;
+    }
+    const QVariant download = plain(data.toMap().value(QStringLiteral("download")));
+    if (download.userType() == QMetaType::QVariantList) {
+        return download.toList();
+    }
+    if (download.userType() == QMetaType::QStringList) {
+        return QVariantList{};
+    }
+    // A null or missing list is an empty one.
+    if (!download.isValid() || download.isNull()) {
+        return QVariantList{};
+    }
+    return std::nullopt;
+}
+
+QString text(const QVariantMap& object, const QString& key) {
+    const QVariant value = object.value(key);
+    switch (value.userType()) {
+        case QMetaType::QString:
+            return value.toString();
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return value.toString();
+        case QMetaType::Double: {
+            const double d = value.toDouble();
+            if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
+                return QString::number(static_cast<qint64>(d));
+            }
+            return QString::number(d);
+        }
+        default:
+            return QString();
+    }
+}
+
+qint64 integer(const QVariantMap& object, const QString& key) {
+    const QVariant value = object.value(key);
+    switch (value.userType()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            return value.toLongLong();
+        case QMetaType::ULongLong: {
+            const qulonglong u = value.toULongLong();
+            return u > static_cast<qulonglong>(std::numeric_limits<qint64>::max())
+                       ? std::numeric_limits<qint64>::max()
+                       : static_cast<qint64>(u);
+        }
+        case QMetaType::Double: {
+            const double d = value.toDouble();
+            if (!std::isfinite(d)) {
+                return 0;
+            }
+            if (d >= 9.2e18) {
+                return std::numeric_limits<qint64>::max();
+            }
+            if (d <= -9.2e18) {
+                return std::numeric_limits<qint64>::min();
+            }
+            return static_cast<qint64>(d);
+        }
+        case QMetaType::QString: {
+            bool ok = false;
+            const qint64 n = value.toString().trimmed().toLongLong(&ok);
+            return ok ? n : 0;
+        }
+        default:
+            return 0;
+    }
+}
+
+bool boolean(const QVariantMap& object, const QString& key) {
+    const QVariant value = object.value(key);
+    return value.userType() == QMetaType::Bool && value.toBool();
+}
+
+QStringList textList(const QVariant& value) {
+    const QVariant v = plain(value);
+    if (v.userType() == QMetaType::QString) {
+        return {v.toString()};
+    }
+    QStringList out;
+    if (v.canConvert<QVariantList>() && v.userType() != QMetaType::QString) {
+        for (const QVariant& item : v.toList()) {
+            QVariantMap holder{{QStringLiteral("v"), item}};
+            out << text(holder, QStringLiteral("v"));
+        }
+    }
+    return out;
+}
+
+qint64 saturatingAdd(qint64 a, qint64 b) {
+    if (b > 0 && a > std::numeric_limits<qint64>::max() - b) {
+        return std::numeric_limits<qint64>::max();
+    }
+    if (b < 0 && a < std::numeric_limits<qint64>::min() - b) {
+        return std::numeric_limits<qint64>::min();
+    }
+    return a + b;
+}
+
+}  // namespace taskFields

@@ -1,0 +1,26 @@
+// Lenient reading of the task objects in the server's replies: a member may be missing, null
+// or of another type, and reads as empty text, 0 or false then.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <optional>
+
+namespace taskFields {
+
+// The `data.download` array of a reply envelope; none for the text "error" or a reply that is
+// not an envelope with such an array.
+std::optional<QVariantList> replyTasks(const QVariant& reply);
+
+QString text(const QVariantMap& object, const QString& key);
+// Whole numbers, also from a text of digits; fractions are cut; 0 for anything else.
+qint64 integer(const QVariantMap& object, const QString& key);
+bool boolean(const QVariantMap& object, const QString& key);
+// One text or a list of texts as a list.
+QStringList textList(const QVariant& value);
+
+qint64 saturatingAdd(qint64 a, qint64 b);
+
+}  // namespace taskFields

@@ -1,0 +1,317 @@
+// The "Downloading" list on scripted sequences of `list` replies: rows, the red dot, the
+// header state, polling, and the finish and failure events behind the notifications.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "literals.h"
+
+#include "downloadingList.h"
+
+namespace {
+
+QVariantMap task(const QString& id, const QString& status, int progress = 0,
+                 qint64 totalSize = 1000) {
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), QString(QStringLiteral("Clip ") + id)},
+            {QStringLiteral("thumbnail"), QStringLiteral("http://127.0.0.1/t.jpg")},
+            {QStringLiteral("format"), QStringLiteral("mp4")},
+            {QStringLiteral("quality"), QStringLiteral("720P")},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("status"), status},
+            {QStringLiteral("downloadedSize"), totalSize * progress / 100},
+            {QStringLiteral("totalSize"), totalSize},
+            {QStringLiteral("downloadSpeed"), 2048},
+            {QStringLiteral("time"), QStringLiteral("00:00:05")},
+            {QStringLiteral("isLive"), false}};
+}
+
+// A reply as QML hands it over: numbers are doubles.
+QVariantMap reply(const QVariantList& tasks) {
+    QVariantList asDoubles;
+    for (const QVariant& t : tasks) {
+        QVariantMap m = t.toMap();
+        for (auto it = m.begin(); it != m.end(); ++it) {
+            if (it->userType() == QMetaType::Int || it->userType() == QMetaType::LongLong) {
+                *it = it->toDouble();
+            }
+        }
+        asDoubles << m;
+    }
+    return {{QStringLiteral("code"), 0.0},
+            {QStringLiteral("msg"), QStringLiteral("success")},
+            {QStringLiteral("data"), QVariantMap{{QStringLiteral("download"), asDoubles}}}};
+}
+
+QString ids(DownloadingList& list) {
+    QStringList out;
+    for (int i = 0; i < list.model()->count(); ++i) {
+        out << list.model()->idAt(i);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+}  // namespace
+
+class TstDownloadingList : public QObject {
+    Q_OBJECT
+  private slots:
+    void headerState_data();
+    void headerState();
+    void finishingPutsTheRedDotDeletingDoesNot_data();
+    void finishingPutsTheRedDotDeletingDoesNot();
+    void pollWithTheSameIdsUpdatesInPlace();
+    void repliesThatChangeNothing_data();
+    void repliesThatChangeNothing();
+    void failureIsReportedOncePerTask();
+    void pollingControl();
+    void lenientFields();
+    void benchmarkThousandRows();
+};
+
+void TstDownloadingList::headerState_data() {
+    QTest::addColumn<QStringList>("statuses");
+    QTest::addColumn<bool>("resumeAll");
+    QTest::addColumn<bool>("polling");
+
+    QTest::newRow("empty") << QStringList{} << true << false;
+    QTest::newRow("only paused") << QStringList{u"pause"_s, u"pause"_s} << true << false;
+    QTest::newRow("paused and failed") << QStringList{u"pause"_s, u"error"_s} << true << false;
+    QTest::newRow("one downloading") << QStringList{u"pause"_s, u"downloading"_s} << false << true;
+    QTest::newRow("one waiting") << QStringList{u"error"_s, u"waiting"_s} << false << true;
+    QTest::newRow("one analyzing") << QStringList{u"analyzing"_s} << false << true;
+}
+
+void TstDownloadingList::headerState() {
+    QFETCH(QStringList, statuses);
+    QFETCH(bool, resumeAll);
+    QFETCH(bool, polling);
+
+    DownloadingList list;
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVariantList tasks;
+    for (int i = 0; i < statuses.size(); ++i) {
+        tasks << task(QString::number(i), statuses.at(i), 10, 1000 + i);
+    }
+    for (bool first : {true, false}) {
+        QVERIFY(list.apply(reply(tasks), first));
+        QCOMPARE(list.count(), statuses.size());
+        QCOMPARE(list.isResumeAll(), resumeAll);
+        QCOMPARE(list.isHaveDownloading(), !resumeAll);
+        QCOMPARE(list.polling(), polling);
+        QCOMPARE(list.totalSize(),
+                 statuses.isEmpty()
+                     ? 0.0
+                     : 1000.0 * statuses.size() + statuses.size() * (statuses.size() - 1) / 2);
+    }
+}
+
+void TstDownloadingList::finishingPutsTheRedDotDeletingDoesNot_data() {
+    QTest::addColumn<QString>("deleted");   // u""_s, an id, or u"*"_s for all
+    QTest::addColumn<QString>("next");      // ids of the next reply
+    QTest::addColumn<QString>("finished");  // ids reported as finished
+
+    QTest::newRow("one finished") << ""
+                                  << "a,c"
+                                  << "b";
+    QTest::newRow("one finished, one new") << ""
+                                           << "d,a,c"
+                                           << "b";
+    QTest::newRow("all finished") << ""
+                                  << ""
+                                  << "a,b,c";
+    QTest::newRow("one deleted") << "b"
+                                 << "a,c"
+                                 << "";
+    QTest::newRow("one deleted, one finished") << "b"
+                                               << "c"
+                                               << "a";
+    QTest::newRow("all deleted") << "*"
+                                 << ""
+                                 << "";
+    QTest::newRow("deleted, not gone yet") << "b"
+                                           << "a,b,c"
+                                           << "";
+}
+
+void TstDownloadingList::finishingPutsTheRedDotDeletingDoesNot() {
+    QFETCH(QString, deleted);
+    QFETCH(QString, next);
+    QFETCH(QString, finished);
+
+    DownloadingList list;
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVariantMap all{{u"a"_s, task(u"a"_s, u"downloading"_s, 40)},
+                    {u"b"_s, task(u"b"_s, u"downloading"_s, 90)},
+                    {u"c"_s, task(u"c"_s, u"waiting"_s)},
+                    {u"d"_s, task(u"d"_s, u"waiting"_s)}};
+    QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
+    QSignalSpy done(&list, &DownloadingList::taskFinished);
+    QVERIFY(list.apply(reply({all[u"a"_s], all[u"b"_s], all[u"c"_s]}), true));
+    if (deleted == QLatin1String("*")) {
+        list.noteDeleteRequested(QVariantList{}, true);
+    } else if (!deleted.isEmpty()) {
+        list.noteDeleteRequested(QVariantList{deleted}, false);
+    }
+    QVariantList tasks;
+    for (const QString& id : next.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        tasks << all[id];
+    }
+    QVERIFY(list.apply(reply(tasks), false));
+    QCOMPARE(ids(list), next);
+    QStringList reported;
+    for (const QList<QVariant>& args : done) {
+        reported << args.at(0).toString();
+        QCOMPARE(args.at(1).toString(), QStringLiteral("Clip ") + args.at(0).toString());
+    }
+    QCOMPARE(reported.join(QLatin1Char(',')), finished);
+    QCOMPARE(dot.count(), finished.isEmpty() ? 0 : 1);
+
+    // A delete that took effect is forgotten: a later task with the same id that finishes
+    // counts again.
+    if (!deleted.isEmpty() && deleted != QLatin1String("*") && !next.contains(deleted)) {
+        QVERIFY(list.apply(reply({all[deleted]}), false));
+        QVERIFY(list.apply(reply({}), false));
+        QCOMPARE(done.last().at(0).toString(), deleted);
+    }
+}
+
+void TstDownloadingList::pollWithTheSameIdsUpdatesInPlace() {
+    DownloadingList list;
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 10), task(u"b"_s, u"pause"_s, 50)}),
+                       true));
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(list.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
+    // "a" progresses, "b" is resumed and waits.
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}),
+                       false));
+    QCOMPARE(inserted.count() + removed.count() + reset.count() + dot.count(), 0);
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(list.model()->value(0, u"progress"_s).toInt(), 20);
+    QCOMPARE(list.model()->value(0, u"downloadedSize"_s).toDouble(), 200.0);
+    QCOMPARE(list.model()->value(1, u"status"_s).toString(), QStringLiteral("waiting"));
+    // The same reply again changes nothing at all.
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}),
+                       false));
+    QCOMPARE(changed.count(), 2);
+}
+
+void TstDownloadingList::repliesThatChangeNothing_data() {
+    QTest::addColumn<QVariant>("bad");
+    QTest::newRow("error text") << QVariant(QStringLiteral("error"));
+    QTest::newRow("no data") << QVariant(QVariantMap{{u"code"_s, 0.0}});
+    QTest::newRow("list not an array")
+        << QVariant(QVariantMap{{u"code"_s, 0.0}, {u"data"_s, QVariantMap{{u"download"_s, 5.0}}}});
+}
+
+void TstDownloadingList::repliesThatChangeNothing() {
+    QFETCH(QVariant, bad);
+    DownloadingList list;
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 10)}), true));
+    QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
+    QVERIFY(!list.apply(bad, false));
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(dot.count(), 0);
+    QVERIFY(list.isHaveDownloading());
+    QVERIFY(list.polling());
+}
+
+void TstDownloadingList::failureIsReportedOncePerTask() {
+    DownloadingList list;
+    QSignalSpy failed(&list, &DownloadingList::taskFailed);
+    // Already failed when the window starts: not reported.
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s), task(u"old"_s, u"error"_s)}), true));
+    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("a"));
+    QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Clip a"));
+    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QVERIFY(
+        list.apply(reply({task(u"a"_s, u"downloading"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QCOMPARE(failed.count(), 1);
+    // A new task that appears already failed was never seen running: nothing to report.
+    QVERIFY(list.apply(reply({task(u"n"_s, u"error"_s), task(u"a"_s, u"error"_s, 30)}), false));
+    QCOMPARE(failed.count(), 1);
+}
+
+void TstDownloadingList::pollingControl() {
+    DownloadingList list;
+    list.setInterval(20);
+    QVERIFY(list.polling());  // runs at start
+    QSignalSpy due(&list, &DownloadingList::pollDue);
+    QVERIFY(due.wait(2000));
+
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s)}), true));
+    QVERIFY(list.polling());
+    // The other tool is shown: stop, and a late reply with active tasks does not restart it.
+    list.setCurrentPage(false);
+    QVERIFY(!list.polling());
+    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s)}), false));
+    QVERIFY(!list.polling());
+    QVERIFY(list.isHaveDownloading());
+    list.setCurrentPage(true);
+    QVERIFY(list.polling());
+
+    // A server error stops it; a scroll starts it again, even with nothing active.
+    list.serverError();
+    QVERIFY(!list.polling());
+    QVERIFY(list.apply(reply({task(u"a"_s, u"pause"_s)}), false));
+    QVERIFY(!list.polling());
+    list.scrolled();
+    QVERIFY(list.polling());
+    due.clear();
+    QVERIFY(due.wait(2000));
+}
+
+void TstDownloadingList::lenientFields() {
+    DownloadingList list;
+    QVariantMap odd{{u"id"_s, 42.0},
+                    {u"name"_s, QVariant()},
+                    {u"totalSize"_s, QStringLiteral("2048")},
+                    {u"progress"_s, QStringLiteral("x")},
+                    {u"status"_s, QStringLiteral("downloading")},
+                    {u"isLive"_s, QStringLiteral("true")}};
+    QVERIFY(list.apply(QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariantList{odd}}}}},
+                       true));
+    QCOMPARE(list.model()->idAt(0), QStringLiteral("42"));
+    QCOMPARE(list.model()->value(0, u"title"_s).toString(), QString());
+    QCOMPARE(list.model()->value(0, u"totalSize"_s).toDouble(), 2048.0);
+    QCOMPARE(list.model()->value(0, u"progress"_s).toInt(), 0);
+    QCOMPARE(list.model()->value(0, u"isLive"_s).toBool(), false);
+    QCOMPARE(list.totalSize(), 2048.0);
+    // A null list is an empty one.
+    QVERIFY(list.apply(QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariant()}}}}, false));
+    QCOMPARE(list.count(), 0);
+}
+
+void TstDownloadingList::benchmarkThousandRows() {
+    // One poll of 1,000 tasks, every row changed: the time the GUI thread spends applying it.
+    DownloadingList list;
+    QVariantList first;
+    QVariantList second;
+    for (int i = 0; i < 1000; ++i) {
+        first << task(QStringLiteral("id%1").arg(i), u"downloading"_s, i % 100, 1 << 20);
+        second << task(QStringLiteral("id%1").arg(i), u"downloading"_s, (i + 1) % 100, 1 << 20);
+    }
+    const QVariantMap a = reply(first);
+    const QVariantMap b = reply(second);
+    QVERIFY(list.apply(a, true));
+    bool flip = false;
+    QBENCHMARK {
+        QVERIFY(list.apply(flip ? a : b, false));
+        flip = !flip;
+    }
+    QCOMPARE(list.count(), 1000);
+}
+
+QTEST_GUILESS_MAIN(TstDownloadingList)
+#include "tst_downloadingList.moc"
