@@ -48,6 +48,9 @@ Item {
         interactive: false
         clip: true
         background: null
+        // A swipe view is a Tab stop of its own (it hands the focus on to its current page),
+        // a stop without a name for a screen reader: Tab goes straight to the page's controls.
+        activeFocusOnTab: false
         Component.onCompleted: contentItem.highlightMoveDuration = 0
 
         DownloaderPage {

@@ -121,15 +121,22 @@ void checkAccessible(const QString& windowName, const QStringList& expected) {
 }
 
 // Tab from the window's start: the object names of the items that took the focus, in order.
-QStringList tabOrder(QQuickWindow* window, int presses) {
+// A stop that a screen reader would announce without a name is listed in `nameless`.
+QStringList tabOrder(QQuickWindow* window, int presses, QStringList* nameless) {
     QStringList order;
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(window, Qt::Key_Tab);
         QQuickItem* focused = window->activeFocusItem();
-        order.append(focused == nullptr ? QStringLiteral("-")
-                     : focused->objectName().isEmpty()
-                         ? QString::fromLatin1(focused->metaObject()->className())
-                         : focused->objectName());
+        const QString what = focused == nullptr ? QStringLiteral("-")
+                             : focused->objectName().isEmpty()
+                                 ? QString::fromLatin1(focused->metaObject()->className())
+                                 : focused->objectName();
+        order.append(what);
+        QAccessibleInterface* iface =
+            focused == nullptr ? nullptr : QAccessible::queryAccessibleInterface(focused);
+        if (iface == nullptr || iface->text(QAccessible::Name).trimmed().isEmpty()) {
+            nameless->append(what);
+        }
     }
     return order;
 }
@@ -630,13 +637,20 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                           QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
                           QCoreApplication::sendEvent(window, &in);
                       }
-                      const QStringList order = tabOrder(window, 10);
+                      QStringList nameless;
+                      const QStringList order = tabOrder(window, 10, &nameless);
                       for (const char* wanted : {"pageBarEntry0", "settingsEntry", "tab1"}) {
                           if (!order.contains(QString::fromLatin1(wanted))) {
                               fail(QStringLiteral("Tab never reaches %1 (order: %2)")
                                        .arg(QString::fromLatin1(wanted),
                                             order.join(QLatin1Char(','))));
                           }
+                      }
+                      if (!nameless.isEmpty()) {
+                          fail(QStringLiteral("Tab stops without an accessible name: %1 "
+                                              "(order: %2)")
+                                   .arg(nameless.join(QLatin1Char(',')),
+                                        order.join(QLatin1Char(','))));
                       }
                       step(QStringLiteral("tab order ") + order.join(QLatin1Char(',')));
                   })
