@@ -6,6 +6,7 @@
 // server from VVD_TOVMAR. scripts/screenshots runs it for every theme, scale and language.
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -23,10 +24,34 @@ namespace {
 
 QString gFolder;
 QString gPrefix;
+QObject* gRoot = nullptr;
+
+enum class Toast { Hide, Keep };
+
+// Each shot starts clean: no toast left over from an earlier step (unless the shot is about
+// the toast), and no hover look left by the pointer of an earlier click.
+void clean(Toast toast) {
+    if (toast == Toast::Hide && gRoot != nullptr) {
+        if (QObject* host = objectIn(gRoot, QStringLiteral("toastHost"))) {
+            QMetaObject::invokeMethod(host, "hide");
+        }
+    }
+    // The real pointer rests in the screen's corner, outside every window.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCursor::setPos(screen.right(), screen.bottom());
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    for (QWindow* window : windows) {
+        if (window->isVisible()) {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(window, &leave);
+        }
+    }
+}
 
 // Saves the whole screen once the scene has settled: animations of a state change run up to
 // 250 ms, so a shot waits that long, and for a new frame of every visible window.
-void shoot(const QString& name) {
+void shoot(const QString& name, Toast toast = Toast::Hide) {
+    clean(toast);
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 400) {
@@ -167,6 +192,7 @@ int main(int argc, char* argv[]) {
         fail(QStringLiteral("the main document did not load"));
     }
     QObject* root = engine.rootObjects().constFirst();
+    gRoot = root;
     if (QObject* world = objectIn(root, QStringLiteral("themeWorld"))) {
         world->setProperty("theme", theme);
     }
@@ -206,14 +232,17 @@ int main(int argc, char* argv[]) {
                 emitSignal(root, "showToast(QString,bool)",
                            Q_ARG(QString, root->property("shutdownNotice").toString()),
                            Q_ARG(bool, false));
-                shoot(QStringLiteral("05-shutdown-toast"));
+                shoot(QStringLiteral("05-shutdown-toast"), Toast::Keep);
                 item(QStringLiteral("mainWindow"), QStringLiteral("shutdownIndicator"))
                     ->forceActiveFocus();
                 emitSignal(root, "showToast(QString,bool)",
                            Q_ARG(QString, QStringLiteral("The link could not be read. Check it "
                                                          "and try again.")),
                            Q_ARG(bool, true));
-                shoot(QStringLiteral("06-shutdown-tip-error-toast"));
+                shoot(QStringLiteral("06-shutdown-tip-error-toast"), Toast::Keep);
+                // The tip goes with the focus.
+                item(QStringLiteral("mainWindow"), QStringLiteral("shutdownIndicator"))
+                    ->setFocus(false);
                 call(root, "visibleLoadingRect");
                 shoot(QStringLiteral("07-loading"));
                 call(root, "invisibleLoadingRect");
@@ -298,6 +327,12 @@ int main(int argc, char* argv[]) {
                 shoot(QStringLiteral("13-video2mp3-converting"));
                 QQuickItem* row =
                     item(QStringLiteral("mainWindow"), QStringLiteral("convertingRow_3"));
+                // The keyboard focus ring around a rounded button.
+                QQuickItem* action =
+                    row->findChild<QQuickItem*>(QStringLiteral("convertingActionButton"));
+                action->forceActiveFocus(Qt::TabFocusReason);
+                shoot(QStringLiteral("13b-video2mp3-focus-ring"));
+                action->setFocus(false);
                 call(row, "startEditing");
                 shoot(QStringLiteral("14-video2mp3-converting-rename"));
                 row->setProperty("editing", false);
