@@ -61,9 +61,13 @@ Item {
     }
 
     WLinearGradient {
+        id: gradient
+        objectName: "buttonGradient"
         anchors.fill: parent
         visible: root.bgGroupName !== ""
-        radius: root.buttonRadius
+        // The fill's radius, the theme's when it gives one: both layers and the focus ring
+        // share one outline.
+        radius: fill.radius
         groupName: root.bgGroupName
         state: root.state
     }

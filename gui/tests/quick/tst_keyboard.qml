@@ -83,6 +83,36 @@ TestCase {
     }
 
     Component {
+        id: roundButtonComponent
+        WGradientButton { buttonText: "Convert" }
+    }
+
+    // The ring keeps its distance all round a rounded button: its corners follow the
+    // button's radius (the theme's radius of the fill group wins over buttonRadius).
+    function test_focus_ring_follows_button_corners_data() {
+        return [
+            { tag: "dialog button", radius: 8, bg: "primary_button_bg",
+              fill: "transparent_button_bg", corner: 8 },
+            { tag: "list button", radius: 6, bg: "", fill: "list_button_bg", corner: 6 },
+            { tag: "theme radius wins", radius: 20, bg: "primary_button_bg",
+              fill: "list_button_bg", corner: 6 },
+            { tag: "no fill group", radius: 12, bg: "danger_button_bg", fill: "", corner: 12 }
+        ];
+    }
+
+    function test_focus_ring_follows_button_corners(data) {
+        var button = createTemporaryObject(roundButtonComponent, testCase,
+                                           { buttonRadius: data.radius, bgGroupName: data.bg,
+                                             fillGroupName: data.fill });
+        button.forceActiveFocus(Qt.TabFocusReason);
+        var ring = findChild(button, "focusRing");
+        verify(ring.item !== null);
+        compare(ring.item.radius, data.corner + 3);
+        compare(ring.width, button.width + 6);
+        compare(findChild(button, "buttonGradient").radius, data.corner);
+    }
+
+    Component {
         id: pressablesComponent
         Column {
             WGradientButton { buttonText: "Save" }
