@@ -24,7 +24,6 @@ Item {
         id: pageBar
         objectName: "pageBar"
         y: 113
-        focus: true
         onSelected: column.pageSelected(index)
     }
 
