@@ -191,18 +191,23 @@ WRectangle {
             accessibleName: qsTr("Conversion settings")
             onClicked: row.settingsRequested()
         }
-        WImageButton {
-            id: editIcon
-            objectName: "convertingEditButton"
+        // The place stays while the button is hidden, so that the icons of every row line up.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 28
             height: 28
-            // Never while converting: the title cannot change then.
-            visible: !row.converting
-            bgGroupName: "icon_button_bg"
-            iconGroupName: "list_edit_image"
-            accessibleName: qsTr("Rename")
-            onClicked: row.startEditing()
+
+            WImageButton {
+                id: editIcon
+                objectName: "convertingEditButton"
+                anchors.fill: parent
+                // Never while converting: the title cannot change then.
+                visible: !row.converting
+                bgGroupName: "icon_button_bg"
+                iconGroupName: "list_edit_image"
+                accessibleName: qsTr("Rename")
+                onClicked: row.startEditing()
+            }
         }
         WImageButton {
             id: deleteIcon
@@ -221,7 +226,10 @@ WRectangle {
             objectName: "convertingActionButton"
             anchors.verticalCenter: parent.verticalCenter
             height: 28
-            minWidth: 96
+            // As wide as the longer of its two texts, so that it keeps its width, and the
+            // icons their places, when a row starts or stops converting.
+            minWidth: Math.max(96, Math.ceil(Math.max(convertText.implicitWidth, cancelText.implicitWidth))
+                                   + iconWidth + iconTextGap + 2 * gapWidth)
             gapWidth: 12
             buttonRadius: 6
             buttonText: row.converting ? qsTr("Cancel") : qsTr("Convert")
@@ -229,6 +237,22 @@ WRectangle {
             textGroupName: "list_button_text"
             iconGroupName: row.converting ? "list_stop_image" : "list_resume_image"
             onClicked: row.converting ? row.cancelRequested() : row.convertRequested()
+
+            // Measure both texts in the button's text group.
+            WTextView {
+                id: convertText
+                visible: false
+                text: qsTr("Convert")
+                groupName: "list_button_text"
+                Accessible.ignored: true
+            }
+            WTextView {
+                id: cancelText
+                visible: false
+                text: qsTr("Cancel")
+                groupName: "list_button_text"
+                Accessible.ignored: true
+            }
         }
     }
 }
