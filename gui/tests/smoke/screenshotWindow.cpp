@@ -256,7 +256,13 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("08-delete-confirm"));
                   closeWindow(QStringLiteral("deleteConfirmDialog"));
                   QObject* remove = dialog(root, QStringLiteral("deleteConfirmDialogHolder"));
-                  call(remove, "init", {8, QVariant(), false, QString()});
+                  // The one-button form shows the message the pages give it.
+                  call(remove, "init",
+                       {8, QVariant(), false,
+                        QCoreApplication::translate(
+                            "Video2Mp3Page",
+                            "Sorry, an internal exception has occurred in the program. "
+                            "Please restart the application and try again.")});
                   call(remove, "showServerErrorTips");
                   call(root, "showDialog", {QVariant::fromValue(remove)});
               })
