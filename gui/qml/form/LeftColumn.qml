@@ -24,6 +24,7 @@ Item {
         id: pageBar
         objectName: "pageBar"
         y: 113
+        focus: true
         onSelected: column.pageSelected(index)
     }
 

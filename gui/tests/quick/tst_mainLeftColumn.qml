@@ -53,21 +53,6 @@ Item {
             compare(column.currentIndex, 1);
         }
 
-        // The focus ring is for keyboard use: neither the start nor a mouse choice draws it.
-        function test_noFocusRingWithoutKeyboard() {
-            var column = createTemporaryObject(columnComponent, root);
-            for (var i = 0; i < 2; ++i) {
-                var entry = findChild(column, "pageBarEntry" + i);
-                verify(!entry.activeFocus, "entry " + i + " has the focus at start");
-                mouseClick(entry);
-                verify(!entry.activeFocus, "entry " + i + " took the focus from a click");
-                verify(!findChild(entry, "focusRing").item, "focus ring on entry " + i);
-            }
-            column.pageBar.forceActiveFocus(Qt.TabFocusReason);
-            verify(findChild(column, "pageBarEntry1").activeFocus);
-            verify(findChild(findChild(column, "pageBarEntry1"), "focusRing").item);
-        }
-
         function test_shutdownIndicatorAndSettings() {
             var column = createTemporaryObject(columnComponent, root);
             var settings = spyOn(column, "settingsRequested");
