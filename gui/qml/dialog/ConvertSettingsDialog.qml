@@ -114,10 +114,11 @@ DialogFrame {
         anchors.margins: 24
 
         // ---- the task -------------------------------------------------------------------
+        // The size of the rows' pictures, which the placeholder is drawn for.
         WRectangle {
             id: thumbFrame
-            width: 120
-            height: 68
+            width: 98
+            height: 64
             radius: 8
             groupName: "thumbnail_bg"
             WRoundImage {
@@ -165,7 +166,7 @@ DialogFrame {
             anchors.right: parent.right
             anchors.top: thumbFrame.bottom
             anchors.topMargin: 20
-            spacing: 14
+            spacing: 16
 
             Row {
                 spacing: 16
@@ -175,7 +176,8 @@ DialogFrame {
                     PopLine {
                         id: bitrateLine
                         objectName: "bitrateLine"
-                        width: 300
+                        // Two fields side by side fill the content's width, as every row does.
+                        width: (form.width - 16) / 2
                         height: 36
                         text: dialog.bitrateEntries[dialog.bitrateIndex].name
                         expanded: dialog.openList === "bitrate"
@@ -189,7 +191,8 @@ DialogFrame {
                     PopLine {
                         id: sampleRateLine
                         objectName: "sampleRateLine"
-                        width: 300
+                        // Two fields side by side fill the content's width, as every row does.
+                        width: (form.width - 16) / 2
                         height: 36
                         text: dialog.sampleRateEntries[dialog.sampleRateIndex].name
                         expanded: dialog.openList === "sampleRate"
@@ -226,7 +229,7 @@ DialogFrame {
                 Slider {
                     id: volumeSlider
                     objectName: "volumeSlider"
-                    width: 616
+                    width: form.width
                     height: 28
                     from: 0
                     to: 150
@@ -289,7 +292,7 @@ DialogFrame {
                     PopLine {
                         id: saveToLine
                         objectName: "saveToLine"
-                        width: 568
+                        width: form.width - 8 - 36
                         height: 36
                         text: dialog.saveToText
                         expanded: dialog.openList === "saveTo"
