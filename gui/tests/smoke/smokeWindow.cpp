@@ -357,6 +357,9 @@ void buildConvertScenario(Script& script, QObject* root) {
                     fail(QStringLiteral("finished row shows %1, %2").arg(bitrate, rate));
                 }
                 step(QStringLiteral("mp3 ") + row.value(QStringLiteral("file")).toString());
+                checkAccessible(QStringLiteral("mainWindow"),
+                                {QStringLiteral("Show in folder"), QStringLiteral("Rename"),
+                                 QStringLiteral("Delete"), QStringLiteral("Clear All")});
                 // Rename through the row's editor and Return.
                 QQuickItem* rowItem = item(QStringLiteral("mainWindow"), name);
                 click(rowItem->findChild<QQuickItem*>(QStringLiteral("finishedEditButton")));
@@ -364,6 +367,8 @@ void buildConvertScenario(Script& script, QObject* root) {
                 if (field == nullptr || !field->hasActiveFocus()) {
                     fail(QStringLiteral("the rename editor has no focus"));
                 }
+                checkAccessible(QStringLiteral("mainWindow"),
+                                {QStringLiteral("New name"), QStringLiteral("OK")});
                 field->setProperty("text", QStringLiteral("renamed clip #1 été"));
                 QTest::keyClick(rowItem->window(), Qt::Key_Return);
             })
