@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "appearance.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
 #include "translator.h"
@@ -42,6 +43,13 @@ QList<int> registerApplicationFonts() {
 void registerQmlTypes(QQmlEngine& engine) {
     registerApplicationFonts();
     Toou2D::create(&engine);
+    static const bool appearanceRegistered = [] {
+        qmlRegisterSingletonType<Appearance>(
+            "Valdrin", 1, 0, "Appearance",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return Appearance::instance(); });
+        return true;
+    }();
+    Q_UNUSED(appearanceRegistered)
 
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());

@@ -288,6 +288,11 @@ QString QmlUtils::getAppPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar");
 }
 
+bool QmlUtils::canReplaceTools() {
+    const QFileInfo folder(QFileInfo(serverProgram()).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 bool QmlUtils::isFileExist(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile()) {

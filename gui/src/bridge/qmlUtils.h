@@ -67,6 +67,9 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString getDesktopPath();
     Q_INVOKABLE QString getDownloadPath();
     Q_INVOKABLE QString getAppPath();
+    // Whether the folder that holds tovmar and its tools can be written, i.e. whether an update
+    // of a tool can be put in place there (an installed package's folder belongs to root).
+    Q_INVOKABLE bool canReplaceTools();
     Q_INVOKABLE bool isFileExist(const QString& path);
     Q_INVOKABLE bool existFile(const QString& strFilePath);
     Q_INVOKABLE bool createDir(const QString& strDirPath);
