@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -335,6 +336,14 @@ void QmlUtils::openDir(const QString& path) {
 #endif
     qDebug().noquote() << "open dir real:" << real;
     openFolder(real);
+}
+
+QString QmlUtils::chooseFolder(const QString& title, const QString& start) {
+    // Qt's own chooser opens in the folder given, where the QML ones start in the working
+    // folder.
+    const QString folder = QFileDialog::getExistingDirectory(
+        nullptr, title, localPathFromUi(start), QFileDialog::ShowDirsOnly);
+    return folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 }
 
 void QmlUtils::openDir() {

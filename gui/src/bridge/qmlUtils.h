@@ -78,6 +78,9 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString getExtension(const QString& path);
     Q_INVOKABLE void openFileDirectoryAndSelect(const QString& filePath);
     Q_INVOKABLE void openDir(const QString& path);
+    // Lets the user pick a folder (the desktop's folder chooser, starting at `start`); the
+    // folder's file URL, or "" when the user cancelled.
+    Q_INVOKABLE QString chooseFolder(const QString& title, const QString& start);
     Q_INVOKABLE void openDir();
     Q_INVOKABLE QString urlDecode(const QString& strPath);
     Q_INVOKABLE QString urlEncode(const QString& strPath);
