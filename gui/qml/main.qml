@@ -45,6 +45,8 @@ ApplicationWindow {
     // What tovmar printed when it could not start, kept until the window is shown.
     property string pendingServerFailure: ""
     property bool leaving: false
+    // What the last automatic update check did: "newVersion", "component" or "none".
+    property string lastUpdateAction: ""
     // Dialogs that are open over the dimming mask.
     property var openDialogs: []
 
@@ -244,6 +246,8 @@ ApplicationWindow {
         var action = UpdateRules.automaticAction(
                     appVersion, ignored, data, UpdateRules.installedYtdlp(data, ytdlpVersion),
                     qmlUtils.canReplaceTools());
+        lastUpdateAction = action === "" ? "none" : action;
+        console.log("update check: " + lastUpdateAction);
         if (action === "newVersion") {
             var dialog = newVersionDialog.get();
             dialog.init(appVersion, data.version, data.url, data.description, data.force);

@@ -300,6 +300,97 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
             .then(
                 QStringLiteral("Esc closed the message dialog"), 5000,
                 []() { return !shown(QStringLiteral("messageDialog")); },
+                [root]() { QMetaObject::invokeMethod(root, "openSettingsDialog"); })
+            .then(
+                QStringLiteral("settings dialog shown"), 5000,
+                []() { return shown(QStringLiteral("settingsDialog")); },
+                []() {
+                    checkAccessible(
+                        QStringLiteral("settingsDialog"),
+                        {QStringLiteral("Settings"), QStringLiteral("About"),
+                         QStringLiteral("Language:"), QStringLiteral("Download Path:"),
+                         QStringLiteral("Browse"), QStringLiteral("Simultaneous video downloads"),
+                         QStringLiteral("Theme:"),
+                         QStringLiteral("Resume unfinished tasks on startup."),
+                         QStringLiteral("Auto shutdown on completion."), QStringLiteral("Cancel"),
+                         QStringLiteral("Save")});
+                    QQuickWindow* dialog = windowNamed(QStringLiteral("settingsDialog"));
+                    const QStringList order = tabOrder(dialog, 14);
+                    for (const char* wanted :
+                         {"settingsNavSettings", "settingsNavAbout", "languageLine", "pathLine",
+                          "browseButton", "countLine", "themeLine", "resumeBox", "shutdownBox",
+                          "settingsCancelButton", "settingsSaveButton"}) {
+                        if (!order.contains(QString::fromLatin1(wanted))) {
+                            fail(QStringLiteral("Tab never reaches %1 in the settings (order: %2)")
+                                     .arg(QString::fromLatin1(wanted),
+                                          order.join(QLatin1Char(','))));
+                        }
+                    }
+                    step(QStringLiteral("settings tab order ") + order.join(QLatin1Char(',')));
+                    // Space on the focused language field opens its list, Esc closes it.
+                    item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine"))
+                        ->forceActiveFocus();
+                    QTest::keyClick(dialog, Qt::Key_Space);
+                    if (dialog->property("openPopup").toString() != QLatin1String("language")) {
+                        fail(QStringLiteral("Space does not open the language list"));
+                    }
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                    if (dialog->property("openPopup").toString() != QString() ||
+                        !dialog->isVisible()) {
+                        fail(QStringLiteral("Esc does not close just the list"));
+                    }
+                    click(
+                        item(QStringLiteral("settingsDialog"), QStringLiteral("settingsNavAbout")));
+                    checkAccessible(QStringLiteral("settingsDialog"),
+                                    {QStringLiteral("Check for Update")});
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                })
+            .then(
+                QStringLiteral("Esc closed the settings"), 5000,
+                []() { return !shown(QStringLiteral("settingsDialog")); },
+                [root]() {
+                    QObject* dialog = lazyDialog(root, QStringLiteral("newVersionDialogHolder"));
+                    QMetaObject::invokeMethod(
+                        dialog, "init", Q_ARG(QVariant, QStringLiteral("1.8.2")),
+                        Q_ARG(QVariant, QStringLiteral("1.9.0")),
+                        Q_ARG(QVariant, QStringLiteral("https://example.invalid/")),
+                        Q_ARG(QVariant, QStringLiteral("Faster.")), Q_ARG(QVariant, false));
+                    showDialogOf(root, QStringLiteral("newVersionDialogHolder"));
+                })
+            .then(
+                QStringLiteral("new-version dialog shown"), 5000,
+                []() { return shown(QStringLiteral("newVersionDialog")); },
+                []() {
+                    checkAccessible(QStringLiteral("newVersionDialog"),
+                                    {QStringLiteral("Ignore this version"),
+                                     QStringLiteral("Cancel"), QStringLiteral("Update")});
+                    QTest::keyClick(windowNamed(QStringLiteral("newVersionDialog")),
+                                    Qt::Key_Escape);
+                })
+            .then(
+                QStringLiteral("Esc closed the new-version dialog"), 5000,
+                []() { return !shown(QStringLiteral("newVersionDialog")); },
+                [root]() {
+                    QObject* dialog =
+                        lazyDialog(root, QStringLiteral("componentUpdateDialogHolder"));
+                    // Finished: both buttons show (no update is started here).
+                    dialog->setProperty("progress", 1.0);
+                    showDialogOf(root, QStringLiteral("componentUpdateDialogHolder"));
+                })
+            .then(
+                QStringLiteral("component update dialog shown"), 5000,
+                []() { return shown(QStringLiteral("componentUpdateDialog")); },
+                []() {
+                    checkAccessible(
+                        QStringLiteral("componentUpdateDialog"),
+                        {QStringLiteral("Update progress 100%"), QStringLiteral("Restart later"),
+                         QStringLiteral("Restart Now")});
+                    click(item(QStringLiteral("componentUpdateDialog"),
+                               QStringLiteral("restartLaterButton")));
+                })
+            .then(
+                QStringLiteral("Restart later closed the component update dialog"), 5000,
+                []() { return !shown(QStringLiteral("componentUpdateDialog")); },
                 [root]() { showDialogOf(root, QStringLiteral("regionNoticeDialogHolder")); })
             .then(
                 QStringLiteral("region notice shown"), 5000,
