@@ -15,6 +15,7 @@
 
 #include <cstdio>
 
+#include "appearance.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
@@ -117,6 +118,9 @@ int main(int argc, char* argv[]) {
     const QString theme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Light");
     QmlUtils::instance()->setServerProgram(qEnvironmentVariable("VVD_TOVMAR"));
 
+    // The theme as a user's saved choice: drawn from the first frame on.
+    Appearance::instance()->setChoice(theme);
+
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
@@ -126,9 +130,6 @@ int main(int argc, char* argv[]) {
         fail(QStringLiteral("the main document did not load"));
     }
     QObject* root = engine.rootObjects().constFirst();
-    if (QObject* world = objectIn(root, QStringLiteral("themeWorld"))) {
-        world->setProperty("theme", theme);
-    }
 
     auto portKnown = [root]() {
         return !rootProperty(root, "settingDownloadPath").isNull() &&
@@ -217,8 +218,69 @@ int main(int argc, char* argv[]) {
                            dialog(root, QStringLiteral("regionNoticeDialogHolder")))});
               })
         .then(QStringLiteral("region notice"), 5000, dialogShown("regionNoticeDialog"),
-              []() {
+              [root]() {
                   shoot(QStringLiteral("12-region-notice"));
+                  // The notice refuses to close; hide it to go on.
+                  windowNamed(QStringLiteral("regionNoticeDialog"))->hide();
+                  call(root, "invisibleMantleRect");
+                  call(root, "openSettingsDialog");
+              })
+        .then(
+            QStringLiteral("settings"), 5000, dialogShown("settingsDialog"),
+            []() {
+                shoot(QStringLiteral("13-settings"));
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine")));
+                shoot(QStringLiteral("14-settings-language-list"));
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine")));
+                windowNamed(QStringLiteral("settingsDialog"))
+                    ->setProperty("openPopup", QStringLiteral("theme"));
+                shoot(QStringLiteral("15-settings-theme-list"));
+                windowNamed(QStringLiteral("settingsDialog"))->setProperty("openPopup", QString());
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("settingsNavAbout")));
+                shoot(QStringLiteral("16-about"));
+                QQuickWindow* settings = windowNamed(QStringLiteral("settingsDialog"));
+                settings->setProperty("newVersion", QStringLiteral("1.9.0"));
+                settings->setProperty(
+                    "updateDescription",
+                    QStringLiteral("Faster analysis of playlists, and downloads resume after "
+                                   "the network comes back."));
+                settings->setProperty("aboutState", QStringLiteral("new"));
+                shoot(QStringLiteral("17-about-new-version"));
+                settings->setProperty("aboutState", QStringLiteral("latest"));
+                shoot(QStringLiteral("18-about-latest"));
+                settings->close();
+            })
+        .then(
+            QStringLiteral("settings closed"), 5000,
+            [] { return !shown(QStringLiteral("settingsDialog")); },
+            [root]() {
+                QObject* update = dialog(root, QStringLiteral("newVersionDialogHolder"));
+                QMetaObject::invokeMethod(
+                    update, "init", Q_ARG(QVariant, QStringLiteral("1.8.2")),
+                    Q_ARG(QVariant, QStringLiteral("1.9.0")),
+                    Q_ARG(QVariant, QStringLiteral("https://example.invalid/")),
+                    Q_ARG(QVariant, QStringLiteral("Faster analysis of playlists, and downloads "
+                                                   "resume after the network comes back.")),
+                    Q_ARG(QVariant, false));
+                call(root, "showDialog", {QVariant::fromValue(update)});
+            })
+        .then(QStringLiteral("new version"), 5000, dialogShown("newVersionDialog"),
+              [root]() {
+                  shoot(QStringLiteral("19-new-version"));
+                  QQuickWindow* update = windowNamed(QStringLiteral("newVersionDialog"));
+                  update->setProperty("force", true);
+                  shoot(QStringLiteral("20-new-version-forced"));
+                  update->hide();
+                  QObject* component = dialog(root, QStringLiteral("componentUpdateDialogHolder"));
+                  component->setProperty("progress", 0.45);
+                  call(root, "showDialog", {QVariant::fromValue(component)});
+              })
+        .then(QStringLiteral("component update"), 5000, dialogShown("componentUpdateDialog"),
+              []() {
+                  QQuickWindow* component = windowNamed(QStringLiteral("componentUpdateDialog"));
+                  shoot(QStringLiteral("21-component-update"));
+                  component->setProperty("progress", 1.0);
+                  shoot(QStringLiteral("22-component-update-done"));
                   QmlUtils::instance()->stopExecutable();
                   QCoreApplication::quit();
               })
