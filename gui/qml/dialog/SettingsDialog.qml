@@ -230,7 +230,7 @@ DialogFrame {
     dialogTitle: qsTr("Settings")
     width: 680
     contentHeight: 552
-    initialFocusItem: settingsEntry
+    initialFocusItem: saveButton
     // Esc closes an open pop-up first, then the dialog.
     closeOnEsc: openPopup === ""
 
@@ -259,7 +259,7 @@ DialogFrame {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
-        width: 168
+        width: 180
         groupName: "settings_nav_bg"
         color: "#F6F8FB"
 
@@ -294,12 +294,6 @@ DialogFrame {
                         }
                     }
 
-                    Component.onCompleted: {
-                        if (modelData.key === "settings") {
-                            dialog.settingsEntry = entry;
-                        }
-                    }
-
                     WImage {
                         id: navIcon
                         anchors.left: parent.left
@@ -327,8 +321,6 @@ DialogFrame {
             }
         }
     }
-
-    property Item settingsEntry: null
 
     // ---- the Settings page ----------------------------------------------------------------
 
@@ -484,6 +476,7 @@ DialogFrame {
                 onClicked: dialog.close()
             }
             DialogButton {
+                id: saveButton
                 objectName: "settingsSaveButton"
                 kind: "primary"
                 text: qsTr("Save")
