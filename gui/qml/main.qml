@@ -324,6 +324,15 @@ ApplicationWindow {
         onTriggered: qmlUtils.closeApplication()
     }
 
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown && visible) {
+            firstFrameShown = true;
+            console.log("main window: first frame");
+        }
+    }
+
     onClosing: function (close) {
         closeeventMac = close;
         close.accepted = false;
@@ -576,6 +585,7 @@ ApplicationWindow {
     Mask {
         id: mantleMoreRect
         objectName: "mantleMoreRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_more_mask"
         onClicked: invisibleMantleMoreRect()
@@ -584,6 +594,7 @@ ApplicationWindow {
     Mask {
         id: mantleRect
         objectName: "mantleRect"
+        z: 2
         anchors.fill: parent
         groupName: "mantle_mask"
     }
@@ -591,6 +602,7 @@ ApplicationWindow {
     Mask {
         id: loadingRect
         objectName: "loadingRect"
+        z: 2
         anchors.fill: parent
         groupName: "loading_mask"
         text: qsTr("Loading")
@@ -599,6 +611,7 @@ ApplicationWindow {
     ToastHost {
         id: toastHost
         objectName: "toastHost"
+        z: 3
         anchors.right: parent.right
         anchors.rightMargin: 76
         anchors.bottom: parent.bottom

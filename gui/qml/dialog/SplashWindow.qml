@@ -32,6 +32,15 @@ Window {
     color: isWindows ? "transparent" : plain.color
     title: qsTr("Valdrin Video Downloader")
 
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown) {
+            firstFrameShown = true;
+            console.log("splash: first frame");
+        }
+    }
+
     Timer {
         id: timer
         interval: splash.duration

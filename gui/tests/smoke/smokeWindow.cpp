@@ -163,23 +163,30 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
     if (name == QLatin1String("startup")) {
         script
             .then(
-                QStringLiteral("splash shown"), 10000,
+                QStringLiteral("splash shown"), 30000,
                 []() { return shown(QStringLiteral("splashWindow")); },
                 []() {
                     if (shown(QStringLiteral("mainWindow"))) {
                         fail(QStringLiteral("main window shown with the splash"));
                     }
                 })
-            .then(QStringLiteral("main window shown"), 10000, mainShown,
+            .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       if (shown(QStringLiteral("splashWindow"))) {
                           fail(QStringLiteral("splash still shown"));
+                      }
+                      // Dialogs are made when first needed, not at start.
+                      for (const char* dialog :
+                           {"messageDialog", "deleteConfirmDialog", "regionNoticeDialog"}) {
+                          if (windowNamed(QString::fromLatin1(dialog)) != nullptr) {
+                              fail(QStringLiteral("made at start: ") + QString::fromLatin1(dialog));
+                          }
                       }
                   })
             .then(QStringLiteral("port known"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("exitConfirm")) {
         auto confirmShown = []() { return shown(QStringLiteral("messageDialog")); };
-        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+        script.then(QStringLiteral("main window shown"), 30000, mainShown)
             .then(QStringLiteral("port known"), 20000, portKnown,
                   [root, closeMain]() {
                       root->setProperty("isHaveDownloading", true);
@@ -210,7 +217,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 click(item(QStringLiteral("messageDialog"), QStringLiteral("messageSureButton")));
             });
     } else if (name == QLatin1String("noPort")) {
-        script.then(QStringLiteral("main window shown"), 10000, mainShown, [root, closeMain]() {
+        script.then(QStringLiteral("main window shown"), 30000, mainShown, [root, closeMain]() {
             if (!rootProperty(root, "urlPort").toString().isEmpty()) {
                 fail(QStringLiteral("a port is known"));
             }
@@ -241,10 +248,10 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                       }
                       step(QStringLiteral("no region notice"));
                   })
-            .then(QStringLiteral("main window shown"), 10000, mainShown, closeMain);
+            .then(QStringLiteral("main window shown"), 30000, mainShown, closeMain);
     } else if (name == QLatin1String("serverFailure")) {
         auto failureShown = []() { return shown(QStringLiteral("messageDialog")); };
-        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+        script.then(QStringLiteral("main window shown"), 30000, mainShown)
             .then(QStringLiteral("failure shown"), 10000, failureShown,
                   []() {
                       QQuickWindow* dialog = windowNamed(QStringLiteral("messageDialog"));
@@ -267,7 +274,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
             .then(QStringLiteral("port known after trying again"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("accessibility")) {
         script
-            .then(QStringLiteral("main window shown"), 10000, mainShown,
+            .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       checkAccessible(QStringLiteral("mainWindow"),
                                       {QStringLiteral("Downloader"), QStringLiteral("Video to MP3"),

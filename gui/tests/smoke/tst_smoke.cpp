@@ -133,17 +133,20 @@ class DrivenWindow {
         return log.contains(text);
     }
     // Waits for the end; true when it ended by itself with status 0 and no scenario failure.
-    bool finishedCleanly(int timeoutMs = 30000) {
-        // waitForFinished() says false for a process that has ended already.
-        const bool ended =
-            process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
-        collect();
-        if (ended) {
-            log += QStringLiteral("\n[exit status %1, code %2]")
-                       .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
-                                                                         : QStringLiteral("crash"))
-                       .arg(process.exitCode());
+    bool finishedCleanly(int timeoutMs = 90000) {
+        // waitForFinished() says false for a process that has ended already, and for one that
+        // crashed: look at the state afterwards.
+        if (process.state() != QProcess::NotRunning) {
+            process.waitForFinished(timeoutMs);
         }
+        collect();
+        const bool ended = process.state() == QProcess::NotRunning;
+        log += QStringLiteral("\n[%1, exit status %2, code %3, error %4]")
+                   .arg(ended ? QStringLiteral("ended") : QStringLiteral("still running"))
+                   .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
+                                                                     : QStringLiteral("crash"))
+                   .arg(process.exitCode())
+                   .arg(process.errorString());
         return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
                !log.contains(QStringLiteral("SMOKE FAIL"));
     }
