@@ -610,7 +610,20 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                         fail(QStringLiteral("the splash is not drawn in ") + expected);
                     }
                 })
-            .then(QStringLiteral("main window shown"), 10000, mainShown, closeMain);
+            .then(QStringLiteral("main window shown"), 10000, mainShown)
+            // Then the choice stored with the server's information (VVD_SMOKE_EXPECT_LATER,
+            // default the same) once the server has answered.
+            .then(
+                QStringLiteral("theme after the server answered"), 20000,
+                [root]() {
+                    const QString later = qEnvironmentVariable("VVD_SMOKE_EXPECT_LATER");
+                    const QString wanted =
+                        later.isEmpty() ? qEnvironmentVariable("VVD_SMOKE_EXPECT") : later;
+                    QObject* world = objectIn(root, QStringLiteral("themeWorld"));
+                    return !rootProperty(root, "urlPort").toString().isEmpty() &&
+                           world != nullptr && world->property("theme").toString() == wanted;
+                },
+                closeMain);
     } else {
         fail(QStringLiteral("unknown scenario ") + name);
     }

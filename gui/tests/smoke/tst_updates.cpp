@@ -385,7 +385,8 @@ class UpdatesTest : public QObject {
     }
 
     // Dark picked in the open settings dialog redraws the dialog and the main window at once;
-    // the next start draws its splash in Dark before the server answers.
+    // the next start draws its splash in Dark before the server answers; without the window's
+    // own copy the server's stored choice is taken once it answers.
     void themeSwitch() {
         UpdateService service;
         QVERIFY(service.running());
@@ -398,9 +399,21 @@ class UpdatesTest : public QObject {
             QVERIFY(at >= 0);
             qInfo().noquote() << window.log.mid(at + 11).section(QLatin1Char('\n'), 0, 0);
         }
-        DrivenWindow next(QStringLiteral("themeAtStart"), folder, home,
-                          {{QStringLiteral("VVD_SMOKE_EXPECT"), QStringLiteral("Dark")}});
-        QVERIFY2(next.finishedCleanly(), tail(next.log).constData());
+        {
+            DrivenWindow next(QStringLiteral("themeAtStart"), folder, home,
+                              {{QStringLiteral("VVD_SMOKE_EXPECT"), QStringLiteral("Dark")}});
+            QVERIFY2(next.finishedCleanly(), tail(next.log).constData());
+        }
+        // Without the window's own copy the splash is Light, and the choice saved with the
+        // server's information is taken once the server answers.
+        const QString copy = home.environment().value(QStringLiteral("XDG_CONFIG_HOME")) +
+                             QStringLiteral("/Orlaxis/Valdrin Video Downloader.conf");
+        QVERIFY2(QFile::remove(copy), qPrintable(copy));
+        DrivenWindow again(QStringLiteral("themeAtStart"), folder, home,
+                           {{QStringLiteral("VVD_SMOKE_EXPECT"), QStringLiteral("Light")},
+                            {QStringLiteral("VVD_SMOKE_EXPECT_LATER"), QStringLiteral("Dark")}});
+        QVERIFY2(again.finishedCleanly(), tail(again.log).constData());
+        QVERIFY(QFile::exists(copy));
     }
 };
 
