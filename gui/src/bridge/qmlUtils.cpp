@@ -341,8 +341,8 @@ void QmlUtils::openDir(const QString& path) {
 QString QmlUtils::chooseFolder(const QString& title, const QString& start) {
     // Qt's own chooser opens in the folder given, where the QML ones start in the working
     // folder.
-    const QString folder = QFileDialog::getExistingDirectory(
-        nullptr, title, localPathFromUi(start), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, localPathFromUi(start),
+                                                             QFileDialog::ShowDirsOnly);
     return folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 }
 
