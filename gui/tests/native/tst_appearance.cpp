@@ -1,6 +1,6 @@
 // The theme choice: kept in the window's own settings file, resolved to a theme (System
-// follows the desktop: a stand-in reader), the preview while the dialog is open, and the
-// server's stored choice taken over when it differs.
+// follows the desktop: a stand-in portal on a private bus), the preview while the dialog is open,
+// and the server's stored choice taken over when it differs.
 
 #include <QDBusConnection>
 #include <QSettings>
@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "appearance.h"
+#include "portalStandIn.h"
 #include "testSupport.h"
 
 namespace {
@@ -44,6 +45,7 @@ class AppearanceTest : public QObject {
     void adoptStoredChoice_data();
     void adoptStoredChoice();
     void systemWithAnUnknownDesktopIsLight();
+    void systemFollowsTheDesktop();
 };
 
 void AppearanceTest::storedChoiceAtStart_data() {
@@ -160,6 +162,39 @@ void AppearanceTest::systemWithAnUnknownDesktopIsLight() {
     QCOMPARE(appearance.themeFor(QStringLiteral("Light")), QStringLiteral("Light"));
 }
 
-VVD_NATIVE_TEST_MAIN(AppearanceTest)
+// "System" draws in the desktop's scheme and follows its changes; a fixed choice does not.
+void AppearanceTest::systemFollowsTheDesktop() {
+    Portal<PortalStandIn> portal(1u);
+    QVERIFY(portal.registered);
+    storeChoice(QStringLiteral("Light"));
+    Appearance appearance;
+    appearance.setColorSchemeReader(
+        std::make_unique<ColorSchemeReader>(QDBusConnection::sessionBus(), 5000));
+    QCOMPARE(appearance.theme(), QStringLiteral("Light"));
+    QCOMPARE(appearance.systemTheme(), QStringLiteral("Dark"));
+
+    QSignalSpy theme(&appearance, &Appearance::themeChanged);
+    appearance.setChoice(QStringLiteral("System"));
+    QCOMPARE(appearance.theme(), QStringLiteral("Dark"));
+    QCOMPARE(theme.count(), 1);
+
+    QMetaObject::invokeMethod(portal.adaptor, "announce", Q_ARG(uint, 2u));
+    QVERIFY(theme.wait(5000));
+    QCOMPARE(appearance.theme(), QStringLiteral("Light"));
+    // No preference: Light as well, without a redraw.
+    QMetaObject::invokeMethod(portal.adaptor, "announce", Q_ARG(uint, 0u));
+    QSignalSpy system(&appearance, &Appearance::systemThemeChanged);
+    QVERIFY(system.wait(5000));
+    QCOMPARE(theme.count(), 2);
+    QCOMPARE(appearance.theme(), QStringLiteral("Light"));
+
+    appearance.setChoice(QStringLiteral("Light"));
+    QMetaObject::invokeMethod(portal.adaptor, "announce", Q_ARG(uint, 1u));
+    QVERIFY(system.wait(5000));
+    QCOMPARE(appearance.theme(), QStringLiteral("Light"));
+    QCOMPARE(theme.count(), 2);
+}
+
+VVD_NATIVE_TEST_MAIN(AppearanceTest, .privateBus = true)
 
 #include "tst_appearance.moc"

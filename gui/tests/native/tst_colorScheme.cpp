@@ -1,101 +1,15 @@
 // The desktop's colour scheme: the portal's values, and the reader against stand-in portals
 // on a private session bus (the current one with ReadOne, an older one with Read only, none).
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-
-#include <memory>
 
 #include "colorScheme.h"
+#include "portalStandIn.h"
 #include "testSupport.h"
-
-namespace {
-const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
-}  // namespace
-
-// The settings portal as desktops have it since version 2: ReadOne gives the value itself.
-class PortalStandIn : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-  public:
-    explicit PortalStandIn(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-    uint value = 0;
-
-  public slots:
-    QDBusVariant ReadOne(const QString& nameSpace, const QString& key) {
-        if (nameSpace == QLatin1String("org.freedesktop.appearance") &&
-            key == QLatin1String("color-scheme")) {
-            return QDBusVariant(value);
-        }
-        return QDBusVariant(QStringLiteral("other"));
-    }
-    void announce(uint next) {
-        value = next;
-        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                            QStringLiteral("color-scheme"), QDBusVariant(next));
-    }
-    void announceOther() {
-        emit SettingChanged(QStringLiteral("org.freedesktop.appearance"),
-                            QStringLiteral("accent-color"), QDBusVariant(1u));
-    }
-
-  signals:
-    void SettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
-};
-
-// An older portal: only Read, whose value comes wrapped in one more variant.
-class OldPortalStandIn : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-  public:
-    explicit OldPortalStandIn(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-    uint value = 0;
-
-  public slots:
-    QDBusVariant Read(const QString& /*nameSpace*/, const QString& /*key*/) {
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(value)));
-    }
-};
-
-// A stand-in served from its own thread and bus connection, so that the reader's blocking call
-// from the test's thread is answered.
-template <typename Adaptor>
-class Portal {
-  public:
-    explicit Portal(uint value) {
-        object_ = new QObject;
-        adaptor = new Adaptor(object_);
-        adaptor->value = value;
-        object_->moveToThread(&thread_);
-        thread_.start();
-        connection_ = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal")));
-        connection_->registerObject(kPath, object_);
-        registered = connection_->registerService(kService);
-    }
-    ~Portal() {
-        connection_->unregisterService(kService);
-        connection_->unregisterObject(kPath);
-        connection_.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        QMetaObject::invokeMethod(object_, "deleteLater");
-        thread_.quit();
-        thread_.wait();
-    }
-    Adaptor* adaptor = nullptr;
-    bool registered = false;
-
-  private:
-    QThread thread_;
-    QObject* object_ = nullptr;
-    std::unique_ptr<QDBusConnection> connection_;
-};
 
 Q_DECLARE_METATYPE(ColorScheme)
 
