@@ -589,24 +589,22 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 },
                 closeMain);
     } else if (name == QLatin1String("themeAtStart")) {
-        // The splash is drawn in the saved theme (VVD_SMOKE_EXPECT), before the server answers.
+        // The splash is drawn in the saved theme (VVD_SMOKE_EXPECT): the theme is in place when
+        // the document has loaded, before any event (a frame, the server's port) is handled.
         const QString expected = qEnvironmentVariable("VVD_SMOKE_EXPECT");
+        QObject* world = objectIn(root, QStringLiteral("themeWorld"));
+        const QString atLoad = world ? world->property("theme").toString() : QString();
+        const bool splashMade = windowNamed(QStringLiteral("splashWindow")) != nullptr;
         script
             .then(
                 QStringLiteral("splash shown"), 10000,
                 []() { return shown(QStringLiteral("splashWindow")); },
-                [expected, root]() {
-                    if (!rootProperty(root, "urlPort").toString().isEmpty()) {
-                        step(QStringLiteral("(the port was known already)"));
+                [expected, atLoad, splashMade]() {
+                    step(QStringLiteral("splash theme %1").arg(atLoad));
+                    if (!splashMade) {
+                        fail(QStringLiteral("no splash when the document had loaded"));
                     }
-                    QCoreApplication::processEvents();
-                    QObject* world = objectIn(root, QStringLiteral("themeWorld"));
-                    const QString drawn = world ? world->property("theme").toString() : QString();
-                    step(QStringLiteral("splash theme %1, luminance %2")
-                             .arg(drawn)
-                             .arg(meanLuminance(windowNamed(QStringLiteral("splashWindow"))), 0,
-                                  'f', 1));
-                    if (drawn != expected) {
+                    if (atLoad != expected) {
                         fail(QStringLiteral("the splash is not drawn in ") + expected);
                     }
                 })

@@ -275,9 +275,17 @@ QStringList checkBodies(const UpdateService& service) {
     return bodies;
 }
 
-// The tail of a log, enough to see why a scenario failed.
+// The scenario's steps and the end of a log, enough to see why a scenario failed.
 QByteArray tail(const QString& log) {
-    return log.right(6000).toLocal8Bit();
+    QStringList steps;
+    const QStringList lines = log.split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.startsWith(QLatin1String("SMOKE")) || line.contains(QLatin1String("theme"))) {
+            steps.append(line.left(300));
+        }
+    }
+    return (steps.join(QLatin1Char('\n')) + QStringLiteral("\n...\n") + log.right(1500))
+        .toLocal8Bit();
 }
 
 }  // namespace
