@@ -146,7 +146,12 @@ DialogFrame {
                 return;
             }
             var config = response.data.config;
-            languageName = Languages.nativeNameOfCode(config.language);
+            // No stored language: the window runs in the system's, so that is the one shown
+            // (and saved, unless another is picked).
+            languageName = config.language === undefined || config.language === null
+                    || config.language === ""
+                    ? Languages.find("name", qmlUtils.systemLanguage()).nativeName
+                    : Languages.nativeNameOfCode(config.language);
             pathKind = "";
             pathText = config.downloadPath === undefined || config.downloadPath === null
                     ? "" : String(config.downloadPath);

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import Valdrin 1.0
 import "qrc:/dialog"
+import "qrc:/utils/Languages.js" as Languages
 
 // The settings dialog: init() from getSetting, "Save" as sent to the server, the language
 // loaded at once, a failed save, Browse, the pop-ups, the theme, and the About page's states.
@@ -139,7 +140,8 @@ TestCase {
             { tag: "Traditional Chinese", code: "zh-Hant", shown: "繁體中文", count: 1,
               countText: "1" },
             { tag: "unknown code", code: "xx", shown: "English", count: 3, countText: "3" },
-            { tag: "empty code", code: "", shown: "English", count: 3, countText: "3" }
+            { tag: "empty code: the system's language", code: "", shown: "system", count: 3,
+              countText: "3" }
         ];
     }
 
@@ -149,7 +151,8 @@ TestCase {
         config.maximumDownloadTask = data.count;
         config.shutdownAfterDownload = true;
         open(config);
-        compare(child("languageLine").text, data.shown);
+        compare(child("languageLine").text, data.shown !== "system" ? data.shown
+                : Languages.find("name", qmlUtils.systemLanguage()).nativeName);
         compare(child("pathLine").text, "/home/me/My Videos");
         compare(window.settingDownloadPath, "/home/me/My Videos");
         compare(child("countLine").text, data.countText);
