@@ -371,6 +371,7 @@ MaybeError Process::wait() {
         outFd = static_cast<int>(outPipe_);
         outPipe_ = -1;
     }
+    startWatchdog();
     bool overflow = false;
     if (outFd >= 0) {
         char buf[65536];
@@ -396,12 +397,16 @@ MaybeError Process::wait() {
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
            errno == EINTR) {
     }
+    stopWatchdog();
     int status = 0;
     {
         std::lock_guard lock(mu_);
         while (::waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
         }
         reap(status);
+    }
+    if (std::string reason = watchdogReason(); !reason.empty()) {
+        return Error(10, reason);
     }
     if (overflow) {
         return Error(10, formatText("output exceeds %d bytes", outputLimit_));
