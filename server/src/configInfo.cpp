@@ -301,9 +301,11 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
         }
         return result;
     }
-    infos_[key] = value;
+    // The entry changes only once the file holding it is written.
+    std::map<std::string, ::json> next = infos_;
+    next[key] = value;
     ::json file = ::json::object();
-    for (const auto& [entryKey, entryValue] : infos_) {
+    for (const auto& [entryKey, entryValue] : next) {
         if (!entryKey.empty()) {
             setPath(file, entryKey, entryValue);
         }
@@ -313,6 +315,7 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
         result.error = err;
         return result;
     }
+    infos_ = std::move(next);
     result.value = value;
     return result;
 }
@@ -368,6 +371,19 @@ MaybeError ConfigInfo::update() {
         logStatementError(*result.error, sql);
         return Error(10, result.error->message);
     }
+    return std::nullopt;
+}
+
+MaybeError ConfigInfo::saveSettings(const Settings& wanted) {
+    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
+    std::lock_guard store(storeMu_);
+    auto result = gDB.db.execute(sql, {dumpJSON(wanted.json()), version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
+    }
+    std::lock_guard lock(mu_);
+    settings_ = wanted;
     return std::nullopt;
 }
 

@@ -37,7 +37,11 @@ std::vector<std::string> convertIds(const json& request) {
 }
 
 CmdReply addConvertCmd(const json& request) {
-    return listReply("data.list", gConverter.addConvert(memberOrNull(request, "file")));
+    Result<json> added = gConverter.addConvert(memberOrNull(request, "file"));
+    if (added.error) {
+        return failure(*added.error);
+    }
+    return listReply("data.list", added.value);
 }
 
 CmdReply saveConvertSettingCmd(const json& request) {

@@ -130,7 +130,8 @@ bool FolderListing::hasPrefix(std::string_view prefix) const {
 std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
     for (char& c : clean) {
-        if (c == '/' || c == '\\') {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) {
             c = '#';
         }
     }
@@ -337,8 +338,18 @@ bool DownloadInfo::calculateFrom(const FolderListing& listing) {
     return changedSinceStored();
 }
 
-void DownloadInfo::finishFiles(bool liveStop) {
-    std::string tempName = fileName;
+MaybeError DownloadInfo::finishFiles(bool liveStop) {
+    const std::string tempName = fileName;
+    const std::string destination = path;
+    bool written = false;
+    for (const auto& entry : listFolder(tempPath).entries) {
+        written = written || (entry.plainFile && startsWith(entry.name, tempName + "."));
+    }
+    if (!written) {
+        Error err(10, formatText("no file of %s in %s", tempName, tempPath));
+        debug("downloading work rename file failed with error: %v", err);
+        return err;
+    }
     fileName = name;
     calculateFileName(false, name);
     if (!tempName.empty() && !fileName.empty() && tempName != fileName) {
@@ -350,11 +361,15 @@ void DownloadInfo::finishFiles(bool liveStop) {
             }
             if (MaybeError again = renameFiles(tempPath, tempName, fileName, "")) {
                 debug("downloading work rename file failed with error: %v", *again);
+                path = destination;
+                fileName = tempName;
+                return again;
             }
         }
     }
     name = fileName;
     finishTime = nowSeconds();
+    return std::nullopt;
 }
 
 std::vector<SqlValue> DownloadInfo::updateValues() const {
@@ -417,18 +432,28 @@ MaybeError DownloadInfo::insert() {
 }
 
 void DownloadInfo::update() {
+    (void)store();
+}
+
+MaybeError DownloadInfo::store() {
+    if (detached) {
+        return std::nullopt;
+    }
     std::vector<SqlValue> values = updateValues();
     if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
-        return;
+        return Error(10, result.error->message);
     }
     storedRow = std::move(values);
+    return std::nullopt;
 }
 
-void DownloadInfo::remove() {
+MaybeError DownloadInfo::remove() {
     if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
         logStatementError(*result.error, kDeleteSql);
+        return Error(10, result.error->message);
     }
+    return std::nullopt;
 }
 
 std::vector<DownloadInfo> loadDownloadInfos() {
@@ -673,9 +698,15 @@ MaybeError renameFiles(const std::string& folder, const std::string& oldName,
             debug("rename file failed: %v", ec.message());
         }
     }
-    for (const auto& [from, to] : moves) {
-        if (MaybeError err = rename(from, to)) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (MaybeError err = rename(moves[i].first, moves[i].second)) {
             debug("rename file failed: %v", err->message);
+            // All or nothing: what was moved goes back under its old name.
+            for (size_t k = i; k-- > 0;) {
+                if (MaybeError back = rename(moves[k].second, moves[k].first)) {
+                    debug("rename file failed: %v", back->message);
+                }
+            }
             return Error(10, err->message);
         }
     }

@@ -138,7 +138,7 @@ TEST(Infos, ConcurrentWritesAndReadsKeepEveryKey) {
     }
 }
 
-TEST(Infos, UnwritableStoreAnswersErrorTenAndKeepsTheValue) {
+TEST(Infos, UnwritableStoreAnswersErrorTenAndChangesNothing) {
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // A folder in the way of the file: the rename over it fails even for root.
@@ -150,7 +150,9 @@ TEST(Infos, UnwritableStoreAnswersErrorTenAndKeepsTheValue) {
     EXPECT_EQ(body["code"], 10);
     EXPECT_EQ(body["msg"].get<std::string>().rfind("error: ", 0), 0u);
     EXPECT_EQ(body["data"], json::object());
-    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"type", "read"}})["data"]["value"], 1);
+    // Not written, not kept: the key reads as never written.
+    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"type", "read"}}),
+              json::parse(R"({"code":0,"msg":"success","data":{}})"));
 }
 
 TEST(Database, LockedLongerThanFiveSecondsGivesErrorTenAndServingGoesOn) {
@@ -167,8 +169,8 @@ TEST(Database, LockedLongerThanFiveSecondsGivesErrorTenAndServingGoesOn) {
     EXPECT_EQ(reply.body, R"({"code":10,"msg":"error: database is locked","data":{}})");
     EXPECT_GE(waited, std::chrono::milliseconds(4900));
     EXPECT_LT(waited, std::chrono::seconds(8));
-    // The new settings stay in memory and reach the database with the next store.
-    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 2);
+    // Not stored, not applied: the running settings stay as they were.
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 3);
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(server.command("saveSetting", {{"config", {{"maximumDownloadTask", 6}}}})["code"], 0);

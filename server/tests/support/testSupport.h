@@ -68,6 +68,8 @@ class TovmarServer {
         std::map<std::string, std::string> env;
         bool passPath = true;   // give -path=<data folder>
         bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
+        // The program to run; default: $TOVMAR_TEST_BINARY, else the one this build made.
+        std::string binary;
     };
 
     TovmarServer();
@@ -91,6 +93,12 @@ class TovmarServer {
                            const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
+    // A full disk without root and without a mount: the largest file the server (and what it
+    // starts from then on) may write, through prlimit(RLIMIT_FSIZE). 0 makes every write to a
+    // regular file fail (EFBIG; the server is started with SIGXFSZ ignored, so it is not
+    // killed); none lifts the limit again.
+    [[nodiscard]] bool limitFileSize(std::optional<uint64_t> bytes) const;
+    [[nodiscard]] int pid() const { return pid_; }
     // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.
     [[nodiscard]] std::optional<int> waitExit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10));
