@@ -423,3 +423,22 @@ TEST_F(Downloads, NamesThatCannotBeFileNames) {
     EXPECT_TRUE(fs::exists(dest() + "temp/Clip"));
     EXPECT_NE(server_->stdoutText().find("downloading work stop with error"), std::string::npos);
 }
+
+// A dry run that prints nothing for the stall time-out is ended: the task does not stay
+// "analyzing" for ever but ends in "error", with the reason logged.
+TEST_F(Downloads, SilentDryRunEndsInError) {
+    TovmarServer::Options options;
+    options.tools["yt-dlp"] = fakeTool();
+    options.env["TOVMAR_YTDLP_STALL_LIMIT_MS"] = "700";
+    server_ = std::make_unique<TovmarServer>(options);
+    json hangingDryRun = downloadBehaviour(3000, 10, false);
+    hangingDryRun["rules"][0] = {{"when", "-J"}, {"hang", true}};
+    setYtdlp(hangingDryRun);
+    startServer();
+    json unknownSize = task("s");
+    unknownSize.erase("totalSize");
+    ASSERT_EQ(submit(json::array({unknownSize}))["code"], 0);
+    EXPECT_TRUE(waitStatus("s", "error", std::chrono::seconds(10)));
+    EXPECT_EQ(runningTools(), 0);
+    EXPECT_NE(server_->stdoutText().find("printed nothing for 700 ms"), std::string::npos);
+}

@@ -228,3 +228,21 @@ TEST(Database, AVersion100DatabaseIsMigrated) {
     restart(server);  // a migrated database is left alone
     EXPECT_NE(server.stdoutText().find("update db: no operation is required"), std::string::npos);
 }
+
+// A full disk: settings that cannot be stored are not applied, and the server goes on.
+TEST(Settings, FullDiskKeepsTheRunningSettings) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    std::string before = settingsText(server);
+    json wanted = settingsOf(server);
+    wanted["maximumDownloadTask"] = 7;
+    wanted["language"] = "de";
+    ASSERT_TRUE(server.limitFileSize(0));
+    json reply = server.command("saveSetting", {{"config", wanted}});
+    ASSERT_TRUE(server.limitFileSize(std::nullopt));
+    EXPECT_EQ(reply["code"], 10) << reply;
+    EXPECT_EQ(settingsText(server), before);
+    EXPECT_EQ(server.command("saveSetting", {{"config", wanted}})["code"], 0);
+    restart(server);
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 7);
+}
