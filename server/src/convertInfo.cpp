@@ -1,6 +1,7 @@
 #include "convertInfo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -9,6 +10,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloadInfo.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +18,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kThumbnailExts[] = {"jpg", "png", "jpeg"};
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 constexpr std::string_view kColumns =
     "name, fileName, file, filePath, audioBitrate, audioSampleRate, status, progress, "
@@ -155,7 +163,7 @@ void ConvertInfo::settle(int64_t writtenMicros) {
     }
 }
 
-ojson ConvertInfo::jsonValue(bool finish) {
+void ConvertInfo::measureSize(bool finish) {
     // A size not yet known is measured now and kept.
     int64_t& size = finish ? audioSize : videoSize;
     if (size == 0) {
@@ -164,6 +172,10 @@ ojson ConvertInfo::jsonValue(bool finish) {
             (void)update();
         }
     }
+}
+
+ojson ConvertInfo::jsonValue(bool finish) {
+    measureSize(finish);
     return jsonView(finish);
 }
 
@@ -326,6 +338,7 @@ MaybeError ConvertInfo::update() {
         return Error(10, result.error->message);
     }
     storedRow = std::move(values);
+    storedAt = steadyNanos();
     return std::nullopt;
 }
 
@@ -410,4 +423,51 @@ json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
         list.push_back(std::move(object));
     }
     return list;
+}
+
+std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool finished) {
+    std::vector<ConvertInfo*> listed;
+    for (ConvertInfo* info : infos) {
+        if (inConvertList(*info, finished)) {
+            info->measureSize(finished);
+            listed.push_back(info);
+        }
+    }
+    std::sort(listed.begin(), listed.end(),
+              [](const ConvertInfo* a, const ConvertInfo* b) { return a->id > b->id; });
+    std::string out = "[";
+    for (const ConvertInfo* info : listed) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        auto text = [&](const char* key, const std::string& value) {
+            out += key;
+            appendJSONText(out, value);
+        };
+        auto number = [&](const char* key, int64_t value) {
+            out += key;
+            out += std::to_string(value);
+        };
+        // The members in key order, as a generic JSON value writes them.
+        text("{\"audioBitrate\":", info->audioBitrate);
+        text(",\"audioSampleRate\":", info->audioSampleRate);
+        text(",\"bitrate\":", info->bitrate);
+        text(",\"file\":", finished ? info->mp3File() : info->file);
+        text(",\"filePath\":", info->filePath);
+        number(",\"finishTime\":", info->finishTime);
+        text(",\"format\":", info->format);
+        number(",\"id\":", info->id);
+        text(",\"name\":", info->name);
+        number(",\"progress\":", info->progress);
+        text(",\"quality\":", info->quality);
+        text(",\"samplingRate\":", info->samplingRate);
+        number(",\"size\":", finished ? info->audioSize : info->videoSize);
+        text(",\"status\":", info->status);
+        text(",\"thumbnail\":", info->thumbnail);
+        number(",\"totalTime\":", info->totalTime);
+        number(",\"volume\":", info->volume);
+        out += '}';
+    }
+    out += ']';
+    return out;
 }

@@ -41,6 +41,7 @@ struct ConvertInfo {
     bool sourceProbed = false;        // in memory only: probed in this run of the server
     bool thumbnailSearched = false;   // in memory only
     std::vector<SqlValue> storedRow;  // the columns as last read or written
+    int64_t storedAt = 0;             // steady-clock nanoseconds of the last write, 0 for none
 
     // The temporary name (`temp` true) or the first free final name built from `candidate`.
     void calculateFileName(bool temp, const std::string& candidate = {});
@@ -61,6 +62,8 @@ struct ConvertInfo {
     // The JSON form; `finish` selects the finished view. Measures (and stores) a size not yet
     // known.
     [[nodiscard]] ojson jsonValue(bool finish);
+    // Measures (and stores) the size the JSON form shows when it is not known yet.
+    void measureSize(bool finish);
     // The same without measuring or storing anything.
     [[nodiscard]] ojson jsonView(bool finish) const;
     [[nodiscard]] std::string json(bool finish) { return dumpJSON(jsonValue(finish)); }
@@ -99,3 +102,7 @@ void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos);
 // back as a generic value (members in key order), highest id first. The caller has refreshed
 // them.
 [[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
+// The same list written as JSON text directly, byte for byte what dumping convertInfoList
+// gives: a poll over hundreds of tasks builds no document.
+[[nodiscard]] std::string convertInfoListText(const std::vector<ConvertInfo*>& infos,
+                                              bool finished);

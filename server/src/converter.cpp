@@ -464,16 +464,30 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
 }
 
 json Converter::convertList(bool finish) {
+    return parseJSON(convertListText(finish));
+}
+
+std::string Converter::convertListText(bool finish) {
+    // The progress of a run changes with every poll; it is written at most every few seconds
+    // (its worker writes the end of the run at once). Other changes are written at once.
+    constexpr int64_t kRunningStoreInterval = int64_t{2'000'000'000};
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
     std::lock_guard lock(mu_);
     std::vector<ConvertInfo*> infos;
+    std::vector<ConvertInfo*> toStore;
     for (auto& [key, work] : works_) {
         if (inConvertList(work->info, finish)) {
             settle(*work);
             infos.push_back(&work->info);
+            if (!work->cmd || now - work->info.storedAt >= kRunningStoreInterval) {
+                toStore.push_back(&work->info);
+            }
         }
     }
-    storeChangedConvertInfos(infos);
-    return convertInfoList(infos, finish);
+    storeChangedConvertInfos(toStore);
+    return convertInfoListText(infos, finish);
 }
 
 size_t Converter::running() {

@@ -54,6 +54,8 @@ class Converter {
     // The finished or the unfinished list, every listed task refreshed first (without any
     // process) and the changed rows stored.
     [[nodiscard]] json convertList(bool finish);
+    // The same as JSON text.
+    [[nodiscard]] std::string convertListText(bool finish);
 
     // How many workers have not yet finished every step of their run (for tests and the
     // benchmarks).

@@ -529,7 +529,7 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
     }
 }
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos) {
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store) {
     std::map<std::string, FolderListing> listings;
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
@@ -545,7 +545,9 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos)
             changed.push_back(info);
         }
     }
-    updateDownloadInfos(changed);
+    if (store) {
+        updateDownloadInfos(changed);
+    }
     std::vector<DownloadInfo*> sorted = infos;
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
         return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
@@ -562,21 +564,28 @@ void appendJSONText(std::string& out, std::string_view text) {
         if (c >= 0x80) {
             // Length of a valid UTF-8 sequence here, 0 when it is not one.
             size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-            bool valid = n > 0 && i + n <= text.size();
-            for (size_t k = 1; valid && k < n; ++k) {
-                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            // The continuation bytes that fit, up to the first that does not.
+            size_t fitting = 0;
+            while (n > 0 && fitting + 1 < n && i + fitting + 1 < text.size()) {
+                auto next = static_cast<unsigned char>(text[i + fitting + 1]);
+                bool fits = (next & 0xC0) == 0x80;
+                if (fitting == 0) {
+                    fits = fits && !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
+                           !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
+                }
+                if (!fits) {
+                    break;
+                }
+                ++fitting;
             }
-            if (valid && n >= 3) {
-                auto c1 = static_cast<unsigned char>(text[i + 1]);
-                valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
-                        !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-            }
-            if (valid) {
+            if (n > 0 && fitting + 1 == n) {
                 out.append(text.substr(i, n));
                 i += n;
             } else {
+                // One replacement for a lone byte or for a sequence cut short, as the JSON
+                // library writes it.
                 out += "\xef\xbf\xbd";  // U+FFFD
-                ++i;
+                i += 1 + fitting;
             }
             continue;
         }

@@ -131,8 +131,9 @@ struct DownloadInfo {
 // Stores the rows of `infos` (their update values) in one transaction.
 void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
 // The list projection: every task refreshed by its progress computation (each folder listed
-// once, only changed rows written, in one transaction), newest first.
-[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos);
+// once, only changed rows written, in one transaction, and only when `store`), newest first.
+[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
+                                                      bool store = true);
 // A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
 void appendJSONText(std::string& out, std::string_view text);
 

@@ -172,14 +172,22 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
 }
 
 std::string Downloader::downloadVideosText(bool finished) {
+    // The progress of running tasks changes with every poll: the polls write it at most once
+    // a second (the runners write every start and end at once).
+    constexpr auto kPollStoreInterval = std::chrono::seconds(1);
     std::lock_guard lock(mu_);
     std::vector<DownloadInfo*> infos;
     infos.reserve(works_.size());
     for (const auto& [id, work] : works_) {
         infos.push_back(&work->info);
     }
+    auto now = std::chrono::steady_clock::now();
+    bool store = now - lastPollStore_ >= kPollStoreInterval;
+    if (store) {
+        lastPollStore_ = now;
+    }
     std::string text = "[";
-    for (const DownloadInfo* info : downloadInfo(infos)) {
+    for (const DownloadInfo* info : downloadInfo(infos, store)) {
         if ((info->status == "finish") == finished) {
             if (text.size() > 1) {
                 text += ',';
@@ -311,7 +319,8 @@ void Downloader::start(WorkPtr work) {
     }
     {
         std::unique_lock lock(mu_);
-        info.calculate(info.tempPath);
+        // Measured here, stored once the start is decided.
+        (void)info.calculateFrom(listFolder(info.tempPath));
         bool stopped = info.pauseSignal;
         MaybeError failed;
         if (!stopped) {
@@ -334,6 +343,7 @@ void Downloader::start(WorkPtr work) {
             debug("start downloading work failed with error: %v", *failed);
         } else {
             info.startTime = steadyNanos();
+            info.update();
         }
         if (info.startTime == 0) {
             work->cmd.reset();
@@ -379,7 +389,7 @@ void Downloader::start(WorkPtr work) {
     work->cmd.reset();
     info.totalTime += steadyNanos() - info.startTime;
     info.startTime = 0;
-    info.calculate(info.path);
+    (void)info.calculateFrom(listFolder(info.path));
     info.update();
     shutdown = endRun(*work, stopped);
     lock.unlock();

@@ -96,6 +96,7 @@ class Process {
     bool watchStop_ = false;  // guarded by watchMu_
 
     mutable std::mutex mu_;
+    std::atomic<bool> startCalled_{false};
     int64_t pid_ = -1;
     intptr_t handle_ = 0;  // the process handle on Windows
     intptr_t job_ = 0;     // the job object on Windows

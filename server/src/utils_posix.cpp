@@ -248,8 +248,10 @@ std::string statusText(int status) {
 }  // namespace
 
 MaybeError Process::start() {
-    std::lock_guard lock(mu_);
-    if (pid_ > 0) {
+    // No lock while forking and waiting for the exec: started(), finished() and kill() answer
+    // at once meanwhile (the process counts as started once the exec has succeeded), so that a
+    // scheduler asking about its runs never waits for a fork.
+    if (startCalled_.exchange(true)) {
         return Error(10, "exec: already started");
     }
     std::vector<char*> argv;
@@ -351,6 +353,7 @@ MaybeError Process::start() {
         }
         return Error(10, errnoText("fork/exec", program_, failure));
     }
+    std::lock_guard lock(mu_);
     pid_ = child;
     outPipe_ = capture ? outPipe[0] : -1;
     return std::nullopt;

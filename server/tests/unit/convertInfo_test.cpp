@@ -360,3 +360,26 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kEach));
 }
+
+// The list written as text is byte for byte the generic JSON value dumped.
+TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
+    media::ScratchDatabase db;
+    TempDir dir;
+    std::vector<ConvertInfo> tasks(3, newTask(dir.path(), "clip"));
+    tasks[0].name = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " del \x7f";
+    tasks[1].name = "bad utf-8 \xff\xfe caf\xc3\xa9 \xe2\x82";
+    tasks[1].status = "finish";
+    tasks[1].fileName = "done";
+    tasks[2].thumbnail = "/v/\xf0\x9f\x8e\xb5.jpg";
+    tasks[2].name = "\xe0\x80 \xed\xa0\x80 \xf0\x9f\x8e. \xf4\x90 \xc3";
+    tasks[2].progress = 42;
+    std::vector<ConvertInfo*> infos;
+    for (ConvertInfo& task : tasks) {
+        task.id = task.insert().value;
+        infos.push_back(&task);
+    }
+    for (bool finished : {false, true}) {
+        EXPECT_EQ(convertInfoListText(infos, finished), dumpJSON(convertInfoList(infos, finished)))
+            << finished;
+    }
+}
