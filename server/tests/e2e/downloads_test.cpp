@@ -218,10 +218,12 @@ TEST_F(RealDownloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
 }
 
 TEST_F(RealDownloads, PauseResumeAndDeleteMidDownload) {
-    // 60 kB/s: about 2 s for the whole file.
+    // 60 kB/s: about 2 s for the whole file; the one to delete at 8 kB/s, so that it is still
+    // running when it is deleted however loaded the machine is.
     std::string url = media_->url("progressive.mp4", 60000);
+    std::string slowUrl = media_->url("progressive.mp4", 8000);
     ASSERT_EQ(submit(json::array(
-                  {plainTask("p", "Paused", url), plainTask("x", "Deleted", url)}))["code"],
+                  {plainTask("p", "Paused", url), plainTask("x", "Deleted", slowUrl)}))["code"],
               0);
     ASSERT_TRUE(
         waitFor([&] { return findTask("p")["downloadedSize"] > 0; }, std::chrono::seconds(20)));
