@@ -9,7 +9,6 @@
 #include <QIcon>
 #include <QProcess>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
@@ -19,10 +18,10 @@
 
 #include "instanceGuard.h"
 #include "processSignals.h"
+#include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "scaleRules.h"
 #include "screenWatcher.h"
-#include "toou2d/toou2d.h"
 #include "translator.h"
 
 #ifdef Q_OS_WIN
@@ -106,6 +105,7 @@ void prepareWebEngineEnvironment() {
 
 int main(int argc, char* argv[]) {
     installCrashHandler();
+    setCrashStop([]() { QmlUtils::instance()->stopExecutable(); });
 
     if (crashMarkerAsksForGles()) {
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES);  // takes effect on Windows only
@@ -121,6 +121,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("orlaxis.example"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    // The installed desktop entry's name: Wayland's app id, and the entry the desktop ties the
+    // window to (on X11 the window class is the application name, the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
     auto guard = std::make_unique<LauncherMutex>(QString::fromLatin1(kApplicationName));
@@ -140,14 +143,10 @@ int main(int argc, char* argv[]) {
     auto terminationWatcher = std::make_unique<TerminationSignalWatcher>();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
-    QmlUtils::setEngine(engine.get());
-    Translator::instance()->setEngine(engine.get());
-
-    engine->rootContext()->setContextProperty(QStringLiteral("translator"), Translator::instance());
     // The web engine's cookie store is attached on the first cookie operation, not here: the
     // profile starts the engine's helper processes, which cost about 110 MiB and 65 ms at every
     // start of a session that may never need a login.
-    engine->rootContext()->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
+    registerQmlTypes(*engine);
 
     auto screenWatcher = std::make_unique<ScreenWatcher>();
 
@@ -161,7 +160,6 @@ int main(int argc, char* argv[]) {
         },
         Qt::QueuedConnection);
 
-    Toou2D::create(engine.get());
     engine->load(*mainUrl);
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/main/win_logo_512.png")));

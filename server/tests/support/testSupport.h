@@ -37,6 +37,13 @@ void writeFile(const std::string& path, const std::string& content);
 // A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
 [[nodiscard]] int freePort();
 
+// A TCP connection to 127.0.0.1:port that the test drives by hand (slow senders, idle
+// connections); -1 when it could not be made. Closed with ::close.
+[[nodiscard]] int connectLocal(int port);
+// Whether the server has closed `fd`: waits up to `timeout` for the end of the stream (or a
+// reset), discarding whatever else arrives.
+[[nodiscard]] bool closedByPeer(int fd, std::chrono::milliseconds timeout);
+
 struct HttpResult {
     long status = 0;  // 0 when no reply came
     std::string body;
@@ -68,8 +75,11 @@ class TovmarServer {
         std::map<std::string, std::string> env;
         bool passPath = true;   // give -path=<data folder>
         bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
-        // The program to run; default: $TOVMAR_TEST_BINARY, else the one this build made.
+        bool passUuid = true;   // give -uuid=<uuid> (else the token may come from env)
+        // The program to run; default: $TOVMAR_TEST_BINARY, else the tovmar of this build.
         std::string binary;
+        // Soft and hard limit of open descriptors for the server (none: the test's own).
+        std::optional<uint64_t> descriptorLimit;
     };
 
     TovmarServer();
@@ -82,6 +92,7 @@ class TovmarServer {
     // Returns false when it did not come.
     bool start(bool waitReady = true);
     [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] int pid() const { return pid_; }
 
     [[nodiscard]] HttpResult post(const std::string& body) const;
     [[nodiscard]] HttpResult post(const nlohmann::json& body) const;
@@ -98,7 +109,6 @@ class TovmarServer {
     // regular file fail (EFBIG; the server is started with SIGXFSZ ignored, so it is not
     // killed); none lifts the limit again.
     [[nodiscard]] bool limitFileSize(std::optional<uint64_t> bytes) const;
-    [[nodiscard]] int pid() const { return pid_; }
     // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.
     [[nodiscard]] std::optional<int> waitExit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -1,0 +1,98 @@
+// Announces the interface language (one instance, in the main window). It has no look.
+//
+// Signals: english(), japanese(), german(), french(), portuguese(), spanish(), italian(),
+// chineseTrad(), dutch(), korean(), each followed by languageChanged().
+// curr_lang: the short code of the current language ("en", "ja", "de", "fr", "pt", "es", "it",
+// "zh-TW", "nl", "ko"; "en" for any other language name).
+//
+// It takes what it talks to by property, so it can be made alone (in a test):
+//   infoStore         an object with saveInfo(key, value, type, start, callback), i.e. the
+//                     window's NetManage; reading and storing "lang" go through it.
+//   languageSource    the object announcing languageChanged(lang) with a language name; the
+//                     program's `translator` by default.
+// initLanguageSignal() reads the stored "lang" and announces it. On every languageChanged(lang)
+// of the language source it announces lang, stores "lang" = lang (type "save") and sets
+// curr_lang.
+import QtQuick 2.15
+import "../utils/CommonUtils.js" as CommonUtils
+import "../utils/Languages.js" as Languages
+
+Item {
+    id: root
+
+    property var infoStore: null
+    property var languageSource: typeof translator !== "undefined" ? translator : null
+    property string curr_lang: "en"
+
+    signal english()
+    signal japanese()
+    signal german()
+    signal french()
+    signal portuguese()
+    signal spanish()
+    signal italian()
+    signal chineseTrad()
+    signal dutch()
+    signal korean()
+    signal languageChanged()
+
+    // The announcement of a language name: [short code, name of its signal]. The signal is the
+    // name with a small first letter ("ChineseTrad" -> chineseTrad()); a language without a
+    // short code of its own (ChineseSimp) or an unknown name is announced as English.
+    function entryFor(lang) {
+        var name = String(lang);
+        var known = Languages.find("name", name);
+        if (known.name !== name || known.shortCode === "") {
+            known = Languages.find("name", CommonUtils.LanguageStringType.English);
+        }
+        var signalName = known.name.charAt(0).toLowerCase() + known.name.substring(1);
+        return [known.shortCode, signalName];
+    }
+
+    // The short code kept in curr_lang for a language name.
+    function shortCode(lang) {
+        return entryFor(lang)[0];
+    }
+
+    // Emits the language's signal, then languageChanged().
+    function announce(lang) {
+        var entry = entryFor(lang);
+        curr_lang = entry[0];
+        if (typeof root[entry[1]] === "function") {
+            root[entry[1]]();
+        } else {
+            console.warn("WLanguage: no signal for the language " + lang);
+        }
+        languageChanged();
+    }
+
+    function initLanguageSignal() {
+        if (!infoStore) {
+            console.warn("WLanguage: no infoStore to read the stored language from");
+            return;
+        }
+        infoStore.saveInfo("lang", "", "read", function () {}, function (response) {
+            if (response === "error" || !response || response.code !== 0) {
+                return;
+            }
+            var value = response.data ? response.data.value : undefined;
+            if (value === undefined || value === null || value === "") {
+                return;
+            }
+            root.announce(value);
+        });
+    }
+
+    visible: false
+
+    Connections {
+        target: root.languageSource
+        ignoreUnknownSignals: true
+        function onLanguageChanged(lang) {
+            root.announce(lang);
+            if (root.infoStore) {
+                root.infoStore.saveInfo("lang", lang, "save", function () {}, function () {});
+            }
+        }
+    }
+}

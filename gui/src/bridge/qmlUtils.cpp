@@ -1,0 +1,449 @@
+#include "qmlUtils.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHostAddress>
+#include <QNetworkInterface>
+#include <QQmlEngine>
+#include <QQuickWebEngineProfile>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTimeZone>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+#include <QWebEngineCookieStore>
+
+#include "desktopIntegration.h"
+#include "instanceGuard.h"
+#include "languages.h"
+#include "processSignals.h"
+
+namespace {
+QPointer<QQmlEngine> gEngine;
+LauncherMutex* gInstanceGuard = nullptr;
+constexpr int kStopWaitMs = 30000;
+}  // namespace
+
+QmlUtils::QmlUtils(QObject* parent) : QObject(parent) {}
+
+QmlUtils::~QmlUtils() {
+    discardServerProcess();
+}
+
+QmlUtils* QmlUtils::instance() {
+    static QmlUtils* utils = [] {
+        auto* created = new QmlUtils;
+        QQmlEngine::setObjectOwnership(created, QQmlEngine::CppOwnership);
+        return created;
+    }();
+    return utils;
+}
+
+void QmlUtils::setEngine(QQmlEngine* engine) {
+    gEngine = engine;
+}
+
+void QmlUtils::setInstanceGuard(LauncherMutex* guard) {
+    gInstanceGuard = guard;
+}
+
+// ---- server launcher ------------------------------------------------------------------------
+
+QString QmlUtils::serverProgram() const {
+#ifdef Q_OS_WIN
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar.exe");
+#else
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar");
+#endif
+}
+
+qint64 QmlUtils::serverPid() const {
+    return process_ ? process_->processId() : 0;
+}
+
+void QmlUtils::launchExecutable() {
+    if (process_ != nullptr && process_->state() != QProcess::NotRunning) {
+        // One server per window: a second one would share the data folder unannounced.
+        qDebug() << "launchExecutable: the server is already running";
+        return;
+    }
+    delete process_;
+    process_ = new ServerProcess(this);
+    const QString dataDir = getLogPath();
+    const QString token = generateUuid().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+    // The token is the server's access key: it never goes into a log.
+    qDebug().noquote() << QStringLiteral("path = ") + dataDir + QStringLiteral(", uuid = <hidden>");
+    const QString program = serverProgram();
+    qDebug().noquote() << "launchExecutable" << program;
+
+    const ServerStart start = serverStart(dataDir, token, QProcessEnvironment::systemEnvironment());
+    process_->setProcessEnvironment(start.environment);
+    // The server's error output goes to ours; its standard output carries the port line.
+    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_->setReadChannel(QProcess::StandardOutput);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &QmlUtils::readServerOutput);
+    connect(process_, &QProcess::started, this, [this]() { setCrashServerPid(serverPid()); });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            qDebug().noquote() << "Executable failed to start:" << process_->errorString();
+        }
+    });
+    connect(process_, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [](int code, QProcess::ExitStatus status) {
+                setCrashServerPid(0);
+                qDebug() << "Executable ended, exit code" << code
+                         << (status == QProcess::CrashExit ? "(killed)" : "");
+            });
+    process_->start(program, start.arguments, QIODevice::ReadWrite);
+    qDebug().noquote() << "launchExecutable end";
+}
+
+void QmlUtils::readServerOutput() {
+    // Read everything, also after the port is known, so that the server never blocks on a full
+    // pipe while it copies its log entries to standard output.
+    const QByteArray output = process_->readAllStandardOutput();
+    if (const auto port = handshake_.feed(output)) {
+        qDebug().noquote() << QStringLiteral("using port: ") + *port;
+        emit loadServerSuccess(*port);
+        qDebug() << "Executable started successfully!";
+    }
+}
+
+void QmlUtils::stopExecutable() {
+    if (process_ == nullptr || process_->state() != QProcess::Running) {
+        return;
+    }
+    process_->kill();
+    process_->waitForFinished(kStopWaitMs);
+    setCrashServerPid(0);
+    qDebug() << "Executable stopped successfully!";
+}
+
+void QmlUtils::discardServerProcess() {
+    stopExecutable();
+    delete process_;
+    process_ = nullptr;
+}
+
+// ---- cookies --------------------------------------------------------------------------------
+
+void QmlUtils::setWebEngineAvailable(bool available) {
+    webEngineAvailable_ = available;
+}
+
+void QmlUtils::attachCookieStore() {
+    if (!webEngineAvailable_) {
+        return;
+    }
+    if (cookieStore_ == nullptr) {
+        cookieStore_ = QQuickWebEngineProfile::defaultProfile()->cookieStore();
+        connect(cookieStore_, &QWebEngineCookieStore::cookieAdded, this, &QmlUtils::cookieCallback);
+    }
+    cookieStore_->loadAllCookies();
+}
+
+void QmlUtils::getCookie(const QString& /*strUrl*/) {
+    attachCookieStore();
+}
+
+void QmlUtils::cookieCallback(const QNetworkCookie& cookie) {
+    // Domain and name are the key: a later cookie replaces an earlier one whatever its path.
+    cookieJar_[cookie.domain()][QString::fromUtf8(cookie.name())] = cookie;
+}
+
+QString QmlUtils::getCookiePath(const QString& strUrl) {
+    if (cookieStore_ == nullptr && webEngineAvailable_) {
+        attachCookieStore();  // fills the jar for the calls that follow
+    }
+    const QString key = cookieDomainKey(strUrl);
+    const auto found = cookieJar_.constFind(key);
+    if (key.isEmpty() || found == cookieJar_.constEnd() || found->isEmpty()) {
+        return QString();
+    }
+    const QString path = getLogPath() + QDir::separator() + key;
+    if (!writeOwnerOnlyFile(path, netscapeCookieText(*found))) {
+        qDebug().noquote() << "cannot write cookie file" << path;
+    }
+    return path;
+}
+
+void QmlUtils::clearCookie(const QString& /*strUrl*/) {
+    if (cookieStore_ == nullptr && webEngineAvailable_) {
+        attachCookieStore();  // the stored cookies are cleared even before their first use
+    }
+    if (cookieStore_ != nullptr) {
+        cookieStore_->deleteAllCookies();
+    }
+}
+
+// ---- machine token --------------------------------------------------------------------------
+
+QString QmlUtils::machineToken(const QByteArray& machineId, const QString& fallback) {
+    QByteArray id = machineId.trimmed();
+    QUuid uuid;
+    // Linux gives the machine id as 32 bare hexadecimal digits; Windows as a UUID text.
+    if (id.size() == 32 && !QByteArray::fromHex(id).isEmpty() &&
+        QByteArray::fromHex(id).toHex() == id.toLower()) {
+        uuid = QUuid::fromRfc4122(QByteArray::fromHex(id));
+    } else {
+        uuid = QUuid(QString::fromLatin1(id));
+    }
+    if (uuid.isNull()) {
+        const QByteArray digest =
+            QCryptographicHash::hash(fallback.toUtf8(), QCryptographicHash::Sha1);
+        uuid = QUuid::fromRfc4122(digest.left(16));
+    }
+    return uuid.toString(QUuid::WithBraces);
+}
+
+QString QmlUtils::generateUuid() {
+    // One token for the whole run, made on first use: every request of this window carries it.
+    static const QString token = QLatin1Char('{') + newRunToken() + QLatin1Char('}');
+    return token;
+}
+
+// ---- paths and files ------------------------------------------------------------------------
+
+QString QmlUtils::getLogPath() {
+    // Every system gets the per-user data folder; an empty one would put the server's data in
+    // its working folder.
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    qDebug().noquote() << "Application data directory path:" << path;
+    return path;
+}
+
+QString QmlUtils::getDesktopPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString QmlUtils::getDownloadPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+QString QmlUtils::getAppPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar");
+}
+
+bool QmlUtils::isFileExist(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && info.isFile()) {
+        return true;
+    }
+    qDebug().noquote() << QStringLiteral("File does not exist or is not a file: ") + path;
+    return false;
+}
+
+bool QmlUtils::existFile(const QString& strFilePath) {
+    return QFileInfo::exists(strFilePath);
+}
+
+bool QmlUtils::createDir(const QString& strDirPath) {
+    return QDir().mkpath(strDirPath);
+}
+
+QString QmlUtils::getBaseName(const QString& path) {
+    return QFileInfo(path).baseName();
+}
+
+QString QmlUtils::getFileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+QString QmlUtils::getExtension(const QString& path) {
+    return QFileInfo(path).suffix();
+}
+
+void QmlUtils::openFileDirectoryAndSelect(const QString& filePath) {
+    showInFileManager(localPathFromUi(filePath));
+}
+
+void QmlUtils::openDir(const QString& path) {
+    qDebug().noquote() << "open dir:" << path;
+#ifdef Q_OS_WIN
+    const QString real = windowsFolderArgument(path);
+#else
+    const QString real = localPathFromUi(path);
+#endif
+    qDebug().noquote() << "open dir real:" << real;
+    openFolder(real);
+}
+
+void QmlUtils::openDir() {
+    openDir(QString());
+}
+
+QString QmlUtils::urlDecode(const QString& strPath) {
+    return QUrl::fromPercentEncoding(strPath.toUtf8());
+}
+
+QString QmlUtils::urlEncode(const QString& strPath) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(strPath));
+}
+
+QString QmlUtils::toBase64(const QString& str) {
+    return QString::fromLatin1(str.toUtf8().toBase64());
+}
+
+// ---- clipboard ------------------------------------------------------------------------------
+
+QString QmlUtils::getCopyText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
+QString QmlUtils::getClipboardText() {
+    return getCopyText();
+}
+
+QString QmlUtils::copyText(const QString& text) {
+    const QString previous = getCopyText();
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+    return previous;
+}
+
+// ---- locale, network and region -------------------------------------------------------------
+
+QString QmlUtils::languageNameForLocale(const QLocale& locale) {
+    const Language* language = languageForLocale(locale);
+    return language != nullptr ? language->nameText() : QStringLiteral("English");
+}
+
+QString QmlUtils::systemLanguage() {
+    return languageNameForLocale(QLocale::system());
+}
+
+bool QmlUtils::isChinaLanguage() {
+    const QLocale locale = QLocale::system();
+    return locale.language() == QLocale::Chinese && locale.country() == QLocale::China;
+}
+
+bool QmlUtils::isChinaTimeZone() {
+    const QString zone = getUserTimeZone();
+    qDebug().noquote() << "Time zone:" << zone;
+    return zone.startsWith(QLatin1String("Asia/Shanghai"));
+}
+
+QString QmlUtils::getIpAddress() {
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces) {
+        const auto entries = networkInterface.addressEntries();
+        for (const QNetworkAddressEntry& entry : entries) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+                return address.toString();
+            }
+        }
+    }
+    return QString();
+}
+
+bool QmlUtils::isChinaIp() {
+    const QString address = getIpAddress();
+    qDebug().noquote() << "IP address:" << address;
+    return address.startsWith(QLatin1String("127.")) ||
+           address.startsWith(QLatin1String("192.168.")) ||
+           address.startsWith(QLatin1String("10."));
+}
+
+QString QmlUtils::getUserCountry() {
+    return QLocale::countryToString(QLocale::system().country());
+}
+
+QString QmlUtils::getUserTimeZone() {
+    return QString::fromUtf8(QTimeZone::systemTimeZoneId());
+}
+
+bool QmlUtils::isNetWorkOnline() {
+    // Online: some interface other than loopback is up, running and has an address.
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface& networkInterface : interfaces) {
+        const auto flags = networkInterface.flags();
+        if (flags.testFlag(QNetworkInterface::IsUp) &&
+            flags.testFlag(QNetworkInterface::IsRunning) &&
+            !flags.testFlag(QNetworkInterface::IsLoopBack) &&
+            !networkInterface.addressEntries().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QmlUtils::openEmailClient(const QString& email) {
+    return QDesktopServices::openUrl(QUrl(email));
+}
+
+// ---- application control --------------------------------------------------------------------
+
+void QmlUtils::closeApplication() {
+    QCoreApplication::quit();
+}
+
+// The new copy is started by the entry function once this copy has stopped its server and
+// released the single-instance guard, so the two never race for the guard or the data folder.
+void QmlUtils::restartApplication() {
+    QStringList arguments = QCoreApplication::arguments();
+    const QString program = arguments.value(0);
+    pendingRestart_ = Restart{program, arguments};
+    QCoreApplication::quit();
+}
+
+void QmlUtils::restartApp() {
+    pendingRestart_ = Restart{QCoreApplication::applicationFilePath(), {}};
+    QCoreApplication::quit();
+}
+
+void QmlUtils::delayRestartApp() {
+    QTimer::singleShot(2000, this, &QmlUtils::restartApp);
+}
+
+void QmlUtils::shutdown() {
+    qDebug() << "shutdown start";
+    QProcess process;
+#ifdef Q_OS_WIN
+    process.start(QStringLiteral("shutdown"),
+                  {QStringLiteral("-s"), QStringLiteral("-t"), QStringLiteral("60")});
+#else
+    // The same override as the server's, so that no test can power the machine off.
+    const QString override = qEnvironmentVariable("TOVMAR_SHUTDOWN_COMMAND");
+    QStringList command =
+        override.isEmpty()
+            ? QStringList{QStringLiteral("shutdown"), QStringLiteral("-h"), QStringLiteral("+1")}
+            : QProcess::splitCommand(override);
+    if (command.isEmpty()) {
+        return;
+    }
+    const QString program = command.takeFirst();
+    process.start(program, command);
+#endif
+    process.waitForStarted(30000);
+    qDebug() << "shutdown waitForStarted";
+    process.waitForFinished(30000);
+    qDebug() << "shutdown waitForFinished";
+}
+
+void QmlUtils::uninit() {
+    if (gInstanceGuard != nullptr) {
+        gInstanceGuard->release();
+    }
+    if (gEngine != nullptr) {
+        gEngine->clearComponentCache();
+    }
+}
+
+// ---- macOS window operations ----------------------------------------------------------------
+
+int QmlUtils::getMacTitleBarHeight(QObject* /*window*/) {
+    return 22;
+}
+
+void QmlUtils::layoutMacTitleBarButton(QObject* /*window*/, int /*left*/, int /*top*/) {}
+
+void QmlUtils::closeMacContainerForWindow(QObject* /*window*/) {}
+
+void QmlUtils::addMacTitleBarHeight(QObject* /*window*/, int /*height*/) {}

@@ -1,0 +1,37 @@
+// Switches the interface language at run time ("translator" in QML).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QString>
+#include <QTranslator>
+
+class Translator : public QObject {
+    Q_OBJECT
+  public:
+    explicit Translator(QObject* parent = nullptr);
+
+    // The process-wide instance handed to QML (never owned by an engine).
+    static Translator* instance();
+
+    // The engine whose texts are re-evaluated after a language change.
+    void setEngine(QQmlEngine* engine);
+
+    Q_INVOKABLE QString getLanguageString(int langInt);
+    Q_INVOKABLE int getLanguageFromString(const QString& langString);
+    // The resource path of the catalogue for a language name (English for unknown names).
+    static QString cataloguePath(const QString& lang);
+    // The catalogue loaded last, empty when none loaded.
+    QString currentCatalogue() const { return translator_.filePath(); }
+
+  public slots:
+    void loadLanguage(const QString& lang);
+
+  signals:
+    void languageChanged(QString lang);
+
+  private:
+    QTranslator translator_;
+    QPointer<QQmlEngine> engine_;
+};

@@ -1,0 +1,51 @@
+#include "qmlRegistration.h"
+
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+#include "qmlUtils.h"
+#include "toou2d/toou2d.h"
+#include "translator.h"
+
+namespace {
+// Registered in C++ before any text is laid out: a font added after a text using its family
+// was laid out draws that text with the wrong glyphs on machines that lack the font.
+const char* const kInterWeights[] = {"Thin",     "ExtraLight", "Light",     "Regular", "Medium",
+                                     "SemiBold", "Bold",       "ExtraBold", "Black"};
+}  // namespace
+
+QList<int> registerApplicationFonts() {
+    static const QList<int> ids = [] {
+        QList<int> loaded;
+        for (const char* weight : kInterWeights) {
+            const QString path =
+                QStringLiteral(":/font/Inter-") + QLatin1String(weight) + QStringLiteral(".otf");
+            const int id = QFontDatabase::addApplicationFont(path);
+            if (id < 0) {
+                qWarning().noquote() << "font not loaded:" << path;
+                continue;
+            }
+            loaded.append(id);
+        }
+        QFont font(QStringLiteral("Inter"));
+        font.setPixelSize(kApplicationFontPixelSize);
+        QGuiApplication::setFont(font);
+        return loaded;
+    }();
+    return ids;
+}
+
+void registerQmlTypes(QQmlEngine& engine) {
+    registerApplicationFonts();
+    Toou2D::create(&engine);
+
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
+    context->setContextProperty(QStringLiteral("translator"), Translator::instance());
+    QmlUtils::setEngine(&engine);
+    Translator::instance()->setEngine(&engine);
+}
