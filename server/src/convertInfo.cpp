@@ -339,6 +339,7 @@ MaybeError ConvertInfo::update() {
     }
     storedRow = std::move(values);
     storedAt = steadyNanos();
+    storedProgress = progress;
     return std::nullopt;
 }
 

@@ -42,6 +42,7 @@ struct ConvertInfo {
     bool thumbnailSearched = false;   // in memory only
     std::vector<SqlValue> storedRow;  // the columns as last read or written
     int64_t storedAt = 0;             // steady-clock nanoseconds of the last write, 0 for none
+    int64_t storedProgress = 0;       // the progress last written
 
     // The temporary name (`temp` true) or the first free final name built from `candidate`.
     void calculateFileName(bool temp, const std::string& candidate = {});

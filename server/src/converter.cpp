@@ -468,9 +468,11 @@ json Converter::convertList(bool finish) {
 }
 
 std::string Converter::convertListText(bool finish) {
-    // The progress of a run changes with every poll; it is written at most every few seconds
-    // (its worker writes the end of the run at once). Other changes are written at once.
-    constexpr int64_t kRunningStoreInterval = int64_t{2'000'000'000};
+    // The progress of a run changes with every poll; it is written when it moved by a few
+    // points or a second has passed (its worker writes the end of the run at once). Other
+    // changes are written at once.
+    constexpr int64_t kRunningStoreInterval = int64_t{1'000'000'000};
+    constexpr int64_t kRunningStoreStep = 5;
     const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
@@ -481,7 +483,8 @@ std::string Converter::convertListText(bool finish) {
         if (inConvertList(work->info, finish)) {
             settle(*work);
             infos.push_back(&work->info);
-            if (!work->cmd || now - work->info.storedAt >= kRunningStoreInterval) {
+            if (!work->cmd || now - work->info.storedAt >= kRunningStoreInterval ||
+                work->info.progress - work->info.storedProgress >= kRunningStoreStep) {
                 toStore.push_back(&work->info);
             }
         }

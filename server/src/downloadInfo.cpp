@@ -529,14 +529,18 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
     }
 }
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store) {
-    std::map<std::string, FolderListing> listings;
+std::string measuredFolder(const DownloadInfo& info) {
+    return info.tempPath.empty() ? info.path : info.tempPath;
+}
+
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store,
+                                        std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
         if (info->settled()) {
             continue;
         }
-        const std::string& folder = info->tempPath.empty() ? info->path : info->tempPath;
+        const std::string folder = measuredFolder(*info);
         auto it = listings.find(folder);
         if (it == listings.end()) {
             it = listings.emplace(folder, listFolder(folder)).first;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -130,10 +131,14 @@ struct DownloadInfo {
 [[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos();
 // Stores the rows of `infos` (their update values) in one transaction.
 void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
+// The folder whose files the progress computation of a task measures.
+[[nodiscard]] std::string measuredFolder(const DownloadInfo& info);
 // The list projection: every task refreshed by its progress computation (each folder listed
 // once, only changed rows written, in one transaction, and only when `store`), newest first.
-[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
-                                                      bool store = true);
+// `listings` may hold folders listed beforehand; the others are listed here.
+[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
+    const std::vector<DownloadInfo*>& infos, bool store = true,
+    std::map<std::string, FolderListing> listings = {});
 // A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
 void appendJSONText(std::string& out, std::string_view text);
 

@@ -175,6 +175,20 @@ std::string Downloader::downloadVideosText(bool finished) {
     // The progress of running tasks changes with every poll: the polls write it at most once
     // a second (the runners write every start and end at once).
     constexpr auto kPollStoreInterval = std::chrono::seconds(1);
+    // The folders are listed without the lock: a temporary folder can hold many files.
+    std::set<std::string> folders;
+    {
+        std::lock_guard lock(mu_);
+        for (const auto& [id, work] : works_) {
+            if (!work->info.settled()) {
+                folders.insert(measuredFolder(work->info));
+            }
+        }
+    }
+    std::map<std::string, FolderListing> listings;
+    for (const std::string& folder : folders) {
+        listings.emplace(folder, listFolder(folder));
+    }
     std::lock_guard lock(mu_);
     std::vector<DownloadInfo*> infos;
     infos.reserve(works_.size());
@@ -187,7 +201,7 @@ std::string Downloader::downloadVideosText(bool finished) {
         lastPollStore_ = now;
     }
     std::string text = "[";
-    for (const DownloadInfo* info : downloadInfo(infos, store)) {
+    for (const DownloadInfo* info : downloadInfo(infos, store, std::move(listings))) {
         if ((info->status == "finish") == finished) {
             if (text.size() > 1) {
                 text += ',';
