@@ -163,14 +163,21 @@ void ConvertInfo::settle(int64_t writtenMicros) {
     }
 }
 
-void ConvertInfo::measureSize(bool finish) {
-    // A size not yet known is measured now and kept.
+bool ConvertInfo::learnSize(bool finish) {
     int64_t& size = finish ? audioSize : videoSize;
     if (size == 0) {
         if (auto measured = fileSize(finish ? mp3File() : file)) {
             size = *measured;
-            (void)update();
+            return true;
         }
+    }
+    return false;
+}
+
+void ConvertInfo::measureSize(bool finish) {
+    // A size not yet known is measured now and kept.
+    if (learnSize(finish)) {
+        (void)update();
     }
 }
 

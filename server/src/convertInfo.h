@@ -65,6 +65,8 @@ struct ConvertInfo {
     [[nodiscard]] ojson jsonValue(bool finish);
     // Measures (and stores) the size the JSON form shows when it is not known yet.
     void measureSize(bool finish);
+    // The same without storing; whether the size was learnt.
+    bool learnSize(bool finish);
     // The same without measuring or storing anything.
     [[nodiscard]] ojson jsonView(bool finish) const;
     [[nodiscard]] std::string json(bool finish) { return dumpJSON(jsonValue(finish)); }

@@ -73,6 +73,7 @@ Result<json> Converter::addConvert(const json& files) {
         }
         info.findThumbnail();
         info.settle();
+        (void)info.learnSize(false);  // stored with the new row
         infos.push_back(std::move(info));
     }
     std::vector<ConvertInfo*> pending;
@@ -288,6 +289,7 @@ void Converter::start(const WorkPtr& work) {
             info.fileName = oldName;
         }
         info.finishTime = nowSeconds();
+        (void)info.learnSize(true);  // stored with the end of the run
         debug("converting work success: %d, %s", info.id, info.name);
     }
     info.totalTime += nowNanos() - info.startTime;

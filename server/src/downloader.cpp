@@ -356,8 +356,9 @@ void Downloader::start(WorkPtr work) {
             info.status = "error";
             debug("start downloading work failed with error: %v", *failed);
         } else {
+            // Not written now: a restart finds a task stored "waiting" and one stored running
+            // alike paused, and the lists and the end of the run write what it learns.
             info.startTime = steadyNanos();
-            info.update();
         }
         if (info.startTime == 0) {
             work->cmd.reset();
