@@ -51,6 +51,18 @@ TEST(Database, BindsParametersAndReportsErrors) {
     EXPECT_EQ(failed.error->message, "no such table: nosuch");
 }
 
+TEST(Database, CommitsGoToAWriteAheadLog) {
+    TempDir dir;
+    Database db;
+    ASSERT_FALSE(db.open(dir.file("x.db")).has_value());
+    Statement mode(db.handle(), "pragma journal_mode");
+    ASSERT_TRUE(mode.step().value);
+    EXPECT_EQ(mode.columnText(0), "wal");
+    Statement sync(db.handle(), "pragma synchronous");
+    ASSERT_TRUE(sync.step().value);
+    EXPECT_EQ(sync.columnInt(0), 1);  // NORMAL
+}
+
 TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
     TempDir dir;
     gDebuger.init(true, dir.path());
