@@ -742,7 +742,8 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                          QStringLiteral("Auto shutdown on completion."), QStringLiteral("Cancel"),
                          QStringLiteral("Save")});
                     QQuickWindow* dialog = windowNamed(QStringLiteral("settingsDialog"));
-                    const QStringList order = tabOrder(dialog, 14);
+                    QStringList nameless;
+                    const QStringList order = tabOrder(dialog, 14, &nameless);
                     for (const char* wanted :
                          {"settingsNavSettings", "settingsNavAbout", "languageLine", "pathLine",
                           "browseButton", "countLine", "themeLine", "resumeBox", "shutdownBox",
@@ -752,6 +753,10 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                                      .arg(QString::fromLatin1(wanted),
                                           order.join(QLatin1Char(','))));
                         }
+                    }
+                    if (!nameless.isEmpty()) {
+                        fail(QStringLiteral("settings Tab stops without an accessible name: %1")
+                                 .arg(nameless.join(QLatin1Char(','))));
                     }
                     step(QStringLiteral("settings tab order ") + order.join(QLatin1Char(',')));
                     // Space on the focused language field opens its list, Esc closes it.
