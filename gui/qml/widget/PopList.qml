@@ -78,6 +78,16 @@ Rectangle {
         // The list's own current item would take the focus and the keys: the highlight is ours.
         currentIndex: -1
         keyNavigationEnabled: false
+        // A new model makes the view's first entry current, which gives it the focus and so a
+        // focus ring of its own beside the keyboard's entry: keep the view's own at none.
+        onCurrentIndexChanged: {
+            if (currentIndex !== -1) {
+                if (currentItem) {
+                    currentItem.focus = false;
+                }
+                currentIndex = -1;
+            }
+        }
         ScrollBar.vertical: ScrollBar {
             id: bar
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff

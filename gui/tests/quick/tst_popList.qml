@@ -98,6 +98,30 @@ TestCase {
         compare(closeSpy.count, 1);
     }
 
+    // Only the keyboard's entry is outlined: no entry takes the focus itself (it would draw
+    // its own focus ring), also after the list gets another model, as a shared list does.
+    function test_one_outline_only() {
+        var list = createTemporaryObject(listComponent, testCase,
+                                         { model: [{ name: "A" }, { name: "B" }], currentIndex: 1 });
+        list.model = [{ name: "Auto" }, { name: "48 kHz" }, { name: "44.1 kHz" }];
+        list.currentIndex = 2;
+        list.forceActiveFocus();
+        tryVerify(function () { return entry(list, 2) !== null; });
+        compare(list.highlightIndex, 2);
+        for (var i = 0; i < 3; ++i) {
+            var rings = 0;
+            var item = entry(list, i);
+            verify(!item.activeFocus, "entry " + i + " has the focus");
+            for (var j = 0; j < item.children.length; ++j) {
+                var child = item.children[j];
+                if (child.objectName === "focusRing" && child.item) {
+                    ++rings;
+                }
+            }
+            compare(rings, i === 2 ? 1 : 0, "focus rings on entry " + i);
+        }
+    }
+
     Component {
         id: spyComponent
         SignalSpy {}

@@ -137,8 +137,10 @@ QStringList tabOrder(QQuickWindow* window, int presses, QStringList* nameless) {
                                  ? QString::fromLatin1(focused->metaObject()->className())
                                  : focused->objectName();
         order.append(what);
-        QAccessibleInterface* iface =
-            focused == nullptr ? nullptr : QAccessible::queryAccessibleInterface(focused);
+        if (focused == nullptr) {
+            continue;
+        }
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(focused);
         if (iface == nullptr || iface->text(QAccessible::Name).trimmed().isEmpty()) {
             nameless->append(what);
         }
