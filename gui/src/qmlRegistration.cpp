@@ -4,6 +4,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "desktopNotifier.h"
 #include "downloadingList.h"
 #include "finishedList.h"
 #include "qmlUtils.h"
@@ -19,6 +20,7 @@ void registerModelTypes() {
                                                   QStringLiteral("a list's own model"));
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
+        qmlRegisterType<DesktopNotifier>("Valdrin.Desktop", 1, 0, "DesktopNotifier");
         return true;
     }();
     Q_UNUSED(registered)
