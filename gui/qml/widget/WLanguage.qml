@@ -1,0 +1,103 @@
+// Announces the interface language (one instance, in the main window). It has no look.
+//
+// Signals: english(), japanese(), german(), french(), portuguese(), spanish(), italian(),
+// chineseTrad(), dutch(), korean(), each followed by languageChanged().
+// curr_lang: the short code of the current language ("en", "ja", "de", "fr", "pt", "es", "it",
+// "zh-TW", "nl", "ko"; "en" for any other language name).
+//
+// It takes what it talks to by property, so it can be made alone (in a test):
+//   infoStore         an object with saveInfo(key, value, type, start, callback), i.e. the
+//                     window's NetManage; reading and storing "lang" go through it.
+//   languageSource    the object announcing languageChanged(lang) with a language name; the
+//                     program's `translator` by default.
+// initLanguageSignal() reads the stored "lang" and announces it. On every languageChanged(lang)
+// of the language source it announces lang, stores "lang" = lang (type "save") and sets
+// curr_lang.
+import QtQuick 2.15
+import "../utils/CommonUtils.js" as CommonUtils
+
+Item {
+    id: root
+
+    property var infoStore: null
+    property var languageSource: typeof translator !== "undefined" ? translator : null
+    property string curr_lang: "en"
+
+    signal english()
+    signal japanese()
+    signal german()
+    signal french()
+    signal portuguese()
+    signal spanish()
+    signal italian()
+    signal chineseTrad()
+    signal dutch()
+    signal korean()
+    signal languageChanged()
+
+    // Language name -> [short code, name of the signal announcing it].
+    readonly property var table: {
+        var names = CommonUtils.LanguageStringType;
+        var entries = {};
+        entries[names.English] = ["en", "english"];
+        entries[names.Japanese] = ["ja", "japanese"];
+        entries[names.German] = ["de", "german"];
+        entries[names.French] = ["fr", "french"];
+        entries[names.Portuguese] = ["pt", "portuguese"];
+        entries[names.Spanish] = ["es", "spanish"];
+        entries[names.Italian] = ["it", "italian"];
+        entries[names.ChineseTrad] = ["zh-TW", "chineseTrad"];
+        entries[names.Dutch] = ["nl", "dutch"];
+        entries[names.Korean] = ["ko", "korean"];
+        return entries;
+    }
+
+    function entryFor(lang) {
+        var name = String(lang);
+        return Object.prototype.hasOwnProperty.call(table, name)
+                ? table[name] : table[CommonUtils.LanguageStringType.English];
+    }
+
+    // The short code kept in curr_lang for a language name.
+    function shortCode(lang) {
+        return entryFor(lang)[0];
+    }
+
+    // Emits the language's signal, then languageChanged().
+    function announce(lang) {
+        var entry = entryFor(lang);
+        curr_lang = entry[0];
+        root[entry[1]]();
+        languageChanged();
+    }
+
+    function initLanguageSignal() {
+        if (!infoStore) {
+            console.warn("WLanguage: no infoStore to read the stored language from");
+            return;
+        }
+        infoStore.saveInfo("lang", "", "read", function () {}, function (response) {
+            if (response === "error" || !response || response.code !== 0) {
+                return;
+            }
+            var value = response.data ? response.data.value : undefined;
+            if (value === undefined || value === null || value === "") {
+                return;
+            }
+            root.announce(value);
+        });
+    }
+
+    visible: false
+
+    Connections {
+        target: root.languageSource
+        ignoreUnknownSignals: true
+        function onLanguageChanged(lang) {
+            root.announce(lang);
+            if (root.infoStore) {
+                root.infoStore.saveInfo("lang", lang, "save", function () {}, function () {});
+            }
+        }
+    }
+}

@@ -1,0 +1,93 @@
+// A linear gradient with two colour stops themed by the class WLinearGradient
+// (gradientStartColor, gradientStopColor, gradientStartX/Y, gradientEndX/Y in pixels).
+// It is a Rectangle gradient, not a graphical effect, so it renders on every scene graph
+// backend (the software one included) and can have rounded corners. The direction follows the
+// longer axis of start -> end: horizontal or vertical (a diagonal takes the longer axis).
+//
+// groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
+// as in WRectangle.
+import QtQuick 2.15
+import Toou2D 1.0
+import "WidgetUtils.js" as WidgetUtils
+
+Rectangle {
+    id: root
+
+    property string groupName: ""
+    property bool enableMouse: false
+    property string restState: "normal"
+    property string accessibleName: ""
+    readonly property string themeState: WidgetUtils.themeState(enabled, state)
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool pressed: mouse.pressed
+
+    // Values the theme sets.
+    property color gradientStartColor: "#5B8CFF"
+    property color gradientMColor: averageColor
+    property color gradientStopColor: "#3F6BFF"
+    property real gradientStartX: 0
+    property real gradientStartY: 0
+    property real gradientEndX: width
+    property real gradientEndY: 0
+    // Two stops here; WLinearGradient3 sets three.
+    property bool threeStops: false
+
+    readonly property color averageColor: Qt.rgba(
+        (gradientStartColor.r + gradientStopColor.r) / 2,
+        (gradientStartColor.g + gradientStopColor.g) / 2,
+        (gradientStartColor.b + gradientStopColor.b) / 2,
+        (gradientStartColor.a + gradientStopColor.a) / 2)
+    readonly property bool horizontal: Math.abs(gradientEndX - gradientStartX)
+                                       >= Math.abs(gradientEndY - gradientStartY)
+    readonly property real startPosition: horizontal ? (width > 0 ? gradientStartX / width : 0)
+                                                     : (height > 0 ? gradientStartY / height : 0)
+    readonly property real endPosition: horizontal ? (width > 0 ? gradientEndX / width : 1)
+                                                   : (height > 0 ? gradientEndY / height : 1)
+
+    signal clicked()
+    signal entered()
+    signal exited()
+
+    state: restState
+    activeFocusOnTab: enableMouse
+    gradient: Gradient {
+        orientation: root.horizontal ? Gradient.Horizontal : Gradient.Vertical
+        GradientStop { position: root.startPosition; color: root.gradientStartColor }
+        GradientStop {
+            position: (root.startPosition + root.endPosition) / 2
+            color: root.threeStops ? root.gradientMColor : root.averageColor
+        }
+        GradientStop { position: root.endPosition; color: root.gradientStopColor }
+    }
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.ignored: !enableMouse
+    Accessible.onPressAction: {
+        if (enableMouse && enabled) {
+            root.clicked();
+        }
+    }
+    Keys.onPressed: function (event) {
+        if (enableMouse && WidgetUtils.activates(event)) {
+            event.accepted = true;
+            root.clicked();
+        }
+    }
+
+    TThemeBinder {
+        className: "WLinearGradient"
+        groupName: root.groupName
+        state: root.themeState
+        target: root
+    }
+
+    StateMouseArea {
+        id: mouse
+        enabled: root.enableMouse
+    }
+
+    FocusRing {
+        baseRadius: root.radius
+    }
+}

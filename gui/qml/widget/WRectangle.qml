@@ -1,0 +1,62 @@
+// A rectangle themed by the class WRectangle (color, opacity, width, height, radius, border).
+//
+// groupName   theme group; its [group:hover], [group:press] and [group:disable] sections apply
+//             in those states ("disable" whenever the rectangle is disabled).
+// state       "normal", "hover" or "press". With enableMouse the mouse sets it: hover and press
+//             while the pointer is over it or pressing it, restState otherwise. Owners that want
+//             a lasting state (a selected entry showing "press") set restState, not state.
+// enableMouse pointing-hand cursor, clicked()/entered()/exited(), Tab focus, Space/Return
+//             press it; it is then a button for screen readers, named by accessibleName.
+import QtQuick 2.15
+import Toou2D 1.0
+import "WidgetUtils.js" as WidgetUtils
+
+Rectangle {
+    id: root
+
+    property string groupName: ""
+    property bool enableMouse: false
+    property string restState: "normal"
+    property string accessibleName: ""
+    readonly property string themeState: WidgetUtils.themeState(enabled, state)
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool pressed: mouse.pressed
+
+    signal clicked()
+    signal entered()
+    signal exited()
+
+    state: restState
+    activeFocusOnTab: enableMouse
+
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.ignored: !enableMouse
+    Accessible.onPressAction: {
+        if (enableMouse && enabled) {
+            root.clicked();
+        }
+    }
+    Keys.onPressed: function (event) {
+        if (enableMouse && WidgetUtils.activates(event)) {
+            event.accepted = true;
+            root.clicked();
+        }
+    }
+
+    TThemeBinder {
+        className: "WRectangle"
+        groupName: root.groupName
+        state: root.themeState
+        target: root
+    }
+
+    StateMouseArea {
+        id: mouse
+        enabled: root.enableMouse
+    }
+
+    FocusRing {
+        baseRadius: root.radius
+    }
+}

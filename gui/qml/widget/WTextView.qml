@@ -1,0 +1,72 @@
+// A text themed by the class WTextView (color, opacity, bold, pixelSize, family, weight), drawn
+// in Inter. The theme's `family` picks the weight: 0 regular, 1 medium, 2 semi-bold, 3 bold;
+// a `weight` of its own (Qt's 0-99 or CSS 100-900) wins over it, `bold` turns a regular text
+// bold, and an owner's forcedWeight wins over all of them. Texts are plain by default (a
+// video title never turns into markup).
+//
+// groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
+// as in WRectangle. Screen readers read the text; with enableMouse it is a button.
+import QtQuick 2.15
+import Toou2D 1.0
+import "WidgetUtils.js" as WidgetUtils
+
+Text {
+    id: root
+
+    property string groupName: ""
+    property bool enableMouse: false
+    property string restState: "normal"
+    property string accessibleName: text
+    readonly property string themeState: WidgetUtils.themeState(enabled, state)
+    readonly property bool hovered: mouse.containsMouse
+    readonly property bool pressed: mouse.pressed
+
+    // Values the theme sets.
+    property int family: 0
+    property int weight: -1
+    property bool bold: false
+    property int pixelSize: 14
+    // A weight the owner sets (Qt's scale); -1 leaves it to the theme. Wins over the theme.
+    property int forcedWeight: -1
+
+    signal clicked()
+    signal entered()
+    signal exited()
+
+    state: restState
+    textFormat: Text.PlainText
+    font.family: Fonts.regular
+    font.pixelSize: pixelSize
+    font.weight: forcedWeight >= 0 ? forcedWeight
+                 : weight >= 0 ? Fonts.qtWeight(weight)
+                 : (bold && family === 0 ? Font.Bold : Fonts.weightForFamily(family))
+    activeFocusOnTab: enableMouse
+
+    Accessible.role: enableMouse ? Accessible.Button : Accessible.StaticText
+    Accessible.name: accessibleName
+    Accessible.onPressAction: {
+        if (enableMouse && enabled) {
+            root.clicked();
+        }
+    }
+    Keys.onPressed: function (event) {
+        if (enableMouse && WidgetUtils.activates(event)) {
+            event.accepted = true;
+            root.clicked();
+        }
+    }
+
+    TThemeBinder {
+        className: "WTextView"
+        groupName: root.groupName
+        state: root.themeState
+        target: root
+    }
+
+    StateMouseArea {
+        id: mouse
+        enabled: root.enableMouse
+    }
+
+    FocusRing {}
+}
