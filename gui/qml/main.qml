@@ -1,27 +1,86 @@
-// The smallest main window: starts the server, shows its port and the settings it answers
-// with. The full window with its pages replaces it.
+// The application window: left column with the navigation, the page area with the two tools,
+// the shared overlays and dialogs, and the start-up and shut-down sequences that tie the
+// window to tovmar. Pages reach the window's signals and helpers through `_root_window_`.
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import Toou2D 1.0
 import "manage"
+import "form"
+import "dialog"
+import "form/windowFunctions.js" as WindowFunctions
 
-Window {
+ApplicationWindow {
     id: _root_window_
+    objectName: "mainWindow"
 
-    property string urlPort: ""
-    property string status: qsTr("Starting the server...")
+    property string appVersion: "1.8.2"
+    property string appBuild: "20231011"
+    property string ytdlpVersion: "2023.10.07"
+    property int _windowWidth: 1180
+    property int _windowHeight: 767
+    property int _toolBarHeight: 48
+    property int _shadowSize: 0
+    property int dialogAnimoffsetY: 0
+    property int macTitleBarHeight: 0
+    property string defaultAppStartupTheme: "Light"
+    property bool isWin32Platform: Qt.platform.os === "windows" || Qt.platform.os === "winrt"
+    property int _beforeMinVisibility: Window.Windowed
+    property var urlPort: ""
+    property string desktopPath: ""
+    property string downloadPath: ""
+    property string settingDownloadPath: ""
+    property string ignoreVersion: ""
+    property bool isHaveDownloading: false
+    property bool isHaveConverting: false
+    property var closeeventMac
+    property var needLoginUrl: ""
+    property var showErrorTips: false
 
-    signal loadServerSuccess(string port)
+    // The start-up state: the splash has ended and the window is shown.
+    property bool initialized: false
+    // What tovmar printed when it could not start, kept until the window is shown.
+    property string pendingServerFailure: ""
+    property bool leaving: false
+    // Dialogs that are open over the dimming mask.
+    property var openDialogs: []
+
+    readonly property string shutdownNotice: qsTr("Please note: \"Auto shutdown on completion\" is enabled. Your computer will automatically shut down after the download is complete.")
+
+    signal loadServerSuccess(var port)
+    signal selectMainTabIndex(int index)
+    signal loadDownloadListSuccess()
+    signal loadDownloadListPage(int index)
+    signal loadDownloadListPageView()
+    signal loadDownloadFinishList()
+    signal showTabRedRound(bool isDownload)
+    signal loadConvertListSuccess()
+    signal loadConvertFinishList()
+    signal saveConvertSettingSuccess()
+    signal showVideoInfoDialog(var response, var showVideosInfoDialog, var code)
+    signal showPasteURLDialog(var urlText)
+    signal closePasteURLDialog()
+    signal showToast(string text, bool isError)
+    signal setShutdown(bool show)
     signal serverError()
+    signal signalVisibleMantleRect(bool isVisible)
+    signal signalVisibleMantleMoreRect(bool isVisible)
+    signal signalVisibleLoadingRect(bool isVisible)
 
-    width: 1096
-    height: 680
-    visible: true
+    width: _windowWidth + _shadowSize
+    height: _windowHeight + _shadowSize
+    minimumWidth: _windowWidth + _shadowSize
+    minimumHeight: _windowHeight + _shadowSize
+    visible: false
+    // Linux and macOS show the name in their own title bar and task switcher.
     title: qsTr("Valdrin Video Downloader")
+    flags: isWin32Platform ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
+    color: isWin32Platform ? "#00000000" : "#F4F7FB"
 
     T2DWorld {
+        id: world
         appThemePaths: ["qrc:/themes/"]
-        appStartupTheme: "Light"
+        appStartupTheme: _root_window_.defaultAppStartupTheme
     }
 
     NetManage {
@@ -33,49 +92,406 @@ Window {
         id: urlUtils
     }
 
-    Connections {
-        target: qmlUtils
-        function onLoadServerSuccess(port) {
-            _root_window_.urlPort = port;
-            _root_window_.loadServerSuccess(port);
+    // ---- shared functions ----------------------------------------------------------------
+
+    function pathHead() {
+        return WindowFunctions.pathHead(isWin32Platform);
+    }
+    function bytesToSize(bytes) {
+        return WindowFunctions.bytesToSize(bytes);
+    }
+    function byteToKb(bytes) {
+        return WindowFunctions.byteToKb(bytes);
+    }
+    function byteToMb(bytes) {
+        return WindowFunctions.byteToMb(bytes);
+    }
+    function timestampToTime(timestamp) {
+        return WindowFunctions.timestampToTime(timestamp);
+    }
+
+    // The folder for the translated words "Desktop" and "Download"; nothing otherwise.
+    function getSpecialPath(path) {
+        if (path === qsTr("Desktop")) {
+            desktopPath = qmlUtils.getDesktopPath();
+            return desktopPath;
+        }
+        if (path === qsTr("Download")) {
+            downloadPath = qmlUtils.getDownloadPath();
+            return downloadPath;
+        }
+        return undefined;
+    }
+
+    function trackDialog(dialog) {
+        if (dialog.dismissed !== undefined && openDialogs.indexOf(dialog) < 0) {
+            openDialogs = openDialogs.concat([dialog]);
+            dialog.dismissed.connect(function () {
+                var rest = [];
+                for (var i = 0; i < openDialogs.length; ++i) {
+                    if (openDialogs[i] !== dialog && openDialogs[i].visible) {
+                        rest.push(openDialogs[i]);
+                    }
+                }
+                openDialogs = rest;
+                if (rest.length === 0) {
+                    invisibleMantleRect();
+                }
+            });
         }
     }
 
-    onLoadServerSuccess: {
-        netManage.programConfig(function () {}, function (response) {
-            if (response === "error") {
-                return;
-            }
-            if (response.code === 0) {
-                _root_window_.status = qsTr("Download folder: %1").arg(
-                            response.data.config.downloadPath);
-            } else {
-                _root_window_.status = response.msg;
-            }
+    function placeAndShow(dialog, position) {
+        visibleMantleRect();
+        dialog.x = position.x;
+        dialog.y = position.y;
+        trackDialog(dialog);
+        dialog.show();
+        dialog.raise();
+        dialog.requestActivate();
+    }
+
+    // Shows the dimming mask and the dialog centred on the main window.
+    function showDialog(dialog) {
+        placeAndShow(dialog, WindowFunctions.centredIn(x, y, width, height,
+                                                       dialog.width, dialog.height));
+    }
+
+    // The same, centred on the desktop's available area.
+    function showCenterInScreenDialog(dialog) {
+        placeAndShow(dialog, WindowFunctions.centredIn(
+                         Screen.virtualX, Screen.virtualY, Screen.desktopAvailableWidth,
+                         Screen.desktopAvailableHeight, dialog.width, dialog.height));
+    }
+
+    // The placement used on Windows before the main window has a position of its own.
+    function showCenterInScreenDialogWin(dialog) {
+        placeAndShow(dialog, {
+            x: (Screen.desktopAvailableWidth - 1180) + 1180 / 2 - dialog.width,
+            y: (Screen.desktopAvailableHeight - 767) + 767 / 2 - dialog.height
         });
     }
 
-    onServerError: status = qsTr("The server has stopped.")
+    function visibleMantleRect() { signalVisibleMantleRect(true); }
+    function invisibleMantleRect() { signalVisibleMantleRect(false); }
+    function visibleMantleMoreRect() { signalVisibleMantleMoreRect(true); }
+    function invisibleMantleMoreRect() { signalVisibleMantleMoreRect(false); }
+    function visibleLoadingRect() { signalVisibleLoadingRect(true); }
+    function invisibleLoadingRect() { signalVisibleLoadingRect(false); }
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
+    function saveInfo(key, value, type) {
+        netManage.saveInfo(key, value, type, function () {}, function () {});
+    }
 
-        Text {
-            objectName: "portText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 20
-            text: _root_window_.urlPort === "" ? qsTr("No server port yet")
-                                               : qsTr("Server port: %1").arg(_root_window_.urlPort)
+    function minimizeWindows() {
+        _beforeMinVisibility = visibility;
+        showMinimized();
+    }
+    function maximizeWindows() {
+        if (visibility !== Window.Maximized && visibility !== Window.Minimized) {
+            showMaximized();
+            _beforeMinVisibility = visibility;
         }
-
-        Text {
-            objectName: "statusText"
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 14
-            text: _root_window_.status
+    }
+    function restoreWindows() {
+        if (visibility === Window.Maximized && visibility !== Window.Minimized) {
+            showNormal();
+            _beforeMinVisibility = visibility;
         }
     }
 
-    Component.onCompleted: qmlUtils.launchExecutable()
+    // Opens the settings dialog (filled in by the settings screens).
+    function openSettingsDialog() {
+        console.log("settings requested");
+    }
+
+    // Asks whether a newer version exists (filled in by the update screens).
+    function checkForUpdates() {
+        console.log("update check requested");
+    }
+
+    // The language name the translator takes for a stored language code; English for codes
+    // it does not know.
+    function languageNameForCode(code) {
+        var names = {
+            "en": "English", "zh-Hans": "ChineseSimp", "zh-Hant": "ChineseTrad",
+            "de": "German", "fr": "French", "pt": "Portuguese", "es": "Spanish",
+            "it": "Italian", "ja": "Japanese", "nl": "Dutch", "ko": "Korean"
+        };
+        return names.hasOwnProperty(code) ? names[code] : "English";
+    }
+
+    function showMessage(text, kind, detail) {
+        var dialog = messageDialog.get();
+        dialog.init(text, kind, detail);
+        showDialog(dialog);
+        return dialog;
+    }
+
+    function showServerFailure(reason) {
+        pendingServerFailure = "";
+        showMessage(qsTr("The download service could not start, so nothing can be downloaded or converted right now."),
+                    2, reason);
+    }
+
+    // ---- leaving ---------------------------------------------------------------------------
+
+    // The close button: asks first while tasks run.
+    function exitProgram() {
+        if (isHaveDownloading || isHaveConverting) {
+            showMessage(qsTr("There are active download tasks. Please confirm before exiting."), 0);
+            return;
+        }
+        leaveProgram();
+    }
+
+    // Stops tovmar and quits once it has answered; at once when no server is known.
+    function leaveProgram() {
+        if (leaving) {
+            return;
+        }
+        leaving = true;
+        if (urlPort === "") {
+            qmlUtils.closeApplication();
+            return;
+        }
+        leaveFallback.start();
+        netManage.exitTovmar(function () {}, function () {
+            qmlUtils.closeApplication();
+        });
+    }
+
+    // A server that never answers must not keep the window from quitting.
+    Timer {
+        id: leaveFallback
+        interval: 5000
+        onTriggered: qmlUtils.closeApplication()
+    }
+
+    onClosing: function (close) {
+        closeeventMac = close;
+        close.accepted = false;
+        exitProgram();
+    }
+
+    // ---- window states -------------------------------------------------------------------
+
+    onActiveChanged: {
+        if (active && visible && isWin32Platform && visibility !== _beforeMinVisibility) {
+            visibility = _beforeMinVisibility;
+        }
+    }
+
+    // ---- start-up --------------------------------------------------------------------------
+
+    onShowToast: toastHost.show(text, isError)
+    onSetShutdown: leftColumn.shutdownShown = show
+    onServerError: console.log("serverError: a request got no reply")
+    onSignalVisibleMantleRect: mantleRect.visible = isVisible
+    onSignalVisibleMantleMoreRect: mantleMoreRect.visible = isVisible
+    onSignalVisibleLoadingRect: loadingRect.visible = isVisible
+    onSelectMainTabIndex: mainPage.currentIndex = index
+
+    Connections {
+        target: qmlUtils
+        ignoreUnknownSignals: true
+
+        function onLoadServerSuccess(port) {
+            _root_window_.urlPort = port;
+            _root_window_.loadServerSuccess(port);
+            netManage.programConfig(function () {}, function (response) {
+                if (response === "error" || response.code !== 0) {
+                    return;
+                }
+                var config = response.data.config;
+                translator.loadLanguage(config.language === "" || config.language === undefined
+                                        ? qmlUtils.systemLanguage()
+                                        : languageNameForCode(config.language));
+                settingDownloadPath = config.downloadPath;
+                if (config.shutdownAfterDownload === true) {
+                    setShutdown(true);
+                    showToast(shutdownNotice, false);
+                }
+            });
+            saveInfo("InstagramCookie", "", "save");
+            if (qmlUtils.isChinaLanguage() && qmlUtils.isChinaTimeZone()) {
+                regionTimer.start();
+            } else {
+                checkForUpdates();
+            }
+        }
+
+        function onServerFailed(reason) {
+            if (_root_window_.initialized) {
+                showServerFailure(reason);
+            } else {
+                pendingServerFailure = reason === "" ? " " : reason;
+            }
+        }
+    }
+
+    Timer {
+        id: regionTimer
+        interval: 5000
+        onTriggered: showDialog(regionNoticeDialog.get())
+    }
+
+    LazyDialog {
+        id: splash
+        parentWindow: null
+        component: Component {
+            SplashWindow {
+                onLanguageRequested: saveInfo("lang", "", "read")
+                onMaskHideRequested: invisibleMantleRect()
+                onInitializationComplete: {
+                    _root_window_.initialized = true;
+                    _root_window_.show();
+                    _root_window_.requestActivate();
+                    checkForUpdates();
+                    if (pendingServerFailure !== "") {
+                        showServerFailure(pendingServerFailure.trim());
+                    }
+                    splash.instance.destroy();
+                    splash.instance = null;
+                }
+            }
+        }
+    }
+
+    LazyDialog {
+        id: messageDialog
+        parentWindow: _root_window_
+        component: Component {
+            MessageDialog {
+                onSaveButtonClick: {
+                    if (kind === kindExit) {
+                        leaveProgram();
+                    } else if (kind === kindServerFailure) {
+                        qmlUtils.launchExecutable();
+                    }
+                }
+            }
+        }
+    }
+
+    LazyDialog {
+        id: deleteConfirmDialog
+        parentWindow: _root_window_
+        component: Component {
+            DeleteConfirmDialog {}
+        }
+    }
+
+    LazyDialog {
+        id: regionNoticeDialog
+        parentWindow: _root_window_
+        component: Component {
+            RegionNoticeDialog {
+                onQuitRequested: qmlUtils.closeApplication()
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        qmlUtils.launchExecutable();
+        var splashWindow = splash.get();
+        if (isWin32Platform) {
+            showCenterInScreenDialogWin(splashWindow);
+        } else {
+            showCenterInScreenDialog(splashWindow);
+        }
+        splashWindow.startInitialization();
+        console.log("isChinaIp: " + qmlUtils.isChinaIp() + ", isChinaTimeZone: "
+                    + qmlUtils.isChinaTimeZone());
+        console.log("data directory: " + qmlUtils.getLogPath());
+        selectMainTabIndex(0);
+    }
+
+    // ---- layout ----------------------------------------------------------------------------
+
+    // The background (theme group "mainBgImage").
+    Rectangle {
+        id: background
+        objectName: "mainBackground"
+        anchors.fill: parent
+        radius: isWin32Platform ? 8 : 0
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "#EAF1FC" }
+            GradientStop { position: 0.35; color: "#F4F7FB" }
+            GradientStop { position: 1.0; color: "#F4F7FB" }
+        }
+    }
+
+    MainToolBar {
+        id: toolBar
+        objectName: "mainToolBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: _toolBarHeight
+        window: _root_window_
+        ownControls: isWin32Platform
+        maximized: _root_window_.visibility === Window.Maximized
+        onMinimizeClicked: minimizeWindows()
+        onMaximizeClicked: maximizeWindows()
+        onRestoreClicked: restoreWindows()
+        onCloseClicked: exitProgram()
+    }
+
+    LeftColumn {
+        id: leftColumn
+        objectName: "leftColumn"
+        x: 12
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        onPageSelected: selectMainTabIndex(index)
+        onSettingsRequested: openSettingsDialog()
+    }
+
+    MainPage {
+        id: mainPage
+        objectName: "mainPage"
+        anchors.left: leftColumn.right
+        anchors.leftMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.top: toolBar.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        rootWindow: _root_window_
+        onCurrentIndexChanged: leftColumn.currentIndex = currentIndex
+    }
+
+    // Over the pages: the pop-up lists' transparent mask, the dimming mask for dialogs, the
+    // loading mask and the toast.
+    Mask {
+        id: mantleMoreRect
+        objectName: "mantleMoreRect"
+        anchors.fill: parent
+        dim: false
+        onClicked: invisibleMantleMoreRect()
+    }
+
+    Mask {
+        id: mantleRect
+        objectName: "mantleRect"
+        anchors.fill: parent
+    }
+
+    Mask {
+        id: loadingRect
+        objectName: "loadingRect"
+        anchors.fill: parent
+        text: qsTr("Loading")
+    }
+
+    ToastHost {
+        id: toastHost
+        objectName: "toastHost"
+        anchors.right: parent.right
+        anchors.rightMargin: 76
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 65
+    }
 }

@@ -1,5 +1,7 @@
 #include "qmlUtils.h"
 
+#include <cstdio>
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -56,11 +58,18 @@ void QmlUtils::setInstanceGuard(LauncherMutex* guard) {
 // ---- server launcher ------------------------------------------------------------------------
 
 QString QmlUtils::serverProgram() const {
+    if (!serverProgramOverride_.isEmpty()) {
+        return serverProgramOverride_;
+    }
 #ifdef Q_OS_WIN
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar.exe");
 #else
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar");
 #endif
+}
+
+void QmlUtils::setServerProgram(const QString& program) {
+    serverProgramOverride_ = program;
 }
 
 qint64 QmlUtils::serverPid() const {
@@ -73,8 +82,20 @@ void QmlUtils::launchExecutable() {
         qDebug() << "launchExecutable: the server is already running";
         return;
     }
-    delete process_;
+    if (handshake_.announced()) {
+        // The port is announced once per window; a second server would never be reached.
+        qDebug() << "launchExecutable: a server was already announced";
+        return;
+    }
+    if (process_ != nullptr) {
+        process_->disconnect(this);
+        process_->deleteLater();
+    }
     process_ = new ServerProcess(this);
+    handshake_ = HandshakeReader();
+    errorTail_.clear();
+    outputTail_.clear();
+    stopping_ = false;
     const QString dataDir = getLogPath();
     const QString token = generateUuid().remove(QLatin1Char('{')).remove(QLatin1Char('}'));
     // The token is the server's access key: it never goes into a log.
@@ -83,21 +104,37 @@ void QmlUtils::launchExecutable() {
     qDebug().noquote() << "launchExecutable" << program;
 
     process_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    // The server's error output goes to ours; its standard output carries the port line.
-    process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Standard output carries the port line; the error output is passed on to ours and its
+    // last lines are kept to tell the user why a start failed.
+    process_->setProcessChannelMode(QProcess::SeparateChannels);
     process_->setReadChannel(QProcess::StandardOutput);
     connect(process_, &QProcess::readyReadStandardOutput, this, &QmlUtils::readServerOutput);
+    connect(process_, &QProcess::readyReadStandardError, this, &QmlUtils::readServerErrors);
     connect(process_, &QProcess::started, this, [this]() { setCrashServerPid(serverPid()); });
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
             qDebug().noquote() << "Executable failed to start:" << process_->errorString();
+            ServerFailure failure;
+            failure.kind = ServerFailure::Kind::FailedToStart;
+            failure.startError = process_->errorString();
+            emit serverFailed(failure.reason());
         }
     });
     connect(process_, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            [](int code, QProcess::ExitStatus status) {
+            [this](int code, QProcess::ExitStatus status) {
                 setCrashServerPid(0);
                 qDebug() << "Executable ended, exit code" << code
                          << (status == QProcess::CrashExit ? "(killed)" : "");
+                readServerErrors();
+                if (!handshake_.announced() && !stopping_) {
+                    ServerFailure failure;
+                    failure.kind = status == QProcess::CrashExit ? ServerFailure::Kind::Crashed
+                                                                 : ServerFailure::Kind::Exited;
+                    failure.exitCode = code;
+                    failure.errorOutput = errorTail_.text();
+                    failure.standardOutput = outputTail_.text();
+                    emit serverFailed(failure.reason());
+                }
             });
     process_->start(program, {QStringLiteral("-path=") + dataDir, QStringLiteral("-uuid=") + token},
                     QIODevice::ReadWrite);
@@ -108,10 +145,27 @@ void QmlUtils::readServerOutput() {
     // Read everything, also after the port is known, so that the server never blocks on a full
     // pipe while it copies its log entries to standard output.
     const QByteArray output = process_->readAllStandardOutput();
+    if (handshake_.announced()) {
+        return;
+    }
+    outputTail_.append(output);
     if (const auto port = handshake_.feed(output)) {
+        outputTail_.clear();
         qDebug().noquote() << QStringLiteral("using port: ") + *port;
         emit loadServerSuccess(*port);
         qDebug() << "Executable started successfully!";
+    }
+}
+
+void QmlUtils::readServerErrors() {
+    const QByteArray errors = process_->readAllStandardError();
+    if (errors.isEmpty()) {
+        return;
+    }
+    std::fwrite(errors.constData(), 1, static_cast<size_t>(errors.size()), stderr);
+    std::fflush(stderr);
+    if (!handshake_.announced()) {
+        errorTail_.append(errors);
     }
 }
 
@@ -119,6 +173,7 @@ void QmlUtils::stopExecutable() {
     if (process_ == nullptr || process_->state() != QProcess::Running) {
         return;
     }
+    stopping_ = true;
     process_->kill();
     process_->waitForFinished(kStopWaitMs);
     setCrashServerPid(0);

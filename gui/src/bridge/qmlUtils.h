@@ -15,6 +15,7 @@
 
 #include "cookieFile.h"
 #include "handshakeReader.h"
+#include "serverFailure.h"
 #include "serverLauncher.h"
 
 class LauncherMutex;
@@ -44,6 +45,8 @@ class QmlUtils : public QObject {
     Q_INVOKABLE void launchExecutable();
     Q_INVOKABLE void stopExecutable();
     QString serverProgram() const;
+    // Starts `program` instead of the tovmar beside the window (tests only).
+    void setServerProgram(const QString& program);
     qint64 serverPid() const;
     // Drops the finished process object; called before the application object goes away.
     void discardServerProcess();
@@ -117,6 +120,9 @@ class QmlUtils : public QObject {
 
   signals:
     void loadServerSuccess(QString port);
+    // tovmar could not be started or ended before it announced its port; `reason` holds what
+    // it printed and how it ended. launchExecutable() may then be called again.
+    void serverFailed(QString reason);
     void cookieFinish(QString strUrl, QString strPath);
 
   public slots:
@@ -124,9 +130,15 @@ class QmlUtils : public QObject {
 
   private:
     void readServerOutput();
+    void readServerErrors();
 
     ServerProcess* process_ = nullptr;
     HandshakeReader handshake_;
+    OutputTail errorTail_;
+    OutputTail outputTail_;
+    QString serverProgramOverride_;
+    // Set while the window stops the server itself: its end is then no failure.
+    bool stopping_ = false;
     QMap<QString, CookiesByName> cookieJar_;
     QPointer<QWebEngineCookieStore> cookieStore_;
     bool webEngineAvailable_ = false;

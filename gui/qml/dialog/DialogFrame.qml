@@ -1,0 +1,144 @@
+// The frame every dialog sits in: a separate, application-modal top-level window. On Windows the
+// window has no system frame and draws its own title bar (36 high, draggable, with a close
+// button); elsewhere the system's frame and title bar carry the title and the close button.
+// A dialog puts its content inside (the default property) and sets `contentHeight`.
+import QtQuick 2.15
+import QtQuick.Window 2.15
+
+Window {
+    id: frame
+
+    // Text of the title bar (ours on Windows, the system's elsewhere).
+    property string dialogTitle: ""
+    // Height of the content area below the title bar.
+    property int contentHeight: 198
+    // Esc closes the dialog unless a dialog says otherwise.
+    property bool closeOnEsc: true
+    // Whether the dialog can be closed at all from its frame (title-bar button, system close).
+    property bool closable: true
+    // Background of the content area (theme group "dialog_content_toolbar").
+    property color contentColor: "#FFFFFF"
+    readonly property bool ownTitleBar: Qt.platform.os === "windows" || Qt.platform.os === "winrt"
+    readonly property int titleBarHeight: ownTitleBar ? 36 : 0
+    default property alias content: contentArea.data
+    // The item that takes the keyboard focus when the dialog opens.
+    property Item initialFocusItem: null
+
+    // Emitted whenever the dialog goes away (button, Esc, close button or system close), so
+    // that the window that opened it can hide its dimming mask.
+    signal dismissed()
+
+    modality: Qt.ApplicationModal
+    flags: ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint)
+                       : (closable ? Qt.Dialog
+                                   : (Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint))
+    color: ownTitleBar ? "transparent" : contentColor
+    title: dialogTitle
+    width: 506
+    height: titleBarHeight + contentHeight
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+
+    onClosing: function (close) {
+        if (!frame.closable) {
+            close.accepted = false;
+        }
+    }
+    onVisibleChanged: {
+        if (visible) {
+            requestActivate();
+            if (initialFocusItem) {
+                initialFocusItem.forceActiveFocus();
+            }
+        } else {
+            dismissed();
+        }
+    }
+
+    // The frame of the whole dialog (theme group "update_dialog_bg").
+    Rectangle {
+        id: background
+        objectName: "dialogBackground"
+        anchors.fill: parent
+        color: frame.contentColor
+        radius: frame.ownTitleBar ? 8 : 0
+        border.width: frame.ownTitleBar ? 1 : 0
+        border.color: "#DCE3EB"
+    }
+
+    // Our own title bar (Windows only).
+    Rectangle {
+        id: titleBar
+        objectName: "dialogTitleBar"
+        visible: frame.ownTitleBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: frame.titleBarHeight
+        radius: 8
+        color: "#EBF0F5"
+
+        // Square off the lower corners under the rounded upper ones.
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: parent.radius
+            color: parent.color
+        }
+
+        DragHandler {
+            target: null
+            acceptedButtons: Qt.LeftButton
+            onActiveChanged: if (active) frame.startSystemMove()
+        }
+
+        Text {
+            objectName: "dialogTitleText"
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.right: closeButton.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: frame.dialogTitle
+            elide: Text.ElideRight
+            font.family: "Inter"
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: "#272727"
+            Accessible.role: Accessible.TitleBar
+            Accessible.name: text
+        }
+
+        IconButton {
+            id: closeButton
+            objectName: "dialogCloseButton"
+            visible: frame.closable
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            glyph: "close"
+            accessibleName: qsTr("Close")
+            onClicked: frame.close()
+        }
+    }
+
+    Item {
+        id: contentArea
+        objectName: "dialogContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.visible ? titleBar.bottom : parent.top
+        anchors.bottom: parent.bottom
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: frame.closeOnEsc && frame.visible
+        onActivated: frame.close()
+    }
+}

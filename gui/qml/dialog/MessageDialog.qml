@@ -1,0 +1,53 @@
+// A message with "Cancel" and "Sure". init() shows the text and stores the kind; "Sure"
+// reports it through saveButtonClick.
+//   kind 0 exit confirmation, 1 information, 2 the download service could not start (the
+//   detail shows what it printed; the second button reads "Try again").
+import QtQuick 2.15
+
+DialogFrame {
+    id: dialog
+    objectName: "messageDialog"
+
+    readonly property int kindExit: 0
+    readonly property int kindInformation: 1
+    readonly property int kindServerFailure: 2
+
+    property int kind: kindInformation
+    property string message: ""
+    property string detail: ""
+
+    signal saveButtonClick(int kind)
+
+    function init(title, dialogType, detailText) {
+        message = title === undefined || title === null ? "" : String(title);
+        kind = dialogType === undefined ? kindInformation : dialogType;
+        detail = detailText === undefined || detailText === null ? "" : String(detailText);
+    }
+
+    dialogTitle: kind === kindServerFailure ? qsTr("Download service") : qsTr("Notice")
+    width: kind === kindServerFailure ? 560 : 506
+    contentHeight: kind === kindServerFailure ? 300 : 198
+    initialFocusItem: sureButton
+
+    DialogBody {
+        message: dialog.message
+        detail: dialog.detail
+
+        DialogButton {
+            id: cancelButton
+            objectName: "messageCancelButton"
+            text: dialog.kind === dialog.kindServerFailure ? qsTr("Close") : qsTr("Cancel")
+            onClicked: dialog.close()
+        }
+        DialogButton {
+            id: sureButton
+            objectName: "messageSureButton"
+            primary: true
+            text: dialog.kind === dialog.kindServerFailure ? qsTr("Try again") : qsTr("Sure")
+            onClicked: {
+                dialog.close();
+                dialog.saveButtonClick(dialog.kind);
+            }
+        }
+    }
+}
