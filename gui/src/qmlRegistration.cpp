@@ -6,6 +6,7 @@
 
 #include "desktopNotifier.h"
 #include "downloadingList.h"
+#include "folderPicker.h"
 #include "finishedList.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
@@ -21,6 +22,7 @@ void registerModelTypes() {
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
         qmlRegisterType<DesktopNotifier>("Valdrin.Desktop", 1, 0, "DesktopNotifier");
+        qmlRegisterType<FolderPicker>("Valdrin.Desktop", 1, 0, "FolderPicker");
         return true;
     }();
     Q_UNUSED(registered)

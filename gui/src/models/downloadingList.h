@@ -70,9 +70,9 @@ class DownloadingList : public QObject {
     void pollDue();
     // A task left the list without being deleted: it finished (the red dot on "Finished").
     void finishedMeanwhile();
-    void taskFinished(const QString& id, const QString& title);
+    void taskFinished(const QString& taskId, const QString& title);
     // A task that was not in error before now is (once per task).
-    void taskFailed(const QString& id, const QString& title);
+    void taskFailed(const QString& taskId, const QString& title);
 
   private:
     void setPolling(bool on);
