@@ -1,13 +1,17 @@
 #include "qmlRegistration.h"
 
 #include <qqml.h>
+#include <QDebug>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 
 #include "desktopNotifier.h"
 #include "downloadingList.h"
-#include "folderPicker.h"
 #include "finishedList.h"
+#include "folderPicker.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
 #include "translator.h"
@@ -28,9 +32,35 @@ void registerModelTypes() {
     Q_UNUSED(registered)
 }
 
+// Registered in C++ before any text is laid out: a font added after a text using its family
+// was laid out draws that text with the wrong glyphs on machines that lack the font.
+const char* const kInterWeights[] = {"Thin",     "ExtraLight", "Light",     "Regular", "Medium",
+                                     "SemiBold", "Bold",       "ExtraBold", "Black"};
 }  // namespace
 
+QList<int> registerApplicationFonts() {
+    static const QList<int> ids = [] {
+        QList<int> loaded;
+        for (const char* weight : kInterWeights) {
+            const QString path =
+                QStringLiteral(":/font/Inter-") + QLatin1String(weight) + QStringLiteral(".otf");
+            const int id = QFontDatabase::addApplicationFont(path);
+            if (id < 0) {
+                qWarning().noquote() << "font not loaded:" << path;
+                continue;
+            }
+            loaded.append(id);
+        }
+        QFont font(QStringLiteral("Inter"));
+        font.setPixelSize(kApplicationFontPixelSize);
+        QGuiApplication::setFont(font);
+        return loaded;
+    }();
+    return ids;
+}
+
 void registerQmlTypes(QQmlEngine& engine) {
+    registerApplicationFonts();
     Toou2D::create(&engine);
     registerModelTypes();
 

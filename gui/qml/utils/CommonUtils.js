@@ -1,31 +1,8 @@
 // Constants shared by the screens.
 .pragma library
+.import "Languages.js" as Languages
 
-// Language names as the translator takes them.
-var LanguageStringType = {
-    English: "English",
-    ChineseSimp: "ChineseSimp",
-    ChineseTrad: "ChineseTrad",
-    German: "German",
-    French: "French",
-    Portuguese: "Portuguese",
-    Spanish: "Spanish",
-    Italian: "Italian",
-    Japanese: "Japanese",
-    Dutch: "Dutch",
-    Korean: "Korean"
-};
+// Language names as the translator takes them (each name maps to itself).
+var LanguageStringType = Languages.names;
 
-var LanguageCodeType = {
-    English: "English",
-    ChineseSimp: "ChineseSimp",
-    ChineseTrad: "ChineseTrad",
-    German: "German",
-    French: "French",
-    Portuguese: "Portuguese",
-    Spanish: "Spanish",
-    Italian: "Italian",
-    Japanese: "Japanese",
-    Dutch: "Dutch",
-    Korean: "Korean"
-};
+var LanguageCodeType = Languages.names;

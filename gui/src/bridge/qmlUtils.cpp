@@ -24,6 +24,7 @@
 
 #include "desktopIntegration.h"
 #include "instanceGuard.h"
+#include "languages.h"
 #include "processSignals.h"
 
 namespace {
@@ -366,33 +367,8 @@ QString QmlUtils::copyText(const QString& text) {
 // ---- locale, network and region -------------------------------------------------------------
 
 QString QmlUtils::languageNameForLocale(const QLocale& locale) {
-    switch (locale.language()) {
-        case QLocale::English:
-            return QStringLiteral("English");
-        case QLocale::French:
-            return QStringLiteral("French");
-        case QLocale::German:
-            return QStringLiteral("German");
-        case QLocale::Italian:
-            return QStringLiteral("Italian");
-        case QLocale::Spanish:
-            return QStringLiteral("Spanish");
-        case QLocale::Portuguese:
-            return QStringLiteral("Portuguese");
-        case QLocale::Dutch:
-            return QStringLiteral("Dutch");
-        case QLocale::Japanese:
-            return QStringLiteral("Japanese");
-        case QLocale::Korean:
-            return QStringLiteral("Korean");
-        case QLocale::Chinese:
-            if (locale.country() == QLocale::Taiwan) {
-                return QStringLiteral("ChineseTrad");
-            }
-            return QStringLiteral("English");
-        default:
-            return QStringLiteral("English");
-    }
+    const Language* language = languageForLocale(locale);
+    return language != nullptr ? language->nameText() : QStringLiteral("English");
 }
 
 QString QmlUtils::systemLanguage() {

@@ -4,34 +4,13 @@
 #include <QDebug>
 #include <QQmlEngine>
 
-#include <array>
+#include "languages.h"
 
 namespace {
-struct Language {
-    const char* name;
-    const char* catalogue;
-};
-// The index is the language number of getLanguageString and getLanguageFromString.
-constexpr std::array<Language, 10> kLanguages = {{
-    {"English", ":/eu_en.qm"},
-    {"Japanese", ":/eu_ja.qm"},
-    {"German", ":/eu_de.qm"},
-    {"French", ":/eu_fr.qm"},
-    {"Portuguese", ":/eu_pt.qm"},
-    {"Spanish", ":/eu_es.qm"},
-    {"Italian", ":/eu_it.qm"},
-    {"ChineseTrad", ":/eu_zh_TW.qm"},
-    {"Dutch", ":/eu_nl.qm"},
-    {"Korean", ":/eu_ko.qm"},
-}};
-
+// The number of a language name; unknown names are English (0).
 int languageIndex(const QString& name) {
-    for (size_t i = 0; i < kLanguages.size(); ++i) {
-        if (name == QLatin1String(kLanguages[i].name)) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;  // unknown names are English
+    const Language* language = languageWithCatalogueNamed(name);
+    return language != nullptr ? language->number : 0;
 }
 }  // namespace
 
@@ -51,10 +30,8 @@ void Translator::setEngine(QQmlEngine* engine) {
 }
 
 QString Translator::getLanguageString(int langInt) {
-    if (langInt < 0 || langInt >= static_cast<int>(kLanguages.size())) {
-        return QStringLiteral("English");
-    }
-    return QString::fromLatin1(kLanguages[static_cast<size_t>(langInt)].name);
+    const Language* language = languageNumbered(langInt);
+    return language != nullptr ? language->nameText() : QStringLiteral("English");
 }
 
 int Translator::getLanguageFromString(const QString& langString) {
@@ -62,7 +39,7 @@ int Translator::getLanguageFromString(const QString& langString) {
 }
 
 QString Translator::cataloguePath(const QString& lang) {
-    return QString::fromLatin1(kLanguages[static_cast<size_t>(languageIndex(lang))].catalogue);
+    return QString::fromLatin1(languageNumbered(languageIndex(lang))->catalogue);
 }
 
 void Translator::loadLanguage(const QString& lang) {
