@@ -386,6 +386,7 @@ DialogFrame {
 
         SaveToRow {
             id: saveTo
+            objectName: "multiSaveTo"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: subtitleBox.bottom

@@ -431,6 +431,7 @@ DialogFrame {
 
         SaveToRow {
             id: saveTo
+            objectName: "singleSaveTo"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: checks.bottom

@@ -67,12 +67,12 @@ Rectangle {
     // ---- lists --------------------------------------------------------------------------
 
     function loadDownloading(firstLoad) {
-        netManage.getDownloadList(function () {}, function (response) {
+        net.getDownloadList(function () {}, function (response) {
             downloadingList.apply(response, firstLoad);
         });
     }
     function loadFinished() {
-        netManage.getHistoryList(function () {}, function (response) {
+        net.getHistoryList(function () {}, function (response) {
             if (finishedList.apply(response) && finishedPage.editIndex >= finishedList.count) {
                 finishedPage.editIndex = -1;
             }
@@ -106,10 +106,10 @@ Rectangle {
     FinishedList { id: finishedList }
 
     NetManage {
-        id: netManage
+        id: net
         rootWindow: page.rootWindow
     }
-    UrlUtils { id: urlUtils }
+    UrlUtils { id: links }
 
     // ---- notifications --------------------------------------------------------------------
 
@@ -178,7 +178,7 @@ Rectangle {
     // Ctrl+V on the page: a link opens the paste dialog and confirms it at once.
     function pasteFromClipboard() {
         var text = qmlUtils.getCopyText();
-        if (urlUtils.isUrl(text)) {
+        if (links.isUrl(text)) {
             openPaste(true, text);
         } else {
             toast(invalidLinkText, true);
@@ -224,8 +224,8 @@ Rectangle {
         parentWindow: page.rootWindow
         component: Component {
             PasteUrlDialog {
-                netManage: netManage
-                urlUtils: urlUtils
+                netManage: net
+                urlUtils: links
                 onVideosParsed: function (videos, several, code) {
                     if (page.rootWindow) {
                         page.rootWindow.invisibleLoadingRect();
@@ -287,7 +287,7 @@ Rectangle {
         }
         loginLoader.active = true;
         if (loginLoader.item) {
-            loginLoader.item.init(url, Rules.siteOf(url, urlUtils));
+            loginLoader.item.init(url, Rules.siteOf(url, links));
             page.show(loginLoader.item);
         }
     }
@@ -297,8 +297,8 @@ Rectangle {
         parentWindow: page.rootWindow
         component: Component {
             SingleVideoDialog {
-                netManage: netManage
-                urlUtils: urlUtils
+                netManage: net
+                urlUtils: links
                 formatSize: page.formatSize
                 onDownloadStarted: if (page.rootWindow) page.rootWindow.loadDownloadListPageView()
                 onDownloadAccepted: if (page.rootWindow) page.rootWindow.loadDownloadListSuccess()
@@ -312,8 +312,8 @@ Rectangle {
         parentWindow: page.rootWindow
         component: Component {
             MultiVideoDialog {
-                netManage: netManage
-                urlUtils: urlUtils
+                netManage: net
+                urlUtils: links
                 formatSize: page.formatSize
                 onDownloadStarted: if (page.rootWindow) page.rootWindow.loadDownloadListPageView()
                 onDownloadAccepted: if (page.rootWindow) page.rootWindow.loadDownloadListSuccess()
@@ -340,10 +340,10 @@ Rectangle {
     function confirmedDelete(kind, id) {
         if (kind === 0 || kind === 1) {
             downloadingList.noteDeleteRequested(kind === 0 ? [] : [id], kind === 0);
-            netManage.deleteDownload(kind === 0 ? [] : [id], kind === 0, false, function () {},
+            net.deleteDownload(kind === 0 ? [] : [id], kind === 0, false, function () {},
                                      reloadOnSuccess);
         } else if (kind === 2 || kind === 3) {
-            netManage.deleteDownload(kind === 2 ? [] : [id], kind === 2, true, function () {},
+            net.deleteDownload(kind === 2 ? [] : [id], kind === 2, true, function () {},
                                      function (response) {
                 if (response !== "error" && response.code === 0) {
                     page.loadFinished();
@@ -376,7 +376,7 @@ Rectangle {
         if (text.trim() === "") {
             return;
         }
-        netManage.renameVideo(id, text, function () {}, function (response) {
+        net.renameVideo(id, text, function () {}, function (response) {
             page.loadFinished();
             if (response === "error" || response.code !== 0) {
                 page.toast(qsTr("rename failed"), true);
@@ -428,16 +428,16 @@ Rectangle {
             onClearAllRequested: page.askDelete(0, "", qsTr("Are you sure you want to delete ALL download task ?"))
             onAllToggled: function (resume) {
                 if (resume) {
-                    netManage.resumeDownload([], true, function () {}, page.reloadOnSuccess);
+                    net.resumeDownload([], true, function () {}, page.reloadOnSuccess);
                 } else {
-                    netManage.pauseDownload([], true, function () {}, page.reloadOnSuccess);
+                    net.pauseDownload([], true, function () {}, page.reloadOnSuccess);
                 }
             }
             onPauseRequested: function (taskId) {
-                netManage.pauseDownload([taskId], false, function () {}, page.reloadOnSuccess);
+                net.pauseDownload([taskId], false, function () {}, page.reloadOnSuccess);
             }
             onResumeRequested: function (taskId) {
-                netManage.resumeDownload(taskId, false, function () {}, page.reloadOnSuccess);
+                net.resumeDownload(taskId, false, function () {}, page.reloadOnSuccess);
             }
             onDeleteRequested: function (taskId) {
                 page.askDelete(1, taskId, qsTr("Are you sure you want to delete this download task from the list?"));
