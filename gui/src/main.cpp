@@ -121,6 +121,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("orlaxis.example"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    // The installed desktop entry's name: Wayland's app id, and the entry the desktop ties the
+    // window to (on X11 the window class is the application name, the entry's StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 
     auto guard = std::make_unique<LauncherMutex>(QString::fromLatin1(kApplicationName));

@@ -10,6 +10,10 @@ Rectangle {
 
     property int radiusCorners: Qt.AlignLeft | Qt.AlignRight | Qt.AlignTop | Qt.AlignBottom
 
+    // A Rectangle reads border.width 1 even while it draws no border; start at 0 so that the
+    // square corners draw a border only when one is set.
+    border.width: 0
+
     function rounded(horizontalSide, verticalSide) {
         return (radiusCorners & horizontalSide) !== 0 && (radiusCorners & verticalSide) !== 0;
     }

@@ -2,12 +2,14 @@
 // (a ListModel with a "name" role or an array of objects with a `name`). Clicking an entry, or
 // Return/Space on the keyboard-highlighted one, emits clicked(index); the owner takes the entry
 // and closes the list. Esc emits closeRequested(). currentIndex marks the chosen entry.
-// Entries use the groups itemGroupName (WRectangle) and textGroupName (WTextView); the chosen
-// entry shows their "press" state. The list scrolls when its height is less than the entries'.
+// The card is the WRectangle group bgGroupName ("poplist_bg"); entries use itemGroupName
+// (WRectangle) and textGroupName (WTextView), the chosen entry shows their "press" state and
+// a tick (WImage group checkGroupName). The list scrolls when it is shorter than its entries.
 //
 // Give the list the focus when it opens (forceActiveFocus()): Up/Down move the highlight.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
 
 Rectangle {
@@ -19,9 +21,12 @@ Rectangle {
     property int padding: 4
     property string itemGroupName: "pop_list_item"
     property string textGroupName: "pop_list_text"
+    property string bgGroupName: "poplist_bg"
+    property string checkGroupName: "poplist_check_image"
     property string accessibleName: ""
     readonly property int count: list.count
-    property alias highlightIndex: list.currentIndex
+    // The entry the keyboard is on (Up/Down); it starts at the chosen one.
+    property int highlightIndex: currentIndex
 
     signal clicked(int index)
     signal closeRequested()
@@ -48,11 +53,18 @@ Rectangle {
     Accessible.role: Accessible.List
     Accessible.name: accessibleName
 
-    onCurrentIndexChanged: list.currentIndex = currentIndex
+    onCurrentIndexChanged: highlightIndex = currentIndex
     onActiveFocusChanged: {
         if (activeFocus) {
             list.forceActiveFocus();
         }
+    }
+
+    TThemeBinder {
+        className: "WRectangle"
+        groupName: root.bgGroupName
+        state: root.enabled ? "normal" : "disable"
+        target: root
     }
 
     ListView {
@@ -62,18 +74,43 @@ Rectangle {
         model: root.model
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        Component.onCompleted: currentIndex = root.currentIndex
-        keyNavigationEnabled: true
         activeFocusOnTab: true
-        highlightFollowsCurrentItem: false
+        // The list's own current item would take the focus and the keys: the highlight is ours.
+        currentIndex: -1
+        keyNavigationEnabled: false
         ScrollBar.vertical: ScrollBar {
-            policy: list.contentHeight > list.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
+            id: bar
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: WRectangle {
+                implicitWidth: bar.hovered || bar.pressed ? 10 : 6
+                radius: width / 2
+                color: "#C4CDD8"
+                groupName: "scrollbar_handle"
+                restState: bar.pressed ? "press" : (bar.hovered ? "hover" : "normal")
+            }
+        }
+
+        function moveHighlight(step) {
+            if (count === 0) {
+                return;
+            }
+            var next = root.highlightIndex < 0 ? (step > 0 ? 0 : count - 1)
+                                               : root.highlightIndex + step;
+            root.highlightIndex = Math.max(0, Math.min(count - 1, next));
+            positionViewAtIndex(root.highlightIndex, ListView.Contain);
         }
 
         Keys.onPressed: function (event) {
-            if (WidgetUtils.activates(event) && list.currentIndex >= 0) {
+            if (WidgetUtils.activates(event) && root.highlightIndex >= 0
+                    && root.highlightIndex < count) {
                 event.accepted = true;
-                root.clicked(list.currentIndex);
+                root.clicked(root.highlightIndex);
+            } else if (event.key === Qt.Key_Down) {
+                event.accepted = true;
+                moveHighlight(1);
+            } else if (event.key === Qt.Key_Up) {
+                event.accepted = true;
+                moveHighlight(-1);
             } else if (event.key === Qt.Key_Escape) {
                 event.accepted = true;
                 root.closeRequested();
@@ -85,8 +122,9 @@ Rectangle {
 
             readonly property string name: root.entryName(model)
             readonly property bool chosen: index === root.currentIndex
-            readonly property bool highlighted: list.activeFocus && index === list.currentIndex
+            readonly property bool highlighted: list.activeFocus && index === root.highlightIndex
 
+            objectName: "popListEntry" + index
             width: list.width - (list.contentHeight > list.height ? 6 : 0)
             height: root.itemHeight
             radius: 8
@@ -105,8 +143,8 @@ Rectangle {
             WTextView {
                 anchors.left: parent.left
                 anchors.leftMargin: 12
-                anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.right: tick.left
+                anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: entry.name
@@ -116,13 +154,22 @@ Rectangle {
                 Accessible.ignored: true
             }
 
-            Rectangle {
-                anchors.fill: parent
-                visible: entry.highlighted
-                color: "transparent"
-                radius: entry.radius
-                border.width: 2
-                border.color: "#3F80FF"
+            WImage {
+                id: tick
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                visible: entry.chosen
+                groupName: root.checkGroupName
+            }
+
+            // The keyboard's entry, outlined like a focused control.
+            FocusRing {
+                shown: entry.highlighted
+                gap: 0
+                baseRadius: entry.radius
             }
         }
     }

@@ -2,16 +2,27 @@
 // between the owner's `restState`, "hover" and "press", shows the pointing hand over the owner
 // and emits the owner's clicked(), entered() and exited().
 // The owner declares: property string restState, signal clicked(), signal entered(),
-// signal exited().
+// signal exited(). While disabled it never writes the owner's state, so an owner whose state
+// is bound to another widget's (an icon inside a button) keeps that binding.
 import QtQuick 2.15
 
 MouseArea {
     id: area
 
     property Item owner: parent
+    // Whether the state shown was set here (hover or press), to be put back to rest.
+    property bool moved: false
+
+    function show(state) {
+        moved = true;
+        owner.state = state;
+    }
 
     function rest() {
-        owner.state = owner.restState;
+        if (moved) {
+            moved = false;
+            owner.state = owner.restState;
+        }
     }
 
     anchors.fill: parent
@@ -19,7 +30,7 @@ MouseArea {
     cursorShape: Qt.PointingHandCursor
 
     onEntered: {
-        owner.state = pressed ? "press" : "hover";
+        show(pressed ? "press" : "hover");
         owner.entered();
     }
     onExited: {
@@ -28,10 +39,10 @@ MouseArea {
         }
         owner.exited();
     }
-    onPressed: owner.state = "press"
+    onPressed: show("press")
     onReleased: {
         if (containsMouse) {
-            owner.state = "hover";
+            show("hover");
         } else {
             rest();
         }
@@ -47,8 +58,8 @@ MouseArea {
     Connections {
         target: area.owner
         function onRestStateChanged() {
-            if (!area.enabled || (!area.containsMouse && !area.pressed)) {
-                area.rest();
+            if (area.enabled && !area.containsMouse && !area.pressed) {
+                area.owner.state = area.owner.restState;
             }
         }
     }

@@ -1,23 +1,27 @@
 // A message strip, 824 wide with radius 8: an icon and the word-wrapped `text` (group
 // "toast_text"). isError picks the error style (background "#FEF2F2", border "#FFCCD2", icon
-// group "toast_icon_error") over the normal one ("#F1F8FF", "#BDDDFF", "toast_icon_normal");
-// errorIcon and normalIcon are the pictures used when the theme has no such group. Its height
-// is the text's height + 18. Showing, hiding and the time it stays are the owner's.
+// group "toast_icon_error") over the normal one ("#F1F8FF", "#BDDDFF", "toast_icon_normal").
+// The backgrounds are the WRectangle groups "toast_error_bg" and "toast_bg", pastel in every
+// theme; the colours here are what shows when a theme lacks them, as are errorIcon and
+// normalIcon. Its height is the text's height + 18. Showing, hiding and how long it stays are
+// the owner's.
 //
 // Screen readers get an alert with the text, so a message is announced when it appears.
 import QtQuick 2.15
 
-Rectangle {
+WRectangle {
     id: root
 
     property string text: ""
     property bool isError: false
-    property url errorIcon: "qrc:/image/main/Subtract.png"
-    property url normalIcon: "qrc:/image/main/toast_image.png"
+    property url errorIcon: "qrc:/image/light/icon/toast_error.svg"
+    property url normalIcon: "qrc:/image/light/icon/toast_info.svg"
     property int iconSize: 16
     property int horizontalPadding: 16
     readonly property real textHeight: label.height
+    readonly property string iconGroupName: isError ? "toast_icon_error" : "toast_icon_normal"
 
+    groupName: isError ? "toast_error_bg" : "toast_bg"
     width: 824
     height: label.height + 18
     radius: 8
@@ -27,6 +31,7 @@ Rectangle {
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
+    Accessible.ignored: false
 
     WImage {
         id: icon
@@ -36,7 +41,7 @@ Rectangle {
         width: root.iconSize
         height: root.iconSize
         source: root.isError ? root.errorIcon : root.normalIcon
-        groupName: root.isError ? "toast_icon_error" : "toast_icon_normal"
+        groupName: root.iconGroupName
     }
 
     WTextView {

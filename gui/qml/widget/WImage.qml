@@ -1,6 +1,7 @@
 // A picture themed by the class WImage (its `source`), loaded asynchronously and mipmapped.
 // An SVG is rendered at the size it is shown (times the screen's pixel ratio), so it stays
-// crisp at every scale; raster pictures are only ever scaled down when loaded.
+// crisp at every scale (fitSvg: false leaves sourceSize to the owner); raster pictures are only
+// ever scaled down when loaded.
 //
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle. An image with enableMouse is an icon-only button: give it accessibleName.
@@ -15,9 +16,10 @@ Image {
     property bool enableMouse: false
     property string restState: "normal"
     property string accessibleName: ""
+    property bool fitSvg: true
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.containsMouse
-    readonly property bool pressed: mouse.pressed
+    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
+    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
 
     signal clicked()
     signal entered()
@@ -28,9 +30,35 @@ Image {
     mipmap: true
     smooth: true
     fillMode: Image.PreserveAspectFit
-    sourceSize: WidgetUtils.isSvg(source) && width > 0 && height > 0 ? Qt.size(width, height)
-                                                                    : undefined
     activeFocusOnTab: enableMouse
+
+    // Set from the shown size rather than bound to it: without a size of its own the image
+    // takes the picture's, which a binding would turn into a loop. A cropped picture is drawn
+    // to cover the item (only the side that binds is given; the picture keeps its shape).
+    function fitSource() {
+        if (!fitSvg || width <= 0 || height <= 0 || !WidgetUtils.isSvg(source)) {
+            return;
+        }
+        var target = Qt.size(width, height);
+        if (fillMode === Image.PreserveAspectCrop && implicitWidth > 0 && implicitHeight > 0) {
+            target = width / height > implicitWidth / implicitHeight ? Qt.size(width, 0)
+                                                                     : Qt.size(0, height);
+        }
+        if (sourceSize.width !== target.width || sourceSize.height !== target.height) {
+            sourceSize = target;
+        }
+    }
+
+    onWidthChanged: fitSource()
+    onHeightChanged: fitSource()
+    onSourceChanged: fitSource()
+    onFillModeChanged: fitSource()
+    onStatusChanged: {
+        if (status === Image.Ready) {
+            fitSource();
+        }
+    }
+    Component.onCompleted: fitSource()
 
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
@@ -54,9 +82,19 @@ Image {
         target: root
     }
 
-    StateMouseArea {
+    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
+    Loader {
         id: mouse
-        enabled: root.enableMouse
+        anchors.fill: parent
+        active: root.enableMouse
+        sourceComponent: StateMouseArea {
+            owner: root
+        }
+        onActiveChanged: {
+            if (!active && (root.state === "hover" || root.state === "press")) {
+                root.state = root.restState;
+            }
+        }
     }
 
     FocusRing {}

@@ -3,9 +3,12 @@
 // a WImage of group iconGroupName, iconWidth x iconHeight, centred. Both follow the button's
 // state (hover, press, disable).
 //
-// Give it accessibleName ("Delete", "Open folder"): screen readers have no text to read.
+// Give it accessibleName ("Delete", "Open folder"): screen readers have no text to read, and
+// the mouse gets it as a tool tip (groups "tooltip_bg", "tooltip_text"; showToolTip: false to
+// go without).
 // Tab focuses it; Space/Return or a screen reader's press emit clicked() as a click does.
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "WidgetUtils.js" as WidgetUtils
 
 Item {
@@ -18,6 +21,7 @@ Item {
     property bool enableMouse: true
     property string restState: "normal"
     property string accessibleName: ""
+    property bool showToolTip: true
     readonly property bool hovered: mouse.containsMouse
     readonly property bool pressed: mouse.pressed
 
@@ -68,5 +72,33 @@ Item {
 
     FocusRing {
         baseRadius: background.radius
+    }
+
+    // Made when the pointer first rests on the button.
+    Loader {
+        id: tip
+        objectName: "toolTipLoader"
+        active: root.showToolTip && root.accessibleName !== "" && root.hovered
+        sourceComponent: ToolTip {
+            objectName: "toolTip"
+            parent: root
+            visible: root.hovered
+            delay: 600
+            text: root.accessibleName
+            padding: 6
+            leftPadding: 8
+            rightPadding: 8
+            background: WRectangle {
+                radius: 6
+                color: "#1B2330"
+                groupName: "tooltip_bg"
+            }
+            contentItem: WTextView {
+                text: root.accessibleName
+                color: "#FFFFFF"
+                groupName: "tooltip_text"
+                Accessible.ignored: true
+            }
+        }
     }
 }

@@ -15,6 +15,7 @@
 // curr_lang.
 import QtQuick 2.15
 import "../utils/CommonUtils.js" as CommonUtils
+import "../utils/Languages.js" as Languages
 
 Item {
     id: root
@@ -35,27 +36,17 @@ Item {
     signal korean()
     signal languageChanged()
 
-    // Language name -> [short code, name of the signal announcing it].
-    readonly property var table: {
-        var names = CommonUtils.LanguageStringType;
-        var entries = {};
-        entries[names.English] = ["en", "english"];
-        entries[names.Japanese] = ["ja", "japanese"];
-        entries[names.German] = ["de", "german"];
-        entries[names.French] = ["fr", "french"];
-        entries[names.Portuguese] = ["pt", "portuguese"];
-        entries[names.Spanish] = ["es", "spanish"];
-        entries[names.Italian] = ["it", "italian"];
-        entries[names.ChineseTrad] = ["zh-TW", "chineseTrad"];
-        entries[names.Dutch] = ["nl", "dutch"];
-        entries[names.Korean] = ["ko", "korean"];
-        return entries;
-    }
-
+    // The announcement of a language name: [short code, name of its signal]. The signal is the
+    // name with a small first letter ("ChineseTrad" -> chineseTrad()); a language without a
+    // short code of its own (ChineseSimp) or an unknown name is announced as English.
     function entryFor(lang) {
         var name = String(lang);
-        return Object.prototype.hasOwnProperty.call(table, name)
-                ? table[name] : table[CommonUtils.LanguageStringType.English];
+        var known = Languages.find("name", name);
+        if (known.name !== name || known.shortCode === "") {
+            known = Languages.find("name", CommonUtils.LanguageStringType.English);
+        }
+        var signalName = known.name.charAt(0).toLowerCase() + known.name.substring(1);
+        return [known.shortCode, signalName];
     }
 
     // The short code kept in curr_lang for a language name.
@@ -67,7 +58,11 @@ Item {
     function announce(lang) {
         var entry = entryFor(lang);
         curr_lang = entry[0];
-        root[entry[1]]();
+        if (typeof root[entry[1]] === "function") {
+            root[entry[1]]();
+        } else {
+            console.warn("WLanguage: no signal for the language " + lang);
+        }
         languageChanged();
     }
 

@@ -1,5 +1,6 @@
 // A linear gradient with two colour stops themed by the class WLinearGradient
-// (gradientStartColor, gradientStopColor, gradientStartX/Y, gradientEndX/Y in pixels).
+// (gradientStartColor, gradientStopColor, and the direction gradientStartX/Y -> gradientEndX/Y
+// as fractions of the item's width and height, so one group fits items of any size).
 // It is a Rectangle gradient, not a graphical effect, so it renders on every scene graph
 // backend (the software one included) and can have rounded corners. The direction follows the
 // longer axis of start -> end: horizontal or vertical (a diagonal takes the longer axis).
@@ -18,8 +19,8 @@ Rectangle {
     property string restState: "normal"
     property string accessibleName: ""
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.containsMouse
-    readonly property bool pressed: mouse.pressed
+    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
+    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
 
     // Values the theme sets.
     property color gradientStartColor: "#5B8CFF"
@@ -27,7 +28,7 @@ Rectangle {
     property color gradientStopColor: "#3F6BFF"
     property real gradientStartX: 0
     property real gradientStartY: 0
-    property real gradientEndX: width
+    property real gradientEndX: 1
     property real gradientEndY: 0
     // Two stops here; WLinearGradient3 sets three.
     property bool threeStops: false
@@ -39,10 +40,8 @@ Rectangle {
         (gradientStartColor.a + gradientStopColor.a) / 2)
     readonly property bool horizontal: Math.abs(gradientEndX - gradientStartX)
                                        >= Math.abs(gradientEndY - gradientStartY)
-    readonly property real startPosition: horizontal ? (width > 0 ? gradientStartX / width : 0)
-                                                     : (height > 0 ? gradientStartY / height : 0)
-    readonly property real endPosition: horizontal ? (width > 0 ? gradientEndX / width : 1)
-                                                   : (height > 0 ? gradientEndY / height : 1)
+    readonly property real startPosition: horizontal ? gradientStartX : gradientStartY
+    readonly property real endPosition: horizontal ? gradientEndX : gradientEndY
 
     signal clicked()
     signal entered()
@@ -82,9 +81,19 @@ Rectangle {
         target: root
     }
 
-    StateMouseArea {
+    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
+    Loader {
         id: mouse
-        enabled: root.enableMouse
+        anchors.fill: parent
+        active: root.enableMouse
+        sourceComponent: StateMouseArea {
+            owner: root
+        }
+        onActiveChanged: {
+            if (!active && (root.state === "hover" || root.state === "press")) {
+                root.state = root.restState;
+            }
+        }
     }
 
     FocusRing {

@@ -1,24 +1,43 @@
-// A loading sign: a ring of dots turning while the sign is shown, with `text` below it
-// ("Loading..." by default). It is drawn in QML, so it is crisp at every scale and renders on
-// every scene graph backend; it stops turning while hidden. Screen readers get a progress
-// bar named by the text.
+// A loading sign: the theme's picture (WImage group "loading_image") turning while the sign is
+// shown, with `text` below it ("Loading..." by default, WTextView group "loading_text"), on a
+// WRectangle of group "loading_bg" (set showBackground false for the sign alone, e.g. over the
+// window's dimming mask). Without the picture a ring of dots drawn here turns instead. It stops
+// turning while hidden. Screen readers get a progress bar named by the text.
 import QtQuick 2.15
 
-Rectangle {
+WRectangle {
     id: root
 
     property string text: qsTr("Loading...")
-    property color dotColor: "#3F80FF"
-    property color textColor: "#FFFFFF"
-    property int signSize: 40
+    property bool showBackground: true
+    property string imageGroupName: "loading_image"
+    property string textGroupName: "loading_text"
+    property int signSize: 32
     readonly property bool running: turn.running
 
-    implicitWidth: Math.max(signSize, label.implicitWidth) + 32
-    implicitHeight: signSize + (text !== "" ? label.implicitHeight + 12 : 0) + 32
-    color: "transparent"
+    implicitWidth: Math.max(signSize, label.implicitWidth) + 48
+    implicitHeight: signSize + (text !== "" ? label.implicitHeight + 12 : 0) + 48
+    groupName: showBackground ? "loading_bg" : ""
+    color: "#FFFFFF"
+    radius: 12
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: text
+    Accessible.ignored: false
+
+    // With showBackground false the box itself is not drawn, only its content.
+    Binding {
+        target: root
+        property: "color"
+        value: "transparent"
+        when: !root.showBackground
+    }
+    Binding {
+        target: root.border
+        property: "width"
+        value: 0
+        when: !root.showBackground
+    }
 
     Item {
         id: sign
@@ -28,8 +47,14 @@ Rectangle {
         width: root.signSize
         height: root.signSize
 
+        WImage {
+            id: picture
+            anchors.fill: parent
+            groupName: root.imageGroupName
+        }
+
         Repeater {
-            model: 8
+            model: picture.status === Image.Ready ? 0 : 8
 
             delegate: Rectangle {
                 readonly property real angle: index * Math.PI / 4
@@ -39,7 +64,7 @@ Rectangle {
                 width: size
                 height: size
                 radius: size / 2
-                color: root.dotColor
+                color: "#2563EB"
                 opacity: 0.2 + 0.8 * (index + 1) / 8
             }
         }
@@ -50,21 +75,21 @@ Rectangle {
             to: 360
             duration: 1000
             loops: Animation.Infinite
-            running: root.visible && root.opacity > 0
+            running: root.visible
         }
     }
 
-    Text {
+    WTextView {
         id: label
         anchors.top: sign.bottom
         anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
         visible: root.text !== ""
         text: root.text
-        color: root.textColor
-        font.family: Fonts.regular
-        font.weight: Fonts.weights.medium
-        font.pixelSize: 14
+        color: "#5B6676"
+        family: 1
+        pixelSize: 13
+        groupName: root.textGroupName
         Accessible.ignored: true
     }
 }

@@ -1,7 +1,9 @@
-// A progress bar: a track (group trackGroupName) and a fill (group fillGroupName, both of
-// the class WRectangle) that grows smoothly to `value` (0 to 1). A light band runs along the
-// fill while `running` is true, so a transfer in progress looks alive; with `indeterminate` a
-// short segment sweeps the track instead (progress not known yet).
+// A progress bar: a track (WRectangle group trackGroupName, "progress_anim_bg") and a fill
+// (WLinearGradient group fillGroupName, "progress_anim_fill") that grows smoothly to `value`
+// (0 to 1). flatFillGroupName, when set, draws the fill as a WRectangle of that group instead
+// (a paused or failed task: "progress_fill_pause", "progress_fill_error"). A light band runs
+// along the fill while `running` is true, so a transfer in progress looks alive; with
+// `indeterminate` a short segment sweeps the track instead (progress not known yet).
 // Screen readers get a progress bar named accessibleName with the percentage.
 import QtQuick 2.15
 
@@ -11,8 +13,9 @@ Item {
     property real value: 0
     property bool running: false
     property bool indeterminate: false
-    property string trackGroupName: "progress_track"
-    property string fillGroupName: "progress_fill"
+    property string trackGroupName: "progress_anim_bg"
+    property string fillGroupName: "progress_anim_fill"
+    property string flatFillGroupName: ""
     property string accessibleName: ""
     readonly property real clampedValue: Math.max(0, Math.min(1, value))
     readonly property int percent: Math.round(clampedValue * 100)
@@ -32,15 +35,30 @@ Item {
         groupName: root.trackGroupName
         clip: true
 
-        WRectangle {
+        Item {
             id: fill
+            objectName: "progressFill"
             x: root.indeterminate ? sweep.position * (track.width + width) - width : 0
             width: root.indeterminate ? track.width * 0.3 : track.width * root.clampedValue
             height: track.height
-            radius: track.radius
-            color: "#3F80FF"
-            groupName: root.fillGroupName
             clip: true
+
+            WLinearGradient {
+                anchors.fill: parent
+                visible: root.flatFillGroupName === ""
+                radius: track.radius
+                gradientStartColor: "#4F8CFF"
+                gradientStopColor: "#2563EB"
+                groupName: root.fillGroupName
+            }
+
+            WRectangle {
+                anchors.fill: parent
+                visible: root.flatFillGroupName !== ""
+                radius: track.radius
+                color: "#94A3B8"
+                groupName: root.flatFillGroupName
+            }
 
             Behavior on width {
                 enabled: !root.indeterminate

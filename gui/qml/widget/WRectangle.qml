@@ -7,6 +7,9 @@
 //             a lasting state (a selected entry showing "press") set restState, not state.
 // enableMouse pointing-hand cursor, clicked()/entered()/exited(), Tab focus, Space/Return
 //             press it; it is then a button for screen readers, named by accessibleName.
+//
+// The theme's values win over values written on the widget for every key it gives, and a
+// widget without a group still gets its class's [GENERAL] keys: style screens through groups.
 import QtQuick 2.15
 import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
@@ -19,8 +22,8 @@ Rectangle {
     property string restState: "normal"
     property string accessibleName: ""
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.containsMouse
-    readonly property bool pressed: mouse.pressed
+    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
+    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
 
     signal clicked()
     signal entered()
@@ -51,9 +54,19 @@ Rectangle {
         target: root
     }
 
-    StateMouseArea {
+    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
+    Loader {
         id: mouse
-        enabled: root.enableMouse
+        anchors.fill: parent
+        active: root.enableMouse
+        sourceComponent: StateMouseArea {
+            owner: root
+        }
+        onActiveChanged: {
+            if (!active && (root.state === "hover" || root.state === "press")) {
+                root.state = root.restState;
+            }
+        }
     }
 
     FocusRing {

@@ -29,11 +29,19 @@ Item {
     // Loads the picture (shared through the picture cache with the canvas) and reports.
     Image {
         id: loader
+
+        // The address the canvas holds, released when another one replaces it.
+        property url loadedUrl
+
         visible: false
         asynchronous: true
         source: root.image
         onStatusChanged: {
             if (status === Image.Ready) {
+                if (String(loadedUrl) !== "" && loadedUrl !== source) {
+                    canvas.unloadImage(loadedUrl);
+                }
+                loadedUrl = source;
                 canvas.loadImage(source);
                 canvas.requestPaint();
                 root.imageReady();
@@ -85,12 +93,7 @@ Item {
             }
             var r = Math.max(0, Math.min(root.radius, dw / 2, dh / 2));
             ctx.beginPath();
-            ctx.moveTo(dx + r, dy);
-            ctx.arcTo(dx + dw, dy, dx + dw, dy + dh, r);
-            ctx.arcTo(dx + dw, dy + dh, dx, dy + dh, r);
-            ctx.arcTo(dx, dy + dh, dx, dy, r);
-            ctx.arcTo(dx, dy, dx + dw, dy, r);
-            ctx.closePath();
+            ctx.roundedRect(dx, dy, dw, dh, r, r);
             ctx.clip();
             ctx.drawImage(url, sx, sy, sw, sh, dx, dy, dw, dh);
         }

@@ -20,8 +20,8 @@ Item {
     property alias radius: shape.radius
     property alias border: shape.border
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.containsMouse
-    readonly property bool pressed: mouse.pressed
+    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
+    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
 
     signal clicked()
     signal entered()
@@ -57,9 +57,19 @@ Item {
         target: root
     }
 
-    StateMouseArea {
+    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
+    Loader {
         id: mouse
-        enabled: root.enableMouse
+        anchors.fill: parent
+        active: root.enableMouse
+        sourceComponent: StateMouseArea {
+            owner: root
+        }
+        onActiveChanged: {
+            if (!active && (root.state === "hover" || root.state === "press")) {
+                root.state = root.restState;
+            }
+        }
     }
 
     FocusRing {

@@ -4,6 +4,8 @@
 // "tab_button_text" with hover and press states. gapWidth is the space around and between the
 // tabs. redRound puts a red dot (group "tab_red_round") beside the second tab's text.
 //
+// The switch is 230 x 37 unless its texts need more: leave the width unset and it grows to fit
+// the longer text in both tabs (long German or Dutch words), or set it and texts elide.
 // Clicking a tab only emits tabClicked(index): the owner sets itemSelectIndex (and clears
 // redRound), as the pages do when they switch their list. Each tab is a screen-reader page tab
 // reachable with Tab; Space/Return activate it, Left/Right move to the other tab.
@@ -20,7 +22,10 @@ WRectangle {
 
     signal tabClicked(int index)
 
-    implicitWidth: 230
+    readonly property real labelPadding: 12
+    readonly property real widestText: Math.max(measure1.implicitWidth, measure2.implicitWidth)
+
+    implicitWidth: Math.max(230, Math.ceil(2 * (widestText + 2 * labelPadding) + 3 * gapWidth))
     implicitHeight: 37
     groupName: "tab_button_bg"
     radius: 5
@@ -38,20 +43,23 @@ WRectangle {
 
         Repeater {
             id: repeater
-            model: [root.tabItem1Text, root.tabItem2Text]
+            // A count, not the texts: a new text (another language) keeps the tabs and focus.
+            model: 2
 
             delegate: WRectangle {
                 id: tab
 
                 readonly property bool selected: root.itemSelectIndex === index
+                readonly property string text: index === 0 ? root.tabItem1Text : root.tabItem2Text
 
+                objectName: "tab" + index
                 width: (tabs.width - tabs.spacing) / 2
                 height: tabs.height
                 radius: Math.max(0, root.radius - 1)
                 color: selected ? "#FFFFFF" : "transparent"
                 groupName: selected ? "tab_button_item_select" : "tab_button_item"
                 enableMouse: true
-                accessibleName: modelData
+                accessibleName: text
 
                 Accessible.role: Accessible.PageTab
                 Accessible.selected: selected
@@ -63,11 +71,12 @@ WRectangle {
 
                 WTextView {
                     id: label
+                    objectName: "tabText"
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 24)
+                    width: Math.min(implicitWidth, parent.width - 2 * root.labelPadding)
                     elide: Text.ElideRight
                     horizontalAlignment: Text.AlignHCenter
-                    text: modelData
+                    text: tab.text
                     color: tab.selected ? "#272727" : "#6B7280"
                     groupName: tab.selected ? "tab_button_text_select" : "tab_button_text"
                     state: tab.state
@@ -87,6 +96,22 @@ WRectangle {
                 }
             }
         }
+    }
+
+    // The texts as the selected tab draws them (its weight is the heavier one), for the width.
+    WTextView {
+        id: measure1
+        visible: false
+        text: root.tabItem1Text
+        groupName: "tab_button_text_select"
+        Accessible.ignored: true
+    }
+    WTextView {
+        id: measure2
+        visible: false
+        text: root.tabItem2Text
+        groupName: "tab_button_text_select"
+        Accessible.ignored: true
     }
 
     function focusTab(index) {

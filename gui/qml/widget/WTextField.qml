@@ -38,7 +38,7 @@ TextField {
     selectByMouse: true
     hoverEnabled: enableMouse
     color: Qt.rgba(textColor.r, textColor.g, textColor.b, textColor.a * textOpacity)
-    selectionColor: "#3F80FF"
+    selectionColor: "#2563EB"
     selectedTextColor: "#FFFFFF"
     placeholderTextColor: Qt.rgba(textColor.r, textColor.g, textColor.b, 0.45)
     font.family: Fonts.regular

@@ -4,6 +4,9 @@
 // bold, and an owner's forcedWeight wins over all of them. Texts are plain by default (a
 // video title never turns into markup).
 //
+// The theme's values win over values written on the widget for every key it gives, and a
+// widget without a group still gets its class's [GENERAL] keys: style screens through groups.
+//
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle. Screen readers read the text; with enableMouse it is a button.
 import QtQuick 2.15
@@ -18,8 +21,8 @@ Text {
     property string restState: "normal"
     property string accessibleName: text
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.containsMouse
-    readonly property bool pressed: mouse.pressed
+    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
+    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
 
     // Values the theme sets.
     property int family: 0
@@ -63,9 +66,19 @@ Text {
         target: root
     }
 
-    StateMouseArea {
+    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
+    Loader {
         id: mouse
-        enabled: root.enableMouse
+        anchors.fill: parent
+        active: root.enableMouse
+        sourceComponent: StateMouseArea {
+            owner: root
+        }
+        onActiveChanged: {
+            if (!active && (root.state === "hover" || root.state === "press")) {
+                root.state = root.restState;
+            }
+        }
     }
 
     FocusRing {}

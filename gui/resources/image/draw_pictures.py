@@ -91,6 +91,7 @@ def main_bg(c):
 
 def splash_bg(c):
     # Rounded like the splash window; the logo, the name and the tag line are drawn over it.
+    # The rings stay clear of the rounded corners (QtSvg has no clip paths).
     return svg(680, 397, f"""
 <defs>
 <linearGradient id="base" x1="0" y1="0" x2="680" y2="397" gradientUnits="userSpaceOnUse">
@@ -109,8 +110,12 @@ def splash_bg(c):
 <rect width="680" height="397" rx="12" fill="url(#base)"/>
 <rect width="680" height="397" rx="12" fill="url(#glow)"/>
 <rect width="680" height="397" rx="12" fill="url(#glow2)"/>
-<path d="M420 397c40-120 140-190 260-210v-60c-150 20-270 120-320 270z" fill="{c['glow']}" fill-opacity="0.05"/>
-<path d="M520 397c30-80 90-130 160-150v-40c-100 20-180 90-210 190z" fill="{c['glow']}" fill-opacity="0.06"/>
+<g fill="none" stroke="{c['glow']}" stroke-width="1.5">
+<circle cx="620" cy="330" r="110" stroke-opacity="0.10"/>
+<circle cx="620" cy="330" r="170" stroke-opacity="0.08"/>
+<circle cx="620" cy="330" r="230" stroke-opacity="0.06"/>
+<circle cx="620" cy="330" r="290" stroke-opacity="0.04"/>
+</g>
 <rect x="0.5" y="0.5" width="679" height="396" rx="11.5" fill="none" stroke="{c['line']}"/>""")
 
 
@@ -292,7 +297,6 @@ def write(rel, text):
 
 def main():
     write("main/logo.svg", logo())
-    write("main/loading.svg", loading("#2563EB", "0.15"))
     write("main/loading_white.svg", loading("#FFFFFF", "0.25"))
     write("main/live.svg", live())
     write("main/live_track.svg", live_track())
@@ -308,6 +312,7 @@ def main():
         write(f"{theme}/picture/empty_converting.svg", empty_converting(c))
         write(f"{theme}/picture/empty_finished.svg", empty_finished(c))
         write(f"{theme}/picture/thumb_placeholder.svg", thumb_placeholder(c))
+        write(f"{theme}/picture/loading.svg", loading(c["accent"], "0.18"))
         for kind in ("unchecked", "checked", "half"):
             for state in (("normal", "hover", "disable") if kind == "unchecked"
                           else ("normal", "disable")):

@@ -30,10 +30,13 @@ COLOURS = {
     "light": {
         "normal": "#5B6676", "hover": "#1B2330", "accent": "#2563EB", "disable": "#B4BCC8",
         "white": "#FFFFFF", "danger": "#DC2626", "success": "#16A34A",
+        "toast_info": "#2563EB", "toast_error": "#DC2626",
     },
     "dark": {
         "normal": "#A3ACB9", "hover": "#F1F3F6", "accent": "#6EA0FF", "disable": "#4A5261",
         "white": "#FFFFFF", "danger": "#F87171", "success": "#4ADE80",
+        # The toast keeps its pastel background in both themes, so its icons keep their colours.
+        "toast_info": "#2563EB", "toast_error": "#DC2626",
     },
 }
 
@@ -79,8 +82,8 @@ ICONS = {
     "status_success": ("filled/circle-check", ["success"]),
     "status_info": ("filled/info-circle", ["accent"]),
     "status_waiting": ("outline/clock-pause", ["normal"]),
-    "toast_info": ("filled/info-circle", ["accent"]),
-    "toast_error": ("filled/alert-circle", ["danger"]),
+    "toast_info": ("filled/info-circle", ["toast_info"]),
+    "toast_error": ("filled/alert-circle", ["toast_error"]),
 }
 
 # Outline icons are drawn a little lighter than Tabler's 2 px so that 16 and 20 px icons match

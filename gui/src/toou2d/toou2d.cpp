@@ -86,6 +86,11 @@ void create(QQmlEngine* engine) {
     }();
     (void)registered;
     (void)engine;
+    // Until a world says otherwise, the program's own themes with the start theme: a widget
+    // made alone (a test) looks as it does in the window, whatever an earlier engine chose.
+    ThemeManager* manager = ThemeManager::instance();
+    manager->setSearchPaths({QStringLiteral("qrc:/themes/")});
+    manager->setTheme(QStringLiteral("Light"));
 }
 
 }  // namespace Toou2D

@@ -72,6 +72,8 @@ class T2DWorld : public QObject, public QQmlParserStatus {
 QML_DECLARE_TYPEINFO(T2DWorld, QML_HAS_ATTACHED_PROPERTIES)
 
 namespace Toou2D {
-// Registers the kit's types under "Toou2D" 1.0 (once per process) and prepares `engine`.
+// Registers the kit's types under "Toou2D" 1.0 (once per process) and sets the theme manager
+// back to the compiled-in themes and the start theme "Light" (what the main window's world
+// asks for), so that every engine starts from the same theme.
 void create(QQmlEngine* engine);
 }  // namespace Toou2D
