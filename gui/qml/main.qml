@@ -8,6 +8,7 @@ import Toou2D 1.0
 import "manage"
 import "form"
 import "dialog"
+import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 
 ApplicationWindow {
@@ -75,10 +76,11 @@ ApplicationWindow {
     // Linux and macOS show the name in their own title bar and task switcher.
     title: qsTr("Valdrin Video Downloader")
     flags: isWin32Platform ? (Qt.Window | Qt.FramelessWindowHint) : Qt.Window
-    color: isWin32Platform ? "#00000000" : "#F4F7FB"
+    color: isWin32Platform ? "#00000000" : background.color
 
     T2DWorld {
         id: world
+        objectName: "themeWorld"
         appThemePaths: ["qrc:/themes/"]
         appStartupTheme: _root_window_.defaultAppStartupTheme
     }
@@ -90,6 +92,11 @@ ApplicationWindow {
 
     UrlUtils {
         id: urlUtils
+    }
+
+    WLanguage {
+        id: wLanguage
+        infoStore: netManage
     }
 
     // ---- shared functions ----------------------------------------------------------------
@@ -268,6 +275,15 @@ ApplicationWindow {
         onTriggered: qmlUtils.closeApplication()
     }
 
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown && visible) {
+            firstFrameShown = true;
+            console.log("main window: first frame");
+        }
+    }
+
     onClosing: function (close) {
         closeeventMac = close;
         close.accepted = false;
@@ -332,6 +348,7 @@ ApplicationWindow {
 
     Timer {
         id: regionTimer
+        objectName: "regionTimer"
         interval: 5000
         onTriggered: showDialog(regionNoticeDialog.get())
     }
@@ -341,12 +358,14 @@ ApplicationWindow {
         parentWindow: null
         component: Component {
             SplashWindow {
-                onLanguageRequested: saveInfo("lang", "", "read")
+                onLanguageRequested: wLanguage.initLanguageSignal()
                 onMaskHideRequested: invisibleMantleRect()
                 onInitializationComplete: {
                     _root_window_.initialized = true;
                     _root_window_.show();
                     _root_window_.requestActivate();
+                    // Keyboard users start on the navigation.
+                    leftColumn.pageBar.forceActiveFocus();
                     checkForUpdates();
                     if (pendingServerFailure !== "") {
                         showServerFailure(pendingServerFailure.trim());
@@ -360,6 +379,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: messageDialog
+        objectName: "messageDialogHolder"
         parentWindow: _root_window_
         component: Component {
             MessageDialog {
@@ -376,6 +396,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: deleteConfirmDialog
+        objectName: "deleteConfirmDialogHolder"
         parentWindow: _root_window_
         component: Component {
             DeleteConfirmDialog {}
@@ -384,6 +405,7 @@ ApplicationWindow {
 
     LazyDialog {
         id: regionNoticeDialog
+        objectName: "regionNoticeDialogHolder"
         parentWindow: _root_window_
         component: Component {
             RegionNoticeDialog {
@@ -409,17 +431,19 @@ ApplicationWindow {
 
     // ---- layout ----------------------------------------------------------------------------
 
-    // The background (theme group "mainBgImage").
-    Rectangle {
+    // The background: a plain colour with the picture over it.
+    WRectangle {
         id: background
         objectName: "mainBackground"
         anchors.fill: parent
         radius: isWin32Platform ? 8 : 0
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#EAF1FC" }
-            GradientStop { position: 0.35; color: "#F4F7FB" }
-            GradientStop { position: 1.0; color: "#F4F7FB" }
+        groupName: "window_bg"
+        color: "#F3F6FA"
+
+        WImage {
+            anchors.fill: parent
+            groupName: "mainBgImage"
+            fillMode: Image.PreserveAspectCrop
         }
     }
 
@@ -442,6 +466,8 @@ ApplicationWindow {
     LeftColumn {
         id: leftColumn
         objectName: "leftColumn"
+        // Above the page area: the auto-shutdown tip reaches over it.
+        z: 1
         x: 12
         anchors.top: parent.top
         anchors.bottom: parent.bottom
@@ -468,27 +494,33 @@ ApplicationWindow {
     Mask {
         id: mantleMoreRect
         objectName: "mantleMoreRect"
+        z: 2
         anchors.fill: parent
-        dim: false
+        groupName: "mantle_more_mask"
         onClicked: invisibleMantleMoreRect()
     }
 
     Mask {
         id: mantleRect
         objectName: "mantleRect"
+        z: 2
         anchors.fill: parent
+        groupName: "mantle_mask"
     }
 
     Mask {
         id: loadingRect
         objectName: "loadingRect"
+        z: 2
         anchors.fill: parent
+        groupName: "loading_mask"
         text: qsTr("Loading")
     }
 
     ToastHost {
         id: toastHost
         objectName: "toastHost"
+        z: 3
         anchors.right: parent.right
         anchors.rightMargin: 76
         anchors.bottom: parent.bottom

@@ -50,7 +50,7 @@ DialogFrame {
         DialogButton {
             id: confirmButton
             objectName: "deleteConfirmButton"
-            primary: true
+            kind: dialog.serverErrorForm ? "primary" : "danger"
             text: dialog.serverErrorForm ? qsTr("Sure") : qsTr("Delete")
             onClicked: {
                 dialog.close();

@@ -2,6 +2,7 @@
 // (selectable, scrolls when long), and a row of buttons at the bottom right.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../widget"
 
 Item {
     id: body
@@ -13,7 +14,7 @@ Item {
 
     anchors.fill: parent
 
-    Text {
+    WTextView {
         id: messageText
         objectName: "dialogMessage"
         anchors.left: parent.left
@@ -22,12 +23,8 @@ Item {
         anchors.margins: 24
         text: body.message
         wrapMode: Text.Wrap
-        font.family: "Inter"
-        font.pixelSize: 14
         lineHeight: 1.3
-        color: "#1F2937"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
+        groupName: "dialog_text"
     }
 
     ScrollView {
@@ -43,11 +40,9 @@ Item {
         anchors.topMargin: 12
         anchors.bottomMargin: 16
         clip: true
-        background: Rectangle {
-            color: "#F3F5F8"
+        background: WRectangle {
+            groupName: "input_bg"
             radius: 6
-            border.width: 1
-            border.color: "#DCE3EB"
         }
 
         TextArea {
@@ -58,12 +53,19 @@ Item {
             wrapMode: TextEdit.Wrap
             font.family: "monospace"
             font.pixelSize: 12
-            color: "#374151"
+            color: detailColour.color
             padding: 8
             background: null
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
+    }
+
+    // The detail text takes its colour from the theme's secondary dialog text.
+    WTextView {
+        id: detailColour
+        visible: false
+        groupName: "dialog_subtext"
     }
 
     Row {

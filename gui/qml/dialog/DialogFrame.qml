@@ -4,6 +4,7 @@
 // A dialog puts its content inside (the default property) and sets `contentHeight`.
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../widget"
 
 Window {
     id: frame
@@ -16,8 +17,6 @@ Window {
     property bool closeOnEsc: true
     // Whether the dialog can be closed at all from its frame (title-bar button, system close).
     property bool closable: true
-    // Background of the content area (theme group "dialog_content_toolbar").
-    property color contentColor: "#FFFFFF"
     readonly property bool ownTitleBar: Qt.platform.os === "windows" || Qt.platform.os === "winrt"
     readonly property int titleBarHeight: ownTitleBar ? 36 : 0
     default property alias content: contentArea.data
@@ -32,7 +31,7 @@ Window {
     flags: ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint)
                        : (closable ? Qt.Dialog
                                    : (Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint))
-    color: ownTitleBar ? "transparent" : contentColor
+    color: ownTitleBar ? "transparent" : background.color
     title: dialogTitle
     width: 506
     height: titleBarHeight + contentHeight
@@ -57,19 +56,17 @@ Window {
         }
     }
 
-    // The frame of the whole dialog (theme group "update_dialog_bg").
-    Rectangle {
+    // The frame of the whole dialog.
+    WRectangle {
         id: background
         objectName: "dialogBackground"
         anchors.fill: parent
-        color: frame.contentColor
-        radius: frame.ownTitleBar ? 8 : 0
-        border.width: frame.ownTitleBar ? 1 : 0
-        border.color: "#DCE3EB"
+        groupName: "update_dialog_bg"
+        color: "#FFFFFF"
     }
 
     // Our own title bar (Windows only).
-    Rectangle {
+    WRectangle {
         id: titleBar
         objectName: "dialogTitleBar"
         visible: frame.ownTitleBar
@@ -77,6 +74,7 @@ Window {
         anchors.right: parent.right
         anchors.top: parent.top
         height: frame.titleBarHeight
+        groupName: "dialog_title_bar"
         radius: 8
         color: "#EBF0F5"
 
@@ -95,7 +93,7 @@ Window {
             onActiveChanged: if (active) frame.startSystemMove()
         }
 
-        Text {
+        WTextView {
             objectName: "dialogTitleText"
             anchors.left: parent.left
             anchors.leftMargin: 16
@@ -104,15 +102,10 @@ Window {
             anchors.verticalCenter: parent.verticalCenter
             text: frame.dialogTitle
             elide: Text.ElideRight
-            font.family: "Inter"
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: "#272727"
-            Accessible.role: Accessible.TitleBar
-            Accessible.name: text
+            groupName: "dialog_title"
         }
 
-        IconButton {
+        WImageButton {
             id: closeButton
             objectName: "dialogCloseButton"
             visible: frame.closable
@@ -121,15 +114,20 @@ Window {
             anchors.verticalCenter: parent.verticalCenter
             width: 24
             height: 24
-            glyph: "close"
+            iconWidth: 16
+            iconHeight: 16
+            bgGroupName: "dialog_close_bg"
+            iconGroupName: "dialog_close_image"
             accessibleName: qsTr("Close")
             onClicked: frame.close()
         }
     }
 
-    Item {
+    WRectangle {
         id: contentArea
         objectName: "dialogContent"
+        groupName: "dialog_content_toolbar"
+        color: "transparent"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: titleBar.visible ? titleBar.bottom : parent.top

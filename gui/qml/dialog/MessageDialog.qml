@@ -42,7 +42,7 @@ DialogFrame {
         DialogButton {
             id: sureButton
             objectName: "messageSureButton"
-            primary: true
+            kind: "primary"
             text: dialog.kind === dialog.kindServerFailure ? qsTr("Try again") : qsTr("Sure")
             onClicked: {
                 dialog.close();

@@ -21,7 +21,7 @@ DialogFrame {
         DialogButton {
             id: okButton
             objectName: "regionOkButton"
-            primary: true
+            kind: "primary"
             text: qsTr("OK")
             onClicked: dialog.quitRequested()
         }

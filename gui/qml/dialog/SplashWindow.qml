@@ -3,6 +3,7 @@
 // splash hides and announces initializationComplete().
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import "../widget"
 
 Window {
     id: splash
@@ -28,8 +29,17 @@ Window {
     flags: Qt.SplashScreen | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
     // Rounded corners need a compositor for the transparent parts; on Windows there always is one.
-    color: isWindows ? "transparent" : "#0F2A5C"
+    color: isWindows ? "transparent" : plain.color
     title: qsTr("Valdrin Video Downloader")
+
+    // The start-up figures are taken from this line.
+    property bool firstFrameShown: false
+    onFrameSwapped: {
+        if (!firstFrameShown) {
+            firstFrameShown = true;
+            console.log("splash: first frame");
+        }
+    }
 
     Timer {
         id: timer
@@ -41,35 +51,18 @@ Window {
         }
     }
 
-    Rectangle {
-        id: background
+    WRectangle {
+        id: plain
         objectName: "splashBackground"
         anchors.fill: parent
+        groupName: "splash_bg"
         radius: splash.isWindows ? 12 : 0
-        gradient: Gradient {
-            orientation: Gradient.Vertical
-            GradientStop { position: 0.0; color: "#1E4FB8" }
-            GradientStop { position: 1.0; color: "#0F2A5C" }
-        }
+        color: "#0F2A5C"
 
-        // Soft light shapes behind the logo.
-        Rectangle {
-            x: parent.width - width * 0.6
-            y: -height * 0.35
-            width: 360
-            height: 360
-            radius: 180
-            color: "#FFFFFF"
-            opacity: 0.06
-        }
-        Rectangle {
-            x: -width * 0.4
-            y: parent.height - height * 0.55
-            width: 300
-            height: 300
-            radius: 150
-            color: "#FFFFFF"
-            opacity: 0.05
+        WImage {
+            anchors.fill: parent
+            groupName: "splash_bg_image"
+            fillMode: Image.PreserveAspectCrop
         }
     }
 
@@ -77,44 +70,32 @@ Window {
         anchors.centerIn: parent
         spacing: 16
 
-        Image {
+        WImage {
             id: logo
             objectName: "splashLogo"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 82
             height: 82
-            source: "qrc:/image/main/win_logo_512.png"
-            sourceSize: Qt.size(164, 164)
-            smooth: true
-            mipmap: true
+            groupName: "logo_image"
             Accessible.role: Accessible.Graphic
             Accessible.name: qsTr("Valdrin Video Downloader logo")
         }
 
-        Text {
+        WTextView {
             objectName: "splashName"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Valdrin Video Downloader")
-            font.family: "Inter"
-            font.pixelSize: 32
-            font.weight: Font.Bold
-            color: "#FFFFFF"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            groupName: "splash_title_text"
         }
 
-        Text {
+        WTextView {
             objectName: "splashTagLine"
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, splash.width - 96)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Effortlessly download videos and audio for offline enjoyment")
-            font.family: "Inter"
-            font.pixelSize: 16
-            color: "#DCE6FA"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+            groupName: "splash_tagline_text"
         }
     }
 }

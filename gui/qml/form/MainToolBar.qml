@@ -2,7 +2,7 @@
 // frame, it drags the window and carries minimise, maximise or restore, and close.
 import QtQuick 2.15
 import QtQuick.Window 2.15
-import "../dialog"
+import "../widget"
 
 Item {
     id: bar
@@ -36,29 +36,41 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        IconButton {
+        WImageButton {
             objectName: "minimizeButton"
-            glyph: "minimize"
+            width: 32
+            height: 32
+            bgGroupName: "toolbar_button_bg"
+            iconGroupName: "toolbar_min_image"
             accessibleName: qsTr("Minimize")
             onClicked: bar.minimizeClicked()
         }
-        IconButton {
+        WImageButton {
             objectName: "maximizeButton"
             visible: !bar.maximized
-            glyph: "maximize"
+            width: 32
+            height: 32
+            bgGroupName: "toolbar_button_bg"
+            iconGroupName: "toolbar_max_image"
             accessibleName: qsTr("Maximize")
             onClicked: bar.maximizeClicked()
         }
-        IconButton {
+        WImageButton {
             objectName: "restoreButton"
             visible: bar.maximized
-            glyph: "restore"
+            width: 32
+            height: 32
+            bgGroupName: "toolbar_button_bg"
+            iconGroupName: "toolbar_restore_image"
             accessibleName: qsTr("Restore")
             onClicked: bar.restoreClicked()
         }
-        IconButton {
+        WImageButton {
             objectName: "closeButton"
-            glyph: "close"
+            width: 32
+            height: 32
+            bgGroupName: "toolbar_close_bg"
+            iconGroupName: "toolbar_close_image"
             accessibleName: qsTr("Close")
             onClicked: bar.closeClicked()
         }

@@ -1,18 +1,26 @@
-// A full-window overlay that swallows every click and wheel turn under it: black at 0.4 for the
-// dimming and loading masks, fully transparent for pop-up lists (a click then closes them).
+// A full-window overlay that swallows every click and wheel turn under it: the dimming mask
+// while a dialog is open, the transparent mask of the pop-up lists (a click then closes them),
+// and the loading mask with its sign and text.
 import QtQuick 2.15
+import "../widget"
 
-Rectangle {
+Item {
     id: mask
 
     property string text: ""
-    property bool dim: true
+    // Theme group of the shade: "mantle_mask", "mantle_more_mask" or "loading_mask".
+    property alias groupName: shade.groupName
 
     signal clicked()
 
-    color: dim ? "#66000000" : "transparent"
-    radius: dim ? 8 : 0
     visible: false
+
+    WRectangle {
+        id: shade
+        anchors.fill: parent
+        color: "#000000"
+        opacity: 0.4
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -22,39 +30,24 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
-    Rectangle {
+    WRectangle {
         visible: mask.text !== ""
         anchors.centerIn: parent
         width: Math.max(160, loadingText.implicitWidth + 96)
         height: 64
         radius: 12
-        color: "#FFFFFF"
+        groupName: "loading_mask_plate"
         Accessible.role: Accessible.StaticText
         Accessible.name: mask.text
 
-        // A turning ring while loading.
-        Item {
-            id: spinner
+        WImage {
+            id: sign
             anchors.left: parent.left
             anchors.leftMargin: 24
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 20
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: "transparent"
-                border.width: 3
-                border.color: "#DCE6FA"
-            }
-            Rectangle {
-                x: 8
-                y: 0
-                width: 4
-                height: 4
-                radius: 2
-                color: "#2563EB"
-            }
+            width: 24
+            height: 24
+            groupName: "loading_white_image"
             RotationAnimator on rotation {
                 from: 0
                 to: 360
@@ -63,16 +56,14 @@ Rectangle {
                 running: mask.visible && mask.text !== ""
             }
         }
-        Text {
+        WTextView {
             id: loadingText
-            anchors.left: spinner.right
+            anchors.left: sign.right
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             text: mask.text
-            font.family: "Inter"
-            font.pixelSize: 15
-            font.weight: Font.Medium
-            color: "#1F2937"
+            groupName: "loading_mask_text"
+            Accessible.ignored: true
         }
     }
 }

@@ -2,15 +2,16 @@
 // currentIndex and reports it through selected(index); the current entry shows its pressed
 // look. Up and Down move between the entries, Space and Return choose.
 import QtQuick 2.15
+import "../widget"
 
 FocusScope {
     id: bar
 
     property int currentIndex: 0
-    // One entry per tool: { text, icon } (icon: a picture address, may be empty).
+    // One entry per tool: its text and the theme group of its icon.
     property var entries: [
-        { text: qsTr("Downloader"), icon: "downloader" },
-        { text: qsTr("Video to MP3"), icon: "video2mp3" }
+        { text: qsTr("Downloader"), icon: "downloader_main_image" },
+        { text: qsTr("Video to MP3"), icon: "video_to_MP3_image" }
     ]
 
     signal selected(int index)
@@ -35,50 +36,40 @@ FocusScope {
         spacing: 4
 
         Repeater {
-            id: repeater
             model: bar.entries
 
-            Rectangle {
+            WRectangle {
                 id: entry
                 objectName: "pageBarEntry" + index
                 readonly property bool current: index === bar.currentIndex
-                readonly property bool hovered: mouse.containsMouse
                 width: column.width
                 height: 56
+                groupName: "left_icon_button_bg"
                 radius: 8
-                color: current || mouse.pressed ? "#FFFFFF"
-                                                : (hovered ? "#E8EEF7" : "transparent")
-                border.width: bar.activeFocus && current ? 2 : 0
-                border.color: "#2563EB"
+                enableMouse: true
+                restState: current ? "press" : "normal"
+                accessibleName: modelData.text
+                // One Tab stop for the whole list; the arrows move inside it.
+                activeFocusOnTab: false
                 focus: current
+                onClicked: bar.choose(index)
 
                 Accessible.role: Accessible.PageTab
-                Accessible.name: modelData.text
                 Accessible.selectable: true
                 Accessible.selected: current
-                Accessible.onPressAction: bar.choose(index)
 
-                // Accent stripe of the current entry.
-                Rectangle {
-                    visible: entry.current
-                    anchors.left: parent.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 3
-                    height: 24
-                    radius: 1.5
-                    color: "#2563EB"
-                }
-
-                PageBarIcon {
+                WImage {
                     id: icon
                     anchors.left: parent.left
                     anchors.leftMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    kind: modelData.icon
-                    active: entry.current
+                    width: 20
+                    height: 20
+                    groupName: modelData.icon
+                    state: entry.state
                 }
 
-                Text {
+                WTextView {
                     anchors.left: icon.right
                     anchors.leftMargin: 12
                     anchors.right: parent.right
@@ -86,18 +77,9 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
                     elide: Text.ElideRight
-                    font.family: "Inter"
-                    font.pixelSize: 15
-                    font.weight: entry.current ? Font.DemiBold : Font.Medium
-                    color: entry.current ? "#1D4ED8" : "#374151"
-                }
-
-                MouseArea {
-                    id: mouse
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: bar.choose(index)
+                    groupName: "left_icon_button_text"
+                    state: entry.state
+                    Accessible.ignored: true
                 }
             }
         }
@@ -105,6 +87,4 @@ FocusScope {
 
     Keys.onUpPressed: choose(Math.max(0, currentIndex - 1))
     Keys.onDownPressed: choose(Math.min(entries.length - 1, currentIndex + 1))
-    Keys.onSpacePressed: choose(currentIndex)
-    Keys.onReturnPressed: choose(currentIndex)
 }

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmDialog</name>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Möchten Sie das wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
@@ -79,6 +116,14 @@
 <context>
     <name>DownloaderPage</name>
     <message>
+        <source>Downloading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
         <translation>Bitte gib eine gültige URL an. Beispiel für eine gültige URL: </translation>
     </message>
@@ -117,14 +162,6 @@
     <message>
         <source>rename failed</source>
         <translation>Umbenennen fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Wird geladen</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Fertig</translation>
     </message>
     <message>
         <source>Paste URLs</source>
@@ -276,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Download service</source>
+        <translation>Download-Dienst</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MultiVideoDialog</name>
     <message>
         <source>video parse error</source>
@@ -339,6 +422,21 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Video to MP3</source>
+        <translation>Video zu MP3</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
@@ -366,6 +464,25 @@
     </message>
 </context>
 <context>
+    <name>RegionNoticeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</source>
+        <translation>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -382,6 +499,39 @@
     <message>
         <source>Select</source>
         <translation>Auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFailure</name>
+    <message>
+        <source>tovmar could not be started: %1</source>
+        <translation>tovmar konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>tovmar ended with exit code %1 before it was ready.</source>
+        <translation>tovmar wurde vor dem Start mit Exitcode %1 beendet.</translation>
+    </message>
+    <message>
+        <source>tovmar stopped unexpectedly before it was ready.</source>
+        <translation>tovmar wurde vor dem Start unerwartet beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownIndicator</name>
+    <message>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Hinweis: „Nach Abschluss automatisch herunterfahren“ ist aktiviert. Ihr Computer wird nach dem Download automatisch heruntergefahren.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Auto-Herunterfahren</translation>
     </message>
 </context>
 <context>
@@ -436,6 +586,48 @@
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo von Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Effortlessly download videos and audio for offline enjoyment</source>
+        <translation>Videos und Audio mühelos herunterladen und offline genießen</translation>
+    </message>
+</context>
+<context>
+    <name>Video2Mp3Page</name>
+    <message>
+        <source>Converting</source>
+        <translation>Wird umgewandelt</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>No conversions yet</source>
+        <translation>Noch keine Umwandlungen</translation>
+    </message>
+    <message>
+        <source>Add video files to convert them to MP3.</source>
+        <translation>Fügen Sie Videodateien hinzu, um sie in MP3 umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Nothing finished yet</source>
+        <translation>Noch nichts fertig</translation>
+    </message>
+    <message>
+        <source>Finished conversions appear here.</source>
+        <translation>Fertige Umwandlungen erscheinen hier.</translation>
+    </message>
+</context>
+<context>
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
@@ -449,24 +641,28 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Starting the server...</source>
-        <translation>Server wird gestartet …</translation>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Hinweis: „Nach Abschluss automatisch herunterfahren“ ist aktiviert. Ihr Computer wird nach dem Download automatisch heruntergefahren.</translation>
     </message>
     <message>
-        <source>Download folder: %1</source>
-        <translation>Download-Ordner: %1</translation>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
     </message>
     <message>
-        <source>The server has stopped.</source>
-        <translation>Der Server wurde beendet.</translation>
+        <source>Download</source>
+        <translation>Downloads</translation>
     </message>
     <message>
-        <source>No server port yet</source>
-        <translation>Noch kein Server-Port</translation>
+        <source>The download service could not start, so nothing can be downloaded or converted right now.</source>
+        <translation>Der Download-Dienst konnte nicht starten. Downloads und Umwandlungen sind gerade nicht möglich.</translation>
     </message>
     <message>
-        <source>Server port: %1</source>
-        <translation>Server-Port: %1</translation>
+        <source>There are active download tasks. Please confirm before exiting.</source>
+        <translation>Es laufen noch Downloads. Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 </TS>

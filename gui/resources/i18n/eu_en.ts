@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmDialog</name>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Are you sure you want to delete this?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
@@ -79,6 +116,14 @@
 <context>
     <name>DownloaderPage</name>
     <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
         <translation>Please provide a valid URL. An example of a valid URL is: </translation>
     </message>
@@ -117,14 +162,6 @@
     <message>
         <source>rename failed</source>
         <translation>rename failed</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>Downloading</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Finished</translation>
     </message>
     <message>
         <source>Paste URLs</source>
@@ -276,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Download service</source>
+        <translation>Download service</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+</context>
+<context>
     <name>MultiVideoDialog</name>
     <message>
         <source>video parse error</source>
@@ -339,6 +422,21 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Downloader</source>
+        <translation>Downloader</translation>
+    </message>
+    <message>
+        <source>Video to MP3</source>
+        <translation>Video to MP3</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+</context>
+<context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
@@ -366,6 +464,25 @@
     </message>
 </context>
 <context>
+    <name>RegionNoticeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</source>
+        <translation>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -382,6 +499,39 @@
     <message>
         <source>Select</source>
         <translation>Select</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFailure</name>
+    <message>
+        <source>tovmar could not be started: %1</source>
+        <translation>tovmar could not be started: %1</translation>
+    </message>
+    <message>
+        <source>tovmar ended with exit code %1 before it was ready.</source>
+        <translation>tovmar ended with exit code %1 before it was ready.</translation>
+    </message>
+    <message>
+        <source>tovmar stopped unexpectedly before it was ready.</source>
+        <translation>tovmar stopped unexpectedly before it was ready.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownIndicator</name>
+    <message>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Auto shutdown</translation>
     </message>
 </context>
 <context>
@@ -436,6 +586,48 @@
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader logo</translation>
+    </message>
+    <message>
+        <source>Effortlessly download videos and audio for offline enjoyment</source>
+        <translation>Effortlessly download videos and audio for offline enjoyment</translation>
+    </message>
+</context>
+<context>
+    <name>Video2Mp3Page</name>
+    <message>
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>No conversions yet</source>
+        <translation>No conversions yet</translation>
+    </message>
+    <message>
+        <source>Add video files to convert them to MP3.</source>
+        <translation>Add video files to convert them to MP3.</translation>
+    </message>
+    <message>
+        <source>Nothing finished yet</source>
+        <translation>Nothing finished yet</translation>
+    </message>
+    <message>
+        <source>Finished conversions appear here.</source>
+        <translation>Finished conversions appear here.</translation>
+    </message>
+</context>
+<context>
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
@@ -449,24 +641,28 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Starting the server...</source>
-        <translation>Starting the server...</translation>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</translation>
     </message>
     <message>
-        <source>Download folder: %1</source>
-        <translation>Download folder: %1</translation>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
     </message>
     <message>
-        <source>The server has stopped.</source>
-        <translation>The server has stopped.</translation>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
     <message>
-        <source>No server port yet</source>
-        <translation>No server port yet</translation>
+        <source>The download service could not start, so nothing can be downloaded or converted right now.</source>
+        <translation>The download service could not start, so nothing can be downloaded or converted right now.</translation>
     </message>
     <message>
-        <source>Server port: %1</source>
-        <translation>Server port: %1</translation>
+        <source>There are active download tasks. Please confirm before exiting.</source>
+        <translation>There are active download tasks. Please confirm before exiting.</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Loading</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmDialog</name>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
@@ -79,6 +116,14 @@
 <context>
     <name>DownloaderPage</name>
     <message>
+        <source>Downloading</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminés</translation>
+    </message>
+    <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
         <translation>Veuillez saisir une URL valide. Exemple d’URL valide : </translation>
     </message>
@@ -117,14 +162,6 @@
     <message>
         <source>rename failed</source>
         <translation>Échec du renommage</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>En cours</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>Terminés</translation>
     </message>
     <message>
         <source>Paste URLs</source>
@@ -276,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Download service</source>
+        <translation>Service de téléchargement</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>MultiVideoDialog</name>
     <message>
         <source>video parse error</source>
@@ -339,6 +422,21 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Downloader</source>
+        <translation>Téléchargeur</translation>
+    </message>
+    <message>
+        <source>Video to MP3</source>
+        <translation>Vidéo en MP3</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+</context>
+<context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
@@ -366,6 +464,25 @@
     </message>
 </context>
 <context>
+    <name>RegionNoticeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</source>
+        <translation>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -382,6 +499,39 @@
     <message>
         <source>Select</source>
         <translation>Choisir</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFailure</name>
+    <message>
+        <source>tovmar could not be started: %1</source>
+        <translation>Impossible de démarrer tovmar : %1</translation>
+    </message>
+    <message>
+        <source>tovmar ended with exit code %1 before it was ready.</source>
+        <translation>tovmar s’est arrêté avec le code %1 avant d’être prêt.</translation>
+    </message>
+    <message>
+        <source>tovmar stopped unexpectedly before it was ready.</source>
+        <translation>tovmar s’est arrêté de façon inattendue avant d’être prêt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownIndicator</name>
+    <message>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Remarque : « Arrêt automatique à la fin » est activé. Votre ordinateur s’éteindra automatiquement une fois le téléchargement terminé.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Arrêt auto</translation>
     </message>
 </context>
 <context>
@@ -436,6 +586,48 @@
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo de Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Effortlessly download videos and audio for offline enjoyment</source>
+        <translation>Téléchargez vidéos et audio en toute simplicité pour en profiter hors ligne</translation>
+    </message>
+</context>
+<context>
+    <name>Video2Mp3Page</name>
+    <message>
+        <source>Converting</source>
+        <translation>En conversion</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminées</translation>
+    </message>
+    <message>
+        <source>No conversions yet</source>
+        <translation>Aucune conversion</translation>
+    </message>
+    <message>
+        <source>Add video files to convert them to MP3.</source>
+        <translation>Ajoutez des fichiers vidéo pour les convertir en MP3.</translation>
+    </message>
+    <message>
+        <source>Nothing finished yet</source>
+        <translation>Rien de terminé</translation>
+    </message>
+    <message>
+        <source>Finished conversions appear here.</source>
+        <translation>Les conversions terminées apparaissent ici.</translation>
+    </message>
+</context>
+<context>
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
@@ -449,24 +641,28 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Starting the server...</source>
-        <translation>Démarrage du serveur…</translation>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>Remarque : « Arrêt automatique à la fin » est activé. Votre ordinateur s’éteindra automatiquement une fois le téléchargement terminé.</translation>
     </message>
     <message>
-        <source>Download folder: %1</source>
-        <translation>Dossier de téléchargement : %1</translation>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
     </message>
     <message>
-        <source>The server has stopped.</source>
-        <translation>Le serveur s’est arrêté.</translation>
+        <source>Download</source>
+        <translation>Téléchargements</translation>
     </message>
     <message>
-        <source>No server port yet</source>
-        <translation>Pas encore de port serveur</translation>
+        <source>The download service could not start, so nothing can be downloaded or converted right now.</source>
+        <translation>Le service de téléchargement n’a pas pu démarrer : impossible de télécharger ou de convertir pour le moment.</translation>
     </message>
     <message>
-        <source>Server port: %1</source>
-        <translation>Port du serveur : %1</translation>
+        <source>There are active download tasks. Please confirm before exiting.</source>
+        <translation>Des téléchargements sont en cours. Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmDialog</name>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation>정말 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
@@ -79,6 +116,14 @@
 <context>
     <name>DownloaderPage</name>
     <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료됨</translation>
+    </message>
+    <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
         <translation>올바른 URL을 입력하세요. 올바른 URL의 예: </translation>
     </message>
@@ -117,14 +162,6 @@
     <message>
         <source>rename failed</source>
         <translation>이름 바꾸기 실패</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>다운로드 중</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>완료됨</translation>
     </message>
     <message>
         <source>Paste URLs</source>
@@ -276,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>최소화</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>최대화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>이전 크기로</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Download service</source>
+        <translation>다운로드 서비스</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>MultiVideoDialog</name>
     <message>
         <source>video parse error</source>
@@ -339,6 +422,21 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Downloader</source>
+        <translation>다운로더</translation>
+    </message>
+    <message>
+        <source>Video to MP3</source>
+        <translation>동영상을 MP3로</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+</context>
+<context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
@@ -366,6 +464,25 @@
     </message>
 </context>
 <context>
+    <name>RegionNoticeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</source>
+        <translation>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -382,6 +499,39 @@
     <message>
         <source>Select</source>
         <translation>선택</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFailure</name>
+    <message>
+        <source>tovmar could not be started: %1</source>
+        <translation>tovmar를 시작할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>tovmar ended with exit code %1 before it was ready.</source>
+        <translation>tovmar가 준비되기 전에 종료 코드 %1(으)로 종료되었습니다.</translation>
+    </message>
+    <message>
+        <source>tovmar stopped unexpectedly before it was ready.</source>
+        <translation>tovmar가 준비되기 전에 예기치 않게 중지되었습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownIndicator</name>
+    <message>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>참고: &quot;완료 후 자동 종료&quot;가 켜져 있습니다. 다운로드가 끝나면 컴퓨터가 자동으로 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>자동 종료</translation>
     </message>
 </context>
 <context>
@@ -436,6 +586,48 @@
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 로고</translation>
+    </message>
+    <message>
+        <source>Effortlessly download videos and audio for offline enjoyment</source>
+        <translation>동영상과 오디오를 손쉽게 내려받아 오프라인으로 즐기세요</translation>
+    </message>
+</context>
+<context>
+    <name>Video2Mp3Page</name>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>No conversions yet</source>
+        <translation>변환 항목 없음</translation>
+    </message>
+    <message>
+        <source>Add video files to convert them to MP3.</source>
+        <translation>동영상 파일을 추가하면 MP3로 변환합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing finished yet</source>
+        <translation>완료된 항목 없음</translation>
+    </message>
+    <message>
+        <source>Finished conversions appear here.</source>
+        <translation>완료된 변환이 여기에 표시됩니다.</translation>
+    </message>
+</context>
+<context>
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
@@ -449,24 +641,28 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Starting the server...</source>
-        <translation>서버를 시작하는 중...</translation>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>참고: &quot;완료 후 자동 종료&quot;가 켜져 있습니다. 다운로드가 끝나면 컴퓨터가 자동으로 종료됩니다.</translation>
     </message>
     <message>
-        <source>Download folder: %1</source>
-        <translation>다운로드 폴더: %1</translation>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
     </message>
     <message>
-        <source>The server has stopped.</source>
-        <translation>서버가 중지되었습니다.</translation>
+        <source>Download</source>
+        <translation>다운로드</translation>
     </message>
     <message>
-        <source>No server port yet</source>
-        <translation>아직 서버 포트가 없습니다</translation>
+        <source>The download service could not start, so nothing can be downloaded or converted right now.</source>
+        <translation>다운로드 서비스를 시작할 수 없어 지금은 다운로드나 변환을 할 수 없습니다.</translation>
     </message>
     <message>
-        <source>Server port: %1</source>
-        <translation>서버 포트: %1</translation>
+        <source>There are active download tasks. Please confirm before exiting.</source>
+        <translation>진행 중인 다운로드가 있습니다. 종료하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>로드 중</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AppName</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteConfirmDialog</name>
+    <message>
+        <source>Are you sure you want to delete this?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
@@ -79,6 +116,14 @@
 <context>
     <name>DownloaderPage</name>
     <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
         <translation>請提供有效的網址。有效網址範例：</translation>
     </message>
@@ -117,14 +162,6 @@
     <message>
         <source>rename failed</source>
         <translation>重新命名失敗</translation>
-    </message>
-    <message>
-        <source>Downloading</source>
-        <translation>下載中</translation>
-    </message>
-    <message>
-        <source>Finished</source>
-        <translation>已完成</translation>
     </message>
     <message>
         <source>Paste URLs</source>
@@ -276,6 +313,52 @@
     </message>
 </context>
 <context>
+    <name>MainToolBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDialog</name>
+    <message>
+        <source>Download service</source>
+        <translation>下載服務</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>MultiVideoDialog</name>
     <message>
         <source>video parse error</source>
@@ -339,6 +422,21 @@
     </message>
 </context>
 <context>
+    <name>PageBar</name>
+    <message>
+        <source>Downloader</source>
+        <translation>下載器</translation>
+    </message>
+    <message>
+        <source>Video to MP3</source>
+        <translation>影片轉 MP3</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+</context>
+<context>
     <name>PasteUrlDialog</name>
     <message>
         <source>Please provide a valid URL. An example of a valid URL is: </source>
@@ -366,6 +464,25 @@
     </message>
 </context>
 <context>
+    <name>RegionNoticeDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</source>
+        <translation>尊敬的用户，很抱歉！
+Video Downloader 不在当前地区提供服务，感谢您一直以来的支持。
+Sorry, the server is not yet available. Thank you for your support.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -382,6 +499,39 @@
     <message>
         <source>Select</source>
         <translation>選擇</translation>
+    </message>
+</context>
+<context>
+    <name>ServerFailure</name>
+    <message>
+        <source>tovmar could not be started: %1</source>
+        <translation>無法啟動 tovmar：%1</translation>
+    </message>
+    <message>
+        <source>tovmar ended with exit code %1 before it was ready.</source>
+        <translation>tovmar 在就緒前結束，結束代碼 %1。</translation>
+    </message>
+    <message>
+        <source>tovmar stopped unexpectedly before it was ready.</source>
+        <translation>tovmar 在就緒前意外停止。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownIndicator</name>
+    <message>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>請注意：「完成後自動關機」已啟用。下載完成後電腦將自動關機。</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
     </message>
 </context>
 <context>
@@ -436,6 +586,48 @@
     </message>
 </context>
 <context>
+    <name>SplashWindow</name>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 標誌</translation>
+    </message>
+    <message>
+        <source>Effortlessly download videos and audio for offline enjoyment</source>
+        <translation>輕鬆下載影片與音訊，離線也能盡情享受</translation>
+    </message>
+</context>
+<context>
+    <name>Video2Mp3Page</name>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>No conversions yet</source>
+        <translation>尚無轉換</translation>
+    </message>
+    <message>
+        <source>Add video files to convert them to MP3.</source>
+        <translation>加入影片檔即可轉換為 MP3。</translation>
+    </message>
+    <message>
+        <source>Nothing finished yet</source>
+        <translation>尚無已完成項目</translation>
+    </message>
+    <message>
+        <source>Finished conversions appear here.</source>
+        <translation>已完成的轉換會顯示在這裡。</translation>
+    </message>
+</context>
+<context>
     <name>WLoading</name>
     <message>
         <source>Loading...</source>
@@ -449,24 +641,28 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Starting the server...</source>
-        <translation>正在啟動伺服器…</translation>
+        <source>Please note: &quot;Auto shutdown on completion&quot; is enabled. Your computer will automatically shut down after the download is complete.</source>
+        <translation>請注意：「完成後自動關機」已啟用。下載完成後電腦將自動關機。</translation>
     </message>
     <message>
-        <source>Download folder: %1</source>
-        <translation>下載資料夾：%1</translation>
+        <source>Desktop</source>
+        <translation>桌面</translation>
     </message>
     <message>
-        <source>The server has stopped.</source>
-        <translation>伺服器已停止。</translation>
+        <source>Download</source>
+        <translation>下載</translation>
     </message>
     <message>
-        <source>No server port yet</source>
-        <translation>尚無伺服器連接埠</translation>
+        <source>The download service could not start, so nothing can be downloaded or converted right now.</source>
+        <translation>下載服務無法啟動，目前無法下載或轉換。</translation>
     </message>
     <message>
-        <source>Server port: %1</source>
-        <translation>伺服器連接埠：%1</translation>
+        <source>There are active download tasks. Please confirm before exiting.</source>
+        <translation>仍有下載工作進行中，確定要結束嗎？</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>載入中</translation>
     </message>
 </context>
 </TS>

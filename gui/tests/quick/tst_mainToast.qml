@@ -26,8 +26,7 @@ Item {
             compare(host.shown, true);
             compare(host.text, "Saved");
             // Height follows the text: text height + 18.
-            var label = findChild(host, "toastText");
-            compare(host.toast.height, label.height + 18);
+            compare(host.toast.height, host.toast.textHeight + 18);
         }
 
         // A second toast replaces text and style but keeps the first one's hide time.

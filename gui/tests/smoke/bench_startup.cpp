@@ -1,6 +1,8 @@
-// Start-up figures of the window, printed as medians: exec to the server's port announced and
-// to the first settings reply, the share of the server's own start, and the window's resident
-// memory once the settings are in. Not a test; run by hand (see the report in the issue).
+// Start-up figures of the window, printed as medians: exec to the splash's first frame, exec to
+// the main window's first frame (less the splash's 2000 ms), exec to the server's port
+// announced and to the first settings reply, the share of the server's own start, and the
+// window's resident memory with the main window shown and the settings in. Not a test; run by
+// hand (see the report in the issue).
 //   bench_startup [runs]   with VVD_GUI and VVD_TOVMAR set, QT_QPA_PLATFORM=offscreen,
 //   QT_QUICK_BACKEND=software.
 
@@ -58,7 +60,12 @@ qint64 helperResidentKiB(qint64 parent) {
     return total;
 }
 
+// How long the splash stays before the main window is shown.
+constexpr double kSplashMs = 2000;
+
 struct WindowRun {
+    double msToSplashFrame = -1;
+    double msToMainFrame = -1;
     double msToPort = -1;
     double msToSettings = -1;
     qint64 rssKiB = -1;
@@ -75,11 +82,20 @@ WindowRun runWindow() {
     while (timer.elapsed() < 30000 && window.state() != QProcess::NotRunning) {
         window.waitForReadyRead(20);
         log += QString::fromLocal8Bit(window.readAllStandardError());
-        if (run.msToPort < 0 && log.contains(QStringLiteral("using port: "))) {
-            run.msToPort = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        const double now = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (run.msToSplashFrame < 0 && log.contains(QStringLiteral("splash: first frame"))) {
+            run.msToSplashFrame = now;
         }
-        if (log.contains(QStringLiteral("end getSetting"))) {
-            run.msToSettings = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        if (run.msToMainFrame < 0 && log.contains(QStringLiteral("main window: first frame"))) {
+            run.msToMainFrame = now;
+        }
+        if (run.msToPort < 0 && log.contains(QStringLiteral("using port: "))) {
+            run.msToPort = now;
+        }
+        if (run.msToSettings < 0 && log.contains(QStringLiteral("end getSetting"))) {
+            run.msToSettings = now;
+        }
+        if (run.msToSettings >= 0 && run.msToMainFrame >= 0) {
             break;
         }
     }
@@ -96,10 +112,12 @@ int main(int argc, char* argv[]) {
     prepareTestSandbox();
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 9;
-    std::vector<double> toPort, toSettings, serverAlone, rss, helpers;
+    std::vector<double> toSplash, toMain, toPort, toSettings, serverAlone, rss, helpers;
     for (int i = 0; i < runs; ++i) {
         // Alternate the two measurements so that both see the same machine state.
         const WindowRun window = runWindow();
+        toSplash.push_back(window.msToSplashFrame);
+        toMain.push_back(window.msToMainFrame - kSplashMs);
         toPort.push_back(window.msToPort);
         toSettings.push_back(window.msToSettings);
         rss.push_back(static_cast<double>(window.rssKiB) / 1024.0);
@@ -113,11 +131,15 @@ int main(int argc, char* argv[]) {
     const double settings = median(toSettings);
     const double alone = median(serverAlone);
     out << "runs: " << runs << "\n"
+        << "exec -> splash first frame (median ms): " << median(toSplash) << "\n"
+        << "exec -> main window first frame, less the splash's 2000 ms (median ms): "
+        << median(toMain) << "\n"
         << "exec -> port announced (median ms): " << median(toPort) << "\n"
         << "exec -> first getSetting answered (median ms): " << settings << "\n"
         << "tovmar alone, exec -> port line (median ms): " << alone << "\n"
         << "share of tovmar's own start: " << (settings > 0 ? alone / settings : 0) << "\n"
-        << "window resident memory after start (median MiB): " << median(rss) << "\n"
+        << "window resident memory, main window shown (median MiB, target < 90): " << median(rss)
+        << "\n"
         << "web engine helper processes, resident (median MiB): " << median(helpers) << "\n";
     return 0;
 }

@@ -1,11 +1,16 @@
 // The real program with the real server: start-up to the server's port, the quit paths, a
-// second start, a killed window, and a missing server.
+// second start, a killed window, and a missing server. Then the main window driven from inside
+// (smoke_window, see smokeWindow.cpp) with the real server: splash and main window, the exit
+// confirmation, quitting without a port, the region notice, a server that fails to start, and
+// the accessible tree of the window and its dialogs.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +95,77 @@ bool waitForNoServer(int timeoutMs = 10000) {
         QTest::qWait(50);
     }
     return runningServers().isEmpty();
+}
+
+// The main window driven by one scenario of smoke_window, with `server` as its tovmar and the
+// extra environment given.
+class DrivenWindow {
+  public:
+    DrivenWindow(const QString& scenario, const QString& server,
+                 const QMap<QString, QString>& environment = {}) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VVD_TOVMAR"), server);
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it) {
+            env.insert(it.key(), it.value());
+        }
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+        process.start(qEnvironmentVariable("VVD_SMOKE_WINDOW"), {scenario});
+    }
+    ~DrivenWindow() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(30000);
+        }
+    }
+    bool waitForStep(const QString& name, int timeoutMs = 30000) {
+        return waitForLog(QStringLiteral("SMOKE STEP ") + name, timeoutMs);
+    }
+    bool waitForLog(const QString& text, int timeoutMs) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!log.contains(text) && timer.elapsed() < timeoutMs &&
+               process.state() != QProcess::NotRunning) {
+            process.waitForReadyRead(100);
+            collect();
+        }
+        collect();
+        return log.contains(text);
+    }
+    // Waits for the end; true when it ended by itself with status 0 and no scenario failure.
+    bool finishedCleanly(int timeoutMs = 90000) {
+        // waitForFinished() says false for a process that has ended already.
+        const bool ended =
+            process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
+        collect();
+        if (ended) {
+            log += QStringLiteral("\n[exit status %1, code %2]")
+                       .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
+                                                                         : QStringLiteral("crash"))
+                       .arg(process.exitCode());
+        }
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
+               !log.contains(QStringLiteral("SMOKE FAIL"));
+    }
+    void collect() {
+        log += QString::fromLocal8Bit(process.readAllStandardError());
+        process.readAllStandardOutput();
+    }
+
+    QProcess process;
+    QString log;
+};
+
+QString writeScript(const QTemporaryDir& dir, const QByteArray& body) {
+    const QString path = dir.filePath(QStringLiteral("tovmar"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return QString();
+    }
+    file.write("#!/bin/sh\n" + body);
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
 }
 
 }  // namespace
@@ -183,6 +259,121 @@ class SmokeTest : public QObject {
         QVERIFY2(window.log.contains(QStringLiteral("Caught signal: %1").arg(number)),
                  qPrintable(window.log));
         QVERIFY(runningServers().isEmpty());
+    }
+
+    // The splash first, alone; then the main window; closing it without tasks stops the server
+    // through exitServer and quits.
+    void splashThenMainWindow() {
+        DrivenWindow window(QStringLiteral("startup"), tovmarProgram());
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        const int splash = window.log.indexOf(QStringLiteral("SMOKE STEP splash shown"));
+        const int main = window.log.indexOf(QStringLiteral("SMOKE STEP main window shown"));
+        QVERIFY2(splash >= 0 && main > splash, qPrintable(window.log));
+        QVERIFY(window.log.contains(
+            QStringLiteral(R"(exit request = {"uuid":"<hidden>","cmd":"exitServer"})")));
+        QVERIFY(waitForNoServer());
+    }
+
+    // While a download runs, closing asks first: "Cancel" keeps window and server running;
+    // "Sure" posts exitServer and both processes end.
+    void exitConfirmation() {
+        QTemporaryDir dir;
+        const QString go = dir.filePath(QStringLiteral("go"));
+        DrivenWindow window(QStringLiteral("exitConfirm"), tovmarProgram(),
+                            {{QStringLiteral("VVD_SMOKE_GO"), go}});
+        QVERIFY2(window.waitForStep(QStringLiteral("cancelled")), qPrintable(window.log));
+        QCOMPARE(window.process.state(), QProcess::Running);
+        QCOMPARE(runningServers().size(), 1);
+        QVERIFY(!window.log.contains(QStringLiteral("exit request")));
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        QVERIFY2(window.log.contains(QStringLiteral("SMOKE STEP confirmation shown again")),
+                 qPrintable(window.log));
+        QVERIFY(window.log.contains(
+            QStringLiteral(R"(exit request = {"uuid":"<hidden>","cmd":"exitServer"})")));
+        QVERIFY(waitForNoServer());
+    }
+
+    // A server that never announces a port: leaving quits at once, without a request.
+    void quitsAtOnceWithoutPort() {
+        QTemporaryDir dir;
+        const QString server = writeScript(dir, "exec sleep 60\n");
+        DrivenWindow window(QStringLiteral("noPort"), server);
+        QVERIFY2(window.waitForStep(QStringLiteral("main window shown")), qPrintable(window.log));
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!window.log.contains(QStringLiteral("exit request")));
+        QVERIFY(processesWithArgument(server).isEmpty());
+    }
+
+    // The region notice comes only for the Chinese (China) locale with the Shanghai time zone;
+    // its button quits, nothing else takes it away.
+    void regionNotice_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("zh_CN, Shanghai") << "zh_CN.UTF-8"
+                                         << "Asia/Shanghai" << true;
+        QTest::newRow("zh_CN, Berlin") << "zh_CN.UTF-8"
+                                       << "Europe/Berlin" << false;
+        QTest::newRow("zh_TW, Shanghai") << "zh_TW.UTF-8"
+                                         << "Asia/Shanghai" << false;
+        QTest::newRow("en_US, Shanghai") << "en_US.UTF-8"
+                                         << "Asia/Shanghai" << false;
+    }
+
+    void regionNotice() {
+        QFETCH(QString, language);
+        QFETCH(QString, zone);
+        QFETCH(bool, expected);
+        DrivenWindow window(expected ? QStringLiteral("region") : QStringLiteral("noRegion"),
+                            tovmarProgram(),
+                            {{QStringLiteral("LANG"), language},
+                             {QStringLiteral("LC_ALL"), language},
+                             {QStringLiteral("TZ"), zone}});
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        QVERIFY2(window.log.contains(expected ? QStringLiteral("SMOKE STEP region notice shown")
+                                              : QStringLiteral("SMOKE STEP no region notice")),
+                 qPrintable(window.log));
+        QVERIFY(waitForNoServer());
+    }
+
+    // tovmar ends before its port line: the window shows what it printed and, on "Try again",
+    // starts it again (this time the stand-in hands over to the real server).
+    void serverFailureAndTryAgain() {
+        QTemporaryDir dir;
+        const QString mark = dir.filePath(QStringLiteral("start-for-real"));
+        const QString server = writeScript(
+            dir,
+            "if [ -f \"$VVD_SMOKE_MARK\" ]; then exec \"$VVD_REAL_TOVMAR\" \"$@\"; fi\n"
+            "echo 'tovmar: cannot open the data folder: Permission denied' >&2\nexit 3\n");
+        DrivenWindow window(QStringLiteral("serverFailure"), server,
+                            {{QStringLiteral("VVD_SMOKE_MARK"), mark},
+                             {QStringLiteral("VVD_REAL_TOVMAR"), tovmarProgram()}});
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        QVERIFY2(window.log.contains(
+                     QStringLiteral("SMOKE STEP failure detail: tovmar: cannot open the data "
+                                    "folder: Permission denied tovmar ended with exit code 3 "
+                                    "before it was ready.")),
+                 qPrintable(window.log));
+        QVERIFY(window.log.contains(QStringLiteral("SMOKE STEP port known after trying again")));
+        QVERIFY(waitForNoServer());
+    }
+
+    // Every pressable item of the main window and of each dialog has a name and a press
+    // action; Tab reaches the navigation, the page and the settings; Esc closes the dialogs.
+    void accessibleTree() {
+        DrivenWindow window(QStringLiteral("accessibility"), tovmarProgram());
+        QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
+        for (const char* dialog :
+             {"mainWindow", "deleteConfirmDialog", "messageDialog", "regionNoticeDialog"}) {
+            QVERIFY2(window.log.contains(QStringLiteral("SMOKE STEP accessible ") +
+                                         QString::fromLatin1(dialog)),
+                     qPrintable(window.log));
+        }
+        QVERIFY(waitForNoServer());
     }
 
     // Without a server the window still opens and quits cleanly; no port is ever known.

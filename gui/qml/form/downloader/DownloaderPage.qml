@@ -11,8 +11,9 @@ import "../../manage"
 import "../../dialog"
 import "DownloadRules.js" as Rules
 import ".."
+import "../../widget"
 
-Rectangle {
+WRectangle {
     id: page
 
     // The main window: its signals drive the page, its functions format and show dialogs.
@@ -386,12 +387,9 @@ Rectangle {
 
     // ---- layout ---------------------------------------------------------------------------
 
-    radius: 12
-    color: "#FFFFFF"
-    border.width: 1
-    border.color: "#E3E8EF"
+    groupName: "main_page_bg"
 
-    TabSwitch {
+    WTabButton {
         id: tabs
         objectName: "downloaderTabs"
         x: 24
@@ -399,6 +397,15 @@ Rectangle {
         tabItem1Text: qsTr("Downloading")
         tabItem2Text: qsTr("Finished")
         onTabClicked: page.selectTab(index)
+    }
+
+    WRectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: tabs.bottom
+        anchors.topMargin: 16
+        height: 1
+        groupName: "page_header_line"
     }
 
     DialogButton {
@@ -416,7 +423,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
-        anchors.topMargin: 8
+        anchors.topMargin: 17
         currentIndex: tabs.itemSelectIndex
 
         DownloadingPage {

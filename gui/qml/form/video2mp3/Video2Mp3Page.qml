@@ -3,8 +3,9 @@
 import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import ".."
+import "../../widget"
 
-Rectangle {
+WRectangle {
     id: page
 
     // The main window: its signals drive the tab switch.
@@ -23,10 +24,7 @@ Rectangle {
         }
     }
 
-    radius: 12
-    color: "#FFFFFF"
-    border.width: 1
-    border.color: "#E3E8EF"
+    groupName: "main_page_bg"
 
     Connections {
         target: page.rootWindow
@@ -38,7 +36,7 @@ Rectangle {
         }
     }
 
-    TabSwitch {
+    WTabButton {
         id: tabs
         objectName: "video2Mp3Tabs"
         x: 24
@@ -48,12 +46,21 @@ Rectangle {
         onTabClicked: page.selectTab(index)
     }
 
+    WRectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: tabs.bottom
+        anchors.topMargin: 16
+        height: 1
+        groupName: "page_header_line"
+    }
+
     StackLayout {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: tabs.bottom
         anchors.bottom: parent.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: 17
         currentIndex: tabs.itemSelectIndex
 
         Item {
@@ -61,6 +68,7 @@ Rectangle {
             objectName: "convertingArea"
             EmptyState {
                 anchors.fill: parent
+                imageGroupName: "empty_converting_image"
                 title: qsTr("No conversions yet")
                 hint: qsTr("Add video files to convert them to MP3.")
             }
@@ -70,6 +78,9 @@ Rectangle {
             objectName: "convertFinishedArea"
             EmptyState {
                 anchors.fill: parent
+                imageGroupName: "empty_finished_image"
+                imageWidth: 108
+                imageHeight: 108
                 title: qsTr("Nothing finished yet")
                 hint: qsTr("Finished conversions appear here.")
             }

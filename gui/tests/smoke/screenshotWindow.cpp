@@ -1,0 +1,228 @@
+// Renders every screen and dialog of the main window into PNG files for review: the real main
+// document with the real server, on a real display (xvfb-run, xcb, OpenGL), one picture of the
+// whole screen per state, so that a dialog shows over the dimmed window as a user sees it.
+//   screenshot_window <folder> <prefix> [theme]
+// The language comes from the environment (LANG / LC_ALL), the scale from QT_SCALE_FACTOR, the
+// server from VVD_TOVMAR. scripts/screenshots runs it for every theme, scale and language.
+
+#include <QApplication>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "qmlRegistration.h"
+#include "qmlUtils.h"
+#include "windowDriver.h"
+
+namespace {
+
+QString gFolder;
+QString gPrefix;
+
+// Saves the whole screen once the scene has settled: animations of a state change run up to
+// 250 ms, so a shot waits that long, and for a new frame of every visible window.
+void shoot(const QString& name) {
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 400) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0);
+    const QString path =
+        QDir(gFolder).filePath(gPrefix + QLatin1Char('-') + name + QStringLiteral(".png"));
+    if (!picture.save(path)) {
+        fail(QStringLiteral("cannot write ") + path);
+    }
+    step(QStringLiteral("saved ") + path);
+}
+
+// Calls a QML function with up to four arguments.
+void call(QObject* target, const char* method, const QVariantList& args = {}) {
+    QVariant a[4];
+    for (int i = 0; i < args.size() && i < 4; ++i) {
+        a[i] = args[i];
+    }
+    const QMetaObject* meta = target->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        if (m.name() != method) {
+            continue;
+        }
+        bool ok = false;
+        switch (m.parameterCount()) {
+            case 0:
+                ok = m.invoke(target);
+                break;
+            case 1:
+                ok = m.invoke(target, Q_ARG(QVariant, a[0]));
+                break;
+            case 2:
+                ok = m.invoke(target, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]));
+                break;
+            case 3:
+                ok = m.invoke(target, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                              Q_ARG(QVariant, a[2]));
+                break;
+            default:
+                ok = m.invoke(target, Q_ARG(QVariant, a[0]), Q_ARG(QVariant, a[1]),
+                              Q_ARG(QVariant, a[2]), Q_ARG(QVariant, a[3]));
+                break;
+        }
+        if (!ok) {
+            fail(QStringLiteral("cannot call ") + QString::fromLatin1(method));
+        }
+        return;
+    }
+    fail(QStringLiteral("no method ") + QString::fromLatin1(method));
+}
+
+// Signals with typed parameters (bool, string) are emitted through the meta-object.
+void emitSignal(QObject* target, const char* signature, QGenericArgument a = QGenericArgument(),
+                QGenericArgument b = QGenericArgument()) {
+    const int index = target->metaObject()->indexOfMethod(signature);
+    if (index < 0 || !target->metaObject()->method(index).invoke(target, a, b)) {
+        fail(QStringLiteral("cannot emit ") + QString::fromLatin1(signature));
+    }
+}
+
+QObject* dialog(QObject* root, const QString& holder) {
+    return lazyDialog(root, holder);
+}
+
+void closeWindow(const QString& name) {
+    if (QQuickWindow* window = windowNamed(name)) {
+        window->close();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screenshot_window <folder> <prefix> [theme]\n");
+        return 2;
+    }
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
+    QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication app(argc, argv);
+    gFolder = QString::fromLocal8Bit(argv[1]);
+    gPrefix = QString::fromLocal8Bit(argv[2]);
+    const QString theme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Light");
+    QmlUtils::instance()->setServerProgram(qEnvironmentVariable("VVD_TOVMAR"));
+
+    QQmlApplicationEngine engine;
+    registerQmlTypes(engine);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     []() { QmlUtils::instance()->stopExecutable(); });
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().isEmpty()) {
+        fail(QStringLiteral("the main document did not load"));
+    }
+    QObject* root = engine.rootObjects().constFirst();
+    if (QObject* world = objectIn(root, QStringLiteral("themeWorld"))) {
+        world->setProperty("theme", theme);
+    }
+
+    auto portKnown = [root]() {
+        return !rootProperty(root, "settingDownloadPath").isNull() &&
+               !rootProperty(root, "settingDownloadPath").toString().isEmpty();
+    };
+    auto always = []() { return true; };
+    auto dialogShown = [](const char* name) {
+        return [name]() { return shown(QString::fromLatin1(name)); };
+    };
+
+    Script script;
+    script
+        .then(QStringLiteral("splash"), 10000, dialogShown("splashWindow"),
+              []() { shoot(QStringLiteral("01-splash")); })
+        .then(QStringLiteral("main window"), 10000, dialogShown("mainWindow"))
+        .then(QStringLiteral("settings in"), 20000, portKnown,
+              [root]() {
+                  shoot(QStringLiteral("02-downloader"));
+                  click(item(QStringLiteral("mainWindow"), QStringLiteral("tab1")));
+                  shoot(QStringLiteral("03-downloader-finished"));
+                  click(item(QStringLiteral("mainWindow"), QStringLiteral("tab0")));
+                  click(item(QStringLiteral("mainWindow"), QStringLiteral("pageBarEntry1")));
+              })
+        .then(
+            QStringLiteral("video to MP3 settled"), 5000,
+            [root]() {
+                QObject* page = objectIn(root, QStringLiteral("mainPage"));
+                return page && !page->property("settling").toBool();
+            },
+            [root]() {
+                shoot(QStringLiteral("04-video2mp3"));
+                click(item(QStringLiteral("mainWindow"), QStringLiteral("pageBarEntry0")));
+                emitSignal(root, "setShutdown(bool)", Q_ARG(bool, true));
+                emitSignal(root, "showToast(QString,bool)",
+                           Q_ARG(QString, root->property("shutdownNotice").toString()),
+                           Q_ARG(bool, false));
+                shoot(QStringLiteral("05-shutdown-toast"));
+                item(QStringLiteral("mainWindow"), QStringLiteral("shutdownIndicator"))
+                    ->forceActiveFocus();
+                emitSignal(root, "showToast(QString,bool)",
+                           Q_ARG(QString, QStringLiteral("The link could not be read. Check it "
+                                                         "and try again.")),
+                           Q_ARG(bool, true));
+                shoot(QStringLiteral("06-shutdown-tip-error-toast"));
+                call(root, "visibleLoadingRect");
+                shoot(QStringLiteral("07-loading"));
+                call(root, "invisibleLoadingRect");
+
+                QObject* remove = dialog(root, QStringLiteral("deleteConfirmDialogHolder"));
+                call(remove, "init", {1, QStringLiteral("7"), true, QString()});
+                call(root, "showDialog", {QVariant::fromValue(remove)});
+            })
+        .then(QStringLiteral("delete dialog"), 5000, dialogShown("deleteConfirmDialog"),
+              [root]() {
+                  shoot(QStringLiteral("08-delete-confirm"));
+                  closeWindow(QStringLiteral("deleteConfirmDialog"));
+                  QObject* remove = dialog(root, QStringLiteral("deleteConfirmDialogHolder"));
+                  call(remove, "init", {8, QVariant(), false, QString()});
+                  call(remove, "showServerErrorTips");
+                  call(root, "showDialog", {QVariant::fromValue(remove)});
+              })
+        .then(QStringLiteral("delete dialog, one button"), 5000, dialogShown("deleteConfirmDialog"),
+              [root]() {
+                  shoot(QStringLiteral("09-delete-server-error"));
+                  closeWindow(QStringLiteral("deleteConfirmDialog"));
+                  root->setProperty("isHaveDownloading", true);
+                  call(root, "exitProgram");
+              })
+        .then(QStringLiteral("exit confirmation"), 5000, dialogShown("messageDialog"),
+              [root]() {
+                  shoot(QStringLiteral("10-exit-confirmation"));
+                  closeWindow(QStringLiteral("messageDialog"));
+                  root->setProperty("isHaveDownloading", false);
+                  call(root, "showServerFailure",
+                       {QStringLiteral("tovmar: cannot open the data folder "
+                                       "/home/user/.local/share/Orlaxis/Valdrin Video "
+                                       "Downloader: Permission denied\n\ntovmar ended with exit "
+                                       "code 3 before it was ready.")});
+              })
+        .then(QStringLiteral("server failure"), 5000, dialogShown("messageDialog"),
+              [root]() {
+                  shoot(QStringLiteral("11-server-failure"));
+                  closeWindow(QStringLiteral("messageDialog"));
+                  call(root, "showDialog",
+                       {QVariant::fromValue(
+                           dialog(root, QStringLiteral("regionNoticeDialogHolder")))});
+              })
+        .then(QStringLiteral("region notice"), 5000, dialogShown("regionNoticeDialog"),
+              []() {
+                  shoot(QStringLiteral("12-region-notice"));
+                  QmlUtils::instance()->stopExecutable();
+                  QCoreApplication::quit();
+              })
+        .then(QStringLiteral("done"), 1000, always);
+    script.start();
+    return QApplication::exec();
+}
