@@ -15,7 +15,6 @@ Item {
     implicitHeight: Math.max(box.height, label.implicitHeight)
     width: implicitWidth
     height: implicitHeight
-    opacity: enabled ? 1 : 0.5
 
     function toggle() {
         if (!enabled) {
@@ -34,15 +33,14 @@ Item {
         accessibleName: root.text
         onClicked: root.toggle()
     }
-    Text {
+    WTextView {
+        groupName: "checkbox_text"
+        state: root.enabled ? "normal" : "disable"
         id: label
         anchors.left: box.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        font.family: "Inter"
-        font.pixelSize: 14
-        color: "#374151"
         MouseArea {
             anchors.fill: parent
             cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -126,13 +126,13 @@ DialogFrame {
         anchors.margins: 24
 
         // ---- header -----------------------------------------------------------------
-        Rectangle {
+        WRectangle {
+            groupName: "table_header_bg"
             id: header
             anchors.left: parent.left
             anchors.right: parent.right
             height: 36
             radius: 6
-            color: "#F1F5F9"
 
             WCheckBox {
                 id: allBox
@@ -145,32 +145,23 @@ DialogFrame {
                 accessibleName: qsTr("Select all")
                 onClicked: dialog.selectAll(state3 !== 2)
             }
-            Text {
+            WTextView {
+                groupName: "table_header_text"
                 x: 44
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Name")
-                font.family: "Inter"
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: "#374151"
             }
-            Text {
+            WTextView {
+                groupName: "table_header_text"
                 x: parent.width - 200
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Duration")
-                font.family: "Inter"
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: "#374151"
             }
-            Text {
+            WTextView {
+                groupName: "table_header_text"
                 x: parent.width - 96
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Size")
-                font.family: "Inter"
-                font.pixelSize: 13
-                font.weight: Font.DemiBold
-                color: "#374151"
             }
         }
 
@@ -191,11 +182,15 @@ DialogFrame {
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Name")
 
-            delegate: Item {
+            delegate: WRectangle {
                 id: itemRow
                 objectName: "multiItem" + index
                 width: itemList.width
                 height: 40
+                radius: 6
+                groupName: "table_row_bg"
+                state: rowHover.hovered ? "hover" : "normal"
+                HoverHandler { id: rowHover }
 
                 WCheckBox {
                     x: 12
@@ -204,23 +199,20 @@ DialogFrame {
                     accessibleName: model.title
                     onClicked: dialog.toggle(index)
                 }
-                Text {
+                WTextView {
+                    groupName: "table_row_text"
                     x: 44
                     width: parent.width - 44 - 240
                     visible: dialog.editIndex !== index
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.title
-                    textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    color: "#1F2937"
                 }
                 ActionIcon {
                     x: parent.width - 236
                     anchors.verticalCenter: parent.verticalCenter
                     visible: dialog.editIndex !== index
-                    icon: "qrc:/image/light/icon/edit.svg"
+                    iconGroupName: "name_edit_image"
                     accessibleName: qsTr("Rename")
                     onClicked: {
                         dialog.editIndex = index;
@@ -229,17 +221,15 @@ DialogFrame {
                         field.selectAll();
                     }
                 }
-                TextField {
+                WTextField {
                     id: field
+                    groupName: "input_text"
                     x: 44
                     width: parent.width - 44 - 240
                     height: 32
                     anchors.verticalCenter: parent.verticalCenter
                     visible: dialog.editIndex === index
-                    selectByMouse: true
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    Accessible.name: qsTr("Name")
+                    accessibleName: qsTr("Name")
                     onAccepted: okIcon.clicked()
                 }
                 ActionIcon {
@@ -247,7 +237,7 @@ DialogFrame {
                     x: parent.width - 236
                     anchors.verticalCenter: parent.verticalCenter
                     visible: dialog.editIndex === index
-                    icon: "qrc:/image/light/icon/check_accent.svg"
+                    iconGroupName: "name_ok_image"
                     accessibleName: qsTr("OK")
                     onClicked: {
                         if (field.text.trim() !== "") {
@@ -256,57 +246,46 @@ DialogFrame {
                         dialog.editIndex = -1;
                     }
                 }
-                Text {
+                WTextView {
+                    groupName: "table_row_subtext"
                     x: parent.width - 200
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.time
-                    font.family: "Inter"
-                    font.pixelSize: 13
-                    color: "#4B5563"
                 }
-                Text {
+                WTextView {
+                    groupName: "table_row_subtext"
                     x: parent.width - 96
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.size === "" ? "--" : model.size
-                    font.family: "Inter"
-                    font.pixelSize: 13
-                    color: "#4B5563"
                 }
             }
         }
 
-        Text {
+        WTextView {
+            groupName: "selection_count_text"
             id: countText
             objectName: "multiCountText"
             anchors.left: parent.left
             anchors.top: itemList.bottom
             anchors.topMargin: 8
             text: qsTr("%1 items").arg(dialog.selectedCount + "/" + itemModel.count)
-            font.family: "Inter"
-            font.pixelSize: 13
-            color: "#374151"
         }
-        Text {
+        WTextView {
+            groupName: "selection_count_text"
             objectName: "multiTotalText"
             anchors.left: countText.right
             anchors.leftMargin: 16
             anchors.top: countText.top
             text: Rules.totalText(dialog.selectedBytes)
-            font.family: "Inter"
-            font.pixelSize: 13
-            color: "#374151"
         }
 
         // ---- advanced options ---------------------------------------------------------
-        Text {
+        WTextView {
+            groupName: "section_title_text"
             id: advanced
             anchors.top: countText.bottom
             anchors.topMargin: 16
             text: qsTr("Advanced Options")
-            font.family: "Inter"
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: "#1F2937"
         }
 
         Row {
@@ -315,12 +294,10 @@ DialogFrame {
             anchors.topMargin: 12
             spacing: 12
 
-            Text {
+            WTextView {
+                groupName: "form_label_text"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Format")
-                font.family: "Inter"
-                font.pixelSize: 14
-                color: "#374151"
             }
             PopLine {
                 id: formatLine
@@ -338,12 +315,10 @@ DialogFrame {
                     }
                 }
             }
-            Text {
+            WTextView {
+                groupName: "form_label_text"
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Quality")
-                font.family: "Inter"
-                font.pixelSize: 14
-                color: "#374151"
             }
             PopLine {
                 id: qualityLine
@@ -363,7 +338,8 @@ DialogFrame {
             }
         }
 
-        Text {
+        WTextView {
+            groupName: "form_hint_text"
             id: note
             anchors.left: parent.left
             anchors.right: parent.right
@@ -371,9 +347,6 @@ DialogFrame {
             anchors.topMargin: 8
             text: qsTr("Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.")
             wrapMode: Text.Wrap
-            font.family: "Inter"
-            font.pixelSize: 12
-            color: "#4B5563"
         }
 
         LabeledCheckBox {
@@ -399,9 +372,8 @@ DialogFrame {
             objectName: "multiDownloadButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            primary: true
+            kind: "primary"
             enabled: dialog.selectedCount > 0
-            opacity: enabled ? 1 : 0.5
             text: qsTr("Download")
             onClicked: dialog.download()
         }

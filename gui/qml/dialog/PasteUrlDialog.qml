@@ -10,6 +10,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../form/downloader/DownloadRules.js" as Rules
+import Toou2D 1.0
 import "../widget"
 
 DialogFrame {
@@ -114,18 +115,16 @@ DialogFrame {
         anchors.margins: 24
         visible: !dialog.analysing
 
-        Text {
+        WTextView {
             id: hint
             anchors.left: parent.left
             anchors.right: parent.right
             text: qsTr("Paste URLs, one per line (maximum 50 URLs).")
             wrapMode: Text.Wrap
-            font.family: "Inter"
-            font.pixelSize: 14
-            color: "#1F2937"
+            groupName: "form_hint_text"
         }
 
-        Rectangle {
+        WRectangle {
             id: frame
             anchors.left: parent.left
             anchors.right: parent.right
@@ -134,9 +133,8 @@ DialogFrame {
             anchors.bottom: errorLine.visible ? errorLine.top : confirmButton.top
             anchors.bottomMargin: 12
             radius: 8
-            color: "#F8FAFC"
-            border.width: textArea.activeFocus ? 2 : 1
-            border.color: textArea.activeFocus ? "#2563EB" : "#C7D0DC"
+            groupName: "input_bg"
+            state: textArea.activeFocus ? "press" : "normal"
 
             ScrollView {
                 anchors.fill: parent
@@ -151,9 +149,9 @@ DialogFrame {
                     font.family: "Inter"
                     font.pixelSize: 14
                     font.weight: Font.Medium
-                    color: "#1F2937"
+                    color: T2DWorld.theme ? T2DWorld.value("WTextField", "paste_text_area", "textColor") || "#1B2330" : "#1B2330"
                     placeholderText: "https://"
-                    placeholderTextColor: "#6B7280"
+                    placeholderTextColor: T2DWorld.theme ? T2DWorld.value("WTextView", "input_placeholder_text", "color") || "#6B7280" : "#6B7280"
                     background: null
                     Accessible.name: hint.text
                     KeyNavigation.tab: confirmButton
@@ -171,30 +169,19 @@ DialogFrame {
             visible: dialog.errorText !== ""
             spacing: 8
 
-            Rectangle {
+            WImage {
                 width: 16
                 height: 16
-                radius: 8
-                color: "#DC2626"
                 anchors.top: parent.top
                 anchors.topMargin: 1
-                Text {
-                    anchors.centerIn: parent
-                    text: "!"
-                    color: "#FFFFFF"
-                    font.family: "Inter"
-                    font.pixelSize: 11
-                    font.weight: Font.Bold
-                }
+                groupName: "error_line_image"
             }
-            Text {
+            WTextView {
                 objectName: "pasteErrorText"
                 width: errorLine.width - 24
                 text: dialog.errorText
                 wrapMode: Text.Wrap
-                font.family: "Inter"
-                font.pixelSize: 13
-                color: "#B91C1C"
+                groupName: "error_line_text"
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
@@ -205,7 +192,7 @@ DialogFrame {
             objectName: "pasteConfirmButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            primary: true
+            kind: "primary"
             text: qsTr("Confirm")
             onClicked: dialog.confirm()
         }
@@ -225,13 +212,10 @@ DialogFrame {
             text: ""
             visible: dialog.analysing
         }
-        Text {
+        WTextView {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Analyzing...")
-            font.family: "Inter"
-            font.pixelSize: 16
-            font.weight: Font.Medium
-            color: "#1F2937"
+            groupName: "analysing_text"
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }

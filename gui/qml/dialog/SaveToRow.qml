@@ -27,14 +27,12 @@ Item {
 
     FolderPicker { id: picker }
 
-    Text {
+    WTextView {
+        groupName: "form_label_text"
         id: label
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("Save to")
-        font.family: "Inter"
-        font.pixelSize: 14
-        color: "#374151"
     }
 
     PopLine {
@@ -76,7 +74,7 @@ Item {
         onCloseRequested: visible = false
     }
 
-    Rectangle {
+    WRectangle {
         id: folderButton
         objectName: "saveToFolderButton"
         anchors.right: parent.right
@@ -84,15 +82,10 @@ Item {
         width: 36
         height: 36
         radius: 8
-        color: folderMouse.pressed ? "#E3E9F1" : (folderMouse.containsMouse ? "#F1F5F9" : "#FFFFFF")
-        border.width: activeFocus ? 2 : 1
-        border.color: activeFocus ? "#2563EB" : "#C7D0DC"
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Select")
-        Accessible.onPressAction: choose()
-        Keys.onSpacePressed: choose()
-        Keys.onReturnPressed: choose()
+        groupName: "icon_button_bg"
+        enableMouse: true
+        accessibleName: qsTr("Select")
+        onClicked: choose()
 
         function choose() {
             var chosen = picker.pick(qsTr("Select"), row.startFolder);
@@ -101,19 +94,13 @@ Item {
             }
         }
 
-        Image {
+        WImage {
             anchors.centerIn: parent
             width: 20
             height: 20
-            sourceSize: Qt.size(40, 40)
-            source: "qrc:/image/light/icon/folder.svg"
+            groupName: "folder_button_image"
+            state: folderButton.state
         }
-        MouseArea {
-            id: folderMouse
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: folderButton.choose()
-        }
+        FocusFrame { visible: folderButton.activeFocus }
     }
 }

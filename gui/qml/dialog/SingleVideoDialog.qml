@@ -120,13 +120,27 @@ DialogFrame {
         anchors.margins: 24
 
         // ---- name, thumbnail, duration ------------------------------------------------
-        WRoundImage {
+        WRectangle {
             id: thumb
             objectName: "singleThumbnail"
             width: 160
             height: 90
             radius: 8
-            image: dialog.thumbnailPath !== "" ? dialog.thumbnailPath : "qrc:/image/light/picture/thumb_placeholder.svg"
+            groupName: "thumbnail_bg"
+            WImage {
+                anchors.fill: parent
+                visible: thumbImage.failed || dialog.thumbnailPath === ""
+                groupName: "thumb_placeholder_image"
+            }
+            WRoundImage {
+                id: thumbImage
+                property bool failed: false
+                anchors.fill: parent
+                radius: 8
+                visible: !failed && dialog.thumbnailPath !== ""
+                image: dialog.thumbnailPath
+                onImageError: failed = true
+            }
         }
 
         Item {
@@ -137,7 +151,8 @@ DialogFrame {
             anchors.top: thumb.top
             height: 48
 
-            Text {
+            WTextView {
+                groupName: "video_title_text"
                 id: nameText
                 objectName: "singleNameText"
                 visible: !dialog.editingName
@@ -146,14 +161,9 @@ DialogFrame {
                 anchors.rightMargin: 8
                 anchors.top: parent.top
                 text: dialog.titleName
-                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                font.family: "Inter"
-                font.pixelSize: 16
-                font.weight: Font.DemiBold
-                color: "#1F2937"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
             }
@@ -163,7 +173,7 @@ DialogFrame {
                 visible: !dialog.editingName
                 anchors.right: parent.right
                 anchors.top: parent.top
-                icon: "qrc:/image/light/icon/edit.svg"
+                iconGroupName: "name_edit_image"
                 accessibleName: qsTr("Rename")
                 onClicked: {
                     nameField.text = dialog.titleName;
@@ -172,8 +182,9 @@ DialogFrame {
                     nameField.selectAll();
                 }
             }
-            TextField {
+            WTextField {
                 id: nameField
+                groupName: "video_name_field"
                 objectName: "singleNameField"
                 visible: dialog.editingName
                 anchors.left: parent.left
@@ -181,11 +192,9 @@ DialogFrame {
                 anchors.rightMargin: 8
                 anchors.top: parent.top
                 height: 36
-                selectByMouse: true
-                font.family: "Inter"
                 font.pixelSize: 16
                 font.weight: Font.Medium
-                Accessible.name: qsTr("Name")
+                accessibleName: qsTr("Name")
                 onAccepted: okButton.clicked()
             }
             ActionIcon {
@@ -194,7 +203,7 @@ DialogFrame {
                 visible: dialog.editingName
                 anchors.right: parent.right
                 anchors.verticalCenter: nameField.verticalCenter
-                icon: "qrc:/image/light/icon/check_accent.svg"
+                iconGroupName: "name_ok_image"
                 accessibleName: qsTr("OK")
                 onClicked: {
                     if (nameField.text.trim() !== "") {
@@ -206,13 +215,11 @@ DialogFrame {
             }
         }
 
-        Text {
+        WTextView {
+            groupName: "video_meta_text"
             anchors.left: nameLine.left
             anchors.bottom: thumb.bottom
             text: dialog.videoTime
-            font.family: "Inter"
-            font.pixelSize: 13
-            color: "#4B5563"
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("Duration") + " " + text
         }
@@ -243,25 +250,18 @@ DialogFrame {
                     Accessible.onPressAction: dialog.selectTab(index)
                     Keys.onSpacePressed: dialog.selectTab(index)
 
-                    Text {
+                    WTextView {
+                        groupName: "format_tab_text"
+                        state: !tab.enabled ? "disable" : (tab.current ? "press" : (tabMouse.containsMouse ? "hover" : "normal"))
                         id: tabLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: dialog.tabNames[index]
-                        font.family: "Inter"
-                        font.pixelSize: 14
-                        font.weight: tab.current ? Font.DemiBold : Font.Medium
-                        color: !tab.enabled ? "#9CA3AF" : (tab.current ? "#2563EB" : "#374151")
                     }
-                    Rectangle {
-                        anchors.fill: parent
-                        anchors.margins: -4
-                        color: "transparent"
-                        radius: 4
-                        border.width: tab.activeFocus ? 2 : 0
-                        border.color: "#2563EB"
-                    }
+                    FocusFrame { visible: tab.activeFocus }
                     MouseArea {
+                        id: tabMouse
                         anchors.fill: parent
+                        hoverEnabled: true
                         cursorShape: tab.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
                         onClicked: dialog.selectTab(index)
                     }
@@ -269,7 +269,8 @@ DialogFrame {
             }
         }
 
-        Rectangle {
+        WRectangle {
+            groupName: "format_tab_underline"
             id: underline
             objectName: "singleTabUnderline"
             readonly property Item currentTab: tabRepeater.itemAt(dialog.selectFormatIndex)
@@ -278,15 +279,14 @@ DialogFrame {
             width: 34
             height: 3
             radius: 1.5
-            color: "#2563EB"
             Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
         }
-        Rectangle {
+        WRectangle {
+            groupName: "format_tab_line"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: underline.bottom
             height: 1
-            color: "#E5E7EB"
         }
 
         // ---- options --------------------------------------------------------------------
@@ -305,36 +305,37 @@ DialogFrame {
             Accessible.role: Accessible.List
             Accessible.name: dialog.tabNames[dialog.selectFormatIndex]
 
-            delegate: Rectangle {
+            delegate: WRectangle {
+                groupName: "option_row_bg"
+                state: optionRow.chosen ? "press" : (rowMouse.containsMouse ? "hover" : "normal")
                 id: optionRow
                 objectName: "singleOption" + index
                 readonly property bool chosen: dialog.selectedIndexes[dialog.selectFormatIndex] === index
                 width: optionList.width
                 height: 40
                 radius: 6
-                color: chosen ? "#EFF6FF" : (rowMouse.containsMouse ? "#F8FAFC" : "transparent")
-                border.width: activeFocus ? 2 : 0
-                border.color: "#2563EB"
                 activeFocusOnTab: true
+                FocusFrame { visible: optionRow.activeFocus }
                 Accessible.role: Accessible.RadioButton
+                Accessible.ignored: false
                 Accessible.name: formatText.text + " " + qualityText.text + " " + sizeText.text
                 Accessible.checkable: true
                 Accessible.checked: chosen
                 Accessible.onPressAction: dialog.choose(index)
                 Keys.onSpacePressed: dialog.choose(index)
 
-                Image {
+                WImage {
                     id: radio
                     anchors.left: parent.left
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
-                    sourceSize: Qt.size(32, 32)
-                    source: optionRow.chosen ? "qrc:/image/light/control/radio_checked.svg"
-                                             : "qrc:/image/light/control/radio_unchecked.svg"
+                    groupName: optionRow.chosen ? "radio_select_image" : "radio_unselect_image"
+                    state: rowMouse.containsMouse && !optionRow.chosen ? "hover" : "normal"
                 }
-                Text {
+                WTextView {
+                    groupName: "option_row_text"
                     id: formatText
                     anchors.left: radio.right
                     anchors.leftMargin: 12
@@ -342,30 +343,22 @@ DialogFrame {
                     width: 120
                     text: dialog.selectFormatIndex === 0 ? modelData.videoFormatName.toUpperCase()
                                                          : qsTranslate("DownloadRules", modelData.formatName)
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    font.weight: Font.Medium
-                    color: "#1F2937"
                 }
-                Text {
+                WTextView {
+                    groupName: "option_row_text"
                     id: qualityText
                     anchors.left: formatText.right
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     text: dialog.selectFormatIndex === 0 ? modelData.formatName : modelData.quality
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    color: "#374151"
                 }
-                Text {
+                WTextView {
+                    groupName: "option_row_subtext"
                     id: sizeText
                     anchors.right: parent.right
                     anchors.rightMargin: 16
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.size
-                    font.family: "Inter"
-                    font.pixelSize: 14
-                    color: "#4B5563"
                 }
                 MouseArea {
                     id: rowMouse
@@ -378,15 +371,12 @@ DialogFrame {
         }
 
         // ---- advanced options -----------------------------------------------------------
-        Text {
+        WTextView {
+            groupName: "section_title_text"
             id: advanced
             anchors.top: optionList.bottom
             anchors.topMargin: 12
             text: qsTr("Advanced Options")
-            font.family: "Inter"
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: "#1F2937"
         }
 
         Row {
@@ -444,7 +434,7 @@ DialogFrame {
             objectName: "singleDownloadButton"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            primary: true
+            kind: "primary"
             text: qsTr("Download")
             onClicked: dialog.download()
         }

@@ -415,6 +415,8 @@ WRectangle {
         anchors.rightMargin: 24
         anchors.verticalCenter: tabs.verticalCenter
         text: qsTr("Paste URLs")
+        fillGroupName: "ghost_button_bg"
+        textGroupName: "ghost_button_text"
         onClicked: page.openPaste(false, "")
     }
 

@@ -6,7 +6,7 @@ import QtQuick 2.15
 import "../../widget"
 import "../../dialog"
 
-Rectangle {
+WRectangle {
     id: row
 
     // Role values of the row.
@@ -26,7 +26,7 @@ Rectangle {
     property var formatSize: function (bytes) { return String(bytes); }
 
     readonly property bool downloading: status === "downloading"
-    readonly property bool hovered: hover.hovered
+    readonly property bool rowHovered: hover.hovered
     readonly property string statusText: {
         if (status === "downloading") {
             var parts = [formatSize(downloadedSize) + " / " + formatSize(totalSize)];
@@ -60,41 +60,50 @@ Rectangle {
 
     height: 98
     radius: 10
-    color: hovered ? "#F8FAFC" : "#FFFFFF"
-    border.width: 1
-    border.color: "#E5EAF0"
+    groupName: "list_item_bg"
+    state: rowHovered ? "hover" : "normal"
 
     Accessible.role: Accessible.ListItem
+    Accessible.ignored: false
     Accessible.name: title + ", " + statusText
 
     HoverHandler { id: hover }
 
-    WRoundImage {
-        id: thumb
+    WRectangle {
+        id: thumbFrame
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 98
         height: 64
         radius: 8
-        image: row.image !== "" && !failed ? row.image : "qrc:/image/light/picture/thumb_placeholder.svg"
-        property bool failed: false
-        onImageError: failed = true
+        groupName: "thumbnail_bg"
+        WImage {
+            anchors.fill: parent
+            visible: thumb.failed || row.image === ""
+            groupName: "thumb_placeholder_image"
+        }
+        WRoundImage {
+            id: thumb
+            anchors.fill: parent
+            radius: 8
+            visible: !failed && row.image !== ""
+            property bool failed: false
+            image: row.image
+            onImageError: failed = true
+        }
     }
 
-    Text {
+    WTextView {
         id: titleText
         objectName: "downloadingTitle"
-        anchors.left: thumb.right
+        anchors.left: thumbFrame.right
         anchors.leftMargin: 16
-        anchors.top: thumb.top
+        anchors.top: thumbFrame.top
         width: 334
         text: row.title
-        textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: "Inter"
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: "#1F2937"
+        groupName: "list_item_title"
+        state: row.state
     }
 
     Row {
@@ -105,22 +114,17 @@ Rectangle {
         spacing: 6
         Repeater {
             model: [row.format.toUpperCase(), row.quality]
-            Rectangle {
+            WRectangle {
                 visible: modelData !== ""
                 width: badgeText.implicitWidth + 12
                 height: 20
                 radius: 5
-                color: "transparent"
-                border.width: 1
-                border.color: "#DCE3EA"
-                Text {
+                groupName: "format_badge_bg"
+                WTextView {
                     id: badgeText
                     anchors.centerIn: parent
                     text: modelData
-                    font.family: "Inter"
-                    font.pixelSize: 11
-                    font.weight: Font.Medium
-                    color: "#4B5563"
+                    groupName: "format_badge_text"
                 }
             }
         }
@@ -133,31 +137,35 @@ Rectangle {
         anchors.topMargin: 10
         spacing: 6
 
-        Image {
+        WImage {
             visible: row.status === "error"
-            width: 14
-            height: 14
+            width: 16
+            height: 16
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize: Qt.size(28, 28)
-            source: "qrc:/image/light/icon/status_error.svg"
+            groupName: "list_error_image"
         }
-        Image {
+        WImage {
             id: liveIcon
             objectName: "downloadingLiveIcon"
             visible: row.isLive && row.downloading
-            width: 28
-            height: 14
+            width: 20
+            height: 16
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize: Qt.size(56, 28)
-            source: "qrc:/image/main/live.svg"
+            groupName: "list_live_image"
+            SequentialAnimation on opacity {
+                running: liveIcon.visible
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.4; duration: 600 }
+                NumberAnimation { to: 1; duration: 600 }
+            }
         }
-        Text {
+        WTextView {
             id: statusTextItem
             objectName: "downloadingStatus"
+            anchors.verticalCenter: parent.verticalCenter
             text: row.statusText
-            font.family: "Inter"
-            font.pixelSize: 12
-            color: row.status === "error" ? "#B91C1C" : "#4B5563"
+            groupName: row.status === "error" ? "list_item_error_text"
+                     : (row.status === "analyzing" ? "list_item_accent_text" : "list_item_text")
         }
     }
 
@@ -166,42 +174,43 @@ Rectangle {
         objectName: "downloadingProgress"
         visible: !row.isLive
         anchors.left: titleText.left
-        anchors.right: buttons.left
-        anchors.rightMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 180
         anchors.top: statusLine.bottom
         anchors.topMargin: 10
         height: 4
         value: row.progress / 100
         running: row.downloading
+        fillGroupName: row.status === "pause" ? "progress_fill_pause"
+                     : (row.status === "error" ? "progress_fill_error" : "progress_fill")
         accessibleName: row.title
     }
 
-    // The live sign: a band sweeping the track while a live stream is recorded.
-    Rectangle {
+    // The live sign: a segment sliding along the track while a live stream is recorded.
+    WRectangle {
         id: liveTrack
         objectName: "downloadingLiveSign"
         visible: row.isLive && row.downloading
         anchors.left: titleText.left
-        anchors.right: buttons.left
-        anchors.rightMargin: 24
+        anchors.right: parent.right
+        anchors.rightMargin: 180
         anchors.top: statusLine.bottom
         anchors.topMargin: 10
         height: 4
         radius: 2
         clip: true
-        color: "#FDE2E2"
-        Rectangle {
+        groupName: "progress_track"
+        WImage {
             id: band
-            width: parent.width / 4
+            width: 120
             height: parent.height
-            radius: 2
-            color: "#E5484D"
+            groupName: "list_live_track_image"
             NumberAnimation on x {
                 running: liveTrack.visible
                 loops: Animation.Infinite
                 from: -band.width
                 to: liveTrack.width
-                duration: 1000
+                duration: 1500
             }
         }
     }
@@ -213,12 +222,22 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        DialogButton {
+        WGradientButton {
             id: actionButton
             objectName: "downloadingActionButton"
+            readonly property string text: buttonText
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.action !== ""
-            text: row.action === "pause" ? qsTr("Pause")
-                : (row.action === "finish" ? qsTr("Finish") : qsTr("Resume"))
+            height: 28
+            minWidth: 80
+            gapWidth: 12
+            buttonRadius: 6
+            fillGroupName: "list_button_bg"
+            textGroupName: "list_button_text"
+            iconGroupName: row.action === "pause" ? "list_pause_image"
+                         : (row.action === "finish" ? "list_stop_image" : "list_resume_image")
+            buttonText: row.action === "pause" ? qsTr("Pause")
+                      : (row.action === "finish" ? qsTr("Finish") : qsTr("Resume"))
             onClicked: {
                 if (row.action === "resume") {
                     row.resumeRequested(row.taskId);
@@ -232,9 +251,8 @@ Rectangle {
             objectName: "downloadingDeleteButton"
             anchors.verticalCenter: parent.verticalCenter
             // Shown while the row is hovered; it stays reachable by the keyboard.
-            opacity: row.hovered || activeFocus ? 1 : 0
-            icon: "qrc:/image/light/icon/delete.svg"
-            hoverIcon: "qrc:/image/light/icon/delete_danger.svg"
+            opacity: row.rowHovered || activeFocus ? 1 : 0
+            iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")
             onClicked: row.deleteRequested(row.taskId)
         }

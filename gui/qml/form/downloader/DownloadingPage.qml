@@ -6,6 +6,7 @@ import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
 import "../../dialog"
 import ".."
+import "../../widget"
 
 Item {
     id: page
@@ -41,7 +42,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.verticalCenter
             anchors.topMargin: 80
-            primary: true
+            kind: "primary"
+            iconGroupName: "paste_button_image"
             text: page.pasteText
             onClicked: page.pasteRequested()
         }
@@ -57,16 +59,14 @@ Item {
         anchors.rightMargin: 24
         height: 64
 
-        Text {
+        WTextView {
             objectName: "downloadingTotals"
+            groupName: "list_header_text"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: page.list === null ? ""
                 : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
                       .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
-            font.family: "Inter"
-            font.pixelSize: 14
-            color: "#374151"
         }
         Row {
             anchors.right: parent.right
@@ -79,7 +79,8 @@ Item {
             }
             DialogButton {
                 objectName: "downloadingAllButton"
-                primary: true
+                fillGroupName: "ghost_button_bg"
+                textGroupName: "ghost_button_text"
                 text: page.list !== null && page.list.isResumeAll ? qsTr("Resume All") : qsTr("Pause All")
                 onClicked: page.allToggled(page.list.isResumeAll)
             }

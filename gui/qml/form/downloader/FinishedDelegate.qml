@@ -2,11 +2,10 @@
 // and date; while hovered the rename and delete icons and "open". A click on the row opens
 // the file. `editing` puts the inline name editor over the row.
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "../../widget"
 import "../../dialog"
 
-Rectangle {
+WRectangle {
     id: row
 
     property string taskId: ""
@@ -16,7 +15,7 @@ Rectangle {
     property string videoTime: ""
     property string dateText: ""
     property bool editing: false
-    readonly property bool hovered: hover.hovered
+    readonly property bool rowHovered: hover.hovered
 
     signal openRequested()
     signal showRequested()
@@ -27,18 +26,19 @@ Rectangle {
 
     height: 98
     radius: 10
-    color: hovered ? "#F8FAFC" : "#FFFFFF"
-    border.width: activeFocus ? 2 : 1
-    border.color: activeFocus ? "#2563EB" : "#E5EAF0"
+    groupName: "list_item_bg"
+    state: rowHovered ? "hover" : "normal"
     activeFocusOnTab: true
 
     Accessible.role: Accessible.ListItem
+    Accessible.ignored: false
     Accessible.name: title
     Accessible.onPressAction: row.openRequested()
     Keys.onReturnPressed: row.openRequested()
     Keys.onSpacePressed: row.openRequested()
 
     HoverHandler { id: hover }
+    FocusFrame { visible: row.activeFocus }
 
     MouseArea {
         anchors.fill: parent
@@ -46,79 +46,84 @@ Rectangle {
         onClicked: row.openRequested()
     }
 
-    WRoundImage {
-        id: thumb
+    WRectangle {
+        id: thumbFrame
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 98
         height: 64
         radius: 8
-        property bool failed: false
-        image: row.image !== "" && !failed ? row.image : "qrc:/image/light/picture/thumb_placeholder.svg"
-        onImageError: failed = true
-
-        Rectangle {
+        groupName: "thumbnail_bg"
+        WImage {
+            anchors.fill: parent
+            visible: thumb.failed || row.image === ""
+            groupName: "thumb_placeholder_image"
+        }
+        WRoundImage {
+            id: thumb
             anchors.fill: parent
             radius: 8
-            color: "#000000"
-            opacity: 0.3
-            visible: row.hovered
+            visible: !failed && row.image !== ""
+            property bool failed: false
+            image: row.image
+            onImageError: failed = true
         }
-        Image {
+        WRectangle {
+            anchors.fill: parent
+            radius: 8
+            groupName: "thumbnail_veil"
+            visible: row.rowHovered
+        }
+        WImage {
             anchors.centerIn: parent
-            visible: row.hovered
+            visible: row.rowHovered
             width: 24
             height: 24
-            sourceSize: Qt.size(48, 48)
-            source: "qrc:/image/light/icon/play_white.svg"
+            groupName: "list_play_image"
         }
     }
 
-    Text {
+    WTextView {
         id: titleText
         objectName: "finishedTitle"
         visible: !row.editing
-        anchors.left: thumb.right
+        anchors.left: thumbFrame.right
         anchors.leftMargin: 16
-        anchors.top: thumb.top
+        anchors.top: thumbFrame.top
         width: Math.min(620, row.width - x - 200)
         text: row.title
-        textFormat: Text.PlainText
         elide: Text.ElideRight
-        font.family: "Inter"
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: "#1F2937"
+        groupName: "list_item_title"
+        state: row.state
     }
 
     Row {
         anchors.left: titleText.left
-        anchors.bottom: thumb.bottom
+        anchors.bottom: thumbFrame.bottom
         spacing: 20
         Repeater {
-            model: [{ icon: "size", text: row.sizeText }, { icon: "clock", text: row.videoTime },
-                    { icon: "calendar", text: row.dateText }]
+            model: [{ icon: "list_size_image", text: row.sizeText },
+                    { icon: "list_time_image", text: row.videoTime },
+                    { icon: "list_date_image", text: row.dateText }]
             Row {
                 spacing: 6
-                Image {
-                    width: 14
-                    height: 14
+                WImage {
+                    width: 16
+                    height: 16
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(28, 28)
-                    source: "qrc:/image/light/icon/" + modelData.icon + ".svg"
+                    groupName: modelData.icon
                 }
-                Text {
+                WTextView {
+                    anchors.verticalCenter: parent.verticalCenter
                     text: modelData.text
-                    font.family: "Inter"
-                    font.pixelSize: 12
-                    color: "#4B5563"
+                    groupName: "list_item_text"
                 }
             }
         }
     }
 
     // The inline name editor.
-    Rectangle {
+    WRectangle {
         id: editor
         objectName: "finishedNameEditor"
         visible: row.editing
@@ -127,21 +132,17 @@ Rectangle {
         width: Math.min(660, row.width - x - 56)
         height: 32
         radius: 6
-        color: "#F0F8FF"
-        border.width: 1
-        border.color: "#3B9FF7"
+        groupName: "inline_edit_bg"
 
-        TextField {
+        WTextField {
             id: field
             objectName: "finishedNameField"
             anchors.left: parent.left
             anchors.right: okIcon.left
             anchors.verticalCenter: parent.verticalCenter
-            background: null
-            selectByMouse: true
-            font.family: "Inter"
-            font.pixelSize: 14
-            Accessible.name: qsTr("Name")
+            height: 30
+            groupName: "inline_edit_field"
+            accessibleName: qsTr("Name")
             onAccepted: okIcon.clicked()
             Keys.onEscapePressed: row.renameCancelled()
         }
@@ -151,7 +152,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 2
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/image/light/icon/check_accent.svg"
+            iconGroupName: "list_ok_image"
             accessibleName: qsTr("OK")
             onClicked: row.renameConfirmed(field.text)
         }
@@ -171,14 +172,13 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         // Shown while the row is hovered; they stay reachable by the keyboard.
-        opacity: row.hovered || editButton.activeFocus || deleteButton.activeFocus || openButton.activeFocus ? 1 : 0
+        opacity: row.rowHovered || editButton.activeFocus || deleteButton.activeFocus || openButton.activeFocus ? 1 : 0
 
         ActionIcon {
             id: editButton
             objectName: "finishedRenameButton"
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/image/light/icon/edit.svg"
-            hoverIcon: "qrc:/image/light/icon/edit_hover.svg"
+            iconGroupName: "list_edit_image"
             accessibleName: qsTr("Rename")
             onClicked: row.renameRequested()
         }
@@ -186,15 +186,22 @@ Rectangle {
             id: deleteButton
             objectName: "finishedDeleteButton"
             anchors.verticalCenter: parent.verticalCenter
-            icon: "qrc:/image/light/icon/delete.svg"
-            hoverIcon: "qrc:/image/light/icon/delete_danger.svg"
+            iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")
             onClicked: row.deleteRequested()
         }
-        DialogButton {
+        WGradientButton {
             id: openButton
             objectName: "finishedOpenButton"
-            text: qsTr("open")
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            minWidth: 72
+            gapWidth: 12
+            buttonRadius: 6
+            fillGroupName: "list_button_bg"
+            textGroupName: "list_button_text"
+            iconGroupName: "list_open_image"
+            buttonText: qsTr("open")
             onClicked: row.showRequested()
         }
     }

@@ -5,6 +5,7 @@ import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
 import "../../dialog"
 import ".."
+import "../../widget"
 
 Item {
     id: page
@@ -26,6 +27,9 @@ Item {
         objectName: "finishedEmptyState"
         anchors.fill: parent
         visible: page.list === null || page.list.count === 0
+        imageGroupName: "empty_finished_image"
+        imageWidth: 108
+        imageHeight: 108
         title: qsTr("You haven't downloaded any files yet.")
     }
 
@@ -38,16 +42,14 @@ Item {
         anchors.rightMargin: 24
         height: 64
 
-        Text {
+        WTextView {
             objectName: "finishedTotals"
+            groupName: "list_header_text"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: page.list === null ? ""
                 : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
                       .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
-            font.family: "Inter"
-            font.pixelSize: 14
-            color: "#374151"
         }
         DialogButton {
             objectName: "finishedClearAllButton"
