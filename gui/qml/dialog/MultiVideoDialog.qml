@@ -423,7 +423,8 @@ DialogFrame {
         z: 20
         width: parent.width - 48
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 12
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 76
     }
     Timer {
         id: toastTimer

@@ -156,9 +156,13 @@ int main(int argc, char* argv[]) {
               [] { return shown(QStringLiteral("mainWindow")); })
         .then(QStringLiteral("server"), 20000, portKnown,
               [&]() {
-                  // Made-up rows; polling stays off so the server's empty list does not
-                  // replace them.
-                  list("downloadingList")->setProperty("currentPage", false);
+                  // Made-up rows; no poll comes in time to replace them with the server's empty
+                  // list.
+                  list("downloadingList")->setProperty("interval", 1000000000);
+              })
+        // A poll sent before may still be answered: the rows come once it is.
+        .then(QStringLiteral("quiet"), 5000, settled(2500),
+              [&]() {
                   invoke(list("downloadingList"), "apply",
                          Q_ARG(QVariant, json(engine, kDownloading)), Q_ARG(bool, false));
                   shoot(QStringLiteral("20-downloading-rows"));

@@ -246,15 +246,20 @@ WRectangle {
                 }
             }
         }
-        ActionIcon {
-            id: deleteIcon
-            objectName: "downloadingDeleteButton"
+        // Shown while the row is hovered; it stays reachable by the keyboard. (The theme sets
+        // the icon's own opacity, so the holder fades it.)
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            // Shown while the row is hovered; it stays reachable by the keyboard.
-            opacity: row.rowHovered || activeFocus ? 1 : 0
-            iconGroupName: "list_delete_image"
-            accessibleName: qsTr("Delete")
-            onClicked: row.deleteRequested(row.taskId)
+            width: deleteIcon.width
+            height: deleteIcon.height
+            opacity: row.rowHovered || deleteIcon.activeFocus ? 1 : 0
+            ActionIcon {
+                id: deleteIcon
+                objectName: "downloadingDeleteButton"
+                iconGroupName: "list_delete_image"
+                accessibleName: qsTr("Delete")
+                onClicked: row.deleteRequested(row.taskId)
+            }
         }
     }
 }
