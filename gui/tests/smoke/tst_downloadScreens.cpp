@@ -2,11 +2,13 @@
 // real yt-dlp and ffmpeg, against media served on 127.0.0.1 by the server tests' media server.
 // The window is driven through its objects and key and mouse events, never pixel positions.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QJSValue>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -124,6 +126,63 @@ QString ffprobeStreams(const QString& file) {
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+// Walks the accessible tree below a window: every pressable item that is shown must have a
+// name and a press action. Returns the names found; problems go to `problems`.
+QStringList walkAccessible(QWindow* window, QStringList* problems) {
+    QStringList names;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (root == nullptr) {
+        problems->append(QStringLiteral("no accessible interface"));
+        return names;
+    }
+    const QList<QAccessible::Role> pressable = {QAccessible::Button,   QAccessible::PageTab,
+                                                QAccessible::CheckBox, QAccessible::RadioButton,
+                                                QAccessible::ComboBox, QAccessible::ListItem};
+    std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* iface,
+                                                                int depth) {
+        if (depth > 64 || iface->state().invisible) {
+            return;
+        }
+        const QString name = iface->text(QAccessible::Name);
+        if (!name.isEmpty()) {
+            names.append(name);
+        }
+        if (pressable.contains(iface->role()) && iface->role() != QAccessible::ListItem) {
+            QObject* object = iface->object();
+            const QString where = object ? object->objectName() : QStringLiteral("?");
+            if (name.trimmed().isEmpty()) {
+                problems->append(QStringLiteral("pressable item without a name: ") + where);
+            }
+            QAccessibleActionInterface* actions = iface->actionInterface();
+            if (actions == nullptr ||
+                !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+                problems->append(QStringLiteral("no press action: ") + where + QLatin1Char(' ') +
+                                 name);
+            }
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface* child = iface->child(i)) {
+                visit(child, depth + 1);
+            }
+        }
+    };
+    visit(root, 0);
+    return names;
+}
+
+void checkAccessible(QWindow* window, const QStringList& expected) {
+    QVERIFY(window != nullptr);
+    QStringList problems;
+    const QStringList names = walkAccessible(window, &problems);
+    for (const QString& name : expected) {
+        if (!names.contains(name)) {
+            problems.append(QStringLiteral("no item named \"%1\"").arg(name));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") +
+                                            problems.join(QStringLiteral("; "))));
+}
+
 }  // namespace
 
 class TstDownloadScreens : public QObject {
@@ -136,6 +195,7 @@ class TstDownloadScreens : public QObject {
     void pauseAndResumeFromTheRow();
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
+    void accessibleTree();
 
   private:
     TaskListModel* downloading() const;
@@ -368,6 +428,70 @@ void TstDownloadScreens::renameAndDeleteFinished() {
     click(qobject_cast<QQuickItem*>(child(confirm, "deleteConfirmButton")));
     QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), count - 1, 10000);
     QCOMPARE(finished()->indexOf(id), -1);
+}
+
+void TstDownloadScreens::accessibleTree() {
+    QAccessible::setActive(true);
+    // Rows of every kind in both lists (made up; no poll replaces them meanwhile).
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    list->setProperty("interval", 1000000000);
+    QTest::qWait(2500);
+    QVariantList tasks;
+    const char* statuses[] = {"downloading", "waiting", "pause", "error"};
+    for (int i = 0; i < 4; ++i) {
+        tasks << QVariantMap{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
+                             {QStringLiteral("name"), QStringLiteral("Task %1").arg(i)},
+                             {QStringLiteral("status"), QLatin1String(statuses[i])},
+                             {QStringLiteral("isLive"), i == 0}};
+    }
+    const QVariantMap reply{
+        {QStringLiteral("data"), QVariantMap{{QStringLiteral("download"), tasks}}}};
+    QMetaObject::invokeMethod(list, "apply", Q_ARG(QVariant, reply), Q_ARG(bool, false));
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    QTest::qWait(300);
+    checkAccessible(window_, {QStringLiteral("Paste URLs"), QStringLiteral("Finish"),
+                              QStringLiteral("Resume"), QStringLiteral("Delete"),
+                              QStringLiteral("Clear All"), QStringLiteral("Pause All")});
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
+    QTest::qWait(300);
+    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("open")});
+
+    QMetaObject::invokeMethod(page_, "openPaste", Q_ARG(QVariant, false),
+                              Q_ARG(QVariant, QString()));
+    QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+    QTRY_VERIFY(paste->isVisible());
+    checkAccessible(paste, {QStringLiteral("Confirm")});
+    paste->close();
+
+    const QString record = QStringLiteral(
+        "[{\"id\":\"v\",\"name\":\"Clip\",\"url\":\"https://www.example.com/"
+        "v\",\"formats\":{\"video\":{\"mp4_sizes\":{\"720p\":1}},\"audio\":{\"m4a_sizes\":{"
+        "\"320k\":1}}},\"subtitles\":[{\"lang\":\"de\",\"url\":\"u\"}]}]");
+    QJSEngine js;
+    QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                              Q_ARG(QVariant, js.evaluate(record).toVariant()),
+                              Q_ARG(QVariant, false), Q_ARG(QVariant, 0));
+    QQuickWindow* single = dialogOf(page_, "singleVideoDialog");
+    QTRY_VERIFY(single->isVisible());
+    checkAccessible(single, {QStringLiteral("Audio(MP3)"), QStringLiteral("Rename"),
+                             QStringLiteral("Get Video Thumbnail"), QStringLiteral("Language"),
+                             QStringLiteral("Select"), QStringLiteral("Download")});
+    single->close();
+
+    const QString records = QStringLiteral(
+        "[{\"id\":\"a\",\"name\":\"One\",\"url\":\"https://www.example.com/"
+        "1\"},{\"id\":\"b\",\"name\":\"Two\",\"url\":\"https://www.example.com/2\"}]");
+    QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                              Q_ARG(QVariant, js.evaluate(records).toVariant()),
+                              Q_ARG(QVariant, true), Q_ARG(QVariant, 0));
+    QQuickWindow* multi = dialogOf(page_, "multiVideoDialog");
+    QTRY_VERIFY(multi->isVisible());
+    QTRY_VERIFY(child(multi, "multiItem1") != nullptr);
+    checkAccessible(multi,
+                    {QStringLiteral("Select all"), QStringLiteral("One"), QStringLiteral("Format"),
+                     QStringLiteral("Quality"), QStringLiteral("Download")});
+    multi->close();
+    list->setProperty("interval", 2000);
 }
 
 VVD_NATIVE_TEST_MAIN(TstDownloadScreens, .webEngine = true, .privateBus = true)
