@@ -41,9 +41,12 @@ void shoot(const QString& name) {
     step(QStringLiteral("saved ") + path);
 }
 
+QJSValue scriptValue(QQmlEngine& engine, const char* text) {
+    return engine.evaluate(QStringLiteral("(") + QString::fromUtf8(text) + QStringLiteral(")"));
+}
+
 QVariant json(QQmlEngine& engine, const char* text) {
-    return engine.evaluate(QStringLiteral("(") + QString::fromUtf8(text) + QStringLiteral(")"))
-        .toVariant();
+    return scriptValue(engine, text).toVariant();
 }
 
 void invoke(QObject* target, const char* method, QGenericArgument a = QGenericArgument(),
@@ -164,14 +167,15 @@ int main(int argc, char* argv[]) {
         .then(QStringLiteral("quiet"), 5000, settled(2500),
               [&]() {
                   invoke(list("downloadingList"), "apply",
-                         Q_ARG(QVariant, json(engine, kDownloading)), Q_ARG(bool, false));
+                         Q_ARG(QJSValue, scriptValue(engine, kDownloading)), Q_ARG(bool, false));
                   shoot(QStringLiteral("20-downloading-rows"));
                   invoke(page, "selectTab", Q_ARG(QVariant, 1));
               })
         // The tab asks the server for its (empty) list; the made-up rows come after its reply.
         .then(QStringLiteral("finished tab"), 5000, settled(1000),
               [&]() {
-                  invoke(list("finishedList"), "apply", Q_ARG(QVariant, json(engine, kFinished)));
+                  invoke(list("finishedList"), "apply",
+                         Q_ARG(QJSValue, scriptValue(engine, kFinished)));
                   shoot(QStringLiteral("21-finished-rows"));
                   page->property("finishedArea").value<QObject*>()->setProperty("editIndex", 1);
                   shoot(QStringLiteral("22-finished-rename"));

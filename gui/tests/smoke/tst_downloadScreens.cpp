@@ -21,6 +21,7 @@
 
 #include <memory>
 
+#include "downloadingList.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "taskListModel.h"
@@ -72,6 +73,21 @@ class MediaServer {
 
 // An object by name under `root`: its QObject children, and for windows and items also the
 // visual children (items made by a Repeater or a view have no QObject parent of their own).
+// When the request layer logged the reply of parseVideo (just before handing it over).
+QElapsedTimer* gClock = nullptr;
+double gParseReplyAt = -1;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void noteParseReply(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (gClock != nullptr && gParseReplyAt < 0 &&
+        text.contains(QLatin1String("parseVideo response ="))) {
+        gParseReplyAt = gClock->nsecsElapsed() / 1e6;
+    }
+    if (gPreviousHandler != nullptr) {
+        gPreviousHandler(type, context, text);
+    }
+}
+
 QObject* child(QObject* root, const char* name) {
     if (root == nullptr) {
         return nullptr;
@@ -248,20 +264,49 @@ void TstDownloadScreens::cleanupTestCase() {
 }
 
 QQuickWindow* TstDownloadScreens::pasteAndWait(const QString& text, const char* dialogProperty) {
+    // The window's own part of paste -> dialog: from the key to the request (the paste dialog
+    // turns to "Analyzing"), and from the reply (the paste dialog closes) to the video dialog
+    // shown. What lies between is tovmar's parseVideo.
     QGuiApplication::clipboard()->setText(text);
     window_->requestActivate();
+    QElapsedTimer clock;
+    clock.start();
+    gClock = &clock;
+    gParseReplyAt = -1;
+    gPreviousHandler = qInstallMessageHandler(noteParseReply);
     QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    double requestAt = -1;
+    double replyAt = -1;
+    double shownAt = -1;
     QQuickWindow* dialog = nullptr;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 30000) {
-        dialog = dialogOf(page_, dialogProperty);
-        if (dialog != nullptr && dialog->isVisible()) {
-            return dialog;
+    while (clock.elapsed() < 30000 && shownAt < 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (requestAt < 0 && paste != nullptr && paste->property("analysing").toBool()) {
+            requestAt = now;
         }
-        QTest::qWait(50);
+        if (requestAt >= 0 && replyAt < 0 && paste != nullptr && !paste->isVisible()) {
+            replyAt = now;
+        }
+        dialog = dialogOf(page_, dialogProperty);
+        if (dialog != nullptr && dialog->isVisible() && dialog->isExposed()) {
+            shownAt = now;
+        }
     }
-    return nullptr;
+    qInstallMessageHandler(gPreviousHandler);
+    gClock = nullptr;
+    if (gParseReplyAt >= 0) {
+        replyAt = gParseReplyAt;
+    }
+    if (shownAt < 0) {
+        return nullptr;
+    }
+    qInfo(
+        "paste -> %s shown: %.1f ms; without parseVideo: %.1f ms "
+        "(key -> request %.1f ms, reply -> dialog shown %.1f ms; target: < 50 ms)",
+        dialogProperty, shownAt, requestAt + (shownAt - replyAt), requestAt, shownAt - replyAt);
+    return dialog;
 }
 
 void TstDownloadScreens::nonLinkPasteShowsTheErrorToast() {
@@ -280,12 +325,9 @@ void TstDownloadScreens::nonLinkPasteShowsTheErrorToast() {
 }
 
 void TstDownloadScreens::singleVideoToMp3() {
-    QElapsedTimer shown;
-    shown.start();
     QQuickWindow* dialog =
         pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 25000), "singleVideoDialog");
     QVERIFY2(dialog != nullptr, "the single-video dialog did not open");
-    qInfo("paste to single-video dialog shown: %lld ms (parseVideo included)", shown.elapsed());
 
     // The qualities come with sizes.
     const QVariantList options = dialog->property("options").value<QJSValue>().toVariant().toList();
@@ -446,7 +488,7 @@ void TstDownloadScreens::accessibleTree() {
     }
     const QVariantMap reply{
         {QStringLiteral("data"), QVariantMap{{QStringLiteral("download"), tasks}}}};
-    QMetaObject::invokeMethod(list, "apply", Q_ARG(QVariant, reply), Q_ARG(bool, false));
+    QVERIFY(qobject_cast<DownloadingList*>(list)->applyReply(reply, false));
     QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
     QTest::qWait(300);
     checkAccessible(window_, {QStringLiteral("Paste URLs"), QStringLiteral("Finish"),
