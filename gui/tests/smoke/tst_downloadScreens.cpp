@@ -418,8 +418,10 @@ void TstDownloadScreens::pauseAndResumeFromTheRow() {
     QTRY_VERIFY((confirm = dialogOf(page_, "deleteDialog")) != nullptr && confirm->isVisible());
     QCOMPARE(confirm->property("kind").toInt(), 1);
     QCOMPARE(confirm->property("selectId").toString(), id);
-    click(qobject_cast<QQuickItem*>(child(confirm, "deleteCancelButton")));
-    QTRY_VERIFY(!confirm->isVisible());
+    confirm->requestActivate();
+    QTRY_VERIFY(confirm->isActive());
+    QTest::keyClick(confirm, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!confirm->isVisible(), 2000);
     QCOMPARE(downloading()->count(), 1);
     // The resumed download runs to its end (the server refuses to stop a resumed download
     // from the list, so this test lets it finish).
