@@ -8,10 +8,12 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "convertFinishedList.h"
+#include "convertingList.h"
 #include "desktopNotifier.h"
 #include "downloadingList.h"
+#include "filePicker.h"
 #include "finishedList.h"
-#include "folderPicker.h"
 #include "qmlUtils.h"
 #include "toou2d/toou2d.h"
 #include "translator.h"
@@ -25,8 +27,10 @@ void registerModelTypes() {
                                                   QStringLiteral("a list's own model"));
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
+        qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");
+        qmlRegisterType<ConvertFinishedList>(uri, 1, 0, "ConvertFinishedList");
+        qmlRegisterType<FilePicker>("Valdrin.Desktop", 1, 0, "FilePicker");
         qmlRegisterType<DesktopNotifier>("Valdrin.Desktop", 1, 0, "DesktopNotifier");
-        qmlRegisterType<FolderPicker>("Valdrin.Desktop", 1, 0, "FolderPicker");
         return true;
     }();
     Q_UNUSED(registered)

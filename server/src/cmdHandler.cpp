@@ -1,6 +1,7 @@
 #include "cmdHandler.h"
 
 #include <chrono>
+#include <system_error>
 #include <thread>
 
 #include "config.h"
@@ -132,10 +133,15 @@ EndpointReply CmdHandler::handler(std::string_view body) const {
                                            : EndpointReply{200, std::move(reply.text), nullptr};
     if (cmd == "exitServer") {
         out.afterWrite = [] {
-            std::thread([] {
-                std::this_thread::sleep_for(std::chrono::seconds(2));
+            try {
+                std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::seconds(2));
+                    delayedExit();
+                }).detach();
+            } catch (const std::system_error&) {
+                // No thread for the timer: the exit that was promised happens now instead.
                 delayedExit();
-            }).detach();
+            }
         };
     }
     return out;

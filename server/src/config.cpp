@@ -39,7 +39,9 @@ CmdReply checkUpdateCmd(const json& request) {
     if (uuid.empty() || version.empty()) {
         return success(rc(101));
     }
-    if (MaybeError err = gConfig.checkUpdate(uuid, version, os)) {
+    // The request's uuid is the access token of this run; the update service knows the machine
+    // by its machine id.
+    if (MaybeError err = gConfig.checkUpdate(gConfig.machineId, version, os)) {
         return failure(*err);
     }
     gConfig.setUpdate("ytdlp-local-version", gConfig.ytdlpVersion());

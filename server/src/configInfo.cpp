@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "cmd.h"
@@ -40,6 +41,7 @@ void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
     port = portValue;
     path = ensureTrailingSlash(pathValue, true);
     uuid = uuidValue;
+    machineId = machineIdentity();
 
     {
         std::lock_guard lock(mu_);
@@ -68,7 +70,11 @@ void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
     }
     debug("current directory: %s", workDir);
 
-    std::thread([this] { probeVersions(); }).detach();
+    try {
+        std::thread([this] { probeVersions(); }).detach();
+    } catch (const std::system_error& e) {
+        debug("version probe not started: %v", e.what());
+    }
 
     urls.clear();
     std::string configPath = joinPath(exeDir, "config.json");
@@ -91,20 +97,64 @@ void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
     {
         std::lock_guard lock(infosMu_);
         infos_.clear();
-        std::string infosPath = joinPath(path, "infos.json");
-        if (std::filesystem::exists(infosPath, ec)) {
-            if (auto content = readJSONFile(infosPath); content.ok()) {
-                ::json stored = parseJSON(content.value);
-                if (stored.is_object()) {
-                    for (const auto& [key, value] : stored.items()) {
-                        infos_[key] = jsonText(value);
-                        loadedInfos[key] = jsonText(value);
-                    }
-                }
-            }
-        }
+        infosFile_ = ::json::object();
+        loadInfos(joinPath(path, "infos.json"), loadedInfos);
     }
     debug("infos: %v\n", mapText(loadedInfos));
+}
+
+namespace {
+
+// Every member below the top of a stored object also answers to its dotted key ("a.b"), the
+// form in which it was written.
+void addDottedKeys(std::map<std::string, ::json>& infos, const std::string& prefix,
+                   const ::json& object) {
+    for (const auto& [key, value] : object.items()) {
+        const std::string dotted = prefix + "." + key;
+        infos[dotted] = jsonText(value);
+        if (value.is_object()) {
+            addDottedKeys(infos, dotted, value);
+        }
+    }
+}
+
+}  // namespace
+
+void ConfigInfo::loadInfos(const std::string& infosPath,
+                           std::map<std::string, std::string>& loaded) {
+    for (const std::string& leftover : removeWriteLeftovers(infosPath)) {
+        debug("removed %s, left by an interrupted write", leftover);
+    }
+    std::error_code ec;
+    if (!std::filesystem::exists(infosPath, ec)) {
+        return;
+    }
+    auto content = readJSONFile(infosPath);
+    ::json stored = content.ok() ? ::json::parse(content.value, nullptr, false) : ::json();
+    if (!stored.is_object()) {
+        // Never overwrite what cannot be read: it may be all the window ever stored.
+        std::string reason = content.ok() ? "not a JSON object" : content.error->message;
+        auto moved = moveAside(infosPath);
+        if (moved.error) {
+            debug("infos.json cannot be read (%s) and cannot be moved aside: %v", reason,
+                  moved.error->message);
+            return;
+        }
+        debug("infos.json cannot be read (%s): moved to %s, a new one is made", reason,
+              moved.value);
+        if (MaybeError err = writeJSONFile(infosPath, prettyJSON(::json::object()))) {
+            debug("failed to save infos.json: %v", *err);
+        }
+        return;
+    }
+    infosFile_ = stored;
+    for (const auto& [key, value] : stored.items()) {
+        infos_[key] = jsonText(value);
+        loaded[key] = jsonText(value);
+        if (value.is_object()) {
+            addDottedKeys(infos_, key, value);
+        }
+    }
 }
 
 // Asks the tools for their versions. The yt-dlp version is stored only once the settings row
@@ -301,14 +351,18 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
         }
         return result;
     }
-    infos_[key] = value;
-    ::json file = ::json::object();
-    for (const auto& [entryKey, entryValue] : infos_) {
-        if (!entryKey.empty()) {
-            setPath(file, entryKey, entryValue);
-        }
+    // The new value replaces everything stored below its key.
+    const std::string below = key + ".";
+    for (auto it = infos_.lower_bound(below);
+         it != infos_.end() && it->first.rfind(below, 0) == 0;) {
+        it = infos_.erase(it);
     }
-    if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(file))) {
+    infos_[key] = value;
+    // The file keeps what it held, with its types, and takes the new entry at its path.
+    if (!key.empty()) {
+        setPath(infosFile_, key, value);
+    }
+    if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(infosFile_))) {
         debug("failed to save infos.json: %v", *err);
         result.error = err;
         return result;

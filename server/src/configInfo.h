@@ -84,6 +84,8 @@ class ConfigInfo {
     int64_t port = 0;
     std::string path;
     std::string uuid;
+    // This machine's identity for the update service (the machine id, as the window gives it).
+    std::string machineId;
     std::string exeDir = ".";
     std::string workDir = ".";
     std::map<std::string, std::string> urls;
@@ -92,6 +94,9 @@ class ConfigInfo {
     // With updateMu_ held: moves the transferred file over yt-dlp and records its version.
     [[nodiscard]] MaybeError installYTDLP(const FileTransfer& transfer);
     void probeVersions();
+    // With infosMu_ held: reads infos.json into infos_ (the top-level members into `loaded`);
+    // a file that cannot be read is moved aside and a new one made.
+    void loadInfos(const std::string& infosPath, std::map<std::string, std::string>& loaded);
     void setLoaded();
 
     mutable std::mutex mu_;
@@ -104,6 +109,8 @@ class ConfigInfo {
 
     std::mutex infosMu_;
     std::map<std::string, ::json> infos_;
+    // What infos.json holds: the file as read at start, with every write of this run applied.
+    ::json infosFile_ = ::json::object();
 
     // The update state, under a lock of its own: what the checks returned, and the one yt-dlp
     // transfer of this run, kept until the server exits (so a run fetches yt-dlp at most once).

@@ -1,6 +1,7 @@
 #include "db.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "configInfo.h"
 #include "debuger.h"
@@ -54,6 +55,28 @@ class ConnectionLock {
   private:
     sqlite3_mutex* mutex_;
 };
+
+// Why the database cannot be read (not a database, or damaged pages), or none. A database that
+// another program has locked is not damaged.
+std::optional<std::string> damageOf(sqlite3* db) {
+    sqlite3_stmt* stmt = nullptr;
+    std::optional<std::string> damage;
+    int rc = sqlite3_prepare_v2(db, "pragma quick_check(1)", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+    }
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(stmt, 0);
+        std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+        if (verdict != "ok") {
+            damage = verdict;
+        }
+    } else if ((rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT) {
+        damage = sqlite3_errmsg(db);
+    }
+    sqlite3_finalize(stmt);
+    return damage;
+}
 
 }  // namespace
 
@@ -221,6 +244,33 @@ void DB::initDB(const std::string& dataPath) {
     }
     if (MaybeError err = db.open(path)) {
         fatal("%v", err->message);
+    }
+    if (std::optional<std::string> damage = damageOf(db.handle())) {
+        // A database that cannot be read would stop every start from now on: it goes aside
+        // (with its journal, which belongs to it alone) and a new one takes its place.
+        db.close();
+        bool moved = true;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+            const std::string file = path + suffix;
+            if (!std::filesystem::exists(file, ec)) {
+                continue;
+            }
+            auto aside = moveAside(file);
+            if (aside.error) {
+                debug("tovmar.db cannot be read (%s) and cannot be moved aside: %v", *damage,
+                      aside.error->message);
+                moved = false;
+                break;
+            }
+            debug("tovmar.db cannot be read (%s): moved %s to %s, a new one is made", *damage, file,
+                  aside.value);
+        }
+        if (!moved) {
+            fatal("%v", *damage);
+        }
+        if (MaybeError err = db.open(path)) {
+            fatal("%v", err->message);
+        }
     }
     // One transaction for the four tables: a new database is written to disk once, not once
     // per table. A statement that fails (the table exists) does not end the transaction.

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 #include <thread>
@@ -53,22 +54,42 @@ CommandLine parseCommandLine(int argc, char** argv) {
     return line;
 }
 
-// The first port at or above `start` to which a local connection fails.
-int64_t choosePort(int64_t start) {
-    for (int64_t p = start; p < start + 20000; ++p) {
-        if (!canConnectLocal(p)) {
-            debug("Port: %d is available", p);
-            return p;
+// The token: -uuid, else TOVMAR_UUID from the environment (which only the owner of the process
+// can read, unlike its command line). Taken out of the environment so that no tool inherits it.
+std::string accessToken(const CommandLine& line) {
+    std::string token = line.uuid;
+    if (const char* fromEnvironment = std::getenv("TOVMAR_UUID")) {
+        if (token.empty()) {
+            token = fromEnvironment;
         }
-        debug("Port: %d is already in use", p);
+        ::unsetenv("TOVMAR_UUID");
     }
-    return start;
+    return token;
 }
 
-// Announces the port once the listener accepts connections.
-void announceWhenReady(int64_t port) {
-    while (!canConnectLocal(port)) {
+// Listens on the first port at or above `start` that this process can bind; a port that another
+// process holds (or takes between two starts) is skipped. The port, or the listener's error.
+Result<int64_t> listenFrom(HttpServer& server, int64_t start) {
+    Result<int64_t> result;
+    for (int64_t p = start;; ++p) {
+        bool inUse = false;
+        MaybeError err = server.listen(p, &inUse);
+        if (inUse && p < start + 20000) {
+            debug("Port: %d is already in use", p);
+            continue;
+        }
+        if (err && p <= 65535) {
+            result.error = err;
+            return result;
+        }
+        debug("Port: %d is available", p);
+        result.error = err;
+        result.value = p;
+        return result;
     }
+}
+
+void announce(int64_t port) {
     writeToDescriptor(STDOUT_FILENO, formatText(":*port*:%d:\n", port));
     writeToDescriptor(STDOUT_FILENO, formatText("Server(%s) (http://localhost:%d) started.\n",
                                                 gConfig.version, port));
@@ -88,10 +109,17 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     const CommandLine line = parseCommandLine(argc, argv);
+    const std::string token = accessToken(line);
+    // Every connection holds a descriptor: take all the system allows, and keep a reserve of it
+    // for the database, the log and the tools.
+    const uint64_t descriptorLimit = raiseDescriptorLimit();
+    HttpLimits limits;
+    limits.maxConnections = connectionCap(descriptorLimit);
     // The debug log first: everything after it logs.
     gDebuger.init(line.debug, line.path);
+    debug("descriptor limit: %d, connections at most: %d", descriptorLimit, limits.maxConnections);
     // The configuration: data and download folders, config.json, infos.json, version probe.
-    gConfig.init(line.port, line.path, line.uuid);
+    gConfig.init(line.port, line.path, token);
     // The video-info cache, before the database.
     gCache.init(line.path);
     gDB.initDB(line.path);
@@ -101,22 +129,23 @@ int main(int argc, char** argv) {
     gDownloader.init();
     gConverter.init();
 
-    gConfig.port = choosePort(line.port);
-
     HttpServer server(
         [](const std::string& body, bool tooLarge) {
             EndpointReply reply = tooLarge ? gCmdHandler.tooLarge() : gCmdHandler.handler(body);
             return HttpResponse{reply.status, std::move(reply.body), std::move(reply.afterWrite)};
         },
-        CmdHandler::kBodyLimit);
+        CmdHandler::kBodyLimit, limits);
 
     try {
-        if (MaybeError err = server.listen(gConfig.port)) {
-            gDebuger.print(formatText("Failed to start HTTP server: %v", err->message));
+        Result<int64_t> bound = listenFrom(server, line.port);
+        if (bound.error) {
+            gDebuger.print(formatText("Failed to start HTTP server: %v", bound.error->message));
             std::_Exit(1);
         }
+        gConfig.port = bound.value;
         std::thread([&server] { server.serve(); }).detach();
-        std::thread([] { announceWhenReady(gConfig.port); }).detach();
+        // The port is bound and listening: connections made from now on wait for the server.
+        announce(gConfig.port);
 
         int received = 0;
         sigwait(&stopSignals, &received);

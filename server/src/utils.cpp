@@ -1,9 +1,11 @@
 #include "utils.h"
 
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -522,6 +524,57 @@ std::string decodeHTMLEntities(std::string_view text) {
         i = p + found->name.size();
     }
     return out;
+}
+
+std::string machineIdentityFrom(std::string_view machineId, std::string_view fallback) {
+    auto trimmed = machineId;
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) {
+        trimmed.remove_prefix(1);
+    }
+    while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back()))) {
+        trimmed.remove_suffix(1);
+    }
+    // The 32 hexadecimal digits of the UUID, from bare digits or from a UUID text (braces
+    // optional); empty when `machineId` is neither.
+    auto digitsOf = [](std::string_view id) {
+        if (id.size() == 38 && id.front() == '{' && id.back() == '}') {
+            id = id.substr(1, 36);
+        }
+        std::string digits;
+        const bool dashed = id.size() == 36;
+        if (!dashed && id.size() != 32) {
+            return std::string();
+        }
+        for (size_t i = 0; i < id.size(); ++i) {
+            const char c = id[i];
+            if (dashed && (i == 8 || i == 13 || i == 18 || i == 23)) {
+                if (c != '-') {
+                    return std::string();
+                }
+                continue;
+            }
+            if (!std::isxdigit(static_cast<unsigned char>(c))) {
+                return std::string();
+            }
+            digits += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return digits;
+    };
+    std::string digits = digitsOf(trimmed);
+    if (digits.empty() || digits.find_first_not_of('0') == std::string::npos) {
+        // No usable id (or the nil UUID): a digest of what describes the system instead.
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_Digest(fallback.data(), fallback.size(), digest, &size, EVP_sha1(), nullptr);
+        static constexpr char hex[] = "0123456789abcdef";
+        digits.clear();
+        for (size_t i = 0; i < 16; ++i) {
+            digits += hex[digest[i] >> 4];
+            digits += hex[digest[i] & 15];
+        }
+    }
+    return digits.substr(0, 8) + "-" + digits.substr(8, 4) + "-" + digits.substr(12, 4) + "-" +
+           digits.substr(16, 4) + "-" + digits.substr(20, 12);
 }
 
 Result<std::string> generateRandomString(int length) {

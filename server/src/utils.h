@@ -158,3 +158,18 @@ class FlagSet {
 bool writeToDescriptor(int fd, std::string_view data);
 // Program names of the external tools, with the platform's ending.
 [[nodiscard]] std::string executableName(std::string_view name);
+// Raises the soft limit of open descriptors to the hard one; the limit in force afterwards.
+[[nodiscard]] uint64_t raiseDescriptorLimit();
+// Moves a file that cannot be read out of the way, to "<name>.damaged-<UTC date and time>"
+// beside it (a number added when that name exists); the new name, or why it failed.
+[[nodiscard]] Result<std::string> moveAside(const std::string& path);
+// Removes the temporary files that an interrupted writeFileAtomic of `path` left behind; the
+// names removed.
+std::vector<std::string> removeWriteLeftovers(const std::string& path);
+// The identity of this machine in the form the window gives it: the machine id as a UUID
+// text in lower case without braces (see machineIdentityFrom).
+[[nodiscard]] std::string machineIdentity();
+// `machineId` as the system holds it (32 hexadecimal digits, or a UUID text); when it is
+// neither, the first 16 bytes of the SHA-1 of `fallback` laid out as a UUID.
+[[nodiscard]] std::string machineIdentityFrom(std::string_view machineId,
+                                              std::string_view fallback);

@@ -9,13 +9,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "process.h"
@@ -218,6 +221,153 @@ std::string executableName(std::string_view name) {
     return std::string(name);
 }
 
+namespace {
+
+// The descriptor limit the server was started with, given back to the tools it starts: programs
+// that still use select() expect the customary soft limit.
+struct rlimit gStartDescriptorLimit {};
+bool gDescriptorLimitRaised = false;
+
+}  // namespace
+
+uint64_t raiseDescriptorLimit() {
+    struct rlimit rl {};
+    if (::getrlimit(RLIMIT_NOFILE, &rl) != 0) {
+        return 1024;
+    }
+    if (rl.rlim_cur < rl.rlim_max) {
+        struct rlimit raised = rl;
+        raised.rlim_cur = rl.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &raised) == 0) {
+            gStartDescriptorLimit = rl;
+            gDescriptorLimitRaised = true;
+            rl = raised;
+        }
+    }
+    return rl.rlim_cur == RLIM_INFINITY ? UINT64_MAX : static_cast<uint64_t>(rl.rlim_cur);
+}
+
+Result<std::string> moveAside(const std::string& path) {
+    Result<std::string> result;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = path + ".damaged-" + stamp;
+    for (int n = 0; n < 1000; ++n) {
+        std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+        // link + unlink rather than rename: an existing file of that name is never replaced.
+        if (::link(path.c_str(), target.c_str()) == 0) {
+            if (::unlink(path.c_str()) != 0) {
+                result.error = Error::withMessage(10, errnoText("remove", path));
+                ::unlink(target.c_str());
+                return result;
+            }
+            result.value = target;
+            return result;
+        }
+        if (errno != EEXIST) {
+            // A file system without hard links: rename, after checking that the name is free.
+            struct stat st {};
+            if (::lstat(target.c_str(), &st) == 0) {
+                continue;
+            }
+            if (::rename(path.c_str(), target.c_str()) != 0) {
+                result.error = Error::withMessage(10, errnoText("rename", path));
+                return result;
+            }
+            result.value = target;
+            return result;
+        }
+    }
+    result.error = Error::withMessage(10, errnoText("rename", path, EEXIST));
+    return result;
+}
+
+std::vector<std::string> removeWriteLeftovers(const std::string& path) {
+    // writeFileAtomic's temporary names: ".<name>.tmp-<random>" in the same folder.
+    const std::string prefix = "." + baseName(path) + ".tmp-";
+    std::vector<std::string> removed;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(dirName(path), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
+            !it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            removed.push_back(it->path().string());
+        }
+    }
+    return removed;
+}
+
+namespace {
+
+// The first `limit` bytes of a file, or empty text.
+std::string readHead(const char* path, size_t limit) {
+    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return {};
+    }
+    std::string out(limit, '\0');
+    ssize_t n = ::read(fd, out.data(), limit);
+    ::close(fd);
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+// A value of /etc/os-release ("ID", "VERSION_ID"), without quotes; "unknown" when absent.
+std::string osReleaseValue(const std::string& content, const std::string& key) {
+    size_t at = 0;
+    while (at < content.size()) {
+        size_t end = content.find('\n', at);
+        std::string line =
+            content.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        at = end == std::string::npos ? content.size() : end + 1;
+        if (line.rfind(key + "=", 0) == 0) {
+            std::string value = line.substr(key.size() + 1);
+            if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                value.back() == value.front()) {
+                value = value.substr(1, value.size() - 2);
+            }
+            return value;
+        }
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+std::string machineIdentity() {
+    // Where the window's toolkit looks, in its order: the D-Bus machine id, then systemd's.
+    std::string id;
+    for (const char* file :
+         {"/var/lib/dbus/machine-id", "/usr/local/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+        id = readHead(file, 32);
+        if (!id.empty()) {
+            break;
+        }
+    }
+    std::string release = readHead("/etc/os-release", 64 * 1024);
+    if (release.empty()) {
+        release = readHead("/usr/lib/os-release", 64 * 1024);
+    }
+    struct utsname names {};
+    ::uname(&names);
+    std::string kernel = names.sysname;
+    std::transform(kernel.begin(), kernel.end(), kernel.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string fallback = osReleaseValue(release, "ID") + "-" +
+                           osReleaseValue(release, "VERSION_ID") + "-" + kernel + "-" +
+                           names.release + "-" + names.machine;
+    return machineIdentityFrom(id, fallback);
+}
+
 // Child processes.
 
 namespace {
@@ -309,6 +459,9 @@ MaybeError Process::start() {
             for (int fd = 3; fd < highest; ++fd) {
                 ::fcntl(fd, F_SETFD, FD_CLOEXEC);
             }
+        }
+        if (gDescriptorLimitRaised) {
+            ::setrlimit(RLIMIT_NOFILE, &gStartDescriptorLimit);
         }
         int failure = 0;
         if (dir && ::chdir(dir) != 0) {

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include "process.h"
@@ -248,6 +249,57 @@ bool writeToDescriptor(int fd, std::string_view data) {
 
 std::string executableName(std::string_view name) {
     return std::string(name) + ".exe";
+}
+
+uint64_t raiseDescriptorLimit() {
+    // Sockets are handles on Windows, not bound by the C runtime's descriptor table.
+    return 16384;
+}
+
+Result<std::string> moveAside(const std::string& path) {
+    Result<std::string> result;
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_s(&utc, &now);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = path + ".damaged-" + stamp;
+    for (int n = 0; n < 1000; ++n) {
+        std::string target = n == 0 ? base : base + "-" + std::to_string(n);
+        // Without MOVEFILE_REPLACE_EXISTING an existing file of that name is never replaced.
+        if (MoveFileExW(widen(path).c_str(), widen(target).c_str(), MOVEFILE_WRITE_THROUGH)) {
+            result.value = target;
+            return result;
+        }
+        DWORD code = GetLastError();
+        if (code != ERROR_ALREADY_EXISTS && code != ERROR_FILE_EXISTS) {
+            result.error = Error::withMessage(10, "rename " + path + ": " + lastErrorText(code));
+            return result;
+        }
+    }
+    result.error = Error::withMessage(10, "rename " + path + ": file exists");
+    return result;
+}
+
+std::vector<std::string> removeWriteLeftovers(const std::string& path) {
+    std::vector<std::string> removed;
+    std::string temp = path + ".tmp";
+    if (DeleteFileW(widen(temp).c_str())) {
+        removed.push_back(temp);
+    }
+    return removed;
+}
+
+std::string machineIdentity() {
+    wchar_t guid[64] = {};
+    DWORD size = sizeof guid;
+    std::string id;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid",
+                     RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, guid,
+                     &size) == ERROR_SUCCESS) {
+        id = narrow(guid);
+    }
+    return machineIdentityFrom(id, "windows");
 }
 
 // Child processes.

@@ -25,7 +25,7 @@ Item {
 
     implicitHeight: 36
 
-    FolderPicker { id: picker }
+    FilePicker { id: picker }
 
     WTextView {
         groupName: "form_label_text"
@@ -88,7 +88,7 @@ Item {
         onClicked: choose()
 
         function choose() {
-            var chosen = picker.pick(qsTr("Select"), row.startFolder);
+            var chosen = picker.pickFolder(qsTr("Select"), row.startFolder);
             if (chosen !== "") {
                 row.text = chosen;
             }

@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>You don&apos;t have any convert files yet.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>HQ 320 Kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>MQ 256 Kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>LQ 128 Kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 KHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44.1 KHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 KHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22.05 KHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 KHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 KHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Audio Bitrate</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>Audio Sample Rate</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>Adjust Volume</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Choose a folder</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Conversion settings</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Convert</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>Drop video files here</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>Choose Files</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Convert All</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pause All</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Converting</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>Play %1</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -611,20 +819,44 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>Finished</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>No conversions yet</translation>
+        <source>Select</source>
+        <translation>Select</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>Add video files to convert them to MP3.</translation>
+        <source>file does not exist</source>
+        <translation>file does not exist</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Nothing finished yet</translation>
+        <source>convert fail</source>
+        <translation>convert fail</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>Finished conversions appear here.</translation>
+        <source>Rename failed</source>
+        <translation>Rename failed</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>Folder does not exist</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>Are you sure you want to delete ALL convert task from the list?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>Are you sure you want to delete this convert task from the list?</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Add Files</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>Non hai ancora file convertiti.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completati</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>HQ 320 kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>MQ 256 kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>LQ 128 kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44,1 kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22,05 kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 elemento, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 elementi, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Bitrate audio</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>Frequenza di campionamento</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>La frequenza di campionamento indica quante volte al secondo viene campionato un suono. Per un audio di alta qualità consigliamo 44,1 kHz (qualità CD) o 48 kHz (qualità DVD).</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>Regola volume</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Salva in</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Scegli una cartella</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversione non riuscita</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Impostazioni di conversione</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>Trascina qui i file video</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>Supporta molti formati video, tra cui mp4, m4v, mkv, avi, wmv, f4v, f4p, mov e altri.</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>Scegli file</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converti tutto</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Metti tutto in pausa</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Conversione</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,30 +802,61 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>Riproduci %1</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
-        <translation>In conversione</translation>
+        <translation>Conversione</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Completate</translation>
+        <translation>Completati</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>Nessuna conversione</translation>
+        <source>Select</source>
+        <translation>Seleziona</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>Aggiungi file video per convertirli in MP3.</translation>
+        <source>file does not exist</source>
+        <translation>Il file non esiste</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Ancora niente di completato</translation>
+        <source>convert fail</source>
+        <translation>Conversione non riuscita</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>Le conversioni completate compaiono qui.</translation>
+        <source>Rename failed</source>
+        <translation>Ridenominazione non riuscita</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>La cartella non esiste</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>Eliminare TUTTE le conversioni dall’elenco?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>Eliminare questa conversione dall’elenco?</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Si è verificato un errore interno del programma. Riavvia l’applicazione e riprova.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Aggiungi file</translation>
     </message>
 </context>
 <context>

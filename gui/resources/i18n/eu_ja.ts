@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>変換したファイルはまだありません。</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>高音質 320 Kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>中音質 256 Kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>低音質 128 Kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44.1 kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22.05 kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>音声ビットレート</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>サンプリングレート</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>サンプリングレートは、1 秒間に音を何回サンプリングするかを表します。高音質には 44.1 kHz（CD 品質）または 48 kHz（DVD 品質）をおすすめします。</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>音量を調整</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>フォルダーを選択</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>変換に失敗しました</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>変換設定</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>変換</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>ここに動画ファイルをドロップ</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>mp4、m4v、mkv、avi、wmv、f4v、f4p、mov など、さまざまな動画形式に対応しています。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>すべて変換</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>すべて一時停止</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>変換中</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 を再生</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -611,20 +819,44 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>完了</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>変換はまだありません</translation>
+        <source>Select</source>
+        <translation>選択</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>動画ファイルを追加するとMP3に変換できます。</translation>
+        <source>file does not exist</source>
+        <translation>ファイルが存在しません</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>完了した項目はまだありません</translation>
+        <source>convert fail</source>
+        <translation>変換に失敗しました</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>完了した変換はここに表示されます。</translation>
+        <source>Rename failed</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>フォルダーが存在しません</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>リストからすべての変換タスクを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>リストからこの変換タスクを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>申し訳ありません。プログラムで内部エラーが発生しました。アプリを再起動してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>ファイルを追加</translation>
     </message>
 </context>
 <context>

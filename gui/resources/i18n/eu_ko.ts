@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>아직 변환된 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료됨</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>HQ 320Kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>MQ 256Kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>LQ 128Kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44.1kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22.05kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>항목 %1개, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>항목 %1개, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>오디오 비트 전송률</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>샘플링 레이트</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>샘플링 레이트는 소리를 1초에 몇 번 샘플링할지 정합니다. 고품질 오디오에는 44.1kHz(CD 품질) 또는 48kHz(DVD 품질)를 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>볼륨 조절</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>폴더 선택</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>변환 실패</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>변환 설정</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>변환</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>여기에 동영상 파일을 놓으세요</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>mp4, m4v, mkv, avi, wmv, f4v, f4p, mov 등 다양한 동영상 형식을 지원합니다.</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>파일 선택</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>모두 변환</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>모두 일시 정지</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>변환 중</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>새 이름</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 재생</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -608,23 +816,47 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
     <message>
         <source>Finished</source>
-        <translation>완료</translation>
+        <translation>완료됨</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>변환 항목 없음</translation>
+        <source>Select</source>
+        <translation>선택</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>동영상 파일을 추가하면 MP3로 변환합니다.</translation>
+        <source>file does not exist</source>
+        <translation>파일이 없습니다</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>완료된 항목 없음</translation>
+        <source>convert fail</source>
+        <translation>변환 실패</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>완료된 변환이 여기에 표시됩니다.</translation>
+        <source>Rename failed</source>
+        <translation>이름 바꾸기 실패</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>목록에서 모든 변환 작업을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>목록에서 이 변환 작업을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>죄송합니다. 프로그램에 내부 오류가 발생했습니다. 앱을 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>파일 추가</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>Je hebt nog geen geconverteerde bestanden.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>HQ 320 kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>MQ 256 kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>LQ 128 kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44,1 kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22,05 kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Audiobitrate</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>Samplefrequentie</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>De samplefrequentie bepaalt hoe vaak per seconde een geluid wordt gemeten. Voor audio van hoge kwaliteit raden we 44,1 kHz (cd-kwaliteit) of 48 kHz (dvd-kwaliteit) aan.</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>Volume aanpassen</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Opslaan in</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Conversie mislukt</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Conversie-instellingen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converteren</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>Zet videobestanden hier neer</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>Ondersteunt veel videoformaten, waaronder mp4, m4v, mkv, avi, wmv, f4v, f4p, mov en meer.</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>Bestanden kiezen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Alles converteren</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alles pauzeren</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Bezig</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>Nieuwe naam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>%1 afspelen</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -611,20 +819,44 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>Nog geen conversies</translation>
+        <source>Select</source>
+        <translation>Selecteren</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>Voeg videobestanden toe om ze naar MP3 te converteren.</translation>
+        <source>file does not exist</source>
+        <translation>Het bestand bestaat niet</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Nog niets voltooid</translation>
+        <source>convert fail</source>
+        <translation>Conversie mislukt</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>Voltooide conversies verschijnen hier.</translation>
+        <source>Rename failed</source>
+        <translation>Naam wijzigen mislukt</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>De map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>Weet je zeker dat je ALLE conversies uit de lijst wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>Weet je zeker dat je deze conversie uit de lijst wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Er is helaas een interne fout opgetreden. Start de app opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Bestanden toevoegen</translation>
     </message>
 </context>
 <context>

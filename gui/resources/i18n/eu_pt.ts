@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>Você ainda não tem arquivos convertidos.</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluídos</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>HQ 320 kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>MQ 256 kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>LQ 128 kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44,1 kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22,05 kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 itens, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Área de trabalho</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecionar</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>Taxa de bits do áudio</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>Taxa de amostragem</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>A taxa de amostragem define quantas vezes por segundo um som é amostrado. Para áudio de alta qualidade, recomendamos 44,1 kHz (qualidade de CD) ou 48 kHz (qualidade de DVD).</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>Ajustar volume</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Salvar em</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>Escolher uma pasta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>Falha na conversão</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>Configurações de conversão</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Converter</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>Solte arquivos de vídeo aqui</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>Suporta vários formatos de vídeo, incluindo mp4, m4v, mkv, avi, wmv, f4v, f4p, mov e outros.</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>Escolher arquivos</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Limpar tudo</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>Converter tudo</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausar tudo</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>Convertendo</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>Reproduzir %1</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -608,23 +816,47 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
     <message>
         <source>Finished</source>
-        <translation>Concluídas</translation>
+        <translation>Concluídos</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>Nenhuma conversão ainda</translation>
+        <source>Select</source>
+        <translation>Selecionar</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>Adicione arquivos de vídeo para convertê-los em MP3.</translation>
+        <source>file does not exist</source>
+        <translation>O arquivo não existe</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Nada concluído ainda</translation>
+        <source>convert fail</source>
+        <translation>Falha na conversão</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>As conversões concluídas aparecem aqui.</translation>
+        <source>Rename failed</source>
+        <translation>Falha ao renomear</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>O arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>A pasta não existe</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>Tem certeza de que deseja excluir TODAS as conversões da lista?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>Tem certeza de que deseja excluir esta conversão da lista?</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Desculpe, ocorreu um erro interno no programa. Reinicie o aplicativo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Adicionar arquivos</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,196 @@
     </message>
 </context>
 <context>
+    <name>ConvertFinishedDelegate</name>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertFinishedPage</name>
+    <message>
+        <source>You don&apos;t have any convert files yet.</source>
+        <translation>您還沒有任何轉換的檔案。</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertRules</name>
+    <message>
+        <source>HQ 320 Kbps</source>
+        <translation>高品質 320 Kbps</translation>
+    </message>
+    <message>
+        <source>MQ 256 Kbps</source>
+        <translation>中品質 256 Kbps</translation>
+    </message>
+    <message>
+        <source>LQ 128 Kbps</source>
+        <translation>低品質 128 Kbps</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>48 KHz</source>
+        <translation>48 kHz</translation>
+    </message>
+    <message>
+        <source>44.1 KHz</source>
+        <translation>44.1 kHz</translation>
+    </message>
+    <message>
+        <source>32 KHz</source>
+        <translation>32 kHz</translation>
+    </message>
+    <message>
+        <source>22.05 KHz</source>
+        <translation>22.05 kHz</translation>
+    </message>
+    <message>
+        <source>16 KHz</source>
+        <translation>16 kHz</translation>
+    </message>
+    <message>
+        <source>8 KHz</source>
+        <translation>8 kHz</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertSettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Audio Bitrate</source>
+        <translation>音訊位元速率</translation>
+    </message>
+    <message>
+        <source>Audio Sample Rate</source>
+        <translation>取樣率</translation>
+    </message>
+    <message>
+        <source>Sample rate defines how many times per second a sound is sampled. For high-quality audio, we recommend either 44.1 kHz (CD Quality) or 48 kHz (DVD Quality)</source>
+        <translation>取樣率決定每秒對聲音取樣的次數。若要高品質音訊，建議使用 44.1 kHz（CD 品質）或 48 kHz（DVD 品質）。</translation>
+    </message>
+    <message>
+        <source>Adjust Volume</source>
+        <translation>調整音量</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>儲存至</translation>
+    </message>
+    <message>
+        <source>Choose a folder</source>
+        <translation>選擇資料夾</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingDelegate</name>
+    <message>
+        <source>Conversion failed</source>
+        <translation>轉換失敗</translation>
+    </message>
+    <message>
+        <source>Conversion settings</source>
+        <translation>轉換設定</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>轉換</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertingPage</name>
+    <message>
+        <source>Drop video files here</source>
+        <translation>將影片檔案拖放到這裡</translation>
+    </message>
+    <message>
+        <source>Support various video formats, including mp4, m4v, mkv, avi, wmv, f4v, f4p, mov, and more.</source>
+        <translation>支援多種影片格式，包括 mp4、m4v、mkv、avi、wmv、f4v、f4p、mov 等。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Convert All</source>
+        <translation>全部轉換</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>全部暫停</translation>
+    </message>
+    <message>
+        <source>Converting</source>
+        <translation>轉換中</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -483,6 +673,17 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>RenameEditor</name>
+    <message>
+        <source>New name</source>
+        <translation>新名稱</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>SaveToRow</name>
     <message>
         <source>Download</source>
@@ -601,6 +802,13 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>TaskThumbnail</name>
+    <message>
+        <source>Play %1</source>
+        <translation>播放 %1</translation>
+    </message>
+</context>
+<context>
     <name>Video2Mp3Page</name>
     <message>
         <source>Converting</source>
@@ -611,20 +819,44 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>已完成</translation>
     </message>
     <message>
-        <source>No conversions yet</source>
-        <translation>尚無轉換</translation>
+        <source>Select</source>
+        <translation>選擇</translation>
     </message>
     <message>
-        <source>Add video files to convert them to MP3.</source>
-        <translation>加入影片檔即可轉換為 MP3。</translation>
+        <source>file does not exist</source>
+        <translation>檔案不存在</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>尚無已完成項目</translation>
+        <source>convert fail</source>
+        <translation>轉換失敗</translation>
     </message>
     <message>
-        <source>Finished conversions appear here.</source>
-        <translation>已完成的轉換會顯示在這裡。</translation>
+        <source>Rename failed</source>
+        <translation>重新命名失敗</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>Folder does not exist</source>
+        <translation>資料夾不存在</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL convert task from the list?</source>
+        <translation>確定要從清單中刪除所有轉換工作嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this convert task from the list?</source>
+        <translation>確定要從清單中刪除此轉換工作嗎？</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>很抱歉，程式發生內部錯誤。請重新啟動應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>新增檔案</translation>
     </message>
 </context>
 <context>

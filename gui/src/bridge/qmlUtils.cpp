@@ -104,7 +104,8 @@ void QmlUtils::launchExecutable() {
     const QString program = serverProgram();
     qDebug().noquote() << "launchExecutable" << program;
 
-    process_->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    const ServerStart start = serverStart(dataDir, token, QProcessEnvironment::systemEnvironment());
+    process_->setProcessEnvironment(start.environment);
     // Standard output carries the port line; the error output is passed on to ours and its
     // last lines are kept to tell the user why a start failed.
     process_->setProcessChannelMode(QProcess::SeparateChannels);
@@ -137,8 +138,7 @@ void QmlUtils::launchExecutable() {
                     emit serverFailed(failure.reason());
                 }
             });
-    process_->start(program, {QStringLiteral("-path=") + dataDir, QStringLiteral("-uuid=") + token},
-                    QIODevice::ReadWrite);
+    process_->start(program, start.arguments, QIODevice::ReadWrite);
     qDebug().noquote() << "launchExecutable end";
 }
 
@@ -259,11 +259,9 @@ QString QmlUtils::machineToken(const QByteArray& machineId, const QString& fallb
 }
 
 QString QmlUtils::generateUuid() {
-    const QString fallback =
-        QStringLiteral("%1-%2-%3-%4-%5")
-            .arg(QSysInfo::productType(), QSysInfo::productVersion(), QSysInfo::kernelType(),
-                 QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
-    return machineToken(QSysInfo::machineUniqueId(), fallback);
+    // One token for the whole run, made on first use: every request of this window carries it.
+    static const QString token = QLatin1Char('{') + newRunToken() + QLatin1Char('}');
+    return token;
 }
 
 // ---- paths and files ------------------------------------------------------------------------

@@ -56,10 +56,11 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString getCookiePath(const QString& strUrl);
     Q_INVOKABLE void clearCookie(const QString& strUrl);
 
-    // Machine token.
+    // The access token of this run (random, in braces), which every request carries.
     Q_INVOKABLE QString generateUuid();
-    // The token for a machine id (32 or 36 hexadecimal digits, braces optional); when the id
-    // is not a UUID, the SHA-1 of `fallback` makes one.
+    // The machine's identity for a machine id (32 or 36 hexadecimal digits, braces optional);
+    // when the id is not a UUID, the SHA-1 of `fallback` makes one. tovmar derives the same
+    // identity for the update service; this form is kept as the reference its tests follow.
     static QString machineToken(const QByteArray& machineId, const QString& fallback);
 
     // Paths and files.

@@ -1,5 +1,9 @@
 #include "serverLauncher.h"
 
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QUuid>
+
 #ifdef Q_OS_LINUX
 #include <signal.h>
 #include <sys/prctl.h>
@@ -14,4 +18,17 @@ void ServerProcess::setupChildProcess() {
         _exit(1);  // the GUI died before the request took effect
     }
 #endif
+}
+
+QString newRunToken() {
+    QByteArray bytes(16, Qt::Uninitialized);
+    // The system's random source (getrandom on Linux): nobody can guess or repeat the token.
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces);
+}
+
+ServerStart serverStart(const QString& dataDir, const QString& token,
+                        QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("TOVMAR_UUID"), token);
+    return {{QStringLiteral("-path=") + dataDir}, environment};
 }

@@ -1,6 +1,7 @@
 #include "serverFailure.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 void OutputTail::append(const QByteArray& chunk) {
     bytes_.append(chunk);
@@ -35,6 +36,11 @@ QString ServerFailure::reason() const {
                 "ServerFailure", "tovmar stopped unexpectedly before it was ready.");
             break;
     }
-    const QString printed = errorOutput.isEmpty() ? standardOutput : errorOutput;
+    // The ordinary output is the server's log: its last lines say what went wrong.
+    constexpr int kLastLogLines = 5;
+    const QStringList logLines = standardOutput.split(QLatin1Char('\n'));
+    const QString lastLog =
+        logLines.mid(qMax(0, logLines.size() - kLastLogLines)).join(QLatin1Char('\n'));
+    const QString printed = errorOutput.isEmpty() ? lastLog : errorOutput;
     return printed.isEmpty() ? ending : printed + QStringLiteral("\n\n") + ending;
 }

@@ -21,8 +21,9 @@ class OutputTail {
     QByteArray bytes_;
 };
 
-// How the server's start went wrong, for the person at the window: what it printed (error
-// output first, else its ordinary output) followed by one line on how it ended.
+// How the server's start went wrong, for the person at the window: what it printed (its error
+// output, else the last five lines of its ordinary output, which is its log) followed by one
+// line on how it ended.
 struct ServerFailure {
     enum class Kind { FailedToStart, Exited, Crashed };
     Kind kind = Kind::Exited;

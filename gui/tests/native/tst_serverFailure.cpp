@@ -58,6 +58,12 @@ class ServerFailureTest : public QObject {
             << QStringLiteral(
                    "Failed to start HTTP server: address in use\n\n"
                    "tovmar ended with exit code 1 before it was ready.");
+        QTest::newRow("only the last five lines of the log")
+            << int(ServerFailure::Kind::Exited) << 1 << QString() << QString()
+            << QStringLiteral("l1\nl2\nl3\nl4\nl5\nl6\nFailed to start HTTP server")
+            << QStringLiteral(
+                   "l3\nl4\nl5\nl6\nFailed to start HTTP server\n\n"
+                   "tovmar ended with exit code 1 before it was ready.");
         QTest::newRow("killed, silent")
             << int(ServerFailure::Kind::Crashed) << 9 << QString() << QString() << QString()
             << QStringLiteral("tovmar stopped unexpectedly before it was ready.");

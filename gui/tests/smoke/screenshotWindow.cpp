@@ -100,6 +100,47 @@ void closeWindow(const QString& name) {
     }
 }
 
+// A conversion task as the server lists it.
+QVariantMap convertTask(int id, const QString& name, const QString& status, int progress,
+                        const QString& audioBitrate, const QString& audioSampleRate, double size) {
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("file"),
+             QString(QStringLiteral("/home/user/Videos/") + name + QStringLiteral(".mp4"))},
+            {QStringLiteral("filePath"), QStringLiteral("/home/user/Music/")},
+            {QStringLiteral("size"), size},
+            {QStringLiteral("status"), status},
+            {QStringLiteral("progress"), progress},
+            {QStringLiteral("thumbnail"), QString()},
+            {QStringLiteral("format"), QStringLiteral("mp4")},
+            {QStringLiteral("quality"), QStringLiteral("1080p")},
+            {QStringLiteral("samplingRate"), QStringLiteral("48000")},
+            {QStringLiteral("bitrate"), QStringLiteral("192000")},
+            {QStringLiteral("audioBitrate"), audioBitrate},
+            {QStringLiteral("audioSampleRate"), audioSampleRate},
+            {QStringLiteral("volume"), 100},
+            {QStringLiteral("finishTime"), 1709640000}};
+}
+
+QVariantMap convertReply(const QVariantList& tasks) {
+    return {{QStringLiteral("code"), 0},
+            {QStringLiteral("msg"), QStringLiteral("success")},
+            {QStringLiteral("data"), QVariantMap{{QStringLiteral("convert"), tasks}}}};
+}
+
+QObject* pageObject(QObject* page, const char* name) {
+    return page->property(name).value<QObject*>();
+}
+
+void applyReply(QObject* list, const QVariantList& tasks) {
+    bool applied = false;
+    QMetaObject::invokeMethod(list, "apply", Q_RETURN_ARG(bool, applied),
+                              Q_ARG(QVariant, convertReply(tasks)));
+    if (!applied) {
+        fail(QStringLiteral("a scripted reply was not applied"));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -217,8 +258,92 @@ int main(int argc, char* argv[]) {
                            dialog(root, QStringLiteral("regionNoticeDialogHolder")))});
               })
         .then(QStringLiteral("region notice"), 5000, dialogShown("regionNoticeDialog"),
-              []() {
+              [root]() {
                   shoot(QStringLiteral("12-region-notice"));
+                  // Its only button quits; hide it to go on.
+                  windowNamed(QStringLiteral("regionNoticeDialog"))->hide();
+                  // From here on the pages show scripted replies: no request leaves.
+                  root->setProperty("urlPort", QString());
+                  click(item(QStringLiteral("mainWindow"), QStringLiteral("pageBarEntry1")));
+              })
+        .then(
+            QStringLiteral("video to MP3 again"), 5000,
+            [root]() {
+                QObject* page = objectIn(root, QStringLiteral("mainPage"));
+                return page && !page->property("settling").toBool();
+            },
+            []() {
+                QQuickItem* page =
+                    item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+                applyReply(
+                    pageObject(page, "convertingList"),
+                    {convertTask(4, QStringLiteral("Mountain hike — day one"),
+                                 QStringLiteral("converting"), 42, QStringLiteral("320000"),
+                                 QStringLiteral("44100"), 734003200),
+                     convertTask(3, QStringLiteral("Interview with the harbour master"),
+                                 QStringLiteral("waiting"), 0, QString(), QString(), 52428800),
+                     convertTask(2, QStringLiteral("Concert recording, second set"),
+                                 QStringLiteral("pause"), 63, QStringLiteral("256000"),
+                                 QStringLiteral("48000"), 1288490188),
+                     convertTask(1, QStringLiteral("Broken upload"), QStringLiteral("error"), 12,
+                                 QStringLiteral("128000"), QStringLiteral("22050"), 10485760)});
+            })
+        .then(
+            QStringLiteral("converting rows"), 5000,
+            []() {
+                QQuickWindow* window = windowNamed(QStringLiteral("mainWindow"));
+                return itemIn(window->contentItem(), QStringLiteral("convertingRow_1")) != nullptr;
+            },
+            []() {
+                shoot(QStringLiteral("13-video2mp3-converting"));
+                QQuickItem* row =
+                    item(QStringLiteral("mainWindow"), QStringLiteral("convertingRow_3"));
+                call(row, "startEditing");
+                shoot(QStringLiteral("14-video2mp3-converting-rename"));
+                row->setProperty("editing", false);
+                QQuickItem* page =
+                    item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+                call(page, "openSettings", {0});
+            })
+        .then(QStringLiteral("conversion settings"), 5000, dialogShown("convertSettingsDialog"),
+              []() {
+                  shoot(QStringLiteral("15-convert-settings"));
+                  windowNamed(QStringLiteral("convertSettingsDialog"))
+                      ->setProperty("openList", QStringLiteral("sampleRate"));
+                  shoot(QStringLiteral("16-convert-settings-sample-rate"));
+                  closeWindow(QStringLiteral("convertSettingsDialog"));
+                  QQuickItem* page =
+                      item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+                  applyReply(
+                      pageObject(page, "finishedList"),
+                      {convertTask(9, QStringLiteral("Mountain hike — day two"),
+                                   QStringLiteral("finish"), 100, QStringLiteral("320000"),
+                                   QStringLiteral("44100"), 9437184),
+                       convertTask(8, QStringLiteral("Podcast episode 12"),
+                                   QStringLiteral("finish"), 100, QString(), QString(), 4718592)});
+                  page->setProperty("redRound", true);
+                  shoot(QStringLiteral("17-video2mp3-red-dot"));
+                  call(page, "selectTab", {1});
+              })
+        .then(
+            QStringLiteral("finished rows"), 5000,
+            []() {
+                QQuickWindow* window = windowNamed(QStringLiteral("mainWindow"));
+                QQuickItem* row =
+                    itemIn(window->contentItem(), QStringLiteral("convertFinishedRow_8"));
+                return row != nullptr && row->isVisible();
+            },
+            []() {
+                shoot(QStringLiteral("18-video2mp3-finished"));
+                QQuickItem* page =
+                    item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+                applyReply(pageObject(page, "finishedList"), {});
+                shoot(QStringLiteral("19-video2mp3-finished-empty"));
+                call(page, "showServerFailure");
+            })
+        .then(QStringLiteral("conversion server failure"), 5000, dialogShown("convertDeleteDialog"),
+              []() {
+                  shoot(QStringLiteral("20-video2mp3-server-failure"));
                   QmlUtils::instance()->stopExecutable();
                   QCoreApplication::quit();
               })

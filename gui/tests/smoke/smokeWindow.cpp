@@ -8,14 +8,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdio>
 #include <functional>
@@ -26,6 +30,14 @@
 #include "windowDriver.h"
 
 namespace {
+
+// Keys go to the window that has the focus: wait until a dialog has taken it (the window is
+// active and its focus-in has reached an item), as it has by the time a person presses a key.
+bool shownAndActive(const QString& name) {
+    QQuickWindow* window = windowNamed(name);
+    return window != nullptr && window->isVisible() && window->isActive() &&
+           window->activeFocusItem() != nullptr;
+}
 
 // ---- accessibility ------------------------------------------------------------------------
 
@@ -122,6 +134,361 @@ QStringList tabOrder(QQuickWindow* window, int presses) {
     return order;
 }
 
+// ---- the Video to MP3 tool ----------------------------------------------------------------
+
+QQuickItem* video2Mp3Page() {
+    return item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+}
+
+// A tab of the Video to MP3 page (the downloader has tabs of the same names).
+QQuickItem* video2Mp3Tab(const char* name) {
+    QQuickItem* tab = itemIn(video2Mp3Page(), QString::fromLatin1(name));
+    if (tab == nullptr) {
+        fail(QStringLiteral("no tab ") + QString::fromLatin1(name));
+    }
+    return tab;
+}
+
+QObject* pageList(const char* name) {
+    return video2Mp3Page()->property(name).value<QObject*>();
+}
+
+int listCount(const char* name) {
+    return pageList(name)->property("count").toInt();
+}
+
+// One row of a page's list as role name -> value (empty when the row does not exist).
+QVariantMap listRow(const char* name, int row) {
+    QObject* model = pageList(name)->property("model").value<QObject*>();
+    QVariantMap values;
+    QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QVariantMap, values), Q_ARG(int, row));
+    return values;
+}
+
+QVariant callPage(const char* method, const QVariant& argument = QVariant()) {
+    QVariant result;
+    if (argument.isValid()) {
+        QMetaObject::invokeMethod(video2Mp3Page(), method, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, argument));
+    } else {
+        QMetaObject::invokeMethod(video2Mp3Page(), method, Q_RETURN_ARG(QVariant, result));
+    }
+    return result;
+}
+
+// Whether the list view shows the row of the task in `row` of a page's list.
+bool rowShown(const char* list, const QString& prefix, int row) {
+    const QString id = listRow(list, row).value(QStringLiteral("id")).toString();
+    QQuickWindow* window = windowNamed(QStringLiteral("mainWindow"));
+    return !id.isEmpty() && window != nullptr &&
+           itemIn(window->contentItem(), prefix + id) != nullptr;
+}
+
+QString rowText(const QString& rowName, const QString& lineName) {
+    QQuickItem* row = item(QStringLiteral("mainWindow"), rowName);
+    QQuickItem* line = itemIn(row, lineName);
+    if (line == nullptr) {
+        fail(QStringLiteral("no %1 in %2").arg(lineName, rowName));
+    }
+    return line->property("text").toString();
+}
+
+// Drags `paths` onto the converting page and drops them there, as a file manager would.
+void dropFiles(const QStringList& paths) {
+    QQuickItem* area = item(QStringLiteral("mainWindow"), QStringLiteral("convertingDropArea"));
+    QQuickWindow* window = area->window();
+    const QPoint at = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << QUrl::fromLocalFile(path);
+    }
+    QMimeData mime;
+    mime.setUrls(urls);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+}
+
+// Adds a 60 s video through the page, chooses HQ 320 Kbps, 44.1 KHz and a folder in the
+// settings dialog, converts it and follows it to "Finished"; renames it; converts a long video
+// and cancels it while its progress rises; drops files with a non-video among them (nothing is
+// added) and then only videos (they are). Paths come from the environment (VVD_CONVERT_*).
+void buildConvertScenario(Script& script, QObject* root) {
+    const QString source = qEnvironmentVariable("VVD_CONVERT_SOURCE");
+    const QString longSource = qEnvironmentVariable("VVD_CONVERT_LONG");
+    const QString folder = qEnvironmentVariable("VVD_CONVERT_OUT");
+    const QString other = qEnvironmentVariable("VVD_CONVERT_OTHER");
+    auto progressSeen = std::make_shared<QList<int>>();
+    auto mainShown = []() { return shown(QStringLiteral("mainWindow")); };
+    auto portKnown = [root]() { return !rootProperty(root, "urlPort").toString().isEmpty(); };
+
+    script.then(QStringLiteral("main window shown"), 10000, mainShown)
+        .then(QStringLiteral("port known"), 20000, portKnown,
+              [root, source]() {
+                  QMetaObject::invokeMethod(root, "selectMainTabIndex", Q_ARG(int, 1));
+                  checkAccessible(QStringLiteral("mainWindow"),
+                                  {QStringLiteral("Add Files"), QStringLiteral("Choose Files"),
+                                   QStringLiteral("Converting"), QStringLiteral("Finished")});
+                  // Polls come quicker than a user's 2 s, so that the progress can be seen.
+                  pageList("convertingList")->setProperty("interval", 300);
+                  callPage("addFiles", QVariantList{source});
+              })
+        .then(
+            QStringLiteral("video added"), 20000,
+            []() {
+                return listCount("convertingList") == 1 &&
+                       rowShown("convertingList", QStringLiteral("convertingRow_"), 0);
+            },
+            []() {
+                const QVariantMap row = listRow("convertingList", 0);
+                if (row.value(QStringLiteral("status")).toString() != QLatin1String("waiting")) {
+                    fail(QStringLiteral("a new task is not waiting"));
+                }
+                if (pageList("convertingList")->property("polling").toBool()) {
+                    fail(QStringLiteral("polling with nothing converting"));
+                }
+                const QString id = row.value(QStringLiteral("id")).toString();
+                checkAccessible(QStringLiteral("mainWindow"),
+                                {QStringLiteral("Conversion settings"), QStringLiteral("Convert"),
+                                 QStringLiteral("Clear All"), QStringLiteral("Convert All"),
+                                 QStringLiteral("Rename"), QStringLiteral("Delete")});
+                click(item(QStringLiteral("mainWindow"), QStringLiteral("convertingRow_") + id)
+                          ->findChild<QQuickItem*>(QStringLiteral("convertingSettingsButton")));
+            })
+        .then(
+            QStringLiteral("settings dialog shown"), 5000,
+            []() { return shown(QStringLiteral("convertSettingsDialog")); },
+            [folder]() {
+                checkAccessible(QStringLiteral("convertSettingsDialog"),
+                                {QStringLiteral("Audio Bitrate"),
+                                 QStringLiteral("Audio Sample Rate"), QStringLiteral("Save to"),
+                                 QStringLiteral("Choose a folder"), QStringLiteral("Save")});
+                QQuickWindow* dialog = windowNamed(QStringLiteral("convertSettingsDialog"));
+                click(item(QStringLiteral("convertSettingsDialog"), QStringLiteral("bitrateLine")));
+                if (!item(QStringLiteral("convertSettingsDialog"),
+                          QStringLiteral("convertSettingsPopList"))
+                         ->isVisible()) {
+                    fail(QStringLiteral("the bit rate list did not open"));
+                }
+                click(
+                    item(QStringLiteral("convertSettingsDialog"), QStringLiteral("popListEntry1")));
+                click(item(QStringLiteral("convertSettingsDialog"),
+                           QStringLiteral("sampleRateLine")));
+                click(
+                    item(QStringLiteral("convertSettingsDialog"), QStringLiteral("popListEntry2")));
+                dialog->setProperty("saveToText", folder);
+                const QString bitrate =
+                    item(QStringLiteral("convertSettingsDialog"), QStringLiteral("bitrateLine"))
+                        ->property("text")
+                        .toString();
+                const QString rate =
+                    item(QStringLiteral("convertSettingsDialog"), QStringLiteral("sampleRateLine"))
+                        ->property("text")
+                        .toString();
+                if (bitrate != QLatin1String("HQ 320 Kbps") || rate != QLatin1String("44.1 KHz")) {
+                    fail(QStringLiteral("chosen: %1, %2").arg(bitrate, rate));
+                }
+                click(item(QStringLiteral("convertSettingsDialog"),
+                           QStringLiteral("convertSettingsSaveButton")));
+            })
+        .then(
+            QStringLiteral("settings saved"), 10000,
+            [folder]() {
+                const QVariantMap row = listRow("convertingList", 0);
+                return !shown(QStringLiteral("convertSettingsDialog")) &&
+                       row.value(QStringLiteral("settingAudioBitrate")).toString() ==
+                           QLatin1String("320000") &&
+                       row.value(QStringLiteral("settingAudioSampleRate")).toString() ==
+                           QLatin1String("44100") &&
+                       QDir(row.value(QStringLiteral("convertPath")).toString()) == QDir(folder);
+            },
+            []() {
+                const QString name =
+                    QStringLiteral("convertingRow_") +
+                    listRow("convertingList", 0).value(QStringLiteral("id")).toString();
+                if (rowText(name, QStringLiteral("convertingBitrate")) !=
+                        QLatin1String("HQ 320 Kbps") ||
+                    rowText(name, QStringLiteral("convertingSampleRate")) !=
+                        QLatin1String("44.1 KHz")) {
+                    fail(QStringLiteral("the row does not show the chosen settings"));
+                }
+                click(item(QStringLiteral("mainWindow"), name)
+                          ->findChild<QQuickItem*>(QStringLiteral("convertingActionButton")));
+            })
+        .then(
+            QStringLiteral("moved to Finished"), 60000,
+            []() {
+                return listCount("convertingList") == 0 && listCount("finishedList") == 1 &&
+                       rowShown("finishedList", QStringLiteral("convertFinishedRow_"), 0);
+            },
+            []() {
+                if (!video2Mp3Page()->property("redRound").toBool()) {
+                    fail(QStringLiteral("no red dot on Finished"));
+                }
+                click(video2Mp3Tab("tab1"));
+            })
+        .then(
+            QStringLiteral("finished shown"), 5000,
+            []() {
+                return item(QStringLiteral("mainWindow"), QStringLiteral("convertFinishedArea"))
+                    ->isVisible();
+            },
+            []() {
+                if (video2Mp3Page()->property("redRound").toBool()) {
+                    fail(QStringLiteral("the red dot stayed"));
+                }
+                const QVariantMap row = listRow("finishedList", 0);
+                const QString name = QStringLiteral("convertFinishedRow_") +
+                                     row.value(QStringLiteral("id")).toString();
+                const QString bitrate = rowText(name, QStringLiteral("finishedBitrate"));
+                const QString rate = rowText(name, QStringLiteral("finishedSampleRate"));
+                step(QStringLiteral("finished texts: %1 / %2").arg(bitrate, rate));
+                if (bitrate != QLatin1String("HQ 320 Kbps") || rate != QLatin1String("44.1 KHz")) {
+                    fail(QStringLiteral("finished row shows %1, %2").arg(bitrate, rate));
+                }
+                step(QStringLiteral("mp3 ") + row.value(QStringLiteral("file")).toString());
+                // Rename through the row's editor and Return.
+                QQuickItem* rowItem = item(QStringLiteral("mainWindow"), name);
+                click(rowItem->findChild<QQuickItem*>(QStringLiteral("finishedEditButton")));
+                QQuickItem* field = itemIn(rowItem, QStringLiteral("renameField"));
+                if (field == nullptr || !field->hasActiveFocus()) {
+                    fail(QStringLiteral("the rename editor has no focus"));
+                }
+                field->setProperty("text", QStringLiteral("renamed clip #1 été"));
+                QTest::keyClick(rowItem->window(), Qt::Key_Return);
+            })
+        .then(
+            QStringLiteral("renamed"), 10000,
+            []() {
+                const QVariantMap row = listRow("finishedList", 0);
+                return row.value(QStringLiteral("title")).toString() ==
+                           QStringLiteral("renamed clip #1 été") &&
+                       row.value(QStringLiteral("file"))
+                           .toString()
+                           .endsWith(QStringLiteral("/renamed clip #1 été.mp3"));
+            },
+            [longSource]() {
+                step(QStringLiteral("renamed mp3 ") +
+                     listRow("finishedList", 0).value(QStringLiteral("file")).toString());
+                click(video2Mp3Tab("tab0"));
+                callPage("addFiles", QVariantList{longSource});
+            })
+        .then(
+            QStringLiteral("long video added"), 20000,
+            []() {
+                return listCount("convertingList") == 1 &&
+                       rowShown("convertingList", QStringLiteral("convertingRow_"), 0);
+            },
+            []() {
+                const QString name =
+                    QStringLiteral("convertingRow_") +
+                    listRow("convertingList", 0).value(QStringLiteral("id")).toString();
+                click(item(QStringLiteral("mainWindow"), name)
+                          ->findChild<QQuickItem*>(QStringLiteral("convertingActionButton")));
+            })
+        .then(
+            QStringLiteral("progress rises"), 60000,
+            [progressSeen]() {
+                const QVariantMap row = listRow("convertingList", 0);
+                if (row.value(QStringLiteral("status")).toString() != QLatin1String("converting")) {
+                    return false;
+                }
+                const int progress = row.value(QStringLiteral("convertProgress")).toInt();
+                if (progressSeen->isEmpty() || progressSeen->constLast() != progress) {
+                    progressSeen->append(progress);
+                }
+                return progressSeen->size() >= 3 && progressSeen->constLast() > 0 &&
+                       progressSeen->constLast() < 100;
+            },
+            [root, progressSeen]() {
+                QStringList seen;
+                for (int value : qAsConst(*progressSeen)) {
+                    seen << QString::number(value);
+                }
+                step(QStringLiteral("progress seen ") + seen.join(QLatin1Char(',')));
+                if (!root->property("isHaveConverting").toBool()) {
+                    fail(QStringLiteral("isHaveConverting is false while converting"));
+                }
+                const QString name =
+                    QStringLiteral("convertingRow_") +
+                    listRow("convertingList", 0).value(QStringLiteral("id")).toString();
+                QQuickItem* button =
+                    item(QStringLiteral("mainWindow"), name)
+                        ->findChild<QQuickItem*>(QStringLiteral("convertingActionButton"));
+                if (button->property("buttonText").toString() != QLatin1String("Cancel")) {
+                    fail(QStringLiteral("no Cancel while converting"));
+                }
+                click(button);
+            })
+        .then(
+            QStringLiteral("cancelled"), 20000,
+            [root]() {
+                const QVariantMap row = listRow("convertingList", 0);
+                return row.value(QStringLiteral("status")).toString() == QLatin1String("pause") &&
+                       !root->property("isHaveConverting").toBool();
+            },
+            [source, other]() {
+                dropFiles({source, other});
+                // The drop was refused at once: a second reply later must show no new task.
+                callPage("loadConverting");
+            })
+        .then(
+            QStringLiteral("a drop with a non-video added nothing"), 5000,
+            []() { return listCount("convertingList") == 1; },
+            [source]() {
+                const QString upper =
+                    QFileInfo(source).absolutePath() + QStringLiteral("/UPPER.MP4");
+                QFile::copy(source, upper);
+                dropFiles({upper});
+            })
+        .then(
+            QStringLiteral("a drop of videos added them"), 20000,
+            []() { return listCount("convertingList") == 2; },
+            [root]() { qobject_cast<QQuickWindow*>(root)->close(); });
+}
+
+// Times one conversion of VVD_CONVERT_LONG from the window: from the click on "Convert" to the
+// task listed as finished (the list polls every 100 ms meanwhile). Prints "converted in <ms>".
+void buildConvertTimingScenario(Script& script, QObject* root) {
+    const QString source = qEnvironmentVariable("VVD_CONVERT_LONG");
+    auto clock = std::make_shared<QElapsedTimer>();
+    script
+        .then(QStringLiteral("main window shown"), 10000,
+              []() { return shown(QStringLiteral("mainWindow")); })
+        .then(
+            QStringLiteral("port known"), 20000,
+            [root]() { return !rootProperty(root, "urlPort").toString().isEmpty(); },
+            [root, source]() {
+                QMetaObject::invokeMethod(root, "selectMainTabIndex", Q_ARG(int, 1));
+                pageList("convertingList")->setProperty("interval", 100);
+                callPage("addFiles", QVariantList{source});
+            })
+        .then(
+            QStringLiteral("video added"), 20000,
+            []() {
+                return listCount("convertingList") == 1 &&
+                       rowShown("convertingList", QStringLiteral("convertingRow_"), 0);
+            },
+            [clock]() {
+                const QString name =
+                    QStringLiteral("convertingRow_") +
+                    listRow("convertingList", 0).value(QStringLiteral("id")).toString();
+                clock->start();
+                click(item(QStringLiteral("mainWindow"), name)
+                          ->findChild<QQuickItem*>(QStringLiteral("convertingActionButton")));
+            })
+        .then(
+            QStringLiteral("finished"), 600000,
+            []() { return listCount("convertingList") == 0 && listCount("finishedList") == 1; },
+            [root, clock]() {
+                step(QStringLiteral("converted in %1 ms").arg(clock->elapsed()));
+                qobject_cast<QQuickWindow*>(root)->close();
+            });
+}
+
 // ---- scenarios ------------------------------------------------------------------------------
 
 void buildScenario(const QString& name, Script& script, QObject* root) {
@@ -196,7 +563,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
         script.then(QStringLiteral("port known"), 20000, portKnown)
             .then(
                 QStringLiteral("region notice shown"), 8000,
-                []() { return shown(QStringLiteral("regionNoticeDialog")); },
+                []() { return shownAndActive(QStringLiteral("regionNoticeDialog")); },
                 []() {
                     QQuickWindow* dialog = windowNamed(QStringLiteral("regionNoticeDialog"));
                     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -242,7 +609,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                   })
             .then(QStringLiteral("port known after trying again"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("accessibility")) {
-        script
+        script.then(QStringLiteral("port known"), 30000, portKnown)
             .then(QStringLiteral("main window shown"), 30000, mainShown,
                   []() {
                       checkAccessible(QStringLiteral("mainWindow"),
@@ -254,8 +621,11 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                       if (!QTest::qWaitForWindowActive(window, 5000)) {
                           fail(QStringLiteral("the main window does not become active"));
                       }
-                      // The offscreen platform activates the window without sending it
-                      // the focus-in a window system sends; deliver it as one would.
+                      // The offscreen platform may activate the window without sending
+                      // it the focus-in a window system sends: wait for it a while, then
+                      // deliver it as one would.
+                      (void)QTest::qWaitFor(
+                          [window]() { return window->activeFocusItem() != nullptr; }, 2000);
                       if (!window->contentItem()->hasActiveFocus()) {
                           QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
                           QCoreApplication::sendEvent(window, &in);
@@ -275,18 +645,19 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 [root]() { showDialogOf(root, QStringLiteral("deleteConfirmDialogHolder")); })
             .then(
                 QStringLiteral("delete dialog shown"), 5000,
-                []() { return shown(QStringLiteral("deleteConfirmDialog")); },
+                []() { return shownAndActive(QStringLiteral("deleteConfirmDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("deleteConfirmDialog"),
                                     {QStringLiteral("Cancel"), QStringLiteral("Delete")});
                     QTest::keyClick(windowNamed(QStringLiteral("deleteConfirmDialog")),
                                     Qt::Key_Escape);
                 })
+            .then(QStringLiteral("Esc closed the delete dialog"), 5000,
+                  []() { return !shown(QStringLiteral("deleteConfirmDialog")); })
             .then(
-                QStringLiteral("Esc closed the delete dialog"), 5000,
+                QStringLiteral("the dimming mask went with it"), 5000,
                 []() {
-                    return !shown(QStringLiteral("deleteConfirmDialog")) &&
-                           !item(QStringLiteral("mainWindow"), QStringLiteral("mantleRect"))
+                    return !item(QStringLiteral("mainWindow"), QStringLiteral("mantleRect"))
                                 ->isVisible();
                 },
                 [root]() {
@@ -298,7 +669,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 })
             .then(
                 QStringLiteral("message dialog shown"), 5000,
-                []() { return shown(QStringLiteral("messageDialog")); },
+                []() { return shownAndActive(QStringLiteral("messageDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("messageDialog"),
                                     {QStringLiteral("Cancel"), QStringLiteral("Sure")});
@@ -310,13 +681,17 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 [root]() { showDialogOf(root, QStringLiteral("regionNoticeDialogHolder")); })
             .then(
                 QStringLiteral("region notice shown"), 5000,
-                []() { return shown(QStringLiteral("regionNoticeDialog")); },
+                []() { return shownAndActive(QStringLiteral("regionNoticeDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("regionNoticeDialog"), {QStringLiteral("OK")});
                     // Its one way out: the button quits.
                     click(item(QStringLiteral("regionNoticeDialog"),
                                QStringLiteral("regionOkButton")));
                 });
+    } else if (name == QLatin1String("convert")) {
+        buildConvertScenario(script, root);
+    } else if (name == QLatin1String("convertTiming")) {
+        buildConvertTimingScenario(script, root);
     } else {
         fail(QStringLiteral("unknown scenario ") + name);
     }
@@ -345,6 +720,27 @@ int main(int argc, char* argv[]) {
     Script script;
     buildScenario(scenario, script, engine.rootObjects().constFirst());
     script.start();
+
+    // Windows of other tests on this machine start their servers at the same time, and two
+    // servers may pick the same free port: the one that loses ends before its port line, and
+    // the window offers to try again. Do what a person would (a few times at most), except in
+    // the scenarios about a server that does not start.
+    QTimer retry;
+    int retries = 0;
+    if (scenario != QLatin1String("serverFailure") && scenario != QLatin1String("noPort")) {
+        QObject::connect(&retry, &QTimer::timeout, [&retries]() {
+            QQuickWindow* dialog = windowNamed(QStringLiteral("messageDialog"));
+            if (dialog == nullptr || !dialog->isVisible() ||
+                dialog->property("kind").toInt() != 2 || retries >= 3) {
+                return;
+            }
+            ++retries;
+            step(QStringLiteral("the server did not start, trying again: ") +
+                 dialog->property("detail").toString().simplified());
+            click(item(QStringLiteral("messageDialog"), QStringLiteral("messageSureButton")));
+        });
+        retry.start(100);
+    }
     const int result = QApplication::exec();
     QmlUtils::instance()->discardServerProcess();
     return result;

@@ -134,16 +134,19 @@ class DrivenWindow {
     }
     // Waits for the end; true when it ended by itself with status 0 and no scenario failure.
     bool finishedCleanly(int timeoutMs = 90000) {
-        // waitForFinished() says false for a process that has ended already.
-        const bool ended =
-            process.state() == QProcess::NotRunning || process.waitForFinished(timeoutMs);
-        collect();
-        if (ended) {
-            log += QStringLiteral("\n[exit status %1, code %2]")
-                       .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
-                                                                         : QStringLiteral("crash"))
-                       .arg(process.exitCode());
+        // waitForFinished() says false for a process that has ended already, and for one that
+        // crashed: look at the state afterwards.
+        if (process.state() != QProcess::NotRunning) {
+            process.waitForFinished(timeoutMs);
         }
+        collect();
+        const bool ended = process.state() == QProcess::NotRunning;
+        log += QStringLiteral("\n[%1, exit status %2, code %3, error %4]")
+                   .arg(ended ? QStringLiteral("ended") : QStringLiteral("still running"))
+                   .arg(process.exitStatus() == QProcess::NormalExit ? QStringLiteral("normal")
+                                                                     : QStringLiteral("crash"))
+                   .arg(process.exitCode())
+                   .arg(process.errorString());
         return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
                !log.contains(QStringLiteral("SMOKE FAIL"));
     }
@@ -166,6 +169,35 @@ QString writeScript(const QTemporaryDir& dir, const QByteArray& body) {
     file.close();
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
+}
+
+// A test video: a colour pattern and a tone of `seconds`, small and quick to make.
+bool makeVideo(const QString& path, int seconds) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"),
+                  QStringLiteral("error"),
+                  QStringLiteral("-y"),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("testsrc=size=160x90:rate=5:duration=%1").arg(seconds),
+                  QStringLiteral("-f"),
+                  QStringLiteral("lavfi"),
+                  QStringLiteral("-i"),
+                  QStringLiteral("sine=frequency=440:sample_rate=48000:duration=%1").arg(seconds),
+                  QStringLiteral("-c:v"),
+                  QStringLiteral("libx264"),
+                  QStringLiteral("-preset"),
+                  QStringLiteral("ultrafast"),
+                  QStringLiteral("-c:a"),
+                  QStringLiteral("aac"),
+                  QStringLiteral("-b:a"),
+                  QStringLiteral("96k"),
+                  QStringLiteral("-shortest"),
+                  path});
+    return ffmpeg.waitForFinished(120000) && ffmpeg.exitStatus() == QProcess::NormalExit &&
+           ffmpeg.exitCode() == 0 && QFile::exists(path);
 }
 
 }  // namespace
@@ -373,6 +405,57 @@ class SmokeTest : public QObject {
                                          QString::fromLatin1(dialog)),
                      qPrintable(window.log));
         }
+        QVERIFY(waitForNoServer());
+    }
+
+    // The Video to MP3 tool end to end with the real tovmar, ffmpeg and ffprobe: a 60 s video
+    // converted with HQ 320 Kbps and 44.1 KHz into a chosen folder, renamed when finished; a
+    // long one cancelled while it runs; drops with and without a non-video. Paths hold spaces,
+    // "#", "%" and non-ASCII characters.
+    void convertScreens() {
+        QTemporaryDir media;
+        QVERIFY(media.isValid());
+        const QString sources = media.filePath(QStringLiteral("src #1 100% été"));
+        const QString folder = media.filePath(QStringLiteral("out dir #2 50% ü"));
+        QVERIFY(QDir().mkpath(sources));
+        QVERIFY(QDir().mkpath(folder));
+        const QString source = sources + QStringLiteral("/clip #1 %20 été.mp4");
+        const QString longSource = sources + QStringLiteral("/long talk.mkv");
+        const QString other = sources + QStringLiteral("/notes.txt");
+        QVERIFY(makeVideo(source, 60));
+        QVERIFY(makeVideo(longSource, 600));
+        QFile notes(other);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("not a video\n");
+        notes.close();
+
+        DrivenWindow window(QStringLiteral("convert"), tovmarProgram(),
+                            {{QStringLiteral("VVD_CONVERT_SOURCE"), source},
+                             {QStringLiteral("VVD_CONVERT_LONG"), longSource},
+                             {QStringLiteral("VVD_CONVERT_OUT"), folder},
+                             {QStringLiteral("VVD_CONVERT_OTHER"), other}});
+        QVERIFY2(window.finishedCleanly(180000), qPrintable(window.log));
+        QVERIFY2(window.log.contains(QStringLiteral("SMOKE STEP progress seen")),
+                 qPrintable(window.log));
+
+        // The renamed MP3 lies in the chosen folder with the chosen bit rate and sample rate.
+        const QString renamed = folder + QStringLiteral("/renamed clip #1 été.mp3");
+        QVERIFY2(QFile::exists(renamed), qPrintable(window.log));
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/clip #1 %20 été.mp3")));
+        QProcess probe;
+        probe.start(
+            QStringLiteral("ffprobe"),
+            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+             QStringLiteral("a:0"), QStringLiteral("-show_entries"),
+             QStringLiteral("stream=codec_name,bit_rate,sample_rate"), QStringLiteral("-of"),
+             QStringLiteral("default=noprint_wrappers=1"), renamed});
+        QVERIFY(probe.waitForFinished(30000));
+        const QString facts = QString::fromUtf8(probe.readAllStandardOutput());
+        QVERIFY2(facts.contains(QStringLiteral("codec_name=mp3")), qPrintable(facts));
+        QVERIFY2(facts.contains(QStringLiteral("bit_rate=320000")), qPrintable(facts));
+        QVERIFY2(facts.contains(QStringLiteral("sample_rate=44100")), qPrintable(facts));
+        // The cancelled conversion left no finished file behind.
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/long talk.mp3")));
         QVERIFY(waitForNoServer());
     }
 

@@ -13,7 +13,12 @@ void step(const QString& name) {
 }
 
 [[noreturn]] void fail(const QString& why) {
-    std::fprintf(stderr, "SMOKE FAIL %s\n", qPrintable(why));
+    const QWindow* modal = QGuiApplication::modalWindow();
+    const QWindow* focus = QGuiApplication::focusWindow();
+    const QString where = QStringLiteral(" [modal window: %1, focus window: %2]")
+                              .arg(modal ? modal->objectName() : QStringLiteral("none"),
+                                   focus ? focus->objectName() : QStringLiteral("none"));
+    std::fprintf(stderr, "SMOKE FAIL %s%s\n", qPrintable(why), qPrintable(where));
     std::fflush(stderr);
     QmlUtils::instance()->stopExecutable();
     std::_Exit(3);

@@ -46,7 +46,7 @@ QString writeRecorderScript(const QString& dir, const QString& name, const QStri
 // The server binary under test (environment variable VVD_TOVMAR).
 QString tovmarProgram();
 
-// The access token the window would send: the machine token without braces.
+// The access token the window sends: this run's token (QmlUtils::generateUuid) without braces.
 QString machineTokenWithoutBraces();
 
 // Processes whose command line contains `needle` as one argument or inside one.

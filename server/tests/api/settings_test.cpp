@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
+#include <regex>
 #include <thread>
 
 #include "testSupport.h"
@@ -225,4 +228,158 @@ TEST(Database, AVersion100DatabaseIsMigrated) {
 
     restart(server);  // a migrated database is left alone
     EXPECT_NE(server.stdoutText().find("update db: no operation is required"), std::string::npos);
+}
+
+namespace {
+
+// The files beside `file` named "<file name>.damaged-<date>-<time>[-n]".
+std::vector<std::string> movedAside(const std::string& file) {
+    std::vector<std::string> found;
+    const std::filesystem::path path(file);
+    const std::regex dated(
+        std::regex_replace(path.filename().string(), std::regex(R"(\.)"), R"(\.)") +
+        R"(\.damaged-\d{8}-\d{6}(-\d+)?)");
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path())) {
+        if (std::regex_match(entry.path().filename().string(), dated)) {
+            found.push_back(entry.path().string());
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+TEST(Infos, AFileThatCannotBeReadIsMovedAsideAndANewOneMade) {
+    const std::string damaged[] = {"{\n  \"k\": 1,\n}\n", "[1, 2]\n", "",
+                                   "\x01\x02 not json",   "\"text\"", "{\"cut\": "};
+    for (const std::string& content : damaged) {
+        TovmarServer server;
+        std::filesystem::create_directories(server.dataDir());
+        const std::string file = server.dataDir() + "/infos.json";
+        writeFile(file, content);
+        ASSERT_TRUE(server.start()) << content;
+        auto aside = movedAside(file);
+        ASSERT_EQ(aside.size(), 1u) << content;
+        EXPECT_EQ(readFile(aside[0]), content);  // never deleted, never changed
+        EXPECT_EQ(readFile(file), "{}\n");
+        std::string out = server.stdoutText();
+        EXPECT_NE(out.find("infos.json cannot be read ("), std::string::npos) << out;
+        EXPECT_NE(out.find("moved to " + aside[0] + ", a new one is made"), std::string::npos)
+            << out;
+        EXPECT_EQ(server.commandText("saveInfo", {{"key", "k"}, {"value", 2}}),
+                  R"({"code":0,"msg":"success","data":{"value":2}})");
+        EXPECT_EQ(readFile(aside[0]), content);
+        restart(server);
+        EXPECT_EQ(server.commandText("saveInfo", {{"key", "k"}, {"type", "read"}}),
+                  R"({"code":0,"msg":"success","data":{"value":"2"}})");
+        EXPECT_EQ(movedAside(file).size(), 1u) << "a good file stays where it is";
+    }
+}
+
+TEST(Infos, DottedKeysReadBackAfterARestart) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    auto save = [&](const std::string& key, const json& value, const char* type = "write") {
+        return server.commandText("saveInfo", {{"key", key}, {"value", value}, {"type", type}});
+    };
+    EXPECT_EQ(save("window.width", 800), R"({"code":0,"msg":"success","data":{"value":800}})");
+    save("window.height", 600);
+    save("a.b.c", "deep");
+    save("top", json{{"x", 1}});
+    restart(server);
+    // As every key after a restart: the value in its text form.
+    EXPECT_EQ(save("window.width", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"800"}})");
+    EXPECT_EQ(save("window.height", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"600"}})");
+    EXPECT_EQ(save("a.b.c", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"deep"}})");
+    EXPECT_EQ(save("top", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"{\"x\":1}"}})");
+    // A write after the restart keeps the types of what the file already held.
+    save("window.width", 1024);
+    json file = json::parse(readFile(server.dataDir() + "/infos.json"));
+    EXPECT_EQ(file, json::parse(R"({"a":{"b":{"c":"deep"}},"top":{"x":1},)"
+                                R"("window":{"height":600,"width":1024}})"));
+    // A new value at a key replaces what lay below it.
+    save("window", "gone");
+    EXPECT_EQ(save("window.width", nullptr, "read"), R"({"code":0,"msg":"success","data":{}})");
+    restart(server);
+    EXPECT_EQ(save("window", nullptr, "read"),
+              R"({"code":0,"msg":"success","data":{"value":"gone"}})");
+    EXPECT_EQ(save("window.width", nullptr, "read"), R"({"code":0,"msg":"success","data":{}})");
+}
+
+TEST(Infos, LeftoversOfInterruptedWritesAreRemovedAtStart) {
+    TovmarServer server;
+    std::filesystem::create_directories(server.dataDir());
+    const std::string data = server.dataDir();
+    writeFile(data + "/infos.json", "{\"k\": 1}\n");
+    for (const char* leftover : {".infos.json.tmp-AbC123xy", ".infos.json.tmp-12345"}) {
+        writeFile(data + "/" + leftover, "{\"half\": ");
+    }
+    // Not ours to remove: other names, and a folder that happens to share the prefix.
+    writeFile(data + "/.other.json.tmp-AbC123xy", "x");
+    writeFile(data + "/infos.json.tmp-AbC123xy", "x");
+    std::filesystem::create_directories(data + "/.infos.json.tmp-folder");
+    ASSERT_TRUE(server.start());
+    EXPECT_FALSE(fileExists(data + "/.infos.json.tmp-AbC123xy"));
+    EXPECT_FALSE(fileExists(data + "/.infos.json.tmp-12345"));
+    EXPECT_TRUE(fileExists(data + "/.other.json.tmp-AbC123xy"));
+    EXPECT_TRUE(fileExists(data + "/infos.json.tmp-AbC123xy"));
+    EXPECT_TRUE(fileExists(data + "/.infos.json.tmp-folder"));
+    EXPECT_NE(server.stdoutText().find("removed " + data +
+                                       "/.infos.json.tmp-12345, left by an "
+                                       "interrupted write"),
+              std::string::npos)
+        << server.stdoutText();
+    EXPECT_EQ(server.commandText("saveInfo", {{"key", "k"}, {"type", "read"}}),
+              R"({"code":0,"msg":"success","data":{"value":"1"}})");
+}
+
+TEST(Database, ADamagedDatabaseIsMovedAsideAndTheServerStarts) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> damage;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [](const std::string& db) { writeFile(db, std::string(8192, 'x') + "not sqlite"); }},
+        {"damaged pages",
+         [](const std::string& db) {
+             // A real database whose second page (the first table) is overwritten.
+             std::string bytes = readFile(db);
+             ASSERT_GT(bytes.size(), 8192u);
+             for (size_t i = 4096; i < 8192; ++i) {
+                 bytes[i] = static_cast<char>(0xA5);
+             }
+             writeFile(db, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        TovmarServer server;
+        ASSERT_TRUE(server.start()) << c.name;
+        EXPECT_EQ(server.command("saveSetting", {{"config", {{"language", "it"}}}})["code"], 0);
+        server.signal(SIGTERM);
+        ASSERT_EQ(server.waitExit(), 0);
+        const std::string db = server.dataDir() + "/tovmar.db";
+        c.damage(db);
+        const std::string original = readFile(db);
+
+        ASSERT_TRUE(server.start()) << c.name << server.stdoutText();
+        auto aside = movedAside(db);
+        ASSERT_EQ(aside.size(), 1u) << c.name;
+        EXPECT_EQ(readFile(aside[0]), original) << c.name;
+        std::string out = server.stdoutText();
+        EXPECT_NE(out.find("tovmar.db cannot be read ("), std::string::npos) << out;
+        EXPECT_NE(out.find("moved " + db + " to " + aside[0] + ", a new one is made"),
+                  std::string::npos)
+            << out;
+        // A new database with the defaults, which stores again.
+        EXPECT_EQ(settingsOf(server)["language"], "") << c.name;
+        EXPECT_EQ(server.command("saveSetting", {{"config", {{"language", "fr"}}}})["code"], 0);
+        restart(server);
+        EXPECT_EQ(settingsOf(server)["language"], "fr") << c.name;
+        EXPECT_EQ(movedAside(db).size(), 1u) << c.name;
+    }
 }

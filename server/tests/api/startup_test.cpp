@@ -3,9 +3,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <regex>
+#include <set>
+#include <thread>
 
 #include "testSupport.h"
+
+using nlohmann::json;
 
 namespace {
 
@@ -189,4 +197,87 @@ TEST(Startup, TheTokenIsNeverLogged) {
                              readFile(server.dataDir() + "/tovmar.log") +
                              readFile(server.dataDir() + "/infos.json");
     EXPECT_EQ(everything.find(options.uuid), std::string::npos);
+}
+
+TEST(Startup, SimultaneousStartsAnnounceDistinctPortsEachHolds) {
+    // Twelve servers told the same first port at the same moment: each must announce a port it
+    // listens on itself, none may end for want of one.
+    constexpr int kServers = 12;
+    const int first = freePort();
+    std::vector<std::unique_ptr<TovmarServer>> servers;
+    for (int i = 0; i < kServers; ++i) {
+        TovmarServer::Options options;
+        options.uuid = "token-" + std::to_string(i);
+        options.startPort = first;
+        servers.push_back(std::make_unique<TovmarServer>(options));
+    }
+    std::vector<std::thread> starts;
+    std::atomic<int> started{0};
+    for (auto& server : servers) {
+        starts.emplace_back([&server, &started] { started += server->start() ? 1 : 0; });
+    }
+    for (auto& start : starts) {
+        start.join();
+    }
+    EXPECT_EQ(started, kServers);
+    std::set<int> ports;
+    for (auto& server : servers) {
+        ports.insert(server->port());
+        // The server on the announced port is this one: it knows this one's token.
+        EXPECT_EQ(server->command("getSetting")["code"], 0) << server->stdoutText();
+        EXPECT_TRUE(server->running());
+    }
+    EXPECT_EQ(ports.size(), static_cast<size_t>(kServers));
+}
+
+TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
+    struct Case {
+        const char* name;
+        bool passUuid;
+        std::optional<std::string> environment;
+        std::string accepted;  // the token that gets code 0; empty: none does
+    };
+    const Case cases[] = {
+        {"environment only", false, "env-token-0123456789abcdef", "env-token-0123456789abcdef"},
+        {"-uuid wins", true, "env-token-0123456789abcdef", "test-token"},
+        {"-uuid only", true, std::nullopt, "test-token"},
+        {"neither", false, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        TovmarServer::Options options;
+        options.passUuid = c.passUuid;
+        if (c.environment) {
+            options.env["TOVMAR_UUID"] = *c.environment;
+        }
+        // The version probe's yt-dlp writes down the environment it was given.
+        TovmarServer server(options);
+        const std::string seen = server.sandbox() + "/yt-dlp-environment";
+        writeFile(server.sandbox() + "/env-yt-dlp",
+                  "#!/bin/sh\nenv > '" + seen + "'\necho 2023.03.04\n");
+        std::filesystem::permissions(server.sandbox() + "/env-yt-dlp",
+                                     std::filesystem::perms::owner_all);
+        std::filesystem::remove(server.exeDir() + "/yt-dlp");
+        std::filesystem::create_symlink(server.sandbox() + "/env-yt-dlp",
+                                        server.exeDir() + "/yt-dlp");
+        ASSERT_TRUE(server.start()) << c.name << server.stdoutText();
+        for (const std::string& token :
+             {std::string("test-token"), std::string("env-token-0123456789abcdef")}) {
+            HttpResult reply = server.post(json{{"uuid", token}, {"cmd", "getSetting"}});
+            EXPECT_EQ(reply.status, token == c.accepted ? 200 : 403) << c.name << " " << token;
+        }
+        ASSERT_TRUE(waitFor([&] { return fileExists(seen); })) << c.name;
+        ASSERT_TRUE(waitFor([&] { return readFile(seen).find("PATH=") != std::string::npos; }));
+        // No tool inherits the token, and it is not on the command line.
+        EXPECT_EQ(readFile(seen).find("TOVMAR_UUID"), std::string::npos) << c.name;
+        if (c.environment && !c.passUuid) {
+            std::string cmdline = readFile("/proc/" + std::to_string(server.pid()) + "/cmdline");
+            EXPECT_EQ(cmdline.find(*c.environment), std::string::npos) << c.name;
+            server.signal(SIGTERM);
+            ASSERT_EQ(server.waitExit(), 0);
+            EXPECT_EQ((server.stdoutText() + server.stderrText() +
+                       readFile(server.dataDir() + "/tovmar.log"))
+                          .find(*c.environment),
+                      std::string::npos);
+        }
+    }
 }

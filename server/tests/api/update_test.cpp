@@ -16,6 +16,7 @@
 
 #include "process.h"
 #include "testSupport.h"
+#include "utils.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -259,7 +260,10 @@ TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
     EXPECT_EQ(requests[0]["method"], "POST");
     EXPECT_EQ(requests[0]["path"], kCheckPath);
     EXPECT_EQ(requests[0]["contentType"], "application/json");
-    EXPECT_EQ(requests[0]["body"], R"({"uid":"test-token","code":"1.8.2","os":"windows"})");
+    // The service knows the machine by its machine id, never by this run's access token.
+    const std::string machine = machineIdentity();
+    EXPECT_EQ(machine.size(), 36u);
+    EXPECT_EQ(requests[0]["body"], R"({"uid":")" + machine + R"(","code":"1.8.2","os":"windows"})");
 
     std::string log = s.server->stdoutText();
     EXPECT_NE(log.find("url: " + service.url(kCheckPath) + ", key = check_update\n"),

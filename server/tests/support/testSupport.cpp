@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +79,46 @@ int freePort() {
     return port;
 }
 
+int connectLocal(int port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        return -1;
+    }
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool closedByPeer(int fd, std::chrono::milliseconds timeout) {
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0) {
+            return false;
+        }
+        if (ready == 0) {
+            continue;
+        }
+        char buffer[4096];
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            return true;
+        }
+    }
+}
+
 namespace {
 
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
@@ -147,9 +189,10 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     fs::create_directories(homeDir_);
     // A copy, not a link: the server finds its tools beside its own resolved path.
     std::error_code ec;
-    fs::create_hard_link(TOVMAR_BINARY, exeDir_ + "/tovmar", ec);
+    const std::string binary = options_.binary.empty() ? TOVMAR_BINARY : options_.binary;
+    fs::create_hard_link(binary, exeDir_ + "/tovmar", ec);
     if (ec) {
-        fs::copy_file(TOVMAR_BINARY, exeDir_ + "/tovmar");
+        fs::copy_file(binary, exeDir_ + "/tovmar");
     }
     if (options_.withConfig) {
         writeFile(exeDir_ + "/config.json", options_.configJson);
@@ -193,7 +236,10 @@ bool TovmarServer::start(bool waitReady) {
 
 bool TovmarServer::startOnce(bool waitReady) {
     port_ = options_.startPort.value_or(freePort());
-    std::vector<std::string> args = {exeDir_ + "/tovmar", "-uuid=" + options_.uuid};
+    std::vector<std::string> args = {exeDir_ + "/tovmar"};
+    if (options_.passUuid) {
+        args.push_back("-uuid=" + options_.uuid);
+    }
     if (!options_.omitPort) {
         args.push_back("-port=" + std::to_string(port_));
     }
@@ -242,6 +288,13 @@ bool TovmarServer::startOnce(bool waitReady) {
         ::dup2(e, 2);
         if (::chdir(cwd.c_str()) != 0) {
             ::_exit(126);
+        }
+        if (options_.descriptorLimit) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(*options_.descriptorLimit);
+            if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+                ::_exit(125);
+            }
         }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);

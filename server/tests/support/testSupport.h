@@ -37,6 +37,13 @@ void writeFile(const std::string& path, const std::string& content);
 // A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
 [[nodiscard]] int freePort();
 
+// A TCP connection to 127.0.0.1:port that the test drives by hand (slow senders, idle
+// connections); -1 when it could not be made. Closed with ::close.
+[[nodiscard]] int connectLocal(int port);
+// Whether the server has closed `fd`: waits up to `timeout` for the end of the stream (or a
+// reset), discarding whatever else arrives.
+[[nodiscard]] bool closedByPeer(int fd, std::chrono::milliseconds timeout);
+
 struct HttpResult {
     long status = 0;  // 0 when no reply came
     std::string body;
@@ -68,6 +75,10 @@ class TovmarServer {
         std::map<std::string, std::string> env;
         bool passPath = true;   // give -path=<data folder>
         bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
+        bool passUuid = true;   // give -uuid=<uuid> (else the token may come from env)
+        std::string binary;     // the program to run; default: the tovmar of this build
+        // Soft and hard limit of open descriptors for the server (none: the test's own).
+        std::optional<uint64_t> descriptorLimit;
     };
 
     TovmarServer();
@@ -80,6 +91,7 @@ class TovmarServer {
     // Returns false when it did not come.
     bool start(bool waitReady = true);
     [[nodiscard]] int port() const { return port_; }
+    [[nodiscard]] int pid() const { return pid_; }
 
     [[nodiscard]] HttpResult post(const std::string& body) const;
     [[nodiscard]] HttpResult post(const nlohmann::json& body) const;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "testSupport.h"
@@ -15,7 +20,8 @@ struct RunningServer {
     int port = freePort();
     std::thread loop;
 
-    RunningServer(HttpHandler handler, size_t limit) : server(std::move(handler), limit) {
+    RunningServer(HttpHandler handler, size_t limit, HttpLimits limits = {})
+        : server(std::move(handler), limit, limits) {
         EXPECT_FALSE(server.listen(port));
         loop = std::thread([this] { server.serve(); });
     }
@@ -113,4 +119,184 @@ TEST(HttpServer, ListensOnLoopbackOnly) {
         }
     }
     EXPECT_GE(found, 1);
+}
+
+namespace {
+
+HttpResponse echo(const std::string& body, bool) {
+    return {200, "echo:" + body, nullptr};
+}
+
+const char kRequest[] = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\nhi";
+
+bool sendText(int fd, const std::string& text) {
+    return ::send(fd, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
+}
+
+// Reads one whole response to kRequest ("echo:hi" at its end).
+bool readEcho(int fd) {
+    std::string got;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    char buffer[1024];
+    while (got.find("echo:hi") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline) {
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n == 0) {
+            return false;
+        }
+        if (n > 0) {
+            got.append(buffer, static_cast<size_t>(n));
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    return got.find("echo:hi") != std::string::npos;
+}
+
+HttpLimits shortLimits() {
+    HttpLimits limits;
+    limits.idleTimeout = std::chrono::milliseconds(400);
+    limits.headerTimeout = std::chrono::milliseconds(400);
+    limits.bodyTimeout = std::chrono::milliseconds(400);
+    return limits;
+}
+
+}  // namespace
+
+TEST(HttpServer, TimeLimitsCloseIdleAndSlowConnections) {
+    RunningServer running(echo, 1024, shortLimits());
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        std::function<void(int fd)> behave;  // what the client does before waiting
+    };
+    const Case cases[] = {
+        {"never sends a byte", [](int) {}},
+        {"idle after a keep-alive request",
+         [](int fd) {
+             ASSERT_TRUE(sendText(fd, kRequest));
+             ASSERT_TRUE(readEcho(fd));
+         }},
+        {"half a header", [](int fd) { ASSERT_TRUE(sendText(fd, "POST / HTTP/1.1\r\nHo")); }},
+        {"half a body",
+         [](int fd) {
+             ASSERT_TRUE(sendText(fd, "POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 9\r\n\r\nab"));
+         }},
+    };
+    for (const Case& c : cases) {
+        int fd = connectLocal(running.port);
+        ASSERT_GE(fd, 0);
+        c.behave(fd);
+        auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(closedByPeer(fd, std::chrono::seconds(3))) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, milliseconds(1500)) << c.name;
+        ::close(fd);
+    }
+    // A header that trickles in byte by byte, each byte well within any per-read limit, still
+    // ends at the header deadline.
+    int fd = connectLocal(running.port);
+    ASSERT_GE(fd, 0);
+    auto started = std::chrono::steady_clock::now();
+    bool closed = false;
+    const std::string header = "POST / HTTP/1.1\r\nX-Long-Header: " + std::string(200, 'a');
+    for (size_t i = 0; i < header.size() && !closed; ++i) {
+        closed = !sendText(fd, header.substr(i, 1)) || closedByPeer(fd, milliseconds(50));
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, milliseconds(1500));
+    ::close(fd);
+    EXPECT_TRUE(waitFor([&] { return running.server.openConnections() == 0; }));
+    EXPECT_EQ(httpRequest(running.port, "still").body, "echo:still");
+}
+
+TEST(HttpServer, AtTheCapTheLongestWaitingConnectionMakesRoom) {
+    HttpLimits limits;
+    limits.maxConnections = 4;
+    RunningServer running(echo, 1024, limits);
+    std::vector<int> idle;
+    for (int i = 0; i < 4; ++i) {
+        idle.push_back(connectLocal(running.port));
+        ASSERT_TRUE(waitFor([&] { return running.server.openConnections() == idle.size(); }));
+    }
+    // A fifth connection closes the first idle one and is served.
+    int fd = connectLocal(running.port);
+    ASSERT_TRUE(sendText(fd, kRequest));
+    EXPECT_TRUE(readEcho(fd));
+    EXPECT_TRUE(closedByPeer(idle[0], std::chrono::seconds(2)));
+    EXPECT_LE(running.server.openConnections(), 4u);
+    // The others stay open and are served.
+    for (size_t i = 1; i < idle.size(); ++i) {
+        ASSERT_TRUE(sendText(idle[i], kRequest));
+        EXPECT_TRUE(readEcho(idle[i])) << i;
+    }
+    for (int open : idle) {
+        ::close(open);
+    }
+    ::close(fd);
+}
+
+TEST(HttpServer, WithEveryConnectionBusyNewOnesWaitTheirTurn) {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool release = false;
+    std::atomic<int> inside{0};
+    HttpLimits limits;
+    limits.maxConnections = 2;
+    RunningServer running(
+        [&](const std::string& body, bool) -> HttpResponse {
+            if (body == "block") {
+                ++inside;
+                std::unique_lock lock(mu);
+                cv.wait(lock, [&] { return release; });
+            }
+            return {200, "done:" + body, nullptr};
+        },
+        1024, limits);
+    HttpResult blocked[2];
+    std::thread clients[2];
+    for (int i = 0; i < 2; ++i) {
+        clients[i] = std::thread([&, i] { blocked[i] = httpRequest(running.port, "block"); });
+    }
+    ASSERT_TRUE(waitFor([&] { return inside == 2; }));
+    // A third client is neither refused nor allowed to evict a request in progress: it waits
+    // until one ends.
+    HttpResult third;
+    std::atomic<bool> answered{false};
+    std::thread late([&] {
+        third = httpRequest(running.port, "late");
+        answered = true;
+    });
+    EXPECT_FALSE(waitFor([&] { return answered.load(); }, std::chrono::milliseconds(300)));
+    {
+        std::lock_guard lock(mu);
+        release = true;
+    }
+    cv.notify_all();
+    late.join();
+    for (auto& client : clients) {
+        client.join();
+    }
+    EXPECT_EQ(third.body, "done:late");
+    EXPECT_EQ(blocked[0].body, "done:block");
+    EXPECT_EQ(blocked[1].body, "done:block");
+}
+
+TEST(HttpServer, ATakenPortIsReportedAsInUse) {
+    RunningServer running(echo, 16);
+    HttpServer second(echo, 16);
+    bool inUse = false;
+    EXPECT_TRUE(second.listen(running.port, &inUse));
+    EXPECT_TRUE(inUse);
+    EXPECT_TRUE(second.listen(65536, &inUse));
+    EXPECT_FALSE(inUse);
+}
+
+TEST(HttpServer, ConnectionCapLeavesAReserveOfDescriptors) {
+    const std::pair<uint64_t, size_t> cases[] = {
+        {1024, 896}, {4096, 3584}, {20000, 16384}, {256, 160}, {100, 25}, {8, 2}, {1, 1},
+    };
+    for (const auto& [limit, cap] : cases) {
+        EXPECT_EQ(connectionCap(limit), cap) << limit;
+    }
+    EXPECT_EQ(connectionCap(UINT64_MAX), 16384u);
 }

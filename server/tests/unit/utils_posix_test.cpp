@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <set>
+
+#include "process.h"
 #include "testSupport.h"
 #include "utils.h"
 
@@ -88,4 +93,79 @@ TEST(Platform, CreateFoldersMakesParentsAndFailsOnAFile) {
     writeFile(dir.file("plain"), "x");
     EXPECT_TRUE(createFolders(dir.file("plain/sub"), 0766));
     EXPECT_TRUE(createFolders("", 0766));
+}
+
+TEST(Platform, MachineIdentityInTheWindowsForm) {
+    struct Case {
+        std::string id;
+        std::string fallback;
+        std::string expected;
+    };
+    const Case cases[] = {
+        // Linux: 32 bare digits (any case, a line end after them).
+        {"0f8fad5bd9cb469fa16570867728950e\n", "x", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        {"0F8FAD5BD9CB469FA16570867728950E", "x", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        // Windows: a UUID text, with or without braces.
+        {"{0F8FAD5B-D9CB-469F-A165-70867728950E}", "x", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        {"0f8fad5b-d9cb-469f-a165-70867728950e", "x", "0f8fad5b-d9cb-469f-a165-70867728950e"},
+        // Nothing usable: the first 16 bytes of the SHA-1 of the fallback text.
+        // SHA-1("abc") = a9993e364706816aba3e25717850c26c9cd0d89d
+        {"", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        {"not-an-id", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        {"0f8fad5bd9cb469fa16570867728950", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        {"00000000000000000000000000000000", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        {"0f8fad5b-d9cb-469f-a165_70867728950e", "abc", "a9993e36-4706-816a-ba3e-25717850c26c"},
+        // The window's own cases give the same identities.
+        {"0123456789abcdef0123456789ABCDEF\n", "a-b-c-d-e", "01234567-89ab-cdef-0123-456789abcdef"},
+        {"zz23456789abcdef0123456789abcdef", "a-b-c-d-e", "8750d645-2904-f72c-6aed-e8e640c63dbd"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(machineIdentityFrom(c.id, c.fallback), c.expected) << c.id;
+    }
+    // This machine's id, as /etc/machine-id holds it, with the dashes put in.
+    std::string id = readFile("/etc/machine-id").substr(0, 32);
+    if (id.size() == 32 && readFile("/var/lib/dbus/machine-id").substr(0, 32) == id) {
+        EXPECT_EQ(machineIdentity(), id.substr(0, 8) + "-" + id.substr(8, 4) + "-" +
+                                         id.substr(12, 4) + "-" + id.substr(16, 4) + "-" +
+                                         id.substr(20));
+    }
+}
+
+TEST(Platform, MoveAsideKeepsTheFileUnderADatedNameAndNeverReplacesOne) {
+    TempDir dir;
+    const std::string file = dir.file("store.json");
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        writeFile(file, "content " + std::to_string(i));
+        auto moved = moveAside(file);
+        ASSERT_FALSE(moved.error) << moved.error->message;
+        EXPECT_FALSE(fileExists(file));
+        EXPECT_EQ(readFile(moved.value), "content " + std::to_string(i));
+        names.push_back(moved.value);
+    }
+    // Within one second the names differ by a number; earlier files are untouched.
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(readFile(names[static_cast<size_t>(i)]), "content " + std::to_string(i));
+        EXPECT_EQ(names[static_cast<size_t>(i)].rfind(file + ".damaged-", 0), 0u);
+    }
+    EXPECT_TRUE(moveAside(dir.file("missing")).error);
+}
+
+TEST(Platform, RaisingTheDescriptorLimitTakesTheHardLimit) {
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = std::min<rlim_t>(before.rlim_max, 256);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    uint64_t limit = raiseDescriptorLimit();
+    rlimit after{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &after), 0);
+    EXPECT_EQ(after.rlim_cur, before.rlim_max);
+    EXPECT_EQ(limit, before.rlim_max == RLIM_INFINITY ? UINT64_MAX : before.rlim_max);
+    // The tools get the limit the server was started with.
+    Process shell("/bin/sh", {"-c", "ulimit -Sn"}, ProcessOutput::Capture);
+    ASSERT_FALSE(shell.run());
+    EXPECT_EQ(shell.output(), std::to_string(lowered.rlim_cur) + "\n");
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
 }
