@@ -19,7 +19,7 @@ const QString kDefaultAction = QStringLiteral("default");
 DesktopNotifier::DesktopNotifier(QObject* parent)
     : QObject(parent),
       appName_(QStringLiteral("Valdrin Video Downloader")),
-      iconName_(QStringLiteral("valdrin-video-downloader")) {}
+      iconName_(QStringLiteral("example.orlaxis.ValdrinVideoDownloader")) {}
 
 DesktopNotifier::~DesktopNotifier() = default;
 

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+// The icon and the desktop entry named in each notification are the installed desktop entry's
+// (iconName, by default the application id).
 class DesktopNotifier : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString appName READ appName WRITE setAppName NOTIFY appNameChanged)

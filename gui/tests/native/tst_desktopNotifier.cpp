@@ -70,6 +70,9 @@ void TstDesktopNotifier::sendsAndComesBackOnClick() {
     const NotificationsStandIn::Call& done = standIn->calls.at(0);
     QCOMPARE(done.app, QStringLiteral("Valdrin Video Downloader"));
     QCOMPARE(done.replaces, 0u);
+    QCOMPARE(done.icon, QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
+    QCOMPARE(done.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
     QCOMPARE(done.summary, QStringLiteral("Download finished"));
     QCOMPARE(done.body, QStringLiteral("Tom &amp; &lt;Jerry&gt;.mp3"));
     QCOMPARE(done.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Show")}));
