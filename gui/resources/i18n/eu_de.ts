@@ -358,19 +358,19 @@
         <translation>URLs einfügen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Möchtest du wirklich ALLE Downloads löschen?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Möchtest du diesen Download wirklich aus der Liste löschen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Möchtest du wirklich ALLE Downloads löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>Möchtest du wirklich ALLE Einträge aus der Liste der fertigen Downloads entfernen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>Möchtest du diesen Eintrag wirklich aus der Liste der fertigen Downloads entfernen?</translation>
     </message>
 </context>

@@ -358,20 +358,20 @@
         <translation>Paste URLs</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Are you sure you want to delete ALL download task ?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Are you sure you want to delete this download task from the list?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
-        <translation>Are you sure you want to clear ALL items from the finished list ?</translation>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Are you sure you want to delete ALL download tasks?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
-        <translation>Are you sure you want to clear this item from the finished list ?</translation>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Are you sure you want to clear ALL items from the finished list?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Are you sure you want to clear this item from the finished list?</translation>
     </message>
 </context>
 <context>

@@ -358,19 +358,19 @@
         <translation>Pegar URL</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>¿Seguro que quieres eliminar TODAS las descargas?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>¿Seguro que quieres eliminar esta descarga de la lista?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>¿Seguro que quieres eliminar TODAS las descargas?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>¿Seguro que quieres quitar TODOS los elementos de la lista de completados?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>¿Seguro que quieres quitar este elemento de la lista de completados?</translation>
     </message>
 </context>

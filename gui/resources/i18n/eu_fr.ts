@@ -358,19 +358,19 @@
         <translation>Coller des URL</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Voulez-vous vraiment supprimer TOUS les téléchargements ?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Voulez-vous vraiment retirer ce téléchargement de la liste ?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les téléchargements ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>Voulez-vous vraiment retirer TOUS les éléments de la liste des terminés ?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>Voulez-vous vraiment retirer cet élément de la liste des terminés ?</translation>
     </message>
 </context>

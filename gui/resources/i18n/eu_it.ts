@@ -358,19 +358,19 @@
         <translation>Incolla URL</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Vuoi davvero eliminare TUTTI i download?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Vuoi davvero eliminare questo download dall’elenco?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Vuoi davvero eliminare TUTTI i download?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>Vuoi davvero rimuovere TUTTI gli elementi dall’elenco dei completati?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>Vuoi davvero rimuovere questo elemento dall’elenco dei completati?</translation>
     </message>
 </context>

@@ -358,19 +358,19 @@
         <translation>URLを貼り付け</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>すべてのダウンロードを削除しますか？</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>このダウンロードを一覧から削除しますか？</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>すべてのダウンロードを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>完了リストのすべての項目を消去しますか？</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>この項目を完了リストから消去しますか？</translation>
     </message>
 </context>

@@ -358,19 +358,19 @@
         <translation>URL 붙여넣기</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>모든 다운로드 작업을 삭제할까요?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>이 다운로드 작업을 목록에서 삭제할까요?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>모든 다운로드 작업을 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>완료 목록의 모든 항목을 지울까요?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>완료 목록에서 이 항목을 지울까요?</translation>
     </message>
 </context>

@@ -358,19 +358,19 @@
         <translation>URL&apos;s plakken</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Weet je zeker dat je ALLE downloads wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Weet je zeker dat je deze download uit de lijst wilt verwijderen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Weet je zeker dat je ALLE downloads wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>Weet je zeker dat je ALLE items uit de lijst met voltooide downloads wilt verwijderen?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>Weet je zeker dat je dit item uit de lijst met voltooide downloads wilt verwijderen?</translation>
     </message>
 </context>

@@ -358,19 +358,19 @@
         <translation>Colar URLs</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>Tem certeza de que deseja excluir TODOS os downloads?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>Tem certeza de que deseja excluir este download da lista?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Tem certeza de que deseja excluir TODOS os downloads?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>Tem certeza de que deseja remover TODOS os itens da lista de concluídos?</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>Tem certeza de que deseja remover este item da lista de concluídos?</translation>
     </message>
 </context>

@@ -358,19 +358,19 @@
         <translation>貼上網址</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete ALL download task ?</source>
-        <translation>確定要刪除所有下載工作嗎？</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete this download task from the list?</source>
         <translation>確定要從清單中刪除這個下載工作嗎？</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear ALL items from the finished list ?</source>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>確定要刪除所有下載工作嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
         <translation>確定要清除已完成清單中的所有項目嗎？</translation>
     </message>
     <message>
-        <source>Are you sure you want to clear this item from the finished list ?</source>
+        <source>Are you sure you want to clear this item from the finished list?</source>
         <translation>確定要從已完成清單中清除這個項目嗎？</translation>
     </message>
 </context>

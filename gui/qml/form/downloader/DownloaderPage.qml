@@ -434,7 +434,7 @@ WRectangle {
             list: downloadingList
             formatSize: page.formatSize
             onPasteRequested: page.openPaste(false, "")
-            onClearAllRequested: page.askDelete(0, "", qsTr("Are you sure you want to delete ALL download task ?"))
+            onClearAllRequested: page.askDelete(0, "", qsTr("Are you sure you want to delete ALL download tasks?"))
             onAllToggled: function (resume) {
                 if (resume) {
                     net.resumeDownload([], true, function () {}, page.reloadOnSuccess);
@@ -459,11 +459,11 @@ WRectangle {
             formatSize: page.formatSize
             formatDate: page.formatDate
             onVisibleChanged: if (visible) page.loadFinished()
-            onClearAllRequested: page.askDelete(2, "", qsTr("Are you sure you want to clear ALL items from the finished list ?"))
+            onClearAllRequested: page.askDelete(2, "", qsTr("Are you sure you want to clear ALL items from the finished list?"))
             onOpenRequested: function (index) { page.openFinished(index, false); }
             onShowRequested: function (index) { page.openFinished(index, true); }
             onDeleteRequested: function (taskId) {
-                page.askDelete(3, taskId, qsTr("Are you sure you want to clear this item from the finished list ?"));
+                page.askDelete(3, taskId, qsTr("Are you sure you want to clear this item from the finished list?"));
             }
             onRenameConfirmed: function (taskId, text) { page.renameFinished(taskId, text); }
         }
