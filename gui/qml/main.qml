@@ -5,11 +5,13 @@ import QtQuick 2.15
 import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import Toou2D 1.0
+import Valdrin 1.0
 import "manage"
 import "form"
 import "dialog"
 import "widget"
 import "form/windowFunctions.js" as WindowFunctions
+import "dialog/UpdateRules.js" as UpdateRules
 
 ApplicationWindow {
     id: _root_window_
@@ -43,8 +45,13 @@ ApplicationWindow {
     // What tovmar printed when it could not start, kept until the window is shown.
     property string pendingServerFailure: ""
     property bool leaving: false
+    // What the last automatic update check did: "newVersion", "component" or "none".
+    property string lastUpdateAction: ""
     // Dialogs that are open over the dimming mask.
     property var openDialogs: []
+
+    // The request layer, for the dialogs and helpers that take it by property.
+    readonly property var requests: netManage
 
     readonly property string shutdownNotice: qsTr("Please note: \"Auto shutdown on completion\" is enabled. Your computer will automatically shut down after the download is complete.")
 
@@ -82,7 +89,11 @@ ApplicationWindow {
         id: world
         objectName: "themeWorld"
         appThemePaths: ["qrc:/themes/"]
-        appStartupTheme: _root_window_.defaultAppStartupTheme
+        // The theme the user chose, read from the window's own settings before the first
+        // frame (the splash); Appearance.theme follows the choice, the settings dialog's
+        // preview and, for "System", the desktop.
+        appStartupTheme: Appearance.theme
+        theme: Appearance.theme
     }
 
     NetManage {
@@ -207,14 +218,52 @@ ApplicationWindow {
         }
     }
 
-    // Opens the settings dialog (filled in by the settings screens).
     function openSettingsDialog() {
-        console.log("settings requested");
+        var dialog = settingsDialog.get();
+        dialog.init();
+        showDialog(dialog);
     }
 
-    // Asks whether a newer version exists (filled in by the update screens).
+    // The automatic update check. It runs once the main window is shown (a dialog over the
+    // splash would be lost behind it); before the server's port is known nothing is sent, and
+    // the port's announcement runs it again.
     function checkForUpdates() {
-        console.log("update check requested");
+        if (!initialized) {
+            return;
+        }
+        updateChecker.run();
+    }
+
+    // What the automatic check found: a newer program, or (with "ytdlp-force") a newer yt-dlp
+    // when the tool folder can take it.
+    function onUpdateCheckFinished(ignored, data) {
+        ignoreVersion = ignored;
+        var newVersion = newVersionDialog.created && newVersionDialog.instance.visible;
+        var component = componentUpdateDialog.created && componentUpdateDialog.instance.visible;
+        if (newVersion || component) {
+            return;
+        }
+        var action = UpdateRules.automaticAction(
+                    appVersion, ignored, data, UpdateRules.installedYtdlp(data, ytdlpVersion),
+                    qmlUtils.canReplaceTools());
+        lastUpdateAction = action === "" ? "none" : action;
+        console.log("update check: " + lastUpdateAction);
+        if (action === "newVersion") {
+            var dialog = newVersionDialog.get();
+            dialog.init(appVersion, data.version, data.url, data.description, data.force);
+            showDialog(dialog);
+        } else if (action === "component") {
+            var update = componentUpdateDialog.get();
+            showDialog(update);
+            update.init();
+        }
+    }
+
+    UpdateChecker {
+        id: updateChecker
+        netManage: _root_window_.requests
+        appVersion: _root_window_.appVersion
+        onFinished: _root_window_.onUpdateCheckFinished(ignoredVersion, data)
     }
 
     // The language name the translator takes for a stored language code; English for codes
@@ -330,6 +379,13 @@ ApplicationWindow {
                 }
             });
             saveInfo("InstagramCookie", "", "save");
+            // The theme saved with the server's information wins over the window's own copy.
+            netManage.saveInfo("theme", "", "read", function () {}, function (reply) {
+                if (reply !== "error" && reply.code === 0 && reply.data
+                        && reply.data.value !== undefined && reply.data.value !== null) {
+                    Appearance.adoptStoredChoice(String(reply.data.value));
+                }
+            });
             if (qmlUtils.isChinaLanguage() && qmlUtils.isChinaTimeZone()) {
                 regionTimer.start();
             } else {
@@ -400,6 +456,41 @@ ApplicationWindow {
         parentWindow: _root_window_
         component: Component {
             DeleteConfirmDialog {}
+        }
+    }
+
+    LazyDialog {
+        id: settingsDialog
+        objectName: "settingsDialogHolder"
+        parentWindow: _root_window_
+        component: Component {
+            SettingsDialog {
+                netManage: _root_window_.requests
+                rootWindow: _root_window_
+                onShutdownChosen: _root_window_.setShutdown(show)
+            }
+        }
+    }
+
+    LazyDialog {
+        id: newVersionDialog
+        objectName: "newVersionDialogHolder"
+        parentWindow: _root_window_
+        component: Component {
+            NewVersionDialog {
+                infoStore: _root_window_.requests
+            }
+        }
+    }
+
+    LazyDialog {
+        id: componentUpdateDialog
+        objectName: "componentUpdateDialogHolder"
+        parentWindow: _root_window_
+        component: Component {
+            ComponentUpdateDialog {
+                netManage: _root_window_.requests
+            }
         }
     }
 

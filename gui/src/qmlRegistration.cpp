@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include "appearance.h"
 #include "convertFinishedList.h"
 #include "convertingList.h"
 #include "desktopNotifier.h"
@@ -67,6 +68,13 @@ void registerQmlTypes(QQmlEngine& engine) {
     registerApplicationFonts();
     Toou2D::create(&engine);
     registerModelTypes();
+    static const bool appearanceRegistered = [] {
+        qmlRegisterSingletonType<Appearance>(
+            "Valdrin", 1, 0, "Appearance",
+            [](QQmlEngine*, QJSEngine*) -> QObject* { return Appearance::instance(); });
+        return true;
+    }();
+    Q_UNUSED(appearanceRegistered)
 
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());

@@ -9,7 +9,8 @@ class QQmlEngine;
 // The application font's size in pixels (explicit, so that every platform draws alike).
 constexpr int kApplicationFontPixelSize = 14;
 
-// Registers the native QML types (once per process) and gives `engine` the context properties
+// Registers the native QML types (once per process: the theme kit "Toou2D" 1.0 and the
+// singleton Appearance of "Valdrin" 1.0) and gives `engine` the context properties
 // "qmlUtils" and "translator"; the two process-wide objects then work with this engine (the
 // translator retranslates it, qmlUtils clears its component cache before a restart). The first
 // call also registers the fonts (registerApplicationFonts): before any document is loaded.

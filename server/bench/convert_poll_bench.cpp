@@ -1,149 +1,182 @@
-// getConvert while 10 conversions run: how long one poll takes, and what running its probes
-// side by side gains over running them one after another. In-process: the real Converter, the
-// real ffmpeg and ffprobe, a database in a temporary folder.
-#include <algorithm>
-#include <chrono>
+// The conversion lists under load, through the real tovmar with the real ffmpeg and ffprobe:
+// - getConvert while 10 conversions run (target < 10 ms);
+// - getConvert over 200 unfinished tasks whose sources have no picture (target < 20 ms);
+// - getSetting p99 while another client polls getConvert every 100 ms (target < 5 ms).
+// Also the server's threads during the polls. TOVMAR_TEST_BINARY runs it against another
+// build, for figures before and after a change.
+// Usage: bench_convert_poll [polls]
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "configInfo.h"
-#include "converter.h"
-#include "db.h"
-#include "debuger.h"
+#include "benchStats.h"
+#include "convertServer.h"
 #include "mediaFixtures.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using nlohmann::json;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+int threadsOf(int pid) {
+    std::string status = readFile("/proc/" + std::to_string(pid) + "/status");
+    size_t at = status.find("Threads:");
+    return at == std::string::npos ? 0 : std::atoi(status.c_str() + at + 8);
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
-
-// The temporary outputs being written in `folder`.
-std::vector<std::string> temporaryOutputs(const std::string& folder) {
-    std::vector<std::string> outputs;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        std::string name = entry.path().filename().string();
-        if (name.size() > 9 && name.compare(name.size() - 9, 9, "-temp.mp3") == 0) {
-            outputs.push_back(entry.path().string());
+// The server's child processes that are ffprobe, at this moment.
+int probesOf(int pid) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::string stat = readFile(entry.path().string() + "/stat");
+        size_t close = stat.rfind(')');
+        if (close == std::string::npos || stat.find("(ffprobe)") == std::string::npos) {
+            continue;
+        }
+        int parent = 0;
+        char state = 0;
+        if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) == 2 &&
+            parent == pid) {
+            ++n;
         }
     }
-    return outputs;
+    return n;
+}
+
+struct Polls {
+    std::vector<double> millis;
+    int maxThreads = 0;
+    int maxProbes = 0;
+};
+
+Polls poll(ConvertServer& server, int count, std::chrono::milliseconds interval) {
+    Polls polls;
+    std::atomic<bool> done{false};
+    std::thread watcher([&] {
+        while (!done) {
+            polls.maxThreads = std::max(polls.maxThreads, threadsOf(server.pid()));
+            polls.maxProbes = std::max(polls.maxProbes, probesOf(server.pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        json list;
+        polls.millis.push_back(millisecondsOf([&] { list = server.unfinished(); }));
+        if (!list.is_array()) {
+            std::fprintf(stderr, "getConvert failed: %s\n", server.lastReply.dump().c_str());
+            std::exit(1);
+        }
+        std::this_thread::sleep_for(interval);
+    }
+    done = true;
+    watcher.join();
+    return polls;
+}
+
+void print(const char* what, const Polls& polls, const char* target) {
+    std::printf("  %-44s median %8.1f ms  p90 %8.1f ms  threads <= %d  ffprobe <= %d   %s\n", what,
+                median(polls.millis), percentile(polls.millis, 0.9), polls.maxThreads,
+                polls.maxProbes, target);
+}
+
+TovmarServer::Options options() {
+    TovmarServer::Options o;
+    o.extraArgs = {"-debug=false"};
+    return o;
 }
 
 }  // namespace
 
-int main() {
-    constexpr int kTasks = 10;
-    TempDir data;
+int main(int argc, char** argv) {
+    int count = argc > 1 ? std::atoi(argv[1]) : 20;
+    const char* other = std::getenv("TOVMAR_TEST_BINARY");
+    std::printf("conversion lists (%s), %d polls each\n", other && *other ? other : "this build",
+                count);
     TempDir media;
-    TempDir out;
-    gDebuger.init(false, data.path());
-    media::ToolFolder tools;
-    gDB.initDB(data.path());
 
-    std::string source = media.file("source.mkv");
-    if (!media::video(source, 1800, 48, 22050)) {
-        std::fprintf(stderr, "could not make the source\n");
-        return 1;
-    }
-    json files = json::array();
-    for (int i = 0; i < kTasks; ++i) {
-        files.push_back(source);
-    }
-    json added = gConverter.addConvert(files);
-    json ids = json::array();
-    for (const json& item : added) {
-        int64_t id = memberInt(item, "id");
-        ids.push_back(id);
-        (void)gConverter.saveConvertSetting(id, "320", "48000", 100, out.path() + "/");
-    }
-    if (gConverter.convert(ids).error) {
-        std::fprintf(stderr, "could not start the conversions\n");
-        return 1;
-    }
-    // Until every run has written something, a poll measures less than it will.
-    (void)waitFor([&] { return temporaryOutputs(out.path()).size() == kTasks; },
-                  std::chrono::seconds(30));
-
-    std::vector<ConvertInfo::RefreshPlan> outputOnly;
-    std::vector<ConvertInfo::RefreshPlan> withSource;
-    for (const std::string& output : temporaryOutputs(out.path())) {
-        ConvertInfo::RefreshPlan plan;
-        plan.output = output;
-        outputOnly.push_back(plan);
-        plan.source = source;
-        withSource.push_back(plan);
-    }
-
-    std::vector<double> polls, sideBySide, oneByOne, firstSideBySide, firstOneByOne, single, stores;
-    std::vector<ConvertInfo> records(kTasks);
-    for (int i = 0; i < kTasks; ++i) {
-        records[static_cast<size_t>(i)].id = i + 1;
-    }
-    for (int round = 0; round < 9 && gConverter.running() == kTasks; ++round) {
-        auto start = Clock::now();
-        json list = gConverter.convertList(false);
-        polls.push_back(millisSince(start));
-        start = Clock::now();
-        (void)probeRefreshes(outputOnly, true);
-        sideBySide.push_back(millisSince(start));
-        start = Clock::now();
-        (void)probeRefreshes(outputOnly, false);
-        oneByOne.push_back(millisSince(start));
-        start = Clock::now();
-        (void)probeRefreshes(withSource, true);
-        firstSideBySide.push_back(millisSince(start));
-        start = Clock::now();
-        (void)probeRefreshes(withSource, false);
-        firstOneByOne.push_back(millisSince(start));
-        start = Clock::now();
-        (void)probeRefreshes({outputOnly.front()}, true);
-        single.push_back(millisSince(start));
-        // What a poll spends storing its records (each update is its own transaction).
-        start = Clock::now();
-        for (ConvertInfo& record : records) {
-            (void)record.update();
+    // 10 conversions of a 30-minute source at 320 kbit/s: they run for the whole measurement.
+    {
+        ConvertServer server(options());
+        TempDir out;
+        if (!server.start() || !media::video(media.file("long.mkv"), 1800, 48, 22050)) {
+            std::fprintf(stderr, "set-up failed\n");
+            return 1;
         }
-        stores.push_back(millisSince(start));
+        json ids = json::array();
+        for (int i = 0; i < 10; ++i) {
+            json list = server.add({media.file("long.mkv")});
+            int64_t id = list.at(0).at("id");
+            (void)server.data("saveConvertSetting", {{"id", id},
+                                                     {"audioBitrate", "320"},
+                                                     {"audioSampleRate", "48000"},
+                                                     {"convertPath", out.path() + "/"},
+                                                     {"volume", 100}});
+            ids.push_back(id);
+        }
+        (void)server.data("convert", {{"id", ids}});
+        (void)waitFor(
+            [&] {
+                size_t n = 0;
+                for (const auto& entry : fs::directory_iterator(out.path())) {
+                    n += entry.file_size() > 0 ? 1 : 0;
+                }
+                return n == 10;
+            },
+            std::chrono::seconds(30));
+        Polls running = poll(server, count, std::chrono::milliseconds(100));
+        json list = server.unfinished();
+        int converting = 0;
+        for (const json& item : list) {
+            converting += item.value("status", "") == "converting" ? 1 : 0;
+        }
+        print("getConvert, 10 conversions running:", running, "target: < 10 ms");
+        if (converting != 10) {
+            std::printf("  (only %d still converting at the end)\n", converting);
+        }
+        (void)server.data("pauseConvert", {{"isAll", true}});
     }
-    bool allRan = gConverter.running() == kTasks;
-    (void)gConverter.pauseWorks({}, true);
-    (void)waitFor([] { return gConverter.running() == 0; }, std::chrono::seconds(30));
 
-    std::printf("getConvert with %d conversions running (%zu rounds%s)\n", kTasks, polls.size(),
-                allRan ? "" : ", some runs ended early");
-    std::printf(
-        "  poll (refresh of %d tasks, probes side by side): median %.1f ms   target: < "
-        "150 ms\n",
-        kTasks, median(polls));
-    std::printf("  output probes of one poll, side by side:       median %.1f ms\n",
-                median(sideBySide));
-    std::printf("  output probes of one poll, one after another:  median %.1f ms\n",
-                median(oneByOne));
-    std::printf("  ratio one after another / side by side:        %.2f\n",
-                median(oneByOne) / median(sideBySide));
-    std::printf("  first poll (source and output), side by side:  median %.1f ms\n",
-                median(firstSideBySide));
-    std::printf("  first poll (source and output), one by one:    median %.1f ms\n",
-                median(firstOneByOne));
-    std::printf("  ratio one after another / side by side:        %.2f\n",
-                median(firstOneByOne) / median(firstSideBySide));
-    std::printf("  one output probe alone (ffprobe's own cost):   median %.1f ms\n",
-                median(single));
-    std::printf("  storing %d records:                            median %.1f ms\n", kTasks,
-                median(stores));
+    // 200 waiting tasks whose source is sound only.
+    {
+        ConvertServer server(options());
+        if (!server.start() || !media::audioOnly(media.file("song.m4a"), 10)) {
+            std::fprintf(stderr, "set-up failed\n");
+            return 1;
+        }
+        for (int batch = 0; batch < 10; ++batch) {
+            (void)server.add(std::vector<std::string>(20, media.file("song.m4a")));
+        }
+        size_t tasks = server.unfinished().size();
+        Polls audio = poll(server, count, std::chrono::milliseconds(0));
+        print(("getConvert, " + std::to_string(tasks) + " sound-only tasks:").c_str(), audio,
+              "target: < 20 ms");
+
+        // getSetting from one client while another polls getConvert every 100 ms.
+        std::atomic<bool> done{false};
+        std::thread poller([&] {
+            while (!done) {
+                (void)server.command("getConvert");
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+        std::vector<double> settings;
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < until) {
+            settings.push_back(millisecondsOf([&] { (void)server.command("getSetting"); }));
+        }
+        done = true;
+        poller.join();
+        std::printf(
+            "  getSetting while getConvert is polled every 100 ms (%zu requests): median %.2f ms"
+            "  p99 %.2f ms   target: p99 < 5 ms\n",
+            settings.size(), median(settings), percentile(settings, 0.99));
+    }
     std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
 }

@@ -81,14 +81,17 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
     constexpr std::string_view selectSql = "select id, createdAt from caches;";
     std::vector<std::string> expired;
     {
+        // A failed read ends the sweep (logged); the request that stored the entry goes on.
         Statement rows(gDB.db.handle(), selectSql);
         if (rows.prepareError()) {
-            fatal("%v", rows.prepareError()->message);
+            logStatementError(*rows.prepareError(), selectSql);
+            return;
         }
         for (;;) {
             Result<bool> row = rows.step();
             if (row.error) {
-                fatal("%v", row.error->message);
+                logStatementError(*row.error, selectSql);
+                return;
             }
             if (!row.value) {
                 break;

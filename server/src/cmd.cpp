@@ -1,6 +1,8 @@
 #include "cmd.h"
 
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -21,15 +23,44 @@ std::string getFFPROBEPath() {
 
 namespace {
 
-std::string firstLineOfVersion(const std::string& program, const char* flag) {
-    ProcessRun run = runProcess(program, {flag}, ProcessOutput::Capture);
-    if (run.error) {
-        debug(" failed with error: %v", run.error->message);
+// A limit in milliseconds from the environment, for slow machines and for tests; `fallback`
+// when the variable is absent or not a positive number.
+std::chrono::milliseconds limitFromEnvironment(const char* name,
+                                               std::chrono::milliseconds fallback) {
+    const char* text = std::getenv(name);
+    if (text == nullptr || *text == '\0') {
+        return fallback;
     }
-    return run.output.substr(0, run.output.find('\n'));
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    return *end == '\0' && value > 0 ? std::chrono::milliseconds(value) : fallback;
+}
+
+std::string firstLineOfVersion(const std::string& program, const char* flag) {
+    Process process(program, {flag}, ProcessOutput::Capture);
+    process.setOutputLimit(kVersionOutputLimit);
+    process.setTimeLimit(toolTimeLimit());
+    MaybeError err = process.run();
+    if (err) {
+        debug(" failed with error: %v", err->message);
+    }
+    const std::string& output = process.output();
+    return output.substr(0, output.find('\n'));
 }
 
 }  // namespace
+
+std::chrono::milliseconds toolTimeLimit() {
+    static const std::chrono::milliseconds limit =
+        limitFromEnvironment("TOVMAR_TOOL_TIME_LIMIT_MS", std::chrono::seconds(30));
+    return limit;
+}
+
+std::chrono::milliseconds ytdlpStallLimit() {
+    static const std::chrono::milliseconds limit =
+        limitFromEnvironment("TOVMAR_YTDLP_STALL_LIMIT_MS", std::chrono::minutes(5));
+    return limit;
+}
 
 std::string ytdlpVersion() {
     return firstLineOfVersion(getYTDLPPath(), "--version");
@@ -63,6 +94,7 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string&
     args.insert(args.end(), {"-J", "--", url});
     Process process(getYTDLPPath(), std::move(args), ProcessOutput::CaptureMerged);
     process.setOutputLimit(kYtdlpOutputLimit);
+    process.setStallLimit(ytdlpStallLimit());
     debug("%s", process.commandLine());
 
     Result<std::string> result;
@@ -81,8 +113,9 @@ std::string inertFileName(std::string_view name) {
     std::string out(name);
     for (size_t i = 0; i < out.size(); ++i) {
         char c = out[i];
+        auto byte = static_cast<unsigned char>(c);
         if (c == '/' || c == '\\' || c == '$' || (c == '~' && i == 0) ||
-            (c == '.' && i > 0 && out[i - 1] == '.')) {
+            (c == '.' && i > 0 && out[i - 1] == '.') || byte < 0x20 || byte == 0x7F) {
             out[i] = '_';
         }
     }
@@ -130,8 +163,14 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
     }
     args.insert(args.end(), {"--no-part", "--no-mtime"});
     if (isAudioExt(d.ext)) {
-        args.insert(args.end(),
-                    {"-f", formatText("ba*[abr<=%d]", d.quality), "-x", "--audio-format", d.ext});
+        // Formats within the bit rate first; where no format states its bit rate (direct
+        // links, HTML5 pages, HLS audio) the best audio.
+        args.insert(args.end(), {"-f", formatText("ba*[abr<=?%d]/ba*", d.quality), "-x",
+                                 "--audio-format", d.ext});
+        if (d.ext == "mp3") {
+            // yt-dlp's own MP3 default is a variable rate far below what the user chose.
+            args.insert(args.end(), {"--audio-quality", formatText("%dK", d.quality)});
+        }
     } else if (isVideoExt(d.ext)) {
         args.insert(args.end(),
                     {"-f", formatText("bv*[height<=%d][ext=%s] + ba/b", d.quality, d.ext),
@@ -157,6 +196,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
                                   d.simulate ? ProcessOutput::Capture : ProcessOutput::Discard);
     if (d.simulate) {
         result.value->setOutputLimit(kYtdlpOutputLimit);
+        result.value->setStallLimit(ytdlpStallLimit());
     }
     debug("%s", result.value->commandLine());
     return result;
@@ -174,7 +214,8 @@ std::string ffprobeVersion() {
 
 namespace {
 
-// Whether `path` can be examined; the failure in the form "stat PATH: reason" otherwise.
+// Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
+// reason" otherwise. A pipe, a device or a folder would make the tools wait or read for ever.
 MaybeError statFile(const std::string& path) {
     std::error_code ec;
     auto status = std::filesystem::status(path, ec);
@@ -183,6 +224,9 @@ MaybeError statFile(const std::string& path) {
             ec = std::make_error_code(std::errc::no_such_file_or_directory);
         }
         return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
+    }
+    if (status.type() != std::filesystem::file_type::regular) {
+        return Error::withMessage(10, formatText("stat %s: not a regular file", path));
     }
     return std::nullopt;
 }
@@ -213,10 +257,23 @@ std::string ffmpegBitrateArg(const std::string& bitrate) {
     return std::to_string(value);
 }
 
+std::string ffmpegVolumeFilter(int64_t volume) {
+    if (volume <= 0 || volume == 100) {
+        return {};
+    }
+    return formatText("volume=%d.%02d", volume / 100, volume % 100);
+}
+
 std::vector<std::string> ffmpegConvertArgs(const std::string& in, const std::string& bitrate,
-                                           const std::string& samplingRate,
+                                           const std::string& samplingRate, int64_t volume,
                                            const std::string& out) {
-    std::vector<std::string> args = {"-y", "-v", "quiet", "-i", ffmpegFileArg(in)};
+    // The progress report (output time written so far) comes on standard output.
+    std::vector<std::string> args = {"-y",     "-v",       "quiet", "-progress",
+                                     "pipe:1", "-nostats", "-i",    ffmpegFileArg(in)};
+    if (std::string filter = ffmpegVolumeFilter(volume); !filter.empty()) {
+        args.emplace_back("-af");
+        args.push_back(std::move(filter));
+    }
     if (!bitrate.empty()) {
         args.emplace_back("-b:a");
         args.push_back(ffmpegBitrateArg(bitrate));
@@ -232,27 +289,62 @@ std::vector<std::string> ffmpegConvertArgs(const std::string& in, const std::str
 Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& in,
                                                           const std::string& bitrate,
                                                           const std::string& samplingRate,
-                                                          int64_t /*volume*/,
-                                                          const std::string& out) {
+                                                          int64_t volume, const std::string& out) {
     Result<std::shared_ptr<Process>> result;
-    if (statFile(in)) {
+    if (MaybeError err = statFile(in)) {
+        debug("%v", err->message);
         result.error = Error(30);
         return result;
     }
     result.value = std::make_shared<Process>(
-        getFFMPEGPath(), ffmpegConvertArgs(in, bitrate, samplingRate, out),
-        gDebuger.enabled() ? ProcessOutput::Inherit : ProcessOutput::Discard);
+        getFFMPEGPath(), ffmpegConvertArgs(in, bitrate, samplingRate, volume, out),
+        ProcessOutput::Capture);
     debug("%s", result.value->commandLine());
     return result;
 }
 
+void FfmpegProgress::feed(std::string_view chunk) {
+    pending_.append(chunk);
+    size_t start = 0;
+    for (size_t end; (end = pending_.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string_view line(pending_.data() + start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        // out_time_us and out_time_ms both count microseconds; N/A before the first frame.
+        for (std::string_view key : {"out_time_us=", "out_time_ms="}) {
+            if (line.substr(0, key.size()) != key) {
+                continue;
+            }
+            std::string_view digits = line.substr(key.size());
+            int64_t value = 0;
+            auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            if (ec == std::errc() && ptr == digits.data() + digits.size()) {
+                micros_.store(std::max<int64_t>(value, 0));
+            }
+            break;
+        }
+    }
+    pending_.erase(0, start);
+    // A line that never ends is no progress report.
+    if (pending_.size() > 4096) {
+        pending_.clear();
+    }
+}
+
 void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out) {
+    if (MaybeError err = statFile(in)) {
+        debug(" failed with error: %v", err->message);
+        return;
+    }
     // "-update 1" writes the one picture under exactly the name given: without it, a name
     // holding "%d" would be read as a numbered sequence and the picture land elsewhere.
     Process process(getFFMPEGPath(),
                     {"-n", "-i", ffmpegFileArg(in), "-ss", "5", "-vframes", "1", "-update", "1",
                      ffmpegFileArg(out)},
                     ProcessOutput::CaptureMerged);
+    process.setOutputLimit(kToolLogLimit);
+    process.setTimeLimit(toolTimeLimit());
     debug("%s", process.commandLine());
     if (MaybeError err = process.run()) {
         debug(" failed with error: %v", err->message);
@@ -265,9 +357,18 @@ std::string ffprobeGetFileInfo(const std::string& file) {
         debug("failed to stat file: %v", err->message);
         return {};
     }
-    ProcessRun run = runProcess(getFFPROBEPath(),
-                                {"-v", "quiet", "-print_format", "json", "-show_format",
-                                 "-show_streams", ffmpegFileArg(file)},
-                                ProcessOutput::Capture);
-    return run.output;
+    Process process(getFFPROBEPath(),
+                    {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams",
+                     ffmpegFileArg(file)},
+                    ProcessOutput::Capture);
+    process.setOutputLimit(kProbeOutputLimit);
+    process.setTimeLimit(toolTimeLimit());
+    if (MaybeError err = process.run()) {
+        debug("ffprobe %s failed with error: %v", file, err->message);
+        // What a killed probe printed is cut off: no caller may read it as a description.
+        if (process.exitCode() < 0) {
+            return {};
+        }
+    }
+    return process.output();
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +29,19 @@ inline constexpr std::array<std::string_view, 6> videoExts = {"mp4", "avi", "flv
 
 // The most a metadata query or a dry run may print; a yt-dlp that prints more is stopped.
 inline constexpr size_t kYtdlpOutputLimit = size_t{128} << 20;
+// The same for a probe (its JSON description of one file), a version query, and the log of a
+// still-picture run.
+inline constexpr size_t kProbeOutputLimit = size_t{16} << 20;
+inline constexpr size_t kVersionOutputLimit = size_t{64} << 10;
+inline constexpr size_t kToolLogLimit = size_t{1} << 20;
+
+// How long a probe, a still picture or a version query may run before it is killed: 30 s
+// (TOVMAR_TOOL_TIME_LIMIT_MS overrides it). A local file takes well under a second.
+[[nodiscard]] std::chrono::milliseconds toolTimeLimit();
+// How long a metadata query or a dry run may print nothing before it is killed: 5 minutes
+// (TOVMAR_YTDLP_STALL_LIMIT_MS overrides it). A slow site answers within seconds; a yt-dlp
+// silent for minutes is stuck.
+[[nodiscard]] std::chrono::milliseconds ytdlpStallLimit();
 
 // yt-dlp's JSON description of a link (-J), run to its end. The value is everything yt-dlp
 // wrote to standard output and standard error, merged; it is also given when the run failed
@@ -59,10 +74,10 @@ struct YtdlpDownload {
 // dry run) or the type is not one of audioExts / videoExts ("format not supported").
 [[nodiscard]] Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& download);
 
-// The file-name part of an output template made inert: "/", "\\" and "$" become "_", as do a
-// leading "~" and the second dot of "..", so that yt-dlp can neither leave its folder nor
-// expand variables. "%" is left alone here (the template doubles it). Applying it twice
-// changes nothing more.
+// The file-name part of an output template made inert: "/", "\\", "$" and control characters
+// become "_", as do a leading "~" and the second dot of "..", so that yt-dlp can neither leave
+// its folder nor expand variables, and no NUL cuts the argument. "%" is left alone here (the
+// template doubles it). Applying it twice changes nothing more.
 [[nodiscard]] std::string inertFileName(std::string_view name);
 // The -o template for `name`: inertFileName with every "%" doubled, then ".%(ext)s".
 [[nodiscard]] std::string outputTemplate(std::string_view name);
@@ -87,22 +102,46 @@ class Process;
 // anything that is not a decimal integer as 128 kbit/s.
 [[nodiscard]] std::string ffmpegBitrateArg(const std::string& bitrate);
 
-// The arguments (without the program) of a conversion of `in` into the MP3 file `out`.
-// `volume` is recorded by the task only and changes nothing here.
+// The audio filter for a volume in percent ("volume=2.00" for 200), or empty text when the
+// volume leaves the loudness as it is (100, and 0: a task stored without a volume).
+[[nodiscard]] std::string ffmpegVolumeFilter(int64_t volume);
+
+// The arguments (without the program) of a conversion of `in` into the MP3 file `out`. ffmpeg
+// reports its progress on standard output ("-progress pipe:1").
 [[nodiscard]] std::vector<std::string> ffmpegConvertArgs(const std::string& in,
                                                          const std::string& bitrate,
                                                          const std::string& samplingRate,
-                                                         const std::string& out);
+                                                         int64_t volume, const std::string& out);
 
-// Prepares (does not start) the conversion of `in` into `out`; error 30 when `in` cannot be
-// examined. The caller starts, waits for and kills the process.
+// Reads ffmpeg's progress report as it comes, in pieces of any size: the output time written
+// so far. Fed on the thread that waits for ffmpeg, read from any thread.
+class FfmpegProgress {
+  public:
+    void feed(std::string_view chunk);
+    // Microseconds of output written, or -1 before the first report.
+    [[nodiscard]] int64_t writtenMicros() const { return micros_.load(); }
+    void reset() {
+        pending_.clear();
+        micros_.store(-1);
+    }
+
+  private:
+    std::string pending_;
+    std::atomic<int64_t> micros_{-1};
+};
+
+// Prepares (does not start) the conversion of `in` into `out`; error 30 when `in` is not a
+// regular file that can be examined. The caller starts, waits for and kills the process, and
+// reads its standard output (the progress report).
 [[nodiscard]] Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(
     const std::string& in, const std::string& bitrate, const std::string& samplingRate,
     int64_t volume, const std::string& out);
 
 // Writes the picture 5 seconds into `in` to `out` (never overwriting it); failures are logged.
+// Only a regular file is read, and the run is bounded by toolTimeLimit().
 void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out);
 
-// ffprobe's JSON description of `file` (its standard output), or empty text when the file
-// cannot be examined or ffprobe prints nothing.
+// ffprobe's JSON description of `file` (its standard output), or empty text when the file is
+// not a regular file, ffprobe prints nothing, or it was killed (over toolTimeLimit() or
+// kProbeOutputLimit).
 [[nodiscard]] std::string ffprobeGetFileInfo(const std::string& file);

@@ -8,8 +8,8 @@ CmdReply getSettingCmd(const json&) {
 
 CmdReply saveSettingCmd(const json& request) {
     const json* config = member(request, "config");
-    gConfig.loadFromJSON(config ? *config : json());
-    if (MaybeError err = gConfig.update()) {
+    // Stored first: settings that could not be stored do not change the running ones.
+    if (MaybeError err = gConfig.saveSettings(Settings::fromJSON(config ? *config : json()))) {
         return failure(*err);
     }
     return success(rc(0));

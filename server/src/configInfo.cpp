@@ -351,22 +351,26 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
         }
         return result;
     }
+    // The entry changes only once the file holding it is written.
+    std::map<std::string, ::json> next = infos_;
+    ::json nextFile = infosFile_;
     // The new value replaces everything stored below its key.
     const std::string below = key + ".";
-    for (auto it = infos_.lower_bound(below);
-         it != infos_.end() && it->first.rfind(below, 0) == 0;) {
-        it = infos_.erase(it);
+    for (auto it = next.lower_bound(below); it != next.end() && it->first.rfind(below, 0) == 0;) {
+        it = next.erase(it);
     }
-    infos_[key] = value;
+    next[key] = value;
     // The file keeps what it held, with its types, and takes the new entry at its path.
     if (!key.empty()) {
-        setPath(infosFile_, key, value);
+        setPath(nextFile, key, value);
     }
-    if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(infosFile_))) {
+    if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(nextFile))) {
         debug("failed to save infos.json: %v", *err);
         result.error = err;
         return result;
     }
+    infos_ = std::move(next);
+    infosFile_ = std::move(nextFile);
     result.value = value;
     return result;
 }
@@ -422,6 +426,19 @@ MaybeError ConfigInfo::update() {
         logStatementError(*result.error, sql);
         return Error(10, result.error->message);
     }
+    return std::nullopt;
+}
+
+MaybeError ConfigInfo::saveSettings(const Settings& wanted) {
+    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
+    std::lock_guard store(storeMu_);
+    auto result = gDB.db.execute(sql, {dumpJSON(wanted.json()), version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
+    }
+    std::lock_guard lock(mu_);
+    settings_ = wanted;
     return std::nullopt;
 }
 

@@ -78,6 +78,8 @@ class ConfigInfo {
     void load();
     void insert();
     [[nodiscard]] MaybeError update();
+    // Stores `settings` and, only once they are stored, makes them the running settings.
+    [[nodiscard]] MaybeError saveSettings(const Settings& settings);
 
     // Fixed during start-up, read-only afterwards.
     std::string version{kServerVersion};

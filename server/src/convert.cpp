@@ -37,7 +37,11 @@ std::vector<std::string> convertIds(const json& request) {
 }
 
 CmdReply addConvertCmd(const json& request) {
-    return listReply("data.list", gConverter.addConvert(memberOrNull(request, "file")));
+    Result<json> added = gConverter.addConvert(memberOrNull(request, "file"));
+    if (added.error) {
+        return failure(*added.error);
+    }
+    return listReply("data.list", added.value);
 }
 
 CmdReply saveConvertSettingCmd(const json& request) {
@@ -55,12 +59,24 @@ CmdReply convertCmd(const json& request) {
     return listReply("data.list", result.value);
 }
 
+namespace {
+
+// The task list written as text: hundreds of tasks are too many to build as a document first.
+CmdReply listTextReply(bool finished) {
+    CmdReply reply;
+    reply.text = R"({"code":0,"msg":"success","data":{"convert":)" +
+                 gConverter.convertListText(finished) + "}}";
+    return reply;
+}
+
+}  // namespace
+
 CmdReply getConvertCmd(const json&) {
-    return listReply("data.convert", gConverter.convertList(false));
+    return listTextReply(false);
 }
 
 CmdReply getConvertFinishCmd(const json&) {
-    return listReply("data.convert", gConverter.convertList(true));
+    return listTextReply(true);
 }
 
 CmdReply deleteConvertCmd(const json& request) {

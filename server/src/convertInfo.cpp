@@ -1,6 +1,7 @@
 #include "convertInfo.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -9,6 +10,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloadInfo.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -16,6 +18,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kThumbnailExts[] = {"jpg", "png", "jpeg"};
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 constexpr std::string_view kColumns =
     "name, fileName, file, filePath, audioBitrate, audioSampleRate, status, progress, "
@@ -90,106 +98,91 @@ void ConvertInfo::calculateFileName(bool temp, const std::string& candidate) {
     fileName = chosen;
 }
 
-ConvertInfo::RefreshPlan ConvertInfo::refreshPlan() const {
-    RefreshPlan plan;
-    if (status == "finish" && progress == 100) {
-        plan.skip = true;
-        return plan;
-    }
-    if (quality.empty() || samplingRate.empty() || bitrate.empty() || duration == 0) {
-        plan.source = file;
-    }
-    if (status != "finish") {
-        plan.output = mp3File();
-    }
-    return plan;
-}
-
-ConvertInfo::RefreshProbes ConvertInfo::runRefreshProbes(const RefreshPlan& plan) {
-    RefreshProbes probes;
-    if (plan.skip) {
-        return probes;
-    }
-    if (!plan.source.empty()) {
-        probes.sourceInfo = ffprobeGetFileInfo(plan.source);
-        probes.sourceProbed = true;
-    }
-    if (!plan.output.empty()) {
-        ::json info = parseJSON(ffprobeGetFileInfo(plan.output));
-        const ::json* format = member(info, "format");
-        probes.outputDuration = format ? memberDouble(*format, "duration") : 0;
-        probes.output = plan.output;
-        probes.outputProbed = true;
-    }
-    return probes;
-}
-
-void ConvertInfo::applyRefresh(const RefreshProbes& probes) {
-    if (status == "finish" && progress == 100) {
-        return;
-    }
-    if (thumbnail.empty()) {
-        for (const char* ext : kThumbnailExts) {
-            std::string candidate = joinPath(filePath, name + "." + ext);
-            if (MaybeError err = statPath(candidate)) {
-                debug("calculateInfo with error: %v", err->message);
+void ConvertInfo::applySourceFacts(const std::string& probe) {
+    sourceProbed = true;
+    ::json info = parseJSON(probe);
+    const ::json* streams = member(info, "streams");
+    if (streams && streams->is_array()) {
+        for (const ::json& stream : *streams) {
+            if (member(stream, "height")) {
+                quality = memberText(stream, "height") + "p";
+                break;
+            }
+        }
+        for (const ::json& stream : *streams) {
+            if (memberText(stream, "codec_type") != "audio") {
                 continue;
             }
-            thumbnail = candidate;
+            if (samplingRate.empty()) {
+                samplingRate = memberText(stream, "sample_rate");
+            }
+            if (bitrate.empty()) {
+                bitrate = memberText(stream, "bit_rate");
+            }
             break;
         }
     }
+    const ::json* facts = member(info, "format");
+    double seconds = facts ? memberDouble(*facts, "duration") : 0;
+    duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
+void ConvertInfo::probeSource() {
+    applySourceFacts(ffprobeGetFileInfo(file));
+}
+
+void ConvertInfo::findThumbnail() {
+    if (thumbnailSearched || !thumbnail.empty()) {
+        return;
+    }
+    thumbnailSearched = true;
+    for (const char* ext : kThumbnailExts) {
+        std::string candidate = joinPath(filePath, name + "." + ext);
+        if (MaybeError err = statPath(candidate)) {
+            debug("calculateInfo with error: %v", err->message);
+            continue;
+        }
+        thumbnail = candidate;
+        break;
+    }
+}
+
+void ConvertInfo::settle(int64_t writtenMicros) {
+    if (status == "finish" && progress == 100) {
+        return;
+    }
+    findThumbnail();
     if (format.empty()) {
         size_t dot = file.rfind('.');
         format = dot == std::string::npos ? file : file.substr(dot + 1);
     }
-    if (probes.sourceProbed) {
-        ::json info = parseJSON(probes.sourceInfo);
-        const ::json* streams = member(info, "streams");
-        if (streams && streams->is_array()) {
-            for (const ::json& stream : *streams) {
-                if (member(stream, "height")) {
-                    quality = memberText(stream, "height") + "p";
-                    break;
-                }
-            }
-            for (const ::json& stream : *streams) {
-                if (memberText(stream, "codec_type") != "audio") {
-                    continue;
-                }
-                if (samplingRate.empty()) {
-                    samplingRate = memberText(stream, "sample_rate");
-                }
-                if (bitrate.empty()) {
-                    bitrate = memberText(stream, "bit_rate");
-                }
-                break;
-            }
-        }
-        const ::json* facts = member(info, "format");
-        duration = facts ? memberDouble(*facts, "duration") : 0;
-    }
     if (status == "finish") {
         progress = 100;
-    } else if (probes.outputProbed) {
-        progress = convertProgress(probes.outputDuration, duration);
+    } else if (writtenMicros >= 0) {
+        progress = convertProgress(static_cast<double>(writtenMicros) / 1e6, duration);
     }
-    (void)update();
 }
 
-void ConvertInfo::calculate() {
-    applyRefresh(runRefreshProbes(refreshPlan()));
-}
-
-ojson ConvertInfo::jsonValue(bool finish) {
-    // A size not yet known is measured now and kept.
+bool ConvertInfo::learnSize(bool finish) {
     int64_t& size = finish ? audioSize : videoSize;
     if (size == 0) {
         if (auto measured = fileSize(finish ? mp3File() : file)) {
             size = *measured;
-            (void)update();
+            return true;
         }
     }
+    return false;
+}
+
+void ConvertInfo::measureSize(bool finish) {
+    // A size not yet known is measured now and kept.
+    if (learnSize(finish)) {
+        (void)update();
+    }
+}
+
+ojson ConvertInfo::jsonValue(bool finish) {
+    measureSize(finish);
     return jsonView(finish);
 }
 
@@ -224,34 +217,116 @@ std::string ConvertInfo::mp3File() const {
     return joinPath(filePath, fileName + ".mp3");
 }
 
-int64_t ConvertInfo::insert() {
-    calculateFileName(true);
-    // RETURNING gives the id of this very row, whatever other threads insert on the shared
-    // connection at the same moment.
-    std::string sql = formatText(
-        "insert into convert_list (%s) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?) returning id",
-        kColumns);
-    Statement stmt(gDB.db.handle(), sql);
-    if (MaybeError err = stmt.bind(columnValues(*this))) {
-        fatal("%v", err->message);
+namespace {
+
+constexpr std::string_view kInsertSql =
+    "insert into convert_list (name, fileName, file, filePath, audioBitrate, audioSampleRate, "
+    "status, progress, thumbnail, format, quality, samplingRate, bitrate, volume, totalTime, "
+    "finishTime, videoSize, audioSize) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+    "?, ?) returning id";
+
+// One insert on the shared connection; RETURNING gives the id of this very row, whatever other
+// threads insert at the same moment.
+Result<int64_t> insertRow(ConvertInfo& info) {
+    Result<int64_t> result;
+    info.calculateFileName(true);
+    Statement stmt(gDB.db.handle(), kInsertSql);
+    MaybeError err = stmt.prepareError();
+    if (!err) {
+        err = stmt.bind(columnValues(info));
     }
-    Result<bool> row = stmt.step();
-    if (row.error) {
-        fatal("%v", row.error->message);
+    Result<bool> row;
+    if (!err) {
+        row = stmt.step();
+        err = row.error;
     }
-    int64_t newId = row.value ? stmt.columnInt(0) : 0;
-    if (MaybeError err = stmt.run()) {
-        fatal("%v", err->message);
+    int64_t newId = !err && row.value ? stmt.columnInt(0) : 0;
+    if (!err) {
+        err = stmt.run();
     }
-    ConvertInfo logged = *this;
+    if (err) {
+        logStatementError(*err, kInsertSql);
+        result.error = Error(10, err->message);
+        return result;
+    }
+    ConvertInfo logged = info;
     logged.id = newId;
     debug("insert convert info: %v, rc = %v", dumpJSON(logged.jsonView(false)), newId);
     if (!row.value) {
         debug("insert convert info with fail: %v", "sql: no rows in result set");
-        return 0;
     }
-    return newId;
+    result.value = newId;
+    return result;
+}
+
+}  // namespace
+
+Result<int64_t> ConvertInfo::insert() {
+    Result<int64_t> result = insertRow(*this);
+    if (!result.error) {
+        ConvertInfo stored = *this;
+        stored.id = result.value;
+        storedRow = columnValues(stored);
+        storedRow.emplace_back(result.value);
+    }
+    return result;
+}
+
+MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos) {
+    std::vector<int64_t> ids;
+    MaybeError failedRow;
+    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
+        for (ConvertInfo* info : infos) {
+            Result<int64_t> inserted = insertRow(*info);
+            if (inserted.error) {
+                failedRow = inserted.error;
+                return inserted.error;
+            }
+            ids.push_back(inserted.value);
+        }
+        return std::nullopt;
+    });
+    if (err) {
+        // The rows are rolled back (also when only the commit failed): none is stored.
+        if (!failedRow) {
+            logStatementError(*err, "commit");
+        }
+        return failedRow ? *failedRow : Error(10, err->message);
+    }
+    for (size_t i = 0; i < infos.size(); ++i) {
+        infos[i]->id = ids[i];
+        infos[i]->storedRow = columnValues(*infos[i]);
+        infos[i]->storedRow.emplace_back(ids[i]);
+    }
+    return std::nullopt;
+}
+
+bool ConvertInfo::changedSinceStored() const {
+    std::vector<SqlValue> values = columnValues(*this);
+    values.emplace_back(id);
+    return values != storedRow;
+}
+
+void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos) {
+    std::vector<ConvertInfo*> changed;
+    for (ConvertInfo* info : infos) {
+        if (!info->detached && info->changedSinceStored()) {
+            changed.push_back(info);
+        }
+    }
+    if (changed.empty()) {
+        return;
+    }
+    if (changed.size() == 1) {
+        (void)changed.front()->update();
+        return;
+    }
+    (void)gDB.db.transaction([&]() -> MaybeError {
+        for (ConvertInfo* info : changed) {
+            (void)info->update();
+        }
+        return std::nullopt;
+    });
 }
 
 MaybeError ConvertInfo::update() {
@@ -269,14 +344,19 @@ MaybeError ConvertInfo::update() {
         logStatementError(*result.error, sql);
         return Error(10, result.error->message);
     }
+    storedRow = std::move(values);
+    storedAt = steadyNanos();
+    storedProgress = progress;
     return std::nullopt;
 }
 
-void ConvertInfo::remove() {
+MaybeError ConvertInfo::remove() {
     constexpr std::string_view sql = "delete from convert_list where id = ?";
     if (auto result = gDB.db.execute(sql, {id}); result.error) {
         logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
     }
+    return std::nullopt;
 }
 
 ConvertInfos loadConvertInfos() {
@@ -312,6 +392,8 @@ ConvertInfos loadConvertInfos() {
         info.finishTime = stmt.columnInt(c++);
         info.videoSize = stmt.columnInt(c++);
         info.audioSize = stmt.columnInt(c++);
+        info.storedRow = columnValues(info);
+        info.storedRow.emplace_back(info.id);
         infos.push_back(std::move(info));
     }
     return infos;
@@ -349,4 +431,51 @@ json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
         list.push_back(std::move(object));
     }
     return list;
+}
+
+std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool finished) {
+    std::vector<ConvertInfo*> listed;
+    for (ConvertInfo* info : infos) {
+        if (inConvertList(*info, finished)) {
+            info->measureSize(finished);
+            listed.push_back(info);
+        }
+    }
+    std::sort(listed.begin(), listed.end(),
+              [](const ConvertInfo* a, const ConvertInfo* b) { return a->id > b->id; });
+    std::string out = "[";
+    for (const ConvertInfo* info : listed) {
+        if (out.size() > 1) {
+            out += ',';
+        }
+        auto text = [&](const char* key, const std::string& value) {
+            out += key;
+            appendJSONText(out, value);
+        };
+        auto number = [&](const char* key, int64_t value) {
+            out += key;
+            out += std::to_string(value);
+        };
+        // The members in key order, as a generic JSON value writes them.
+        text("{\"audioBitrate\":", info->audioBitrate);
+        text(",\"audioSampleRate\":", info->audioSampleRate);
+        text(",\"bitrate\":", info->bitrate);
+        text(",\"file\":", finished ? info->mp3File() : info->file);
+        text(",\"filePath\":", info->filePath);
+        number(",\"finishTime\":", info->finishTime);
+        text(",\"format\":", info->format);
+        number(",\"id\":", info->id);
+        text(",\"name\":", info->name);
+        number(",\"progress\":", info->progress);
+        text(",\"quality\":", info->quality);
+        text(",\"samplingRate\":", info->samplingRate);
+        number(",\"size\":", finished ? info->audioSize : info->videoSize);
+        text(",\"status\":", info->status);
+        text(",\"thumbnail\":", info->thumbnail);
+        number(",\"totalTime\":", info->totalTime);
+        number(",\"volume\":", info->volume);
+        out += '}';
+    }
+    out += ']';
+    return out;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "db.h"
 #include "error.h"
 #include "jsonValue.h"
 
@@ -37,34 +38,35 @@ struct ConvertInfo {
     // Set when the task is deleted while a run still holds the record: from then on nothing is
     // stored, so that a later task given the same id keeps its row.
     bool detached = false;
+    bool sourceProbed = false;        // in memory only: probed in this run of the server
+    bool thumbnailSearched = false;   // in memory only
+    std::vector<SqlValue> storedRow;  // the columns as last read or written
+    int64_t storedAt = 0;             // steady-clock nanoseconds of the last write, 0 for none
+    int64_t storedProgress = 0;       // the progress last written
 
     // The temporary name (`temp` true) or the first free final name built from `candidate`.
     void calculateFileName(bool temp, const std::string& candidate = {});
 
-    // What one refresh must learn from ffprobe. Planned from the record, run without any lock
-    // (the probes wait for ffprobe), applied to the record afterwards.
-    struct RefreshPlan {
-        bool skip = false;   // finished with progress 100: nothing to do
-        std::string source;  // the source to probe, or empty
-        std::string output;  // the output to measure, or empty
-    };
-    struct RefreshProbes {
-        std::string sourceInfo;  // ffprobe's output for the source
-        bool sourceProbed = false;
-        std::string output;  // the path that was measured
-        double outputDuration = 0;
-        bool outputProbed = false;
-    };
-    [[nodiscard]] RefreshPlan refreshPlan() const;
-    [[nodiscard]] static RefreshProbes runRefreshProbes(const RefreshPlan& plan);
-    // Applies the probes and stores the record (unless the refresh has nothing to do).
-    void applyRefresh(const RefreshProbes& probes);
-    // The whole refresh, for a record that nobody else touches meanwhile.
-    void calculate();
+    // ffprobe's description of the source gives `quality` (first picture height), and from
+    // the first audio stream `samplingRate` and `bitrate` where they are empty, and
+    // `duration`. The source counts as probed from then on, whatever the description held.
+    void applySourceFacts(const std::string& probe);
+    // Runs ffprobe on the source and applies its description (blocks: never under a lock).
+    void probeSource();
+    // The picture beside the source (name.jpg, .png or .jpeg), looked for once.
+    void findThumbnail();
+    // The refresh of a record, without any process: format, thumbnail, and the progress of a
+    // finished task (100) or of a run under way (from `writtenMicros` of output, ffmpeg's own
+    // report; negative while there is none). Stores nothing.
+    void settle(int64_t writtenMicros = -1);
 
     // The JSON form; `finish` selects the finished view. Measures (and stores) a size not yet
     // known.
     [[nodiscard]] ojson jsonValue(bool finish);
+    // Measures (and stores) the size the JSON form shows when it is not known yet.
+    void measureSize(bool finish);
+    // The same without storing; whether the size was learnt.
+    bool learnSize(bool finish);
     // The same without measuring or storing anything.
     [[nodiscard]] ojson jsonView(bool finish) const;
     [[nodiscard]] std::string json(bool finish) { return dumpJSON(jsonValue(finish)); }
@@ -74,16 +76,23 @@ struct ConvertInfo {
     [[nodiscard]] std::string stringId() const { return std::to_string(id); }
 
     // The table convert_list. insert gives the record its temporary name first and returns the
-    // new id (a database failure is a fatal stop).
-    [[nodiscard]] int64_t insert();
+    // new id; a database failure is error 10 and the record is then not stored.
+    [[nodiscard]] Result<int64_t> insert();
     [[nodiscard]] MaybeError update();
-    void remove();
+    [[nodiscard]] MaybeError remove();
+    // Whether the stored columns differ from the row last read or written.
+    [[nodiscard]] bool changedSinceStored() const;
 };
 
 using ConvertInfos = std::vector<ConvertInfo>;
 
-// Every stored task, in id order (a database failure is a fatal stop).
+// Every stored task, in id order (a database failure is a fatal stop: start-up only).
 [[nodiscard]] ConvertInfos loadConvertInfos();
+// Inserts the records in one transaction, giving each its id: all are stored or none (error
+// 10, and the records keep id 0).
+[[nodiscard]] MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos);
+// Stores the records that changed since they were last stored, in one transaction.
+void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos);
 
 // The percentage done when `written` seconds of a `duration`-second source are in the output:
 // truncated, never 100 before the task is finished, 0 while the duration is unknown.
@@ -96,3 +105,7 @@ using ConvertInfos = std::vector<ConvertInfo>;
 // back as a generic value (members in key order), highest id first. The caller has refreshed
 // them.
 [[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
+// The same list written as JSON text directly, byte for byte what dumping convertInfoList
+// gives: a poll over hundreds of tasks builds no document.
+[[nodiscard]] std::string convertInfoListText(const std::vector<ConvertInfo*>& infos,
+                                              bool finished);

@@ -1,6 +1,8 @@
 #include "converter.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <thread>
 #include <tuple>
 
@@ -20,30 +22,6 @@ bool selected(const std::string& key, const std::vector<std::string>& ids, bool 
 
 }  // namespace
 
-std::vector<ConvertInfo::RefreshProbes> probeRefreshes(
-    const std::vector<ConvertInfo::RefreshPlan>& plans, bool sideBySide) {
-    std::vector<ConvertInfo::RefreshProbes> probes(plans.size());
-    if (!sideBySide) {
-        for (size_t i = 0; i < plans.size(); ++i) {
-            probes[i] = ConvertInfo::runRefreshProbes(plans[i]);
-        }
-        return probes;
-    }
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < plans.size(); ++i) {
-        if (plans[i].skip || (plans[i].source.empty() && plans[i].output.empty())) {
-            continue;
-        }
-        // Each thread starts and waits for its own ffprobe, as a child process requires.
-        threads.emplace_back(
-            [&probes, &plans, i] { probes[i] = ConvertInfo::runRefreshProbes(plans[i]); });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-    return probes;
-}
-
 void Converter::init() {
     ConvertInfos infos = loadConvertInfos();
     std::lock_guard lock(mu_);
@@ -61,11 +39,16 @@ void Converter::init() {
     debug("convert list: %v", dumpJSON(table));
 }
 
-json Converter::addConvert(const json& files) {
+Result<json> Converter::addConvert(const json& files) {
+    Result<json> result;
     if (!files.is_array()) {
         debug("files is not an array");
-        return json::array();
+        result.value = json::array();
+        return result;
     }
+    // The source facts and the picture come first, without any lock: they wait for ffprobe and
+    // ffmpeg. Then every new record is stored in one go, and only then admitted.
+    std::vector<ConvertInfo> infos;
     for (const json& element : files) {
         ConvertInfo info;
         info.file = jsonText(element);
@@ -73,22 +56,50 @@ json Converter::addConvert(const json& files) {
         info.status = "waiting";
         info.volume = 100;
         info.formatPath();
-        ffmpegGetVideoThumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
-        int64_t id = info.insert();
-        if (id <= 0) {
-            debug("insert convert info failed");
+        std::error_code ec;
+        auto type = std::filesystem::status(info.file, ec).type();
+        if (!ec && type != std::filesystem::file_type::regular &&
+            type != std::filesystem::file_type::not_found) {
+            // A pipe or a device would hold ffprobe and ffmpeg for ever; a folder is no video.
+            debug("%v is not a regular file", info.file);
+            result.error = Error(30);
             continue;
         }
-        info.id = id;
-        std::lock_guard lock(mu_);
-        if (works_.count(info.stringId())) {
-            continue;
+        info.probeSource();
+        // A source that ffprobe describes as sound only gets no still picture.
+        bool soundOnly = info.quality.empty() && info.duration > 0;
+        if (!soundOnly) {
+            ffmpegGetVideoThumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
         }
-        auto work = std::make_shared<ConvertWork>();
-        work->info = std::move(info);
-        works_[work->info.stringId()] = std::move(work);
+        info.findThumbnail();
+        info.settle();
+        (void)info.learnSize(false);  // stored with the new row
+        infos.push_back(std::move(info));
     }
-    return convertList(false);
+    std::vector<ConvertInfo*> pending;
+    for (ConvertInfo& info : infos) {
+        pending.push_back(&info);
+    }
+    if (MaybeError err = insertConvertInfos(pending)) {
+        debug("insert convert info failed");
+        result.error = err;
+        return result;
+    }
+    {
+        std::lock_guard lock(mu_);
+        for (ConvertInfo& info : infos) {
+            if (info.id <= 0 || works_.count(info.stringId())) {
+                continue;
+            }
+            auto work = std::make_shared<ConvertWork>();
+            work->info = std::move(info);
+            works_[work->info.stringId()] = std::move(work);
+        }
+    }
+    if (!result.error) {
+        result.value = convertList(false);
+    }
+    return result;
 }
 
 MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBitrate,
@@ -100,11 +111,17 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
         return std::nullopt;
     }
     ConvertInfo& info = it->second->info;
+    ConvertInfo before = info;
     info.audioBitrate = audioBitrate;
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    return info.update();
+    if (MaybeError err = info.update()) {
+        // Not stored, not changed: the task keeps the settings it had.
+        info = std::move(before);
+        return err;
+    }
+    return std::nullopt;
 }
 
 Result<json> Converter::convert(const json& ids) {
@@ -149,39 +166,93 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     if (prepared.error) {
         return prepared.error;
     }
+    work->progress.reset();
+    ConvertWork* owner = work.get();
+    // Fed on the worker's thread, which holds the work for as long as ffmpeg runs.
+    prepared.value->setOutputSink([owner](std::string_view chunk) { owner->progress.feed(chunk); });
+    try {
+        std::thread([this, work] { start(work); }).detach();
+    } catch (const std::system_error& e) {
+        debug("start converting work failed with error: %v", e.what());
+        return Error(10, e.what());
+    }
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
     info.status = "converting";
+    info.progress = 0;
     ++workers_;
-    std::thread([this, work] { start(work); }).detach();
     return std::nullopt;
+}
+
+void Converter::settle(ConvertWork& work) {
+    bool running = work.cmd && work.cmd->started() && !work.cmd->finished();
+    work.info.settle(running ? work.progress.writtenMicros() : -1);
 }
 
 void Converter::start(const WorkPtr& work) {
     std::shared_ptr<Process> cmd;
+    ConvertInfo& info = work->info;
+    bool probe = false;
+    std::string source;
     {
         std::lock_guard lock(mu_);
-        debug("start converting work: %d, %s", work->info.id, work->info.name);
-        work->info.startTime = nowNanos();
+        debug("start converting work: %d, %s", info.id, info.name);
+        info.startTime = nowNanos();
         cmd = work->cmd;
+        // The source's length is what the progress is measured against: after a restart it is
+        // not known until the source is probed again, here, once.
+        probe = info.duration == 0 && !info.sourceProbed;
+        source = info.file;
     }
-    refresh({work});
-
-    // The process is started under the lock (starting waits only for the exec, never for the
-    // run), so that a stop either finds it running and kills it, or finds it not yet started
-    // and keeps it from starting.
-    MaybeError runError;
+    if (probe) {
+        ConvertInfo facts;
+        facts.file = source;
+        facts.probeSource();
+        std::lock_guard lock(mu_);
+        if (info.quality.empty()) {
+            info.quality = facts.quality;
+        }
+        if (info.samplingRate.empty()) {
+            info.samplingRate = facts.samplingRate;
+        }
+        if (info.bitrate.empty()) {
+            info.bitrate = facts.bitrate;
+        }
+        info.duration = facts.duration;
+        info.sourceProbed = true;
+    }
     {
         std::lock_guard lock(mu_);
-        runError = work->info.pauseSignal ? Error(10, "stopped before the start") : cmd->start();
+        settle(*work);
+        if (info.changedSinceStored()) {
+            (void)info.update();
+        }
     }
+
+    // Started without the lock (a fork is slow in a big process and must not hold up the
+    // other commands). A stop that comes meanwhile either finds the process started and kills
+    // it, or finds it not started: then the check after the start kills it.
+    MaybeError runError;
+    bool stopped = false;
+    {
+        std::lock_guard lock(mu_);
+        stopped = info.pauseSignal;
+    }
+    runError = stopped ? Error(10, "stopped before the start") : cmd->start();
     if (!runError) {
+        {
+            std::lock_guard lock(mu_);
+            if (info.pauseSignal) {
+                (void)cmd->kill();
+            }
+        }
         runError = cmd->wait();
     }
     int exitCode = cmd->finished() ? cmd->exitCode() : -1;
 
     std::unique_lock lock(mu_);
-    ConvertInfo& info = work->info;
+    // The last report counts: a paused or failed task shows how far its run got.
+    info.settle(work->progress.writtenMicros());
     if (runError) {
         if (info.pauseSignal) {
             info.status = "pause";
@@ -218,23 +289,24 @@ void Converter::start(const WorkPtr& work) {
             info.fileName = oldName;
         }
         info.finishTime = nowSeconds();
+        (void)info.learnSize(true);  // stored with the end of the run
         debug("converting work success: %d, %s", info.id, info.name);
     }
     info.totalTime += nowNanos() - info.startTime;
     work->cmd.reset();
-    lock.unlock();
-
-    refresh({work});
-
-    // With an automatic bit rate the task keeps the one its output was written with.
-    lock.lock();
+    info.settle();
     std::string output = info.mp3File();
     bool wantBitrate = info.audioBitrate.empty();
+    if (!wantBitrate) {
+        (void)info.update();
+    }
     lock.unlock();
+
+    // With an automatic bit rate the task keeps the one its output was written with.
     if (wantBitrate) {
-        json probe = parseJSON(ffprobeGetFileInfo(output));
+        json probeAnswer = parseJSON(ffprobeGetFileInfo(output));
         std::string bitrate;
-        if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
+        if (const json* streams = member(probeAnswer, "streams"); streams && streams->is_array()) {
             for (const json& stream : *streams) {
                 if (memberText(stream, "codec_type") == "audio") {
                     bitrate = memberText(stream, "bit_rate");
@@ -316,6 +388,7 @@ MaybeError Converter::resumeWorks(const std::vector<std::string>& ids, bool all)
 
 MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all, bool finished) {
     std::lock_guard lock(mu_);
+    MaybeError failed;
     for (auto it = works_.begin(); it != works_.end();) {
         ConvertWork& work = *it->second;
         if (!selected(it->first, ids, all) || !inConvertList(work.info, finished)) {
@@ -331,11 +404,19 @@ MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all,
                 return err;
             }
         }
-        work.info.remove();
+        if (MaybeError err = work.info.remove()) {
+            // The row stays, so the task stays: after a restart it would be back.
+            if (!all) {
+                return err;
+            }
+            failed = err;
+            ++it;
+            continue;
+        }
         work.info.detached = true;
         it = works_.erase(it);
     }
-    return std::nullopt;
+    return failed;
 }
 
 MaybeError Converter::renameWork(const std::string& id, const std::string& name) {
@@ -345,7 +426,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
         return Error(20);
     }
     // The name becomes a file name in the output folder: it may not lead anywhere else.
-    if (MaybeError err = checkNewFileName(name)) {
+    if (MaybeError err = checkNewFileName(name, std::string_view(".mp3").size())) {
         return err;
     }
     ConvertWork& work = *it->second;
@@ -357,6 +438,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
             return Error(202);
         }
     }
+    ConvertInfo before = info;
     if (info.status == "finish") {
         if (MaybeError err = renameFile(info.filePath, info.fileName + ".mp3", name + ".mp3")) {
             return err;
@@ -366,46 +448,51 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
+    if (MaybeError err = info.update()) {
+        // Not stored: the file gets its old name back and the task keeps its names.
+        if (before.fileName != info.fileName) {
+            if (MaybeError back =
+                    renameFile(info.filePath, info.fileName + ".mp3", before.fileName + ".mp3")) {
+                debug("rename file failed: %v", back->message);
+            }
+        }
+        info.name = before.name;
+        info.fileName = before.fileName;
+        work.restartWhenDone = work.restartWhenDone || restart;
+        return err;
+    }
     work.restartWhenDone = work.restartWhenDone || restart;
-    return info.update();
+    return std::nullopt;
 }
 
 json Converter::convertList(bool finish) {
-    std::vector<WorkPtr> listed;
-    {
-        std::lock_guard lock(mu_);
-        for (auto& [key, work] : works_) {
-            if (inConvertList(work->info, finish)) {
-                listed.push_back(work);
+    return parseJSON(convertListText(finish));
+}
+
+std::string Converter::convertListText(bool finish) {
+    // The progress of a run changes with every poll; it is written when it moved by a few
+    // points or a second has passed (its worker writes the end of the run at once). Other
+    // changes are written at once.
+    constexpr int64_t kRunningStoreInterval = int64_t{1'000'000'000};
+    constexpr int64_t kRunningStoreStep = 5;
+    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                            std::chrono::steady_clock::now().time_since_epoch())
+                            .count();
+    std::lock_guard lock(mu_);
+    std::vector<ConvertInfo*> infos;
+    std::vector<ConvertInfo*> toStore;
+    for (auto& [key, work] : works_) {
+        if (inConvertList(work->info, finish)) {
+            settle(*work);
+            infos.push_back(&work->info);
+            if (!work->cmd || now - work->info.storedAt >= kRunningStoreInterval ||
+                work->info.progress - work->info.storedProgress >= kRunningStoreStep) {
+                toStore.push_back(&work->info);
             }
         }
     }
-    refresh(listed);
-    std::lock_guard lock(mu_);
-    std::vector<ConvertInfo*> infos;
-    for (const WorkPtr& work : listed) {
-        if (!work->info.detached) {
-            infos.push_back(&work->info);
-        }
-    }
-    return convertInfoList(infos, finish);
-}
-
-void Converter::refresh(const std::vector<WorkPtr>& works) {
-    std::vector<ConvertInfo::RefreshPlan> plans;
-    {
-        std::lock_guard lock(mu_);
-        for (const WorkPtr& work : works) {
-            plans.push_back(work->info.refreshPlan());
-        }
-    }
-    std::vector<ConvertInfo::RefreshProbes> probes = probeRefreshes(plans);
-    std::lock_guard lock(mu_);
-    for (size_t i = 0; i < works.size(); ++i) {
-        if (!plans[i].skip) {
-            works[i]->info.applyRefresh(probes[i]);
-        }
-    }
+    storeChangedConvertInfos(toStore);
+    return convertInfoListText(infos, finish);
 }
 
 size_t Converter::running() {

@@ -1,9 +1,10 @@
 // The conversion scheduler: every conversion task of the running server, the ffmpeg runs (one
 // worker thread each, no queue and no limit), the task lists the interface polls.
 //
-// One mutex guards the table and every record in it. It is never held while waiting for a
-// child process: ffprobe runs on copies of what a refresh needs, and a worker waits for its
-// ffmpeg without it.
+// One mutex guards the table and every record in it. It is never held while a child process
+// is started or waited for. The progress of a run comes from ffmpeg's own report, read by the
+// run's worker: a poll of the lists starts no thread and no process, and stores only the rows
+// that changed.
 #pragma once
 
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cmd.h"
 #include "convertInfo.h"
 #include "error.h"
 #include "jsonValue.h"
@@ -25,6 +27,8 @@ struct ConvertWork {
     std::shared_ptr<Process> cmd;
     // Start again once the current run's worker is done (a rename of a converting task).
     bool restartWhenDone = false;
+    // ffmpeg's progress report of the current run.
+    FfmpegProgress progress;
 };
 
 class Converter {
@@ -33,7 +37,10 @@ class Converter {
     void init();
 
     // One new task per path; the unfinished list. A `files` that is not an array adds nothing.
-    [[nodiscard]] json addConvert(const json& files);
+    // Every task is stored before it is admitted: when the store fails, no task of the request
+    // is added (error 10). A path that exists but is no regular file is left out (error 30,
+    // after the others are added).
+    [[nodiscard]] Result<json> addConvert(const json& files);
     [[nodiscard]] MaybeError saveConvertSetting(int64_t id, const std::string& audioBitrate,
                                                 const std::string& audioSampleRate, int64_t volume,
                                                 const std::string& filePath);
@@ -44,8 +51,11 @@ class Converter {
     [[nodiscard]] MaybeError deleteWorks(const std::vector<std::string>& ids, bool all,
                                          bool finished);
     [[nodiscard]] MaybeError renameWork(const std::string& id, const std::string& name);
-    // The finished or the unfinished list, every listed task refreshed first.
+    // The finished or the unfinished list, every listed task refreshed first (without any
+    // process) and the changed rows stored.
     [[nodiscard]] json convertList(bool finish);
+    // The same as JSON text.
+    [[nodiscard]] std::string convertListText(bool finish);
 
     // How many workers have not yet finished every step of their run (for tests and the
     // benchmarks).
@@ -57,8 +67,8 @@ class Converter {
     [[nodiscard]] MaybeError startWork(const WorkPtr& work);  // mu_ held
     [[nodiscard]] MaybeError stop(ConvertWork& work);         // mu_ held
     void start(const WorkPtr& work);                          // the worker body
-    // Refreshes the records: planned and applied under mu_, probed without it, side by side.
-    void refresh(const std::vector<WorkPtr>& works);
+    // The refresh of one record with mu_ held (see ConvertInfo::settle).
+    static void settle(ConvertWork& work);
 
     std::mutex mu_;
     std::map<std::string, WorkPtr> works_;
@@ -66,7 +76,3 @@ class Converter {
 };
 
 extern Converter gConverter;
-
-// Runs the probes of several refreshes: side by side (one thread each) or one after another.
-[[nodiscard]] std::vector<ConvertInfo::RefreshProbes> probeRefreshes(
-    const std::vector<ConvertInfo::RefreshPlan>& plans, bool sideBySide = true);

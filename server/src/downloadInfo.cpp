@@ -130,7 +130,8 @@ bool FolderListing::hasPrefix(std::string_view prefix) const {
 std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
     for (char& c : clean) {
-        if (c == '/' || c == '\\') {
+        auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) {
             c = '#';
         }
     }
@@ -337,8 +338,18 @@ bool DownloadInfo::calculateFrom(const FolderListing& listing) {
     return changedSinceStored();
 }
 
-void DownloadInfo::finishFiles(bool liveStop) {
-    std::string tempName = fileName;
+MaybeError DownloadInfo::finishFiles(bool liveStop) {
+    const std::string tempName = fileName;
+    const std::string destination = path;
+    bool written = false;
+    for (const auto& entry : listFolder(tempPath).entries) {
+        written = written || (entry.plainFile && startsWith(entry.name, tempName + "."));
+    }
+    if (!written) {
+        Error err(10, formatText("no file of %s in %s", tempName, tempPath));
+        debug("downloading work rename file failed with error: %v", err);
+        return err;
+    }
     fileName = name;
     calculateFileName(false, name);
     if (!tempName.empty() && !fileName.empty() && tempName != fileName) {
@@ -350,11 +361,15 @@ void DownloadInfo::finishFiles(bool liveStop) {
             }
             if (MaybeError again = renameFiles(tempPath, tempName, fileName, "")) {
                 debug("downloading work rename file failed with error: %v", *again);
+                path = destination;
+                fileName = tempName;
+                return again;
             }
         }
     }
     name = fileName;
     finishTime = nowSeconds();
+    return std::nullopt;
 }
 
 std::vector<SqlValue> DownloadInfo::updateValues() const {
@@ -417,18 +432,28 @@ MaybeError DownloadInfo::insert() {
 }
 
 void DownloadInfo::update() {
+    (void)store();
+}
+
+MaybeError DownloadInfo::store() {
+    if (detached) {
+        return std::nullopt;
+    }
     std::vector<SqlValue> values = updateValues();
     if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
-        return;
+        return Error(10, result.error->message);
     }
     storedRow = std::move(values);
+    return std::nullopt;
 }
 
-void DownloadInfo::remove() {
+MaybeError DownloadInfo::remove() {
     if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
         logStatementError(*result.error, kDeleteSql);
+        return Error(10, result.error->message);
     }
+    return std::nullopt;
 }
 
 std::vector<DownloadInfo> loadDownloadInfos() {
@@ -504,14 +529,18 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
     }
 }
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos) {
-    std::map<std::string, FolderListing> listings;
+std::string measuredFolder(const DownloadInfo& info) {
+    return info.tempPath.empty() ? info.path : info.tempPath;
+}
+
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store,
+                                        std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
         if (info->settled()) {
             continue;
         }
-        const std::string& folder = info->tempPath.empty() ? info->path : info->tempPath;
+        const std::string folder = measuredFolder(*info);
         auto it = listings.find(folder);
         if (it == listings.end()) {
             it = listings.emplace(folder, listFolder(folder)).first;
@@ -520,7 +549,9 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos)
             changed.push_back(info);
         }
     }
-    updateDownloadInfos(changed);
+    if (store) {
+        updateDownloadInfos(changed);
+    }
     std::vector<DownloadInfo*> sorted = infos;
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
         return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
@@ -537,21 +568,28 @@ void appendJSONText(std::string& out, std::string_view text) {
         if (c >= 0x80) {
             // Length of a valid UTF-8 sequence here, 0 when it is not one.
             size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-            bool valid = n > 0 && i + n <= text.size();
-            for (size_t k = 1; valid && k < n; ++k) {
-                valid = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+            // The continuation bytes that fit, up to the first that does not.
+            size_t fitting = 0;
+            while (n > 0 && fitting + 1 < n && i + fitting + 1 < text.size()) {
+                auto next = static_cast<unsigned char>(text[i + fitting + 1]);
+                bool fits = (next & 0xC0) == 0x80;
+                if (fitting == 0) {
+                    fits = fits && !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
+                           !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
+                }
+                if (!fits) {
+                    break;
+                }
+                ++fitting;
             }
-            if (valid && n >= 3) {
-                auto c1 = static_cast<unsigned char>(text[i + 1]);
-                valid = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) &&
-                        !(c == 0xF0 && c1 < 0x90) && !(c == 0xF4 && c1 >= 0x90);
-            }
-            if (valid) {
+            if (n > 0 && fitting + 1 == n) {
                 out.append(text.substr(i, n));
                 i += n;
             } else {
+                // One replacement for a lone byte or for a sequence cut short, as the JSON
+                // library writes it.
                 out += "\xef\xbf\xbd";  // U+FFFD
-                ++i;
+                i += 1 + fitting;
             }
             continue;
         }
@@ -673,9 +711,15 @@ MaybeError renameFiles(const std::string& folder, const std::string& oldName,
             debug("rename file failed: %v", ec.message());
         }
     }
-    for (const auto& [from, to] : moves) {
-        if (MaybeError err = rename(from, to)) {
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (MaybeError err = rename(moves[i].first, moves[i].second)) {
             debug("rename file failed: %v", err->message);
+            // All or nothing: what was moved goes back under its old name.
+            for (size_t k = i; k-- > 0;) {
+                if (MaybeError back = rename(moves[k].second, moves[k].first)) {
+                    debug("rename file failed: %v", back->message);
+                }
+            }
             return Error(10, err->message);
         }
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -79,6 +80,9 @@ struct DownloadInfo {
     bool pauseSignal = false;
     RecordMutex mutex;  // held by the progress computation
     std::string tempPath;
+    // Set when the task is deleted while its runner still holds the record: from then on
+    // nothing is stored, so that a later task with the same id keeps its row.
+    bool detached = false;
 
     // Fills the record from the interface's JSON form; absent members give empty values.
     void loadFromJSON(const ::json& object);
@@ -100,14 +104,18 @@ struct DownloadInfo {
     [[nodiscard]] bool settled() const;
 
     // Moves the finished task's files from the temporary folder to the destination under
-    // their final name. `liveStop`: a stopped live recording keeps the name computed against
-    // the destination when it has to fall back to the temporary folder.
-    void finishFiles(bool liveStop);
+    // their final name; when that fails, gives them their final name inside the temporary
+    // folder (and `path` points there). `liveStop`: a stopped live recording keeps the name
+    // computed against the destination in that case. Fails (error 10, the reason logged) when
+    // the run left no file of the task or the files could not be named at all: they then keep
+    // their temporary name and folder, and the record its names and `path`.
+    [[nodiscard]] MaybeError finishFiles(bool liveStop);
 
-    // The row in download_list.
+    // The row in download_list. update() logs a failure; store() also returns it (error 10).
     [[nodiscard]] MaybeError insert();
     void update();
-    void remove();
+    [[nodiscard]] MaybeError store();
+    [[nodiscard]] MaybeError remove();
     // The 20 columns an update writes, then the id.
     [[nodiscard]] std::vector<SqlValue> updateValues() const;
     // Whether the stored columns differ from the row last read or written.
@@ -123,20 +131,26 @@ struct DownloadInfo {
 [[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos();
 // Stores the rows of `infos` (their update values) in one transaction.
 void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
+// The folder whose files the progress computation of a task measures.
+[[nodiscard]] std::string measuredFolder(const DownloadInfo& info);
 // The list projection: every task refreshed by its progress computation (each folder listed
-// once, only changed rows written, in one transaction), newest first.
-[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos);
+// once, only changed rows written, in one transaction, and only when `store`), newest first.
+// `listings` may hold folders listed beforehand; the others are listed here.
+[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
+    const std::vector<DownloadInfo*>& infos, bool store = true,
+    std::map<std::string, FolderListing> listings = {});
 // A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
 void appendJSONText(std::string& out, std::string_view text);
 
 // The base name given by the user, made safe as one file name: character references decoded,
-// path separators replaced, "", "." and ".." replaced by "_".
+// path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
 [[nodiscard]] std::string cleanTaskName(std::string_view name);
 
 // Moves the files of `folder` whose names begin with `oldName` and a dot to `newFolder` (empty:
 // the same folder) under `newName` followed by the rest of their name; files whose extension
 // contains "ytdl" or "webp" are deleted. No file is ever replaced: when a target exists, error
-// 10 "file already exists" and nothing is moved.
+// 10 "file already exists" and nothing is moved. When a move fails, the files moved before it
+// are moved back (error 10).
 [[nodiscard]] MaybeError renameFiles(const std::string& folder, const std::string& oldName,
                                      const std::string& newName, const std::string& newFolder);
 // Renames one file of `folder`; an existing target gives error 10 "file already exists".

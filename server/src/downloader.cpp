@@ -18,6 +18,9 @@ Downloader gDownloader;
 
 namespace {
 
+// What a download's files add to its name: an extension, a language, "(1)" when taken.
+constexpr size_t kFileNameSuffixRoom = 32;
+
 int64_t steadyNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -109,7 +112,12 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     }
     MaybeError remembered;
     // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
-    (void)gDB.db.transaction([&]() -> MaybeError {
+    // The tasks are admitted only once their rows are committed: when the store fails, none of
+    // this request's tasks is added (error 10) and memory stays as it was.
+    std::vector<WorkPtr> admitted;
+    std::set<std::string> newIds;
+    MaybeError storeError;
+    MaybeError committed = gDB.db.transaction([&]() -> MaybeError {
         for (const json& element : videos) {
             DownloadInfo info;
             info.loadFromJSON(element);
@@ -123,20 +131,30 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
                 info.quality = isAudioFormat(info.format) ? "256K" : "720P";
             }
             // A task submitted again is already admitted: its record stays as it is.
-            if (works_.count(info.id) > 0) {
+            if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
                 continue;
             }
             auto work = std::make_shared<DownloadWork>();
             work->info = std::move(info);
-            DownloadWork& added = *works_.emplace(work->info.id, work).first->second;
-            if (MaybeError err = added.info.insert()) {
+            if (MaybeError err = work->info.insert()) {
                 debug("insert download info failed with error: %v", *err);
-                remembered = err;
-                break;
+                storeError = err;
+                return err;
             }
+            admitted.push_back(std::move(work));
         }
         return std::nullopt;
     });
+    if (committed) {
+        if (!storeError) {
+            logStatementError(*committed, "commit");
+            storeError = Error(10, committed->message);
+        }
+        return storeError;
+    }
+    for (WorkPtr& work : admitted) {
+        works_.emplace(work->info.id, std::move(work));
+    }
     if (remembered && remembered->number == 40) {
         return remembered;
     }
@@ -154,14 +172,36 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
 }
 
 std::string Downloader::downloadVideosText(bool finished) {
+    // The progress of running tasks changes with every poll: the polls write it at most once
+    // a second (the runners write every start and end at once).
+    constexpr auto kPollStoreInterval = std::chrono::seconds(1);
+    // The folders are listed without the lock: a temporary folder can hold many files.
+    std::set<std::string> folders;
+    {
+        std::lock_guard lock(mu_);
+        for (const auto& [id, work] : works_) {
+            if (!work->info.settled()) {
+                folders.insert(measuredFolder(work->info));
+            }
+        }
+    }
+    std::map<std::string, FolderListing> listings;
+    for (const std::string& folder : folders) {
+        listings.emplace(folder, listFolder(folder));
+    }
     std::lock_guard lock(mu_);
     std::vector<DownloadInfo*> infos;
     infos.reserve(works_.size());
     for (const auto& [id, work] : works_) {
         infos.push_back(&work->info);
     }
+    auto now = std::chrono::steady_clock::now();
+    bool store = now - lastPollStore_ >= kPollStoreInterval;
+    if (store) {
+        lastPollStore_ = now;
+    }
     std::string text = "[";
-    for (const DownloadInfo* info : downloadInfo(infos)) {
+    for (const DownloadInfo* info : downloadInfo(infos, store, std::move(listings))) {
         if ((info->status == "finish") == finished) {
             if (text.size() > 1) {
                 text += ',';
@@ -256,14 +296,17 @@ void Downloader::start(WorkPtr work) {
     }
     bool shutdown = false;
     if (!task.isLive) {
-        MaybeError err = getInfoByYTDLP(task, [&](const std::shared_ptr<Process>& dryRun) {
-            std::lock_guard lock(mu_);
-            if (info.pauseSignal) {
-                return false;
-            }
-            work->extraCmd = dryRun;
-            return true;
-        });
+        MaybeError err =
+            getInfoByYTDLP(task, [&](const std::shared_ptr<Process>& dryRun, bool started) {
+                std::lock_guard lock(mu_);
+                if (info.pauseSignal) {
+                    return false;
+                }
+                if (!started) {
+                    work->extraCmd = dryRun;
+                }
+                return true;
+            });
         std::unique_lock lock(mu_);
         work->extraCmd.reset();
         if (err) {
@@ -290,16 +333,31 @@ void Downloader::start(WorkPtr work) {
     }
     {
         std::unique_lock lock(mu_);
-        info.calculate(info.tempPath);
+        // Measured here, stored once the start is decided.
+        (void)info.calculateFrom(listFolder(info.tempPath));
+        bool stopped = info.pauseSignal;
         MaybeError failed;
-        if (info.pauseSignal) {
+        if (!stopped) {
+            // Started without the lock (a fork is slow in a big process and must not hold up
+            // the other commands). A stop that comes meanwhile finds the process either started
+            // (and kills it) or not: then the check after the start kills it.
+            lock.unlock();
+            failed = cmd->start();
+            lock.lock();
+            if (!failed && info.pauseSignal) {
+                (void)cmd->kill();
+            }
+        }
+        if (stopped) {
             // Stopped between the dry run and the download: nothing was started.
             info.status = info.isLive ? "finish" : "pause";
             debug("downloading work stop with pause");
-        } else if ((failed = cmd->start())) {
+        } else if (failed) {
             info.status = "error";
             debug("start downloading work failed with error: %v", *failed);
         } else {
+            // Not written now: a restart finds a task stored "waiting" and one stored running
+            // alike paused, and the lists and the end of the run write what it learns.
             info.startTime = steadyNanos();
         }
         if (info.startTime == 0) {
@@ -328,9 +386,14 @@ void Downloader::start(WorkPtr work) {
         info.videoTime = formatDuration(seconds);
     }
     if (recorded) {
-        info.status = "finish";
-        info.finishFiles(waited.has_value());
-        debug("downloading work success: %s, %s", info.id, info.name);
+        // Never "finish" for files that are not where the task says they are.
+        if (MaybeError err = info.finishFiles(waited.has_value())) {
+            info.status = "error";
+            debug("downloading work stop with error: %v, %d", *err, exitStatus);
+        } else {
+            info.status = "finish";
+            debug("downloading work success: %s, %s", info.id, info.name);
+        }
     } else if (stopped && !info.isLive) {
         info.status = "pause";
         debug("downloading work stop with pause");
@@ -341,7 +404,7 @@ void Downloader::start(WorkPtr work) {
     work->cmd.reset();
     info.totalTime += steadyNanos() - info.startTime;
     info.startTime = 0;
-    info.calculate(info.path);
+    (void)info.calculateFrom(listFolder(info.path));
     info.update();
     shutdown = endRun(*work, stopped);
     lock.unlock();
@@ -383,6 +446,12 @@ MaybeError Downloader::stop(DownloadWork& work) {
             debug("stop downloading work failed with error: %v", *err);
             return err;
         }
+        debug("stop downloading work success: %s, %s", info.id, info.name);
+        return std::nullopt;
+    }
+    if (work.cmd) {
+        // The run is under way before its download (the dry run, killed above, or about to
+        // start): its runner sees pauseSignal and ends it as a pause.
         debug("stop downloading work success: %s, %s", info.id, info.name);
         return std::nullopt;
     }
@@ -450,6 +519,7 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
     std::lock_guard lock(mu_);
     std::set<std::string> wanted(ids.begin(), ids.end());
     std::vector<std::string> doomed;
+    MaybeError failed;
     for (const auto& [id, work] : works_) {
         if (!selected(wanted, all, id) || (work->info.status == "finish") != finished) {
             continue;
@@ -462,13 +532,22 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
                 return err;
             }
         }
-        work->info.remove();
+        if (MaybeError err = work->info.remove()) {
+            // The row stays, so the task stays: after a restart it would be back.
+            if (!all) {
+                failed = err;
+                break;
+            }
+            failed = err;
+            continue;
+        }
+        work->info.detached = true;
         doomed.push_back(id);
     }
     for (const std::string& id : doomed) {
         works_.erase(id);
     }
-    return std::nullopt;
+    return failed;
 }
 
 MaybeError Downloader::renameWork(const std::string& id, const std::string& name) {
@@ -477,15 +556,21 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     if (it == works_.end()) {
         return Error(20);
     }
-    if (MaybeError err = checkNewFileName(name)) {
+    // Room for what follows the name: ".mp4", ".en.vtt", a "(1)" for a name taken.
+    if (MaybeError err = checkNewFileName(name, kFileNameSuffixRoom)) {
         return err;
     }
     DownloadInfo& info = it->second->info;
+    const std::string oldName = info.name;
+    const std::string oldFileName = info.fileName;
     if (info.status != "finish") {
         // The task's files still have their temporary name: the new name is the one they
         // get when the task finishes. A run under way goes on.
         info.name = name;
-        info.update();
+        if (MaybeError err = info.store()) {
+            info.name = oldName;
+            return err;
+        }
         return std::nullopt;
     }
     if (MaybeError err = renameFiles(info.path, info.fileName, name, "")) {
@@ -493,6 +578,14 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     }
     info.name = name;
     info.fileName = name;
-    info.update();
+    if (MaybeError err = info.store()) {
+        // Not stored: the files get their old names back and the task keeps its names.
+        if (MaybeError back = renameFiles(info.path, name, oldFileName, "")) {
+            debug("rename file failed: %v", *back);
+        }
+        info.name = oldName;
+        info.fileName = oldFileName;
+        return err;
+    }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // while waiting for a child process to end.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,6 +60,7 @@ class Downloader {
 
     std::mutex mu_;
     std::map<std::string, WorkPtr> works_;
+    std::chrono::steady_clock::time_point lastPollStore_;  // when a poll last stored rows
     bool pauseAll_ = false;
     bool resumeAll_ = false;
 };

@@ -820,7 +820,10 @@ ojson parseVideoAnswer(std::string_view text) {
 std::string sanitizeFileName(std::string_view name) {
     std::string out(name);
     for (char& c : out) {
-        if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos) {
+        // Control characters too: a NUL would cut the name where a command line takes it.
+        auto byte = static_cast<unsigned char>(c);
+        if (std::string_view("<>:\"/\\|?*").find(c) != std::string_view::npos || byte < 0x20 ||
+            byte == 0x7F) {
             c = '#';
         }
     }

@@ -63,8 +63,9 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 // kept whole. Invalid JSON gives a discarded value.
 [[nodiscard]] ojson parseVideoAnswer(std::string_view text);
 
-// A file-name-safe form of a title: the nine characters Windows forbids become "#", trailing
-// blanks and dots go, an empty result becomes "_", at most 255 bytes.
+// A file-name-safe form of a title: the nine characters Windows forbids and the control
+// characters (U+0000-U+001F, U+007F) become "#", trailing blanks and dots go, an empty result
+// becomes "_", at most 255 bytes.
 [[nodiscard]] std::string sanitizeFileName(std::string_view name);
 
 // Builds what the interface is sent. Holds no data.

@@ -97,11 +97,18 @@ MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
         debug("get info failed with error: %v", cmd.error->message);
         return cmd.error;
     }
-    if (storeCmd && !storeCmd(cmd.value)) {
+    if (storeCmd && !storeCmd(cmd.value, false)) {
         debug("get info failed with error: %v", "stopped");
         return Error(10, "stopped");
     }
-    if (MaybeError err = cmd.value->run()) {
+    MaybeError err = cmd.value->start();
+    if (!err && storeCmd && !storeCmd(cmd.value, true)) {
+        (void)cmd.value->kill();
+    }
+    if (!err) {
+        err = cmd.value->wait();
+    }
+    if (err) {
         debug("get info failed with error: %v", err->message);
         return err;
     }

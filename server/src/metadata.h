@@ -39,10 +39,11 @@ struct DryRunTask {
     std::string videoTime;
 };
 
-// Receives the prepared dry run before it starts, so that a stop can kill it (killCmd); it
-// runs on the calling thread. Returning false means the task was stopped meanwhile: the dry
-// run is then not started and getInfoByYTDLP fails with error 10.
-using StoreDryRun = std::function<bool(const std::shared_ptr<Process>&)>;
+// Receives the prepared dry run before it starts (`started` false), so that a stop can kill it
+// (killCmd), and once more right after the start (`started` true), on the calling thread.
+// Returning false means the task was stopped meanwhile: before the start the dry run is then
+// not started, after it the dry run is killed; getInfoByYTDLP fails with error 10.
+using StoreDryRun = std::function<bool(const std::shared_ptr<Process>&, bool started)>;
 
 // Completes totalSize, thumbnail and videoTime of `task` from yt-dlp's dry run of exactly the
 // format the download will fetch. Does nothing when all three are known already. Blocks until

@@ -2,9 +2,15 @@
 // their own, with their output discarded, inherited or captured, and killed as a whole tree.
 #pragma once
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "error.h"
@@ -32,6 +38,15 @@ class Process {
     // At most `bytes` of captured output are kept; a child that writes more is killed (with
     // its group) and wait() fails with "output exceeds N bytes". 0 means no limit.
     void setOutputLimit(size_t bytes) { outputLimit_ = bytes; }
+    // Captured output goes to `sink`, piece by piece as it is read on the waiting thread,
+    // instead of being kept.
+    void setOutputSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+    // A run that lasts longer than `limit` is killed with its group, and wait() fails with
+    // "ran longer than 30 s". Zero means no limit.
+    void setTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+    // A run whose captured output stays silent for `limit` is killed the same way, and wait()
+    // fails with "printed nothing for 300 s". Zero means no limit.
+    void setStallLimit(std::chrono::milliseconds limit) { stallLimit_ = limit; }
 
     [[nodiscard]] MaybeError start();
     // Collects the output (when captured) and waits for the end. A non-zero exit gives
@@ -54,6 +69,13 @@ class Process {
 
   private:
     void reap(int status);
+    // The watchdog of a run with a time or stall limit: a thread that kills the group when a
+    // limit passes. Started and stopped by wait().
+    void startWatchdog();
+    void stopWatchdog();
+    void watch();
+    // Why the watchdog ended the run, or empty text.
+    [[nodiscard]] std::string watchdogReason() const;
     // Appends captured bytes; false once the limit is passed (the rest is dropped).
     bool keepOutput(const char* data, size_t size);
 
@@ -63,8 +85,18 @@ class Process {
     std::string workDir_;
     std::string output_;
     size_t outputLimit_ = 0;
+    std::function<void(std::string_view)> sink_;
+    std::chrono::milliseconds timeLimit_{0};
+    std::chrono::milliseconds stallLimit_{0};
+    std::atomic<int64_t> lastOutput_{0};  // steady-clock nanoseconds of the last output read
+    std::string watchdogReason_;          // guarded by mu_
+    std::thread watchdog_;
+    std::mutex watchMu_;
+    std::condition_variable watchCv_;
+    bool watchStop_ = false;  // guarded by watchMu_
 
     mutable std::mutex mu_;
+    std::atomic<bool> startCalled_{false};
     int64_t pid_ = -1;
     intptr_t handle_ = 0;  // the process handle on Windows
     intptr_t job_ = 0;     // the job object on Windows

@@ -374,7 +374,7 @@ std::string baseName(std::string_view path) {
     return std::string(pos == std::string_view::npos ? path : path.substr(pos + 1));
 }
 
-MaybeError checkNewFileName(std::string_view name) {
+MaybeError checkNewFileName(std::string_view name, size_t reserve) {
     if (name.empty()) {
         return Error(10, "the new name is empty");
     }
@@ -382,12 +382,23 @@ MaybeError checkNewFileName(std::string_view name) {
         return Error(10, formatText("the new name %q is not a file name", name));
     }
 #ifdef _WIN32
-    constexpr std::string_view forbidden = std::string_view("/\\<>:\"|?*\0", 10);
+    constexpr std::string_view forbidden = "/\\<>:\"|?*";
 #else
-    constexpr std::string_view forbidden = std::string_view("/\\\0", 3);
+    constexpr std::string_view forbidden = "/\\";
 #endif
     if (name.find_first_of(forbidden) != std::string_view::npos) {
         return Error(10, formatText("the new name %q must not contain a path separator", name));
+    }
+    for (char c : name) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            return Error(10,
+                         formatText("the new name %q must not contain control characters", name));
+        }
+    }
+    if (name.size() + reserve > kMaxFileNameBytes) {
+        return Error(10, formatText("the new name is longer than %d bytes",
+                                    kMaxFileNameBytes - std::min(reserve, kMaxFileNameBytes)));
     }
     return std::nullopt;
 }

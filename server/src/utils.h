@@ -69,10 +69,14 @@ template <class... A>
 [[nodiscard]] std::string dirName(std::string_view path);
 [[nodiscard]] std::string baseName(std::string_view path);
 
+// The longest file name the file systems in use take, in bytes.
+inline constexpr size_t kMaxFileNameBytes = 255;
+
 // Whether `name` may become a file's name in a folder chosen by the program: not empty, not "."
-// or "..", no path separator or NUL (and on Windows none of <>:"|?*). The failure is error 10
-// with the reason.
-[[nodiscard]] MaybeError checkNewFileName(std::string_view name);
+// or "..", no path separator, no control character (U+0000-U+001F, U+007F; and on Windows none
+// of <>:"|?*), and short enough that `reserve` more bytes (an extension) still fit in
+// kMaxFileNameBytes. The failure is error 10 with the reason.
+[[nodiscard]] MaybeError checkNewFileName(std::string_view name, size_t reserve = 0);
 
 [[nodiscard]] std::string trimString(std::string_view s);
 [[nodiscard]] std::string formatDuration(int64_t seconds);

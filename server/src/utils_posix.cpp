@@ -398,8 +398,10 @@ std::string statusText(int status) {
 }  // namespace
 
 MaybeError Process::start() {
-    std::lock_guard lock(mu_);
-    if (pid_ > 0) {
+    // No lock while forking and waiting for the exec: started(), finished() and kill() answer
+    // at once meanwhile (the process counts as started once the exec has succeeded), so that a
+    // scheduler asking about its runs never waits for a fork.
+    if (startCalled_.exchange(true)) {
         return Error(10, "exec: already started");
     }
     std::vector<char*> argv;
@@ -504,6 +506,7 @@ MaybeError Process::start() {
         }
         return Error(10, errnoText("fork/exec", program_, failure));
     }
+    std::lock_guard lock(mu_);
     pid_ = child;
     outPipe_ = capture ? outPipe[0] : -1;
     return std::nullopt;
@@ -524,6 +527,7 @@ MaybeError Process::wait() {
         outFd = static_cast<int>(outPipe_);
         outPipe_ = -1;
     }
+    startWatchdog();
     bool overflow = false;
     if (outFd >= 0) {
         char buf[65536];
@@ -549,12 +553,16 @@ MaybeError Process::wait() {
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
            errno == EINTR) {
     }
+    stopWatchdog();
     int status = 0;
     {
         std::lock_guard lock(mu_);
         while (::waitpid(static_cast<pid_t>(pid), &status, 0) < 0 && errno == EINTR) {
         }
         reap(status);
+    }
+    if (std::string reason = watchdogReason(); !reason.empty()) {
+        return Error(10, reason);
     }
     if (overflow) {
         return Error(10, formatText("output exceeds %d bytes", outputLimit_));

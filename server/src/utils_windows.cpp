@@ -379,6 +379,7 @@ MaybeError Process::wait() {
             outPipe_ = -1;
         }
     }
+    startWatchdog();
     bool overflow = false;
     if (pipe) {
         char buf[65536];
@@ -392,12 +393,16 @@ MaybeError Process::wait() {
         CloseHandle(pipe);
     }
     WaitForSingleObject(process, INFINITE);
+    stopWatchdog();
     DWORD code = 0;
     GetExitCodeProcess(process, &code);
     {
         std::lock_guard lock(mu_);
         reaped_ = true;
         exitCode_ = static_cast<int>(code);
+    }
+    if (std::string reason = watchdogReason(); !reason.empty()) {
+        return Error(10, reason);
     }
     if (overflow) {
         return Error(10, "output exceeds " + std::to_string(outputLimit_) + " bytes");

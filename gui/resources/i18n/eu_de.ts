@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUpdateDialog</name>
+    <message>
+        <source>Update Components</source>
+        <translation>Komponenten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</source>
+        <translation>Video Downloader muss einige Komponenten aktualisieren. Nach der Aktualisierung startet Video Downloader neu. Bitte haben Sie etwas Geduld.</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Fortschritt der Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Später neu starten</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Jetzt neu starten</translation>
+    </message>
+</context>
+<context>
     <name>ConvertFinishedDelegate</name>
     <message>
         <source>Show in folder</source>
@@ -358,12 +381,12 @@
         <translation>URLs einfügen</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this download task from the list?</source>
-        <translation>Möchtest du diesen Download wirklich aus der Liste löschen?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete ALL download tasks?</source>
         <translation>Möchtest du wirklich ALLE Downloads löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Möchtest du diesen Download wirklich aus der Liste löschen?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear ALL items from the finished list?</source>
@@ -612,6 +635,29 @@
     </message>
 </context>
 <context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Ignore this version</source>
+        <translation>Diese Version überspringen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>PageBar</name>
     <message>
         <source>Downloader</source>
@@ -715,6 +761,117 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>tovmar stopped unexpectedly before it was ready.</source>
         <translation>tovmar wurde vor dem Start unerwartet beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Download Path:</source>
+        <translation>Speicherort:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Simultaneous video downloads</source>
+        <translation>Gleichzeitige Video-Downloads</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Design:</translation>
+    </message>
+    <message>
+        <source>Resume unfinished tasks on startup.</source>
+        <translation>Unvollständige Aufgaben beim Start fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown on completion.</source>
+        <translation>Nach Abschluss automatisch herunterfahren.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo von Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version: %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Sie verwenden bereits die neueste Version: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUpdateDialog</name>
+    <message>
+        <source>Update Components</source>
+        <translation>Update Components</translation>
+    </message>
+    <message>
+        <source>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</source>
+        <translation>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Update progress</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Restart later</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Restart Now</translation>
+    </message>
+</context>
+<context>
     <name>ConvertFinishedDelegate</name>
     <message>
         <source>Show in folder</source>
@@ -358,12 +381,12 @@
         <translation>Paste URLs</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this download task from the list?</source>
-        <translation>Are you sure you want to delete this download task from the list?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete ALL download tasks?</source>
         <translation>Are you sure you want to delete ALL download tasks?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Are you sure you want to delete this download task from the list?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear ALL items from the finished list?</source>
@@ -612,6 +635,29 @@
     </message>
 </context>
 <context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>New Version Found: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
+    </message>
+    <message>
+        <source>Ignore this version</source>
+        <translation>Ignore this version</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
     <name>PageBar</name>
     <message>
         <source>Downloader</source>
@@ -715,6 +761,117 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>tovmar stopped unexpectedly before it was ready.</source>
         <translation>tovmar stopped unexpectedly before it was ready.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Download Path:</source>
+        <translation>Download Path:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Simultaneous video downloads</source>
+        <translation>Simultaneous video downloads</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Theme:</translation>
+    </message>
+    <message>
+        <source>Resume unfinished tasks on startup.</source>
+        <translation>Resume unfinished tasks on startup.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown on completion.</source>
+        <translation>Auto shutdown on completion.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader logo</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Check for Update</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>New Version Found: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>You have the latest version installed: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
     </message>
 </context>
 <context>

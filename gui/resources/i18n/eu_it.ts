@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUpdateDialog</name>
+    <message>
+        <source>Update Components</source>
+        <translation>Aggiorna componenti</translation>
+    </message>
+    <message>
+        <source>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</source>
+        <translation>Video Downloader deve aggiornare alcuni componenti. Al termine dell&apos;aggiornamento, Video Downloader verrà riavviato. Attendi qualche istante.</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Avanzamento dell&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Riavvia più tardi</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Riavvia ora</translation>
+    </message>
+</context>
+<context>
     <name>ConvertFinishedDelegate</name>
     <message>
         <source>Show in folder</source>
@@ -358,12 +381,12 @@
         <translation>Incolla URL</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this download task from the list?</source>
-        <translation>Vuoi davvero eliminare questo download dall’elenco?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete ALL download tasks?</source>
         <translation>Vuoi davvero eliminare TUTTI i download?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Vuoi davvero eliminare questo download dall’elenco?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear ALL items from the finished list?</source>
@@ -612,6 +635,29 @@
     </message>
 </context>
 <context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>Ignore this version</source>
+        <translation>Ignora questa versione</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+</context>
+<context>
     <name>PageBar</name>
     <message>
         <source>Downloader</source>
@@ -715,6 +761,117 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>tovmar stopped unexpectedly before it was ready.</source>
         <translation>tovmar si è interrotto inaspettatamente prima di essere pronto.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Lingua:</translation>
+    </message>
+    <message>
+        <source>Download Path:</source>
+        <translation>Cartella di download:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Simultaneous video downloads</source>
+        <translation>Download video simultanei</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Resume unfinished tasks on startup.</source>
+        <translation>Riprendi le attività incomplete all&apos;avvio.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown on completion.</source>
+        <translation>Spegni automaticamente al termine.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo di Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versione: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Hai già l&apos;ultima versione: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
     </message>
 </context>
 <context>

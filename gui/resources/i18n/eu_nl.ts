@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUpdateDialog</name>
+    <message>
+        <source>Update Components</source>
+        <translation>Onderdelen bijwerken</translation>
+    </message>
+    <message>
+        <source>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</source>
+        <translation>Video Downloader moet enkele onderdelen bijwerken. Zodra dat klaar is, start Video Downloader opnieuw. Even geduld, alstublieft.</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>Voortgang van de update</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>Later herstarten</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>Nu herstarten</translation>
+    </message>
+</context>
+<context>
     <name>ConvertFinishedDelegate</name>
     <message>
         <source>Show in folder</source>
@@ -358,12 +381,12 @@
         <translation>URL&apos;s plakken</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this download task from the list?</source>
-        <translation>Weet je zeker dat je deze download uit de lijst wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete ALL download tasks?</source>
         <translation>Weet je zeker dat je ALLE downloads wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Weet je zeker dat je deze download uit de lijst wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure you want to clear ALL items from the finished list?</source>
@@ -612,6 +635,29 @@
     </message>
 </context>
 <context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nieuwe versie gevonden: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>Ignore this version</source>
+        <translation>Deze versie overslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>PageBar</name>
     <message>
         <source>Downloader</source>
@@ -715,6 +761,117 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>tovmar stopped unexpectedly before it was ready.</source>
         <translation>tovmar stopte onverwacht voordat het gereed was.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systeem</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Taal:</translation>
+    </message>
+    <message>
+        <source>Download Path:</source>
+        <translation>Downloadmap:</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Bladeren</translation>
+    </message>
+    <message>
+        <source>Simultaneous video downloads</source>
+        <translation>Gelijktijdige videodownloads</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>Thema:</translation>
+    </message>
+    <message>
+        <source>Resume unfinished tasks on startup.</source>
+        <translation>Onvoltooide taken hervatten bij het opstarten.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown on completion.</source>
+        <translation>Automatisch afsluiten na voltooiing.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo van Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versie: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nieuwe versie gevonden: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>U hebt de nieuwste versie: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Nu bijwerken</translation>
     </message>
 </context>
 <context>

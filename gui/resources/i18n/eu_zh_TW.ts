@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUpdateDialog</name>
+    <message>
+        <source>Update Components</source>
+        <translation>更新元件</translation>
+    </message>
+    <message>
+        <source>Video Downloader needs to update some components. Once the update is complete, Video Downloader will restart. Please wait patiently.</source>
+        <translation>Video Downloader 需要更新部分元件。更新完成後，Video Downloader 將重新啟動。請耐心等候。</translation>
+    </message>
+    <message>
+        <source>Update progress</source>
+        <translation>更新進度</translation>
+    </message>
+    <message>
+        <source>Restart later</source>
+        <translation>稍後重新啟動</translation>
+    </message>
+    <message>
+        <source>Restart Now</source>
+        <translation>立即重新啟動</translation>
+    </message>
+</context>
+<context>
     <name>ConvertFinishedDelegate</name>
     <message>
         <source>Show in folder</source>
@@ -358,12 +381,12 @@
         <translation>貼上網址</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this download task from the list?</source>
-        <translation>確定要從清單中刪除這個下載工作嗎？</translation>
-    </message>
-    <message>
         <source>Are you sure you want to delete ALL download tasks?</source>
         <translation>確定要刪除所有下載工作嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>確定要從清單中刪除這個下載工作嗎？</translation>
     </message>
     <message>
         <source>Are you sure you want to clear ALL items from the finished list?</source>
@@ -612,6 +635,29 @@
     </message>
 </context>
 <context>
+    <name>NewVersionDialog</name>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>發現新版本：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Ignore this version</source>
+        <translation>略過此版本</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
     <name>PageBar</name>
     <message>
         <source>Downloader</source>
@@ -715,6 +761,117 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>tovmar stopped unexpectedly before it was ready.</source>
         <translation>tovmar 在就緒前意外停止。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>淺色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>跟隨系統</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>語言：</translation>
+    </message>
+    <message>
+        <source>Download Path:</source>
+        <translation>下載位置：</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Simultaneous video downloads</source>
+        <translation>同時下載的影片數</translation>
+    </message>
+    <message>
+        <source>Theme:</source>
+        <translation>主題：</translation>
+    </message>
+    <message>
+        <source>Resume unfinished tasks on startup.</source>
+        <translation>啟動時繼續未完成的工作。</translation>
+    </message>
+    <message>
+        <source>Auto shutdown on completion.</source>
+        <translation>完成後自動關機。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 標誌</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>版本：%1 組建 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>發現新版本：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>您已安裝最新版本：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
     </message>
 </context>
 <context>

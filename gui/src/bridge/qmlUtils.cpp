@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -286,6 +287,11 @@ QString QmlUtils::getAppPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tovmar");
 }
 
+bool QmlUtils::canReplaceTools() {
+    const QFileInfo folder(QFileInfo(serverProgram()).absolutePath());
+    return folder.isDir() && folder.isWritable();
+}
+
 bool QmlUtils::isFileExist(const QString& path) {
     const QFileInfo info(path);
     if (info.exists() && info.isFile()) {
@@ -328,6 +334,14 @@ void QmlUtils::openDir(const QString& path) {
 #endif
     qDebug().noquote() << "open dir real:" << real;
     openFolder(real);
+}
+
+QString QmlUtils::chooseFolder(const QString& title, const QString& start) {
+    // Qt's own chooser opens in the folder given, where the QML ones start in the working
+    // folder.
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, localPathFromUi(start),
+                                                             QFileDialog::ShowDirsOnly);
+    return folder.isEmpty() ? QString() : QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded);
 }
 
 void QmlUtils::openDir() {

@@ -68,6 +68,9 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString getDesktopPath();
     Q_INVOKABLE QString getDownloadPath();
     Q_INVOKABLE QString getAppPath();
+    // Whether the folder that holds tovmar and its tools can be written, i.e. whether an update
+    // of a tool can be put in place there (an installed package's folder belongs to root).
+    Q_INVOKABLE bool canReplaceTools();
     Q_INVOKABLE bool isFileExist(const QString& path);
     Q_INVOKABLE bool existFile(const QString& strFilePath);
     Q_INVOKABLE bool createDir(const QString& strDirPath);
@@ -76,6 +79,9 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString getExtension(const QString& path);
     Q_INVOKABLE void openFileDirectoryAndSelect(const QString& filePath);
     Q_INVOKABLE void openDir(const QString& path);
+    // Lets the user pick a folder (the desktop's folder chooser, starting at `start`); the
+    // folder's file URL, or "" when the user cancelled.
+    Q_INVOKABLE QString chooseFolder(const QString& title, const QString& start);
     Q_INVOKABLE void openDir();
     Q_INVOKABLE QString urlDecode(const QString& strPath);
     Q_INVOKABLE QString urlEncode(const QString& strPath);

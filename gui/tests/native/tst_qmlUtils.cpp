@@ -9,11 +9,16 @@
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineCookieStore>
 #include <QtWebEngine/QQuickWebEngineProfile>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "qmlUtils.h"
 #include "testSupport.h"
@@ -50,6 +55,10 @@ class QmlUtilsTest : public QObject {
     void copyTextReturnsPrevious();
 
     void stopBeforeLaunchDoesNothing();
+
+    void restartApplicationQuitsAndLeavesTheRestartToTheEntry();
+    void canReplaceTools_data();
+    void canReplaceTools();
 };
 
 void QmlUtilsTest::cookieFileContent() {
@@ -190,6 +199,56 @@ void QmlUtilsTest::stopBeforeLaunchDoesNothing() {
     QmlUtils utils;
     utils.stopExecutable();
     QCOMPARE(utils.serverPid(), 0);
+}
+
+// The bridge only records the restart and quits; main() starts the new copy once the server
+// has stopped and the single-instance guard is free.
+void QmlUtilsTest::restartApplicationQuitsAndLeavesTheRestartToTheEntry() {
+    QmlUtils utils;
+    QVERIFY(!utils.pendingRestart().has_value());
+    QTimer::singleShot(0, &utils, [&utils]() { utils.restartApplication(); });
+    // Ends only when the call quits the application; a fallback ends a broken run.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    bool timedOut = false;
+    connect(&fallback, &QTimer::timeout, [&timedOut]() {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    fallback.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!timedOut);
+    const auto restart = utils.pendingRestart();
+    QVERIFY(restart.has_value());
+    QCOMPARE(restart->program, QCoreApplication::arguments().value(0));
+    QCOMPARE(restart->arguments, QCoreApplication::arguments());
+    QCOMPARE(utils.serverPid(), 0);
+}
+
+void QmlUtilsTest::canReplaceTools_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("own folder") << "own" << 0700 << true;
+    // As a packaged program's folder: an ordinary user cannot write there, root can.
+    QTest::newRow("read-only folder") << "readOnly" << 0555 << (::geteuid() == 0);
+    QTest::newRow("missing folder") << "missing" << 0 << false;
+}
+
+void QmlUtilsTest::canReplaceTools() {
+    QFETCH(QString, folder);
+    QFETCH(int, mode);
+    QFETCH(bool, expected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(folder);
+    if (mode != 0) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode)) == 0);
+    }
+    QmlUtils utils;
+    utils.setServerProgram(path + QStringLiteral("/tovmar"));
+    QCOMPARE(utils.canReplaceTools(), expected);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
 }
 
 VVD_NATIVE_TEST_MAIN(QmlUtilsTest, .webEngine = true)

@@ -15,11 +15,18 @@
 
 #include <cstdio>
 
+#include "appearance.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
 
 namespace {
+
+// The server port, kept aside while the pages show scripted replies.
+QString& savedPort() {
+    static QString port;
+    return port;
+}
 
 QString gFolder;
 QString gPrefix;
@@ -158,6 +165,9 @@ int main(int argc, char* argv[]) {
     const QString theme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Light");
     QmlUtils::instance()->setServerProgram(qEnvironmentVariable("VVD_TOVMAR"));
 
+    // The theme as a user's saved choice: drawn from the first frame on.
+    Appearance::instance()->setChoice(theme);
+
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
@@ -167,9 +177,6 @@ int main(int argc, char* argv[]) {
         fail(QStringLiteral("the main document did not load"));
     }
     QObject* root = engine.rootObjects().constFirst();
-    if (QObject* world = objectIn(root, QStringLiteral("themeWorld"))) {
-        world->setProperty("theme", theme);
-    }
 
     auto portKnown = [root]() {
         return !rootProperty(root, "settingDownloadPath").isNull() &&
@@ -263,6 +270,7 @@ int main(int argc, char* argv[]) {
                   // Its only button quits; hide it to go on.
                   windowNamed(QStringLiteral("regionNoticeDialog"))->hide();
                   // From here on the pages show scripted replies: no request leaves.
+                  savedPort() = root->property("urlPort").toString();
                   root->setProperty("urlPort", QString());
                   click(item(QStringLiteral("mainWindow"), QStringLiteral("pageBarEntry1")));
               })
@@ -342,8 +350,70 @@ int main(int argc, char* argv[]) {
                 call(page, "showServerFailure");
             })
         .then(QStringLiteral("conversion server failure"), 5000, dialogShown("convertDeleteDialog"),
-              []() {
+              [root]() {
                   shoot(QStringLiteral("20-video2mp3-server-failure"));
+                  closeWindow(QStringLiteral("convertDeleteDialog"));
+                  // The settings dialogs read the real server again.
+                  root->setProperty("urlPort", savedPort());
+                  call(root, "invisibleMantleRect");
+                  call(root, "openSettingsDialog");
+              })
+        .then(
+            QStringLiteral("settings"), 5000, dialogShown("settingsDialog"),
+            []() {
+                shoot(QStringLiteral("21-settings"));
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine")));
+                shoot(QStringLiteral("22-settings-language-list"));
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine")));
+                windowNamed(QStringLiteral("settingsDialog"))
+                    ->setProperty("openPopup", QStringLiteral("theme"));
+                shoot(QStringLiteral("23-settings-theme-list"));
+                windowNamed(QStringLiteral("settingsDialog"))->setProperty("openPopup", QString());
+                click(item(QStringLiteral("settingsDialog"), QStringLiteral("settingsNavAbout")));
+                shoot(QStringLiteral("24-about"));
+                QQuickWindow* settings = windowNamed(QStringLiteral("settingsDialog"));
+                settings->setProperty("newVersion", QStringLiteral("1.9.0"));
+                settings->setProperty(
+                    "updateDescription",
+                    QStringLiteral("Faster analysis of playlists, and downloads resume after "
+                                   "the network comes back."));
+                settings->setProperty("aboutState", QStringLiteral("new"));
+                shoot(QStringLiteral("25-about-new-version"));
+                settings->setProperty("aboutState", QStringLiteral("latest"));
+                shoot(QStringLiteral("26-about-latest"));
+                settings->close();
+            })
+        .then(
+            QStringLiteral("settings closed"), 5000,
+            [] { return !shown(QStringLiteral("settingsDialog")); },
+            [root]() {
+                QObject* update = dialog(root, QStringLiteral("newVersionDialogHolder"));
+                QMetaObject::invokeMethod(
+                    update, "init", Q_ARG(QVariant, QStringLiteral("1.8.2")),
+                    Q_ARG(QVariant, QStringLiteral("1.9.0")),
+                    Q_ARG(QVariant, QStringLiteral("https://example.invalid/")),
+                    Q_ARG(QVariant, QStringLiteral("Faster analysis of playlists, and downloads "
+                                                   "resume after the network comes back.")),
+                    Q_ARG(QVariant, false));
+                call(root, "showDialog", {QVariant::fromValue(update)});
+            })
+        .then(QStringLiteral("new version"), 5000, dialogShown("newVersionDialog"),
+              [root]() {
+                  shoot(QStringLiteral("27-new-version"));
+                  QQuickWindow* update = windowNamed(QStringLiteral("newVersionDialog"));
+                  update->setProperty("force", true);
+                  shoot(QStringLiteral("28-new-version-forced"));
+                  update->hide();
+                  QObject* component = dialog(root, QStringLiteral("componentUpdateDialogHolder"));
+                  component->setProperty("progress", 0.45);
+                  call(root, "showDialog", {QVariant::fromValue(component)});
+              })
+        .then(QStringLiteral("component update"), 5000, dialogShown("componentUpdateDialog"),
+              []() {
+                  QQuickWindow* component = windowNamed(QStringLiteral("componentUpdateDialog"));
+                  shoot(QStringLiteral("29-component-update"));
+                  component->setProperty("progress", 1.0);
+                  shoot(QStringLiteral("30-component-update-done"));
                   QmlUtils::instance()->stopExecutable();
                   QCoreApplication::quit();
               })

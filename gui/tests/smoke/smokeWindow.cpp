@@ -12,11 +12,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -24,7 +27,9 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
+#include "appearance.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
@@ -489,6 +494,31 @@ void buildConvertTimingScenario(Script& script, QObject* root) {
             });
 }
 
+// ---- pictures -------------------------------------------------------------------------------
+
+// The mean luminance (0-255) of what a window shows, from every fourth pixel of every fourth row.
+double meanLuminance(QQuickWindow* window) {
+    QImage image = window->grabWindow();
+    if (image.isNull() && window->screen() != nullptr) {
+        // The software renderer on the offscreen platform only gives the screen's copy.
+        image = window->screen()->grabWindow(window->winId()).toImage();
+    }
+    if (image.isNull()) {
+        fail(QStringLiteral("cannot grab ") + window->objectName());
+    }
+    image = image.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    long count = 0;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            const QRgb pixel = image.pixel(x, y);
+            sum += 0.2126 * qRed(pixel) + 0.7152 * qGreen(pixel) + 0.0722 * qBlue(pixel);
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
 // ---- scenarios ------------------------------------------------------------------------------
 
 void buildScenario(const QString& name, Script& script, QObject* root) {
@@ -678,6 +708,97 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
             .then(
                 QStringLiteral("Esc closed the message dialog"), 5000,
                 []() { return !shown(QStringLiteral("messageDialog")); },
+                [root]() { QMetaObject::invokeMethod(root, "openSettingsDialog"); })
+            .then(
+                QStringLiteral("settings dialog shown"), 5000,
+                []() { return shown(QStringLiteral("settingsDialog")); },
+                []() {
+                    checkAccessible(
+                        QStringLiteral("settingsDialog"),
+                        {QStringLiteral("Settings"), QStringLiteral("About"),
+                         QStringLiteral("Language:"), QStringLiteral("Download Path:"),
+                         QStringLiteral("Browse"), QStringLiteral("Simultaneous video downloads"),
+                         QStringLiteral("Theme:"),
+                         QStringLiteral("Resume unfinished tasks on startup."),
+                         QStringLiteral("Auto shutdown on completion."), QStringLiteral("Cancel"),
+                         QStringLiteral("Save")});
+                    QQuickWindow* dialog = windowNamed(QStringLiteral("settingsDialog"));
+                    const QStringList order = tabOrder(dialog, 14);
+                    for (const char* wanted :
+                         {"settingsNavSettings", "settingsNavAbout", "languageLine", "pathLine",
+                          "browseButton", "countLine", "themeLine", "resumeBox", "shutdownBox",
+                          "settingsCancelButton", "settingsSaveButton"}) {
+                        if (!order.contains(QString::fromLatin1(wanted))) {
+                            fail(QStringLiteral("Tab never reaches %1 in the settings (order: %2)")
+                                     .arg(QString::fromLatin1(wanted),
+                                          order.join(QLatin1Char(','))));
+                        }
+                    }
+                    step(QStringLiteral("settings tab order ") + order.join(QLatin1Char(',')));
+                    // Space on the focused language field opens its list, Esc closes it.
+                    item(QStringLiteral("settingsDialog"), QStringLiteral("languageLine"))
+                        ->forceActiveFocus();
+                    QTest::keyClick(dialog, Qt::Key_Space);
+                    if (dialog->property("openPopup").toString() != QLatin1String("language")) {
+                        fail(QStringLiteral("Space does not open the language list"));
+                    }
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                    if (dialog->property("openPopup").toString() != QString() ||
+                        !dialog->isVisible()) {
+                        fail(QStringLiteral("Esc does not close just the list"));
+                    }
+                    click(
+                        item(QStringLiteral("settingsDialog"), QStringLiteral("settingsNavAbout")));
+                    checkAccessible(QStringLiteral("settingsDialog"),
+                                    {QStringLiteral("Check for Update")});
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                })
+            .then(
+                QStringLiteral("Esc closed the settings"), 5000,
+                []() { return !shown(QStringLiteral("settingsDialog")); },
+                [root]() {
+                    QObject* dialog = lazyDialog(root, QStringLiteral("newVersionDialogHolder"));
+                    QMetaObject::invokeMethod(
+                        dialog, "init", Q_ARG(QVariant, QStringLiteral("1.8.2")),
+                        Q_ARG(QVariant, QStringLiteral("1.9.0")),
+                        Q_ARG(QVariant, QStringLiteral("https://example.invalid/")),
+                        Q_ARG(QVariant, QStringLiteral("Faster.")), Q_ARG(QVariant, false));
+                    showDialogOf(root, QStringLiteral("newVersionDialogHolder"));
+                })
+            .then(
+                QStringLiteral("new-version dialog shown"), 5000,
+                []() { return shown(QStringLiteral("newVersionDialog")); },
+                []() {
+                    checkAccessible(QStringLiteral("newVersionDialog"),
+                                    {QStringLiteral("Ignore this version"),
+                                     QStringLiteral("Cancel"), QStringLiteral("Update")});
+                    QTest::keyClick(windowNamed(QStringLiteral("newVersionDialog")),
+                                    Qt::Key_Escape);
+                })
+            .then(
+                QStringLiteral("Esc closed the new-version dialog"), 5000,
+                []() { return !shown(QStringLiteral("newVersionDialog")); },
+                [root]() {
+                    QObject* dialog =
+                        lazyDialog(root, QStringLiteral("componentUpdateDialogHolder"));
+                    // Finished: both buttons show (no update is started here).
+                    dialog->setProperty("progress", 1.0);
+                    showDialogOf(root, QStringLiteral("componentUpdateDialogHolder"));
+                })
+            .then(
+                QStringLiteral("component update dialog shown"), 5000,
+                []() { return shown(QStringLiteral("componentUpdateDialog")); },
+                []() {
+                    checkAccessible(
+                        QStringLiteral("componentUpdateDialog"),
+                        {QStringLiteral("Update progress 100%"), QStringLiteral("Restart later"),
+                         QStringLiteral("Restart Now")});
+                    click(item(QStringLiteral("componentUpdateDialog"),
+                               QStringLiteral("restartLaterButton")));
+                })
+            .then(
+                QStringLiteral("Restart later closed the component update dialog"), 5000,
+                []() { return !shown(QStringLiteral("componentUpdateDialog")); },
                 [root]() { showDialogOf(root, QStringLiteral("regionNoticeDialogHolder")); })
             .then(
                 QStringLiteral("region notice shown"), 5000,
@@ -692,6 +813,189 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
         buildConvertScenario(script, root);
     } else if (name == QLatin1String("convertTiming")) {
         buildConvertTimingScenario(script, root);
+    } else if (name == QLatin1String("updateOffered")) {
+        // The automatic check opens the new-version dialog; with VVD_SMOKE_IGNORE=1 "Ignore this
+        // version" is ticked before "Cancel", and the scenario waits for the server to store it.
+        const bool ignore = qEnvironmentVariable("VVD_SMOKE_IGNORE") == QLatin1String("1");
+        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+            .then(
+                QStringLiteral("new-version dialog shown"), 20000,
+                []() { return shown(QStringLiteral("newVersionDialog")); },
+                [ignore]() {
+                    step(QStringLiteral("heading: ") + item(QStringLiteral("newVersionDialog"),
+                                                            QStringLiteral("newVersionHeading"))
+                                                           ->property("text")
+                                                           .toString());
+                    if (ignore) {
+                        click(
+                            item(QStringLiteral("newVersionDialog"), QStringLiteral("ignoreBox")));
+                    }
+                    click(item(QStringLiteral("newVersionDialog"),
+                               QStringLiteral("newVersionCancelButton")));
+                })
+            .then(
+                QStringLiteral("dialog closed"), 10000,
+                [ignore]() {
+                    if (shown(QStringLiteral("newVersionDialog"))) {
+                        return false;
+                    }
+                    if (!ignore) {
+                        return true;
+                    }
+                    const QString infos =
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        QStringLiteral("/infos.json");
+                    QFile file(infos);
+                    return file.open(QIODevice::ReadOnly) &&
+                           file.readAll().contains("\"ignoreVersion\"");
+                },
+                closeMain);
+    } else if (name == QLatin1String("updateCheckResult")) {
+        // The automatic check ends as VVD_SMOKE_EXPECT says ("none", "newVersion", "component").
+        const QString expected = qEnvironmentVariable("VVD_SMOKE_EXPECT");
+        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+            .then(
+                QStringLiteral("update checked"), 20000,
+                [root]() { return !rootProperty(root, "lastUpdateAction").toString().isEmpty(); },
+                [root, expected, closeMain]() {
+                    const QString action = rootProperty(root, "lastUpdateAction").toString();
+                    step(QStringLiteral("update action ") + action);
+                    if (action != expected) {
+                        fail(QStringLiteral("expected %1, got %2").arg(expected, action));
+                    }
+                    const bool dialogShown = shown(QStringLiteral("newVersionDialog")) ||
+                                             shown(QStringLiteral("componentUpdateDialog"));
+                    if (expected == QLatin1String("none") && dialogShown) {
+                        fail(QStringLiteral("an update dialog opened"));
+                    }
+                    for (const char* dialog : {"newVersionDialog", "componentUpdateDialog"}) {
+                        if (QQuickWindow* window = windowNamed(QString::fromLatin1(dialog))) {
+                            window->hide();
+                        }
+                    }
+                    closeMain();
+                });
+    } else if (name == QLatin1String("componentUpdate")) {
+        // The forced yt-dlp update runs to 100; "Restart Now" asks for the restart.
+        auto seen = std::make_shared<QStringList>();
+        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+            .then(QStringLiteral("component update dialog shown"), 20000,
+                  []() { return shown(QStringLiteral("componentUpdateDialog")); })
+            .then(
+                QStringLiteral("update finished"), 60000,
+                [seen]() {
+                    QQuickWindow* dialog = windowNamed(QStringLiteral("componentUpdateDialog"));
+                    if (dialog == nullptr || !dialog->isVisible()) {
+                        fail(QStringLiteral("the component update dialog closed"));
+                    }
+                    const QString value =
+                        QString::number(dialog->property("progress").toDouble(), 'f', 2);
+                    if (seen->isEmpty() || seen->constLast() != value) {
+                        seen->append(value);
+                    }
+                    return item(QStringLiteral("componentUpdateDialog"),
+                                QStringLiteral("restartNowButton"))
+                        ->isVisible();
+                },
+                [seen]() {
+                    step(QStringLiteral("progress seen ") + seen->join(QLatin1Char(',')));
+                    if (item(QStringLiteral("componentUpdateDialog"),
+                             QStringLiteral("restartLaterButton"))
+                            ->isVisible() == false) {
+                        fail(QStringLiteral("no Restart later at 100"));
+                    }
+                    click(item(QStringLiteral("componentUpdateDialog"),
+                               QStringLiteral("restartNowButton")));
+                });
+    } else if (name == QLatin1String("themeSwitch")) {
+        // Dark picked in the open settings dialog redraws the dialog and the main window.
+        auto before = std::make_shared<QPair<double, double>>();
+        auto measure = []() {
+            return qMakePair(meanLuminance(windowNamed(QStringLiteral("settingsDialog"))),
+                             meanLuminance(windowNamed(QStringLiteral("mainWindow"))));
+        };
+        script.then(QStringLiteral("main window shown"), 10000, mainShown)
+            .then(QStringLiteral("port known"), 20000, portKnown,
+                  [root]() { QMetaObject::invokeMethod(root, "openSettingsDialog"); })
+            .then(
+                QStringLiteral("settings dialog shown"), 5000,
+                []() { return shown(QStringLiteral("settingsDialog")); },
+                [before, measure]() {
+                    QCoreApplication::processEvents();
+                    *before = measure();
+                    if (Appearance::instance()->theme() != QLatin1String("Light")) {
+                        fail(QStringLiteral("not started in Light"));
+                    }
+                    click(item(QStringLiteral("settingsDialog"), QStringLiteral("themeLine")));
+                })
+            .then(
+                QStringLiteral("theme list open"), 5000,
+                []() {
+                    return item(QStringLiteral("settingsDialog"), QStringLiteral("settingsPopList"))
+                        ->isVisible();
+                },
+                []() {
+                    QMetaObject::invokeMethod(
+                        item(QStringLiteral("settingsDialog"), QStringLiteral("settingsPopList")),
+                        "clicked", Q_ARG(int, 1));
+                })
+            .then(
+                QStringLiteral("both redrawn"), 5000,
+                [before, measure]() {
+                    const auto now = measure();
+                    return now.first < before->first * 0.5 && now.second < before->second * 0.5;
+                },
+                [before, measure]() {
+                    const auto now = measure();
+                    step(QStringLiteral("luminance dialog %1 -> %2, main window %3 -> %4")
+                             .arg(before->first, 0, 'f', 1)
+                             .arg(now.first, 0, 'f', 1)
+                             .arg(before->second, 0, 'f', 1)
+                             .arg(now.second, 0, 'f', 1));
+                    click(item(QStringLiteral("settingsDialog"),
+                               QStringLiteral("settingsSaveButton")));
+                })
+            .then(
+                QStringLiteral("saved"), 10000,
+                []() {
+                    return !shown(QStringLiteral("settingsDialog")) &&
+                           Appearance::instance()->choice() == QLatin1String("Dark");
+                },
+                closeMain);
+    } else if (name == QLatin1String("themeAtStart")) {
+        // The splash is drawn in the saved theme (VVD_SMOKE_EXPECT): the theme is in place when
+        // the document has loaded, before any event (a frame, the server's port) is handled.
+        const QString expected = qEnvironmentVariable("VVD_SMOKE_EXPECT");
+        QObject* world = objectIn(root, QStringLiteral("themeWorld"));
+        const QString atLoad = world ? world->property("theme").toString() : QString();
+        const bool splashMade = windowNamed(QStringLiteral("splashWindow")) != nullptr;
+        script
+            .then(
+                QStringLiteral("splash shown"), 10000,
+                []() { return shown(QStringLiteral("splashWindow")); },
+                [expected, atLoad, splashMade]() {
+                    step(QStringLiteral("splash theme %1").arg(atLoad));
+                    if (!splashMade) {
+                        fail(QStringLiteral("no splash when the document had loaded"));
+                    }
+                    if (atLoad != expected) {
+                        fail(QStringLiteral("the splash is not drawn in ") + expected);
+                    }
+                })
+            .then(QStringLiteral("main window shown"), 10000, mainShown)
+            // Then the choice stored with the server's information (VVD_SMOKE_EXPECT_LATER,
+            // default the same) once the server has answered.
+            .then(
+                QStringLiteral("theme after the server answered"), 20000,
+                [root]() {
+                    const QString later = qEnvironmentVariable("VVD_SMOKE_EXPECT_LATER");
+                    const QString wanted =
+                        later.isEmpty() ? qEnvironmentVariable("VVD_SMOKE_EXPECT") : later;
+                    QObject* world = objectIn(root, QStringLiteral("themeWorld"));
+                    return !rootProperty(root, "urlPort").toString().isEmpty() &&
+                           world != nullptr && world->property("theme").toString() == wanted;
+                },
+                closeMain);
     } else {
         fail(QStringLiteral("unknown scenario ") + name);
     }
@@ -710,6 +1014,9 @@ int main(int argc, char* argv[]) {
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, []() {
+        if (QmlUtils::instance()->pendingRestart().has_value()) {
+            step(QStringLiteral("restart pending"));
+        }
         step(QStringLiteral("quitting"));
         QmlUtils::instance()->stopExecutable();
     });

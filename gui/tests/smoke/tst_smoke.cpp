@@ -400,7 +400,8 @@ class SmokeTest : public QObject {
         DrivenWindow window(QStringLiteral("accessibility"), tovmarProgram());
         QVERIFY2(window.finishedCleanly(), qPrintable(window.log));
         for (const char* dialog :
-             {"mainWindow", "deleteConfirmDialog", "messageDialog", "regionNoticeDialog"}) {
+             {"mainWindow", "deleteConfirmDialog", "messageDialog", "settingsDialog",
+              "newVersionDialog", "componentUpdateDialog", "regionNoticeDialog"}) {
             QVERIFY2(window.log.contains(QStringLiteral("SMOKE STEP accessible ") +
                                          QString::fromLatin1(dialog)),
                      qPrintable(window.log));

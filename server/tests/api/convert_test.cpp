@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -249,4 +250,112 @@ TEST(ConvertTools, MissingToolsGiveErrorAndNoProgress) {
     ASSERT_TRUE(server.waitStatus(1, "error"));
     EXPECT_EQ(server.task(1)["progress"], 0);
     EXPECT_TRUE(server.running());
+}
+
+// A full disk: adding stores nothing and admits nothing, settings, renames and deletes that
+// cannot be stored change nothing; each answers error 10 and the server goes on.
+TEST_F(ConvertCommands, FullDiskChangesNothingAndServingGoesOn) {
+    server.add({source("a.mp4")});
+    TempDir out;
+    ASSERT_TRUE(server.limitFileSize(0));
+    json added = server.command("addConvert", {{"file", {source("b.mp4"), source("c.mp4")}}});
+    json saved = server.command("saveConvertSetting", {{"id", 1},
+                                                       {"audioBitrate", "192"},
+                                                       {"audioSampleRate", "22050"},
+                                                       {"convertPath", out.path() + "/"},
+                                                       {"volume", 150}});
+    json renamed = server.command("renameConvert", {{"id", "1"}, {"name", "song"}});
+    json deleted = server.command("deleteConvert", {{"id", {1}}});
+    ASSERT_TRUE(server.limitFileSize(std::nullopt));
+    for (const json& reply : {added, saved, renamed, deleted}) {
+        EXPECT_EQ(reply["code"], 10) << reply;
+        EXPECT_EQ(reply["msg"].get<std::string>().rfind("error: ", 0), 0u) << reply;
+    }
+    json list = server.unfinished();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["name"], "a");
+    EXPECT_EQ(list[0]["audioBitrate"], "");
+    EXPECT_EQ(list[0]["volume"], 100);
+    EXPECT_EQ(list[0]["filePath"], media.path() + "/");
+
+    // Room again: the next task gets the next id, and all of it is stored.
+    json again = server.add({source("b.mp4")});
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_EQ(again[0]["id"], 2);
+    EXPECT_TRUE(server.data("deleteConvert", {{"id", {1}}}).is_object());
+    EXPECT_EQ(server.unfinished().size(), 1u);
+}
+
+// Only regular files are probed or converted: a pipe would hold ffprobe and ffmpeg, and the
+// request waiting for them, for ever.
+TEST_F(ConvertCommands, SourcesThatAreNoRegularFiles) {
+    ASSERT_EQ(::mkfifo(media.file("pipe.mp4").c_str(), 0600), 0);
+    fs::create_directory(media.file("folder.mp4"));
+    for (const std::string name : {"pipe.mp4", "folder.mp4"}) {
+        EXPECT_TRUE(server.data("addConvert", {{"file", {media.file(name)}}}).is_null()) << name;
+        EXPECT_EQ(server.lastReply,
+                  json::parse(R"({"code":30,"msg":"file does not exist","data":{}})"));
+    }
+    EXPECT_EQ(server.unfinished(), json::array());
+    // Among others, it is left out and the others are added.
+    EXPECT_TRUE(
+        server.data("addConvert", {{"file", {source("a.mp4"), media.file("pipe.mp4")}}}).is_null());
+    EXPECT_EQ(server.lastReply["code"], 30);
+    EXPECT_EQ(server.unfinished().size(), 1u);
+    // A source replaced by a pipe after it was added is refused at the start.
+    fs::remove(media.file("a.mp4"));
+    ASSERT_EQ(::mkfifo(media.file("a.mp4").c_str(), 0600), 0);
+    EXPECT_TRUE(server.data("convert", {{"id", {1}}}).is_null());
+    EXPECT_EQ(server.lastReply["code"], 30);
+    EXPECT_TRUE(fakeCalls(server.exeDir(), "ffprobe").size() <= 1u);
+}
+
+// A probe or still picture that hangs is killed at its time limit; the lists never probe.
+TEST(ConvertTools, HangingProbesAreBoundedAndPollsProbeNothing) {
+    TovmarServer::Options options = fakeTools();
+    options.env["TOVMAR_TOOL_TIME_LIMIT_MS"] = "1000";
+    ConvertServer server(options);
+    writeFile(server.exeDir() + "/ffprobe.json", json{{"hang", true}}.dump());
+    writeFile(server.exeDir() + "/ffmpeg.json", ffmpegBehaviour({{"hang", true}}).dump());
+    ASSERT_TRUE(server.start());
+    TempDir media;
+    writeFile(media.file("a.mp4"), "v");
+    auto started = std::chrono::steady_clock::now();
+    json list = server.add({media.file("a.mp4")});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_NE(server.stdoutText().find("ran longer than 1 s"), std::string::npos);
+    // (The server's own version query is an ffprobe call too.)
+    auto probesOfFiles = [&] {
+        size_t n = 0;
+        for (const auto& call : fakeCalls(server.exeDir(), "ffprobe")) {
+            n += !call.empty() && call.back().rfind("file:", 0) == 0 ? 1 : 0;
+        }
+        return n;
+    };
+    size_t probes = probesOfFiles();
+    EXPECT_EQ(probes, 1u);
+
+    // After a restart (the source's length unknown again) the polls still probe nothing.
+    server.signal(SIGKILL);
+    (void)server.waitExit();
+    ASSERT_TRUE(server.start());
+    for (int poll = 0; poll < 5; ++poll) {
+        started = std::chrono::steady_clock::now();
+        EXPECT_EQ(server.unfinished().size(), 1u);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    }
+    EXPECT_EQ(probesOfFiles(), probes);
+}
+
+TEST_F(ConvertCommands, NewNamesThatCannotBeFileNames) {
+    server.add({source("a.mp4")});
+    for (const std::string& bad :
+         {std::string("a\nb"), std::string("tab\there"), std::string(252, 'x')}) {
+        EXPECT_TRUE(server.data("renameConvert", {{"id", 1}, {"name", bad}}).is_null());
+        EXPECT_EQ(server.lastReply["code"], 10);
+    }
+    EXPECT_EQ(server.task(1)["name"], "a");
+    EXPECT_TRUE(
+        server.data("renameConvert", {{"id", 1}, {"name", std::string(251, 'x')}}).is_object());
 }

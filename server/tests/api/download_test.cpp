@@ -338,3 +338,107 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
     ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
 }
+
+// A full disk (every file write fails): no task is admitted that was not stored, nothing
+// starts, the request answers error 10, and the server goes on once there is room again.
+TEST_F(Downloads, FullDiskAdmitsNothingAndServingGoesOn) {
+    setYtdlp(downloadBehaviour(3000, 10, true));
+    for (const json& tasks :
+         {json::array({task("one")}), json::array({task("two"), task("three")})}) {
+        ASSERT_TRUE(server_->limitFileSize(0));
+        HttpResult reply = server_->post(json{
+            {"uuid", server_->uuid()}, {"cmd", "download"}, {"video", tasks}, {"cookiePath", ""}});
+        ASSERT_TRUE(server_->limitFileSize(std::nullopt));
+        EXPECT_EQ(reply.status, 500) << tasks.size();
+        json body = json::parse(reply.body, nullptr, false);
+        EXPECT_EQ(body["code"], 10) << reply.body;
+        EXPECT_EQ(body["msg"].get<std::string>().rfind("error: ", 0), 0u) << reply.body;
+        EXPECT_EQ(list(), json::array()) << tasks.size();
+    }
+    EXPECT_EQ(runningTools(), 0);
+
+    // Room again: the same tasks are admitted and run.
+    ASSERT_EQ(submit(json::array({task("one")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("one", "downloading"));
+    // A rename and a delete that cannot be stored change nothing.
+    ASSERT_TRUE(server_->limitFileSize(0));
+    json renamed = server_->command("renameDownload", {{"id", "one"}, {"name", "Other"}});
+    json deleted = server_->command("deleteDownload", {{"id", "one"}});
+    ASSERT_TRUE(server_->limitFileSize(std::nullopt));
+    EXPECT_EQ(renamed["code"], 10);
+    EXPECT_EQ(deleted["code"], 10);
+    json kept = findTask("one");
+    ASSERT_TRUE(kept.is_object());
+    EXPECT_EQ(kept["name"], "Clip");
+    ASSERT_EQ(server_->command("deleteDownload", {{"id", "one"}})["code"], 0);
+    EXPECT_TRUE(findTask("one").is_null());
+}
+
+// Deleting a task whose dry run is under way stops the dry run and deletes the task, alone
+// or with all the others.
+TEST_F(Downloads, DeleteDuringTheDryRun) {
+    json hangingDryRun = downloadBehaviour(3000, 10, true);
+    hangingDryRun["rules"][0] = {{"when", "-J"}, {"hang", true}};
+    setYtdlp(hangingDryRun);
+    for (bool all : {false, true}) {
+        json unknownSize = task(all ? "d2" : "d1");
+        unknownSize.erase("totalSize");
+        ASSERT_EQ(submit(json::array({unknownSize}))["code"], 0);
+        ASSERT_TRUE(waitFor([&] { return runningTools() == 1; }));
+        ASSERT_EQ(statusOf(unknownSize["id"]), "analyzing");
+        json members = all ? json{{"isAll", true}} : json{{"id", unknownSize["id"]}};
+        EXPECT_EQ(server_->command("deleteDownload", members)["code"], 0) << all;
+        EXPECT_TRUE(findTask(unknownSize["id"]).is_null()) << all;
+        EXPECT_TRUE(waitFor([&] { return runningTools() == 0; })) << all;
+    }
+    // Gone for good: a restart brings neither back.
+    server_->signal(SIGKILL);
+    (void)server_->waitExit();
+    startServer();
+    EXPECT_EQ(list(), json::array());
+}
+
+// Names that cannot be file names are refused at rename time; a finishing move that fails
+// ends the task in "error" with its files kept, never in "finish".
+TEST_F(Downloads, NamesThatCannotBeFileNames) {
+    setYtdlp(downloadBehaviour(3000, 20, false));
+    ASSERT_EQ(submit(json::array({task("n")}))["code"], 0);
+    for (const std::string& name :
+         {std::string(300, 'x'), std::string("a\tb"), std::string("a\x7f"), std::string("a/b")}) {
+        json reply = server_->command("renameDownload", {{"id", "n"}, {"name", name}});
+        EXPECT_EQ(reply["code"], 10) << reply;
+    }
+    ASSERT_TRUE(waitStatus("n", "finish"));
+    EXPECT_TRUE(fs::exists(dest() + "Clip.mp4"));
+
+    // A run that ends well but left no file under the task's name (as a name cut short on
+    // the command line would) ends in "error", and what it wrote stays.
+    json elsewhere = downloadBehaviour(3000, 10, false);
+    elsewhere["writeFiles"][0]["path"] = "{after:-P}/Clip";
+    setYtdlp(elsewhere);
+    ASSERT_EQ(submit(json::array({task("m")}))["code"], 0);
+    ASSERT_TRUE(waitFor([&] { return statusOf("m") == "error" || statusOf("m") == "finish"; },
+                        std::chrono::seconds(20)));
+    EXPECT_EQ(statusOf("m"), "error");
+    EXPECT_TRUE(fs::exists(dest() + "temp/Clip"));
+    EXPECT_NE(server_->stdoutText().find("downloading work stop with error"), std::string::npos);
+}
+
+// A dry run that prints nothing for the stall time-out is ended: the task does not stay
+// "analyzing" for ever but ends in "error", with the reason logged.
+TEST_F(Downloads, SilentDryRunEndsInError) {
+    TovmarServer::Options options;
+    options.tools["yt-dlp"] = fakeTool();
+    options.env["TOVMAR_YTDLP_STALL_LIMIT_MS"] = "700";
+    server_ = std::make_unique<TovmarServer>(options);
+    json hangingDryRun = downloadBehaviour(3000, 10, false);
+    hangingDryRun["rules"][0] = {{"when", "-J"}, {"hang", true}};
+    setYtdlp(hangingDryRun);
+    startServer();
+    json unknownSize = task("s");
+    unknownSize.erase("totalSize");
+    ASSERT_EQ(submit(json::array({unknownSize}))["code"], 0);
+    EXPECT_TRUE(waitStatus("s", "error", std::chrono::seconds(10)));
+    EXPECT_EQ(runningTools(), 0);
+    EXPECT_NE(server_->stdoutText().find("printed nothing for 700 ms"), std::string::npos);
+}

@@ -112,3 +112,27 @@ TEST(ParseWithoutYtdlp, AnswersAFailedParse) {
 }
 
 }  // namespace
+
+// A metadata query that prints nothing for the stall time-out is ended: the parse answers
+// 307 and the log says why. (The time-out is lowered for the test; it is minutes otherwise.)
+TEST(ParseStall, SilentQueryIsEndedWithTheReasonLogged) {
+    TovmarServer::Options options;
+    options.tools["yt-dlp"] = fakeTool();
+    options.env["TOVMAR_YTDLP_STALL_LIMIT_MS"] = "700";
+    TovmarServer server(options);
+    writeFile(server.exeDir() + "/yt-dlp.json",
+              json{{"rules", json::array({{{"when", "--version"}, {"stdout", "2023.03.04\n"}}})},
+                   {"hang", true}}
+                  .dump());
+    ASSERT_TRUE(server.start());
+    auto started = std::chrono::steady_clock::now();
+    json reply =
+        server.command("parseVideo", {{"url", "http://127.0.0.1:9/v"}, {"cookiePath", ""}});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(reply["code"], 307) << reply;
+    EXPECT_EQ(reply["data"]["video"], json::array());
+    EXPECT_NE(server.stdoutText().find("yt-dlp failed with error: printed nothing for 700 ms"),
+              std::string::npos)
+        << server.stdoutText();
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+}

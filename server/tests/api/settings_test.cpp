@@ -141,7 +141,7 @@ TEST(Infos, ConcurrentWritesAndReadsKeepEveryKey) {
     }
 }
 
-TEST(Infos, UnwritableStoreAnswersErrorTenAndKeepsTheValue) {
+TEST(Infos, UnwritableStoreAnswersErrorTenAndChangesNothing) {
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // A folder in the way of the file: the rename over it fails even for root.
@@ -153,7 +153,9 @@ TEST(Infos, UnwritableStoreAnswersErrorTenAndKeepsTheValue) {
     EXPECT_EQ(body["code"], 10);
     EXPECT_EQ(body["msg"].get<std::string>().rfind("error: ", 0), 0u);
     EXPECT_EQ(body["data"], json::object());
-    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"type", "read"}})["data"]["value"], 1);
+    // Not written, not kept: the key reads as never written.
+    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"type", "read"}}),
+              json::parse(R"({"code":0,"msg":"success","data":{}})"));
 }
 
 TEST(Database, LockedLongerThanFiveSecondsGivesErrorTenAndServingGoesOn) {
@@ -170,8 +172,8 @@ TEST(Database, LockedLongerThanFiveSecondsGivesErrorTenAndServingGoesOn) {
     EXPECT_EQ(reply.body, R"({"code":10,"msg":"error: database is locked","data":{}})");
     EXPECT_GE(waited, std::chrono::milliseconds(4900));
     EXPECT_LT(waited, std::chrono::seconds(8));
-    // The new settings stay in memory and reach the database with the next store.
-    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 2);
+    // Not stored, not applied: the running settings stay as they were.
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 3);
     sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(server.command("saveSetting", {{"config", {{"maximumDownloadTask", 6}}}})["code"], 0);
@@ -382,4 +384,22 @@ TEST(Database, ADamagedDatabaseIsMovedAsideAndTheServerStarts) {
         EXPECT_EQ(settingsOf(server)["language"], "fr") << c.name;
         EXPECT_EQ(movedAside(db).size(), 1u) << c.name;
     }
+}
+
+// A full disk: settings that cannot be stored are not applied, and the server goes on.
+TEST(Settings, FullDiskKeepsTheRunningSettings) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    std::string before = settingsText(server);
+    json wanted = settingsOf(server);
+    wanted["maximumDownloadTask"] = 7;
+    wanted["language"] = "de";
+    ASSERT_TRUE(server.limitFileSize(0));
+    json reply = server.command("saveSetting", {{"config", wanted}});
+    ASSERT_TRUE(server.limitFileSize(std::nullopt));
+    EXPECT_EQ(reply["code"], 10) << reply;
+    EXPECT_EQ(settingsText(server), before);
+    EXPECT_EQ(server.command("saveSetting", {{"config", wanted}})["code"], 0);
+    restart(server);
+    EXPECT_EQ(settingsOf(server)["maximumDownloadTask"], 7);
 }

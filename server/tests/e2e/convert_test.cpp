@@ -4,7 +4,9 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "convertServer.h"
 #include "mediaFixtures.h"
@@ -278,4 +280,91 @@ TEST_F(Conversions, RestartShowsConvertingTaskAsPaused) {
     EXPECT_EQ(server.task(id)["status"], "converting");
     ASSERT_TRUE(server.data("pauseConvert", {{"isAll", true}}).is_object());
     EXPECT_TRUE(server.waitStatus(id, "pause"));
+}
+
+namespace {
+
+// ffmpeg's volumedetect of a file: its mean volume in dB.
+double meanVolume(const std::string& file) {
+    ProcessRun run = runProcess(
+        media::toolPath("ffmpeg"),
+        {"-hide_banner", "-nostats", "-i", file, "-af", "volumedetect", "-f", "null", "-"},
+        ProcessOutput::CaptureMerged);
+    size_t at = run.output.find("mean_volume: ");
+    return at == std::string::npos ? 0 : std::stod(run.output.substr(at + 13));
+}
+
+}  // namespace
+
+// The volume of a task changes the loudness of its MP3: 200 is about 6 dB louder than 100,
+// 50 about 6 dB quieter; 0 (a task stored without a volume) is the same as 100.
+TEST_F(Conversions, VolumeChangesTheLoudness) {
+    // The tone lies well below full scale, so that doubling it does not clip.
+    ASSERT_TRUE(media::video(media.file("tone.mp4"), 4));
+    json list = server.add({media.file("tone.mp4"), media.file("tone.mp4"), media.file("tone.mp4"),
+                            media.file("tone.mp4")});
+    ASSERT_EQ(list.size(), 4u);
+    const int64_t volumes[] = {50, 100, 200, 0};
+    std::map<int64_t, int64_t> idOfVolume;
+    json ids = json::array();
+    for (size_t i = 0; i < 4; ++i) {
+        int64_t id = list[i]["id"];
+        ASSERT_TRUE(server
+                        .data("saveConvertSetting", {{"id", id},
+                                                     {"audioBitrate", "192"},
+                                                     {"convertPath", out.path() + "/"},
+                                                     {"volume", volumes[i]}})
+                        .is_object());
+        ASSERT_TRUE(server
+                        .data("renameConvert", {{"id", std::to_string(id)},
+                                                {"name", "v" + std::to_string(volumes[i])}})
+                        .is_object());
+        idOfVolume[volumes[i]] = id;
+        ids.push_back(id);
+    }
+    ASSERT_TRUE(server.data("convert", {{"id", ids}}).is_object()) << server.lastReply;
+    std::map<int64_t, double> mean;
+    for (int64_t volume : volumes) {
+        ASSERT_TRUE(server.waitStatus(idOfVolume[volume], "finish", std::chrono::seconds(60)));
+        mean[volume] = meanVolume(out.file("v" + std::to_string(volume) + ".mp3"));
+        ASSERT_NE(mean[volume], 0) << volume;
+    }
+    EXPECT_NEAR(mean[200] - mean[100], 6.02, 0.5);
+    EXPECT_NEAR(mean[50] - mean[100], -6.02, 0.5);
+    EXPECT_NEAR(mean[0], mean[100], 0.1);
+}
+
+// A source without picture converts with a progress that rises from ffmpeg's report.
+TEST_F(Conversions, SoundOnlySourceShowsProgress) {
+    ASSERT_TRUE(media::audioOnly(media.file("song.m4a"), 240));
+    json list = server.add({media.file("song.m4a")});
+    ASSERT_EQ(list.size(), 1u);
+    int64_t id = list[0]["id"];
+    EXPECT_EQ(list[0]["quality"], "");
+    EXPECT_FALSE(fileExists(media.file("song.jpg")));
+    ASSERT_TRUE(server
+                    .data("saveConvertSetting", {{"id", id},
+                                                 {"audioBitrate", "320"},
+                                                 {"audioSampleRate", "48000"},
+                                                 {"convertPath", out.path() + "/"},
+                                                 {"volume", 100}})
+                    .is_object());
+    ASSERT_TRUE(server.data("convert", {{"id", {id}}}).is_object());
+    std::vector<int64_t> seen;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            json item = server.task(id);
+            if (item.value("status", "") != "converting") {
+                return true;
+            }
+            seen.push_back(item.value("progress", 0));
+            return false;
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(100)));
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_GE(std::count_if(seen.begin(), seen.end(), [](int64_t p) { return p > 0 && p < 100; }),
+              1)
+        << ::testing::PrintToString(seen);
+    ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));
+    EXPECT_NEAR(media::durationOf(out.file("song.mp3")), 240, 1);
 }

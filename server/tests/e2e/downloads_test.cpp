@@ -218,10 +218,12 @@ TEST_F(RealDownloads, NewestFirstUnderTheLimitWithOneShutdownAtTheEnd) {
 }
 
 TEST_F(RealDownloads, PauseResumeAndDeleteMidDownload) {
-    // 60 kB/s: about 2 s for the whole file.
+    // 60 kB/s: about 2 s for the whole file; the one to delete at 8 kB/s, so that it is still
+    // running when it is deleted however loaded the machine is.
     std::string url = media_->url("progressive.mp4", 60000);
+    std::string slowUrl = media_->url("progressive.mp4", 8000);
     ASSERT_EQ(submit(json::array(
-                  {plainTask("p", "Paused", url), plainTask("x", "Deleted", url)}))["code"],
+                  {plainTask("p", "Paused", url), plainTask("x", "Deleted", slowUrl)}))["code"],
               0);
     ASSERT_TRUE(
         waitFor([&] { return findTask("p")["downloadedSize"] > 0; }, std::chrono::seconds(20)));
@@ -346,5 +348,68 @@ TEST(LiveDownload, PausedRecordingEndsFinishedWithItsLength) {
     EXPECT_EQ(fakeCalls(server.exeDir(), "yt-dlp").size(), 3u);  // with the version query
     if (::testing::Test::HasFailure()) {
         std::cerr << server.stdoutText();
+    }
+}
+
+// Titles with control characters: a NUL would cut the name where yt-dlp's command line takes
+// it. Each title becomes a name without them, and each video its own file.
+TEST_F(RealDownloads, TitlesWithControlCharacters) {
+    json one = parse(media_->url("control1.html"));
+    json two = parse(media_->url("control2.html"));
+    ASSERT_TRUE(one.is_object() && two.is_object());
+    for (const json& record : {one, two}) {
+        std::string name = record["name"];
+        EXPECT_EQ(name.find_first_of(std::string("\0\t\x7f", 3)), std::string::npos) << name;
+        EXPECT_EQ(name.rfind("Clip#", 0), 0u) << name;
+    }
+    EXPECT_NE(one["name"], two["name"]);
+    // A client may also send such a name itself.
+    json raw = plainTask("raw", std::string("Clip\0Raw", 8), media_->url("progressive.mp4"));
+    ASSERT_EQ(submit(json::array({task(one, "mp4", "360P", 133976),
+                                  task(two, "mp4", "360P", 133976), raw}))["code"],
+              0);
+    for (const json& id : {one["id"], two["id"], json("raw")}) {
+        ASSERT_TRUE(waitStatus(id, "finish")) << id;
+    }
+    for (const std::string& name : {one["name"].get<std::string>(), two["name"].get<std::string>(),
+                                    std::string("Clip#Raw")}) {
+        EXPECT_NEAR(probeSeconds(dest() + name + ".mp4"), 3.0, 0.2) << name;
+    }
+    EXPECT_TRUE(filesIn(dest() + "temp").empty());
+}
+
+// An MP3 download works from links that state no audio bit rate, and has the bit rate chosen.
+TEST_F(RealDownloads, Mp3AtTheChosenBitRate) {
+    const std::pair<std::string, int> cases[] = {
+        {"progressive.mp4", 320},  // a direct link
+        {"jsonld.html", 128},      // a page whose video is an HLS playlist
+    };
+    for (const auto& [path, kbits] : cases) {
+        json record = parse(media_->url(path));
+        ASSERT_TRUE(record.is_object()) << path;
+        json audio = task(record, "mp3", std::to_string(kbits) + "K", 0);
+        audio["id"] = "mp3-" + std::to_string(kbits);
+        audio["name"] = "sound" + std::to_string(kbits);
+        ASSERT_EQ(submit(json::array({audio}))["code"], 0) << path;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                std::string status = statusOf(audio["id"]);
+                return status == "finish" || status == "error";
+            },
+            std::chrono::seconds(60), std::chrono::milliseconds(100)))
+            << path;
+        ASSERT_EQ(statusOf(audio["id"]), "finish") << path;
+        std::string file = dest() + audio["name"].get<std::string>() + ".mp3";
+        json probe =
+            json::parse(runProcess("/usr/bin/ffprobe",
+                                   {"-v", "quiet", "-print_format", "json", "-show_streams", file},
+                                   ProcessOutput::Capture)
+                            .output,
+                        nullptr, false);
+        ASSERT_TRUE(probe.is_object() && probe.contains("streams")) << path;
+        json stream = probe["streams"][0];
+        EXPECT_EQ(stream["codec_name"], "mp3") << path;
+        double rate = std::stod(stream["bit_rate"].get<std::string>());
+        EXPECT_NEAR(rate, kbits * 1000.0, kbits * 100.0) << path;
     }
 }

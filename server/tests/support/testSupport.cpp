@@ -189,7 +189,11 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     fs::create_directories(homeDir_);
     // A copy, not a link: the server finds its tools beside its own resolved path.
     std::error_code ec;
-    const std::string binary = options_.binary.empty() ? TOVMAR_BINARY : options_.binary;
+    // TOVMAR_TEST_BINARY runs the same tests against another build (an older one, to compare).
+    const char* other = std::getenv("TOVMAR_TEST_BINARY");
+    std::string binary = !options_.binary.empty() ? options_.binary
+                         : other && *other        ? std::string(other)
+                                                  : std::string(TOVMAR_BINARY);
     fs::create_hard_link(binary, exeDir_ + "/tovmar", ec);
     if (ec) {
         fs::copy_file(binary, exeDir_ + "/tovmar");
@@ -286,6 +290,8 @@ bool TovmarServer::startOnce(bool waitReady) {
         int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(o, 1);
         ::dup2(e, 2);
+        // Inherited through exec: a write past a file-size limit fails instead of killing.
+        ::signal(SIGXFSZ, SIG_IGN);
         if (::chdir(cwd.c_str()) != 0) {
             ::_exit(126);
         }
@@ -334,6 +340,19 @@ std::string TovmarServer::commandText(const std::string& name,
 
 nlohmann::json TovmarServer::command(const std::string& name, const nlohmann::json& members) const {
     return nlohmann::json::parse(commandText(name, members), nullptr, false);
+}
+
+bool TovmarServer::limitFileSize(std::optional<uint64_t> bytes) const {
+    if (pid_ <= 0) {
+        return false;
+    }
+    struct rlimit current {};
+    if (::prlimit(pid_, RLIMIT_FSIZE, nullptr, &current) != 0) {
+        return false;
+    }
+    struct rlimit wanted = current;
+    wanted.rlim_cur = bytes ? static_cast<rlim_t>(*bytes) : current.rlim_max;
+    return ::prlimit(pid_, RLIMIT_FSIZE, &wanted, nullptr) == 0;
 }
 
 void TovmarServer::signal(int sig) const {

@@ -76,7 +76,8 @@ class TovmarServer {
         bool passPath = true;   // give -path=<data folder>
         bool omitPort = false;  // give no -port at all (the default port; see tests/serial)
         bool passUuid = true;   // give -uuid=<uuid> (else the token may come from env)
-        std::string binary;     // the program to run; default: the tovmar of this build
+        // The program to run; default: $TOVMAR_TEST_BINARY, else the tovmar of this build.
+        std::string binary;
         // Soft and hard limit of open descriptors for the server (none: the test's own).
         std::optional<uint64_t> descriptorLimit;
     };
@@ -103,6 +104,11 @@ class TovmarServer {
                            const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
+    // A full disk without root and without a mount: the largest file the server (and what it
+    // starts from then on) may write, through prlimit(RLIMIT_FSIZE). 0 makes every write to a
+    // regular file fail (EFBIG; the server is started with SIGXFSZ ignored, so it is not
+    // killed); none lifts the limit again.
+    [[nodiscard]] bool limitFileSize(std::optional<uint64_t> bytes) const;
     // The exit status (or 128 + signal), or nullopt when it did not end within `timeout`.
     [[nodiscard]] std::optional<int> waitExit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "cmd.h"
@@ -33,34 +35,84 @@ TEST(FfmpegCommand, BitRateRule) {
 }
 
 TEST(FfmpegCommand, ArgumentsInOrder) {
-    EXPECT_THAT(ffmpegConvertArgs("/v/a.mp4", "", "", "/o/a.mp3"),
-                ElementsAre("-y", "-v", "quiet", "-i", "file:/v/a.mp4", "file:/o/a.mp3"));
-    EXPECT_THAT(ffmpegConvertArgs("/v/a.mp4", "320", "48000", "/o/a.mp3"),
-                ElementsAre("-y", "-v", "quiet", "-i", "file:/v/a.mp4", "-b:a", "320000", "-ar",
-                            "48000", "file:/o/a.mp3"));
+    EXPECT_THAT(ffmpegConvertArgs("/v/a.mp4", "", "", 100, "/o/a.mp3"),
+                ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i",
+                            "file:/v/a.mp4", "file:/o/a.mp3"));
+    EXPECT_THAT(ffmpegConvertArgs("/v/a.mp4", "320", "48000", 100, "/o/a.mp3"),
+                ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i",
+                            "file:/v/a.mp4", "-b:a", "320000", "-ar", "48000", "file:/o/a.mp3"));
+    EXPECT_THAT(ffmpegConvertArgs("/v/a.mp4", "", "22050", 100, "/o/a.mp3"),
+                ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i",
+                            "file:/v/a.mp4", "-ar", "22050", "file:/o/a.mp3"));
     EXPECT_THAT(
-        ffmpegConvertArgs("/v/a.mp4", "", "22050", "/o/a.mp3"),
-        ElementsAre("-y", "-v", "quiet", "-i", "file:/v/a.mp4", "-ar", "22050", "file:/o/a.mp3"));
+        ffmpegConvertArgs("/v/a.mp4", "128", "", 150, "/o/a.mp3"),
+        ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i", "file:/v/a.mp4",
+                    "-af", "volume=1.50", "-b:a", "128000", "file:/o/a.mp3"));
 }
 
-TEST(FfmpegCommand, PreparedCommandIgnoresVolumeAndNeedsTheSource) {
+TEST(FfmpegCommand, VolumeFilter) {
+    const std::pair<int64_t, std::string> cases[] = {
+        {100, ""},
+        {0, ""},
+        {-5, ""},
+        {200, "volume=2.00"},
+        {50, "volume=0.50"},
+        {5, "volume=0.05"},
+        {101, "volume=1.01"},
+        {250, "volume=2.50"},
+    };
+    for (const auto& [volume, expected] : cases) {
+        EXPECT_EQ(ffmpegVolumeFilter(volume), expected) << volume;
+    }
+}
+
+TEST(FfmpegCommand, PreparedCommandAppliesVolumeAndNeedsARegularSource) {
     media::ToolFolder tools;
     TempDir dir;
     writeFile(dir.file("a.mp4"), "x");
     auto at100 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 100, dir.file("a.mp3"));
+    auto at0 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 0, dir.file("a.mp3"));
     auto at50 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 50, dir.file("a.mp3"));
-    auto at200 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 200, dir.file("a.mp3"));
-    ASSERT_TRUE(at100.ok() && at50.ok() && at200.ok());
+    ASSERT_TRUE(at100.ok() && at0.ok() && at50.ok());
     EXPECT_EQ(at100.value->program(), tools.path() + "/ffmpeg");
-    EXPECT_EQ(at100.value->args(), at50.value->args());
-    EXPECT_EQ(at100.value->args(), at200.value->args());
+    EXPECT_EQ(at100.value->args(), at0.value->args());
+    EXPECT_EQ(at50.value->args(),
+              ffmpegConvertArgs(dir.file("a.mp4"), "320", "", 50, dir.file("a.mp3")));
     EXPECT_FALSE(at100.value->started());
 
-    auto missing = ffmpegConvertVideioToMp3(dir.file("gone.mp4"), "", "", 100, dir.file("g.mp3"));
-    ASSERT_TRUE(missing.error);
-    EXPECT_EQ(missing.error->number, 30);
-    EXPECT_EQ(missing.error->message, "file does not exist");
-    EXPECT_EQ(missing.value, nullptr);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.mp4").c_str(), 0600), 0);
+    fs::create_directory(dir.file("folder.mp4"));
+    for (const std::string name : {"gone.mp4", "pipe.mp4", "folder.mp4"}) {
+        auto refused = ffmpegConvertVideioToMp3(dir.file(name), "", "", 100, dir.file("g.mp3"));
+        ASSERT_TRUE(refused.error) << name;
+        EXPECT_EQ(refused.error->number, 30);
+        EXPECT_EQ(refused.error->message, "file does not exist");
+        EXPECT_EQ(refused.value, nullptr);
+    }
+}
+
+TEST(FfmpegProgressReport, OutputTimeFromPiecesOfAnySize) {
+    const std::string report =
+        "frame=0\nout_time_us=N/A\nout_time_ms=N/A\nprogress=continue\n"
+        "out_time_us=1500000\nout_time_ms=1500000\nout_time=00:00:01.500000\n"
+        "progress=continue\r\nout_time_us=-7\nprogress=continue\n"
+        "out_time_us=12250000\nprogress=end\n";
+    FfmpegProgress whole;
+    whole.feed(report);
+    EXPECT_EQ(whole.writtenMicros(), 12250000);
+    whole.reset();
+    EXPECT_EQ(whole.writtenMicros(), -1);
+    for (size_t piece : {size_t{1}, size_t{7}}) {
+        FfmpegProgress progress;
+        std::vector<int64_t> seen;
+        for (size_t i = 0; i < report.size(); i += piece) {
+            progress.feed(std::string_view(report).substr(i, piece));
+            if (seen.empty() || seen.back() != progress.writtenMicros()) {
+                seen.push_back(progress.writtenMicros());
+            }
+        }
+        EXPECT_EQ(seen, (std::vector<int64_t>{-1, 1500000, 0, 12250000})) << piece;
+    }
 }
 
 // Names that ffmpeg would otherwise take as an option or as a protocol are plain files.
@@ -140,4 +192,23 @@ TEST(FfmpegVersion, FirstLineOrAllOfIt) {
         EXPECT_EQ(ffprobeVersion(), expected);
     }
     EXPECT_THAT(fakeCalls(tools.path(), "ffmpeg").front(), ElementsAre("-version"));
+}
+
+// Only regular files reach ffprobe: a pipe would hold it (and its caller) for ever.
+TEST(FfprobeInfo, ProbesOnlyRegularFilesAndCapsWhatItReads) {
+    media::ToolFolder tools(true);
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.mp4").c_str(), 0600), 0);
+    fs::create_directory(dir.file("folder.mp4"));
+    writeFile(dir.file("real.mp4"), "x");
+    fs::create_symlink(dir.file("real.mp4"), dir.file("link.mp4"));
+    EXPECT_EQ(ffprobeGetFileInfo(dir.file("pipe.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(dir.file("folder.mp4")), "");
+    EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
+    tools.behave("ffprobe", {{"stdout", "{}"}});
+    EXPECT_EQ(ffprobeGetFileInfo(dir.file("link.mp4")), "{}");
+
+    // A probe that prints more than the cap is killed, and what it printed is not used.
+    tools.behave("ffprobe", {{"stdout", std::string(1 << 20, ' ')}, {"stdoutRepeat", 20}});
+    EXPECT_EQ(ffprobeGetFileInfo(dir.file("real.mp4")), "");
 }

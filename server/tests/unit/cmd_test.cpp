@@ -64,11 +64,22 @@ TEST_F(YtdlpCommand, VideoDownloadHasExactlyTheseArguments) {
                     "mp4", "-P", out, "-o", "name.%(ext)s", "--", "http://127.0.0.1:9/v.mp4"}));
 }
 
+// Formats within the bit rate first, else the best audio; an MP3 is encoded at the chosen
+// rate (yt-dlp's own default is a low variable rate).
 TEST_F(YtdlpCommand, AudioDownloadExtractsTheAudio) {
-    Args args = argsOf(video("mp3", 256));
-    Args expected = {"-f", "ba*[abr<=256]", "-x", "--audio-format", "mp3", "-P"};
-    EXPECT_NE(std::search(args.begin(), args.end(), expected.begin(), expected.end()), args.end())
-        << testing::PrintToString(args);
+    const std::pair<std::string, Args> cases[] = {
+        {"mp3",
+         {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "mp3", "--audio-quality", "256K",
+          "-P"}},
+        {"m4a", {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "m4a", "-P"}},
+        {"wav", {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "wav", "-P"}},
+    };
+    for (const auto& [format, expected] : cases) {
+        Args args = argsOf(video(format, 256));
+        EXPECT_NE(std::search(args.begin(), args.end(), expected.begin(), expected.end()),
+                  args.end())
+            << testing::PrintToString(args);
+    }
 }
 
 TEST_F(YtdlpCommand, OptionalPartsComeInTheirPlaces) {

@@ -77,7 +77,15 @@ TEST(InfosFile, SaveInfoWritesNestedPathsAndSkipsTheEmptyKey) {
     auto failed = gConfig.saveInfo("x", json(1), false);
     ASSERT_TRUE(failed.error.has_value());
     EXPECT_EQ(failed.error->number, 10);
-    EXPECT_EQ(*gConfig.saveInfo("x", json(), true).value, json(1));  // kept in memory
+    // Not written, not kept: memory stays as it was before the request.
+    EXPECT_FALSE(gConfig.saveInfo("x", json(), true).value.has_value());
+    gConfig.path = dir.path() + "/";
+    ASSERT_TRUE(gConfig.saveInfo("lang", json("fr"), false).ok());
+    auto kept = gConfig.saveInfo("lang", json("it"), false);
+    EXPECT_TRUE(kept.ok());
+    gConfig.path = dir.file("missing") + "/";
+    ASSERT_TRUE(gConfig.saveInfo("lang", json("es"), false).error.has_value());
+    EXPECT_EQ(*gConfig.saveInfo("lang", json(), true).value, json("it"));
 }
 
 TEST(MapText, GoForm) {

@@ -142,20 +142,23 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     ASSERT_TRUE(media::twoAudioVideo(dir.file("two.mp4"), 2));
     writeFile(dir.file("two.png"), "picture");
     ConvertInfo info = newTask(dir.path(), "two");
-    info.id = info.insert();
-    info.calculate();
+    info.id = info.insert().value;
+    info.probeSource();
+    info.settle();
     EXPECT_EQ(info.samplingRate, "44100");
     EXPECT_NEAR(std::stod(info.bitrate), 96000, 8000);
     EXPECT_EQ(info.quality, "120p");
     EXPECT_EQ(info.format, "mp4");
     EXPECT_EQ(info.thumbnail, dir.file("two.png"));
     EXPECT_NEAR(info.duration, 2, 0.1);
+    EXPECT_TRUE(info.sourceProbed);
     EXPECT_EQ(info.progress, 0);  // nothing written yet
-    // The refresh stored what it learned.
-    auto row = storedRow(info.id);
-    ASSERT_TRUE(row);
-    EXPECT_EQ(row->samplingRate, "44100");
-    EXPECT_EQ(row->thumbnail, dir.file("two.png"));
+    // The refresh stores nothing itself; the record knows that it changed.
+    EXPECT_EQ(storedRow(info.id)->samplingRate, "");
+    EXPECT_TRUE(info.changedSinceStored());
+    EXPECT_FALSE(info.update());
+    EXPECT_FALSE(info.changedSinceStored());
+    EXPECT_EQ(storedRow(info.id)->thumbnail, dir.file("two.png"));
 }
 
 TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
@@ -165,15 +168,18 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
     ASSERT_TRUE(media::audioOnly(dir.file("song.m4a"), 2));
     ConvertInfo sound = newTask(dir.path(), "song");
     sound.file = dir.file("song.m4a");
-    sound.calculate();
+    sound.probeSource();
+    sound.settle();
     EXPECT_EQ(sound.quality, "");  // no stream has a height
     EXPECT_EQ(sound.samplingRate, "44100");
     EXPECT_EQ(sound.format, "m4a");
     EXPECT_GT(sound.duration, 1.5);
+    EXPECT_TRUE(sound.sourceProbed);  // probed once, although a fact stays empty
 
     media::notMedia(dir.file("text.mp4"));
     ConvertInfo text = newTask(dir.path(), "text");
-    text.calculate();
+    text.probeSource();
+    text.settle();
     EXPECT_EQ(text.quality, "");
     EXPECT_EQ(text.samplingRate, "");
     EXPECT_EQ(text.duration, 0);
@@ -181,54 +187,45 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
 
     ConvertInfo bare = newTask(dir.path(), "noext");
     bare.file = dir.file("noext");
-    bare.calculate();
+    bare.settle();
     EXPECT_EQ(bare.format, bare.file);
 }
 
-TEST(ConvertInfoRefresh, ProgressFromTheOutputLength) {
-    media::ToolFolder tools;
-    media::ScratchDatabase db;
-    TempDir dir;
-    ConvertInfo info = newTask(dir.path(), "clip");
-    // Source facts known already: only the output is probed.
-    info.quality = "720p";
-    info.samplingRate = "44100";
-    info.bitrate = "128000";
+TEST(ConvertInfoRefresh, ProgressFromTheReportedOutputTime) {
+    ConvertInfo info = newTask("/v", "clip");
     info.duration = 120;
     info.status = "converting";
-    info.fileName = "clip-abcdefgh-temp";
-    ASSERT_TRUE(media::mp3(info.mp3File(), 30));
-    info.calculate();
-    EXPECT_EQ(info.progress, 25);
-    ASSERT_TRUE(media::mp3(info.mp3File(), 120.5));
-    info.calculate();
-    EXPECT_EQ(info.progress, 99);
+    const std::pair<int64_t, int64_t> cases[] = {
+        {30'000'000, 25}, {-1, 25}, {120'500'000, 99}, {0, 0}, {119'999'999, 99},
+    };
+    for (const auto& [written, expected] : cases) {
+        info.settle(written);
+        EXPECT_EQ(info.progress, expected) << written;
+    }
+    info.duration = 0;  // length unknown
+    info.settle(30'000'000);
+    EXPECT_EQ(info.progress, 0);
     info.status = "finish";
-    info.calculate();
+    info.settle(30'000'000);
     EXPECT_EQ(info.progress, 100);
 }
 
-TEST(ConvertInfoRefresh, FinishedTaskIsNeverProbedNorStored) {
+TEST(ConvertInfoRefresh, SettleRunsNoProcessAndLooksForThePictureOnce) {
     media::ToolFolder tools(true);
-    media::ScratchDatabase db;
     TempDir dir;
     writeFile(dir.file("clip.mp4"), "x");
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.id = info.insert();
-    info.status = "finish";
-    info.progress = 100;
-    info.calculate();
-    EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
-    EXPECT_EQ(storedRow(info.id)->status, "waiting");
-    // A restart leaves duration 0: the next refresh of an unfinished task probes again.
     info.status = "pause";
-    info.quality = "1p";
-    info.samplingRate = "1";
-    info.bitrate = "1";
-    info.calculate();
-    // The output is not written yet, so only the source is probed.
-    ASSERT_EQ(fakeCalls(tools.path(), "ffprobe").size(), 1u);
-    EXPECT_EQ(fakeCalls(tools.path(), "ffprobe")[0].back(), "file:" + info.file);
+    for (int i = 0; i < 3; ++i) {
+        info.settle(-1);
+    }
+    EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
+    EXPECT_TRUE(fakeCalls(tools.path(), "ffmpeg").empty());
+    EXPECT_EQ(info.thumbnail, "");
+    // A picture made later is not looked for again by the refresh.
+    writeFile(dir.file("clip.jpg"), "picture");
+    info.settle(-1);
+    EXPECT_EQ(info.thumbnail, "");
 }
 
 TEST(ConvertInfoJson, ViewsInMemberOrder) {
@@ -236,7 +233,7 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     TempDir dir;
     writeFile(dir.file("clip.mp4"), std::string(1234, 'v'));
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.id = info.insert();
+    info.id = info.insert().value;
     info.fileName = "clip";
     info.audioBitrate = "320";
     info.audioSampleRate = "48000";
@@ -278,21 +275,21 @@ TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
     std::vector<int64_t> ids;
     for (const char* name : {"a", "b", "c"}) {
         ConvertInfo info = newTask("/v", name);
-        ids.push_back(info.insert());
+        ids.push_back(info.insert().value);
         EXPECT_TRUE(std::regex_match(storedRow(ids.back())->fileName,
                                      std::regex(std::string(name) + "-.{8}-temp")));
     }
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 3}));
     ConvertInfo third = *storedRow(3);
-    third.remove();
-    third.remove();  // a row that is gone: nothing happens
-    EXPECT_EQ(newTask("/v", "d").insert(), 3);
+    EXPECT_FALSE(third.remove());
+    EXPECT_FALSE(third.remove());  // a row that is gone: nothing happens
+    EXPECT_EQ(newTask("/v", "d").insert().value, 3);
 }
 
 TEST(ConvertInfoStore, RoundTripAndFailures) {
     media::ScratchDatabase db;
     ConvertInfo info = newTask("/v", "clip");
-    info.id = info.insert();
+    info.id = info.insert().value;
     info.audioBitrate = "320";
     info.audioSampleRate = "44100";
     info.status = "finish";
@@ -343,7 +340,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         threads.emplace_back([t, &got] {
             for (int i = 0; i < kEach; ++i) {
                 ConvertInfo info = newTask("/v", "t" + std::to_string(t) + "-" + std::to_string(i));
-                got[t].emplace_back(info.insert(), info.name);
+                got[t].emplace_back(info.insert().value, info.name);
             }
         });
     }
@@ -362,4 +359,27 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         }
     }
     EXPECT_EQ(seen.size(), static_cast<size_t>(kThreads * kEach));
+}
+
+// The list written as text is byte for byte the generic JSON value dumped.
+TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
+    media::ScratchDatabase db;
+    TempDir dir;
+    std::vector<ConvertInfo> tasks(3, newTask(dir.path(), "clip"));
+    tasks[0].name = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " del \x7f";
+    tasks[1].name = "bad utf-8 \xff\xfe caf\xc3\xa9 \xe2\x82";
+    tasks[1].status = "finish";
+    tasks[1].fileName = "done";
+    tasks[2].thumbnail = "/v/\xf0\x9f\x8e\xb5.jpg";
+    tasks[2].name = "\xe0\x80 \xed\xa0\x80 \xf0\x9f\x8e. \xf4\x90 \xc3";
+    tasks[2].progress = 42;
+    std::vector<ConvertInfo*> infos;
+    for (ConvertInfo& task : tasks) {
+        task.id = task.insert().value;
+        infos.push_back(&task);
+    }
+    for (bool finished : {false, true}) {
+        EXPECT_EQ(convertInfoListText(infos, finished), dumpJSON(convertInfoList(infos, finished)))
+            << finished;
+    }
 }

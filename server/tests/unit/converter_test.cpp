@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "converter.h"
+
+#include <sqlite3.h>
+
+#include "db.h"
 #include "mediaFixtures.h"
 #include "testSupport.h"
 
@@ -41,7 +45,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     tools.behave("ffmpeg", {{"hang", true},
                             {"writeFiles", json::array({{{"path", "{last}"}, {"content", "x"}}})},
                             {"rules", json::array({{{"when", "-n"}}})}});
-    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).size(), 1u);
+    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
     thumbnails = 1;
     ASSERT_FALSE(converter.convert(json::array({1})).error);
     ASSERT_TRUE(waitFor([&] { return conversionsStarted() == 1; }));
@@ -49,7 +53,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     tools.behave("ffprobe", {{"sleepMs", 300}});
     ASSERT_FALSE(converter.deleteWorks({"1"}, false, false));
 
-    json list = converter.addConvert(json::array({media.file("b.mp4")}));
+    json list = converter.addConvert(json::array({media.file("b.mp4")})).value;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
@@ -61,8 +65,10 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
 }
 
 TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {
-    json list = converter.addConvert(
-        json::array({media.file("a.mp4"), media.file("b.mp4"), media.file("c.mp4")}));
+    json list = converter
+                    .addConvert(json::array(
+                        {media.file("a.mp4"), media.file("b.mp4"), media.file("c.mp4")}))
+                    .value;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]["id"], 3);
     EXPECT_EQ(list[1]["id"], 2);
@@ -81,7 +87,7 @@ TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {
 
 // A pause that comes before the worker has started ffmpeg keeps it from starting.
 TEST_F(ConverterWithStandIn, PauseRightAfterTheStart) {
-    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).size(), 1u);
+    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
     for (int round = 0; round < 5; ++round) {
         ASSERT_FALSE(converter.convert(json::array({1})).error);
         EXPECT_FALSE(converter.pauseWorks({"1"}, false));
@@ -90,4 +96,40 @@ TEST_F(ConverterWithStandIn, PauseRightAfterTheStart) {
         ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
         EXPECT_EQ(converter.convertList(false)[0]["status"], "pause");
     }
+}
+
+// The progress of a run comes from ffmpeg's own report against the source's length, probed
+// once: a poll runs no ffprobe and writes only the rows that changed.
+TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
+    tools.behave("ffprobe", {{"stdout", R"({"streams":[{"codec_type":"audio","sample_rate":"44100",
+                             "bit_rate":"96000"}],"format":{"duration":"120.0"}})"}});
+    tools.behave("ffmpeg", {{"stdout", "out_time_us=30000000\nprogress=continue\n"},
+                            {"hang", true},
+                            {"rules", json::array({{{"when", "-n"}}})}});
+    json added = converter.addConvert(json::array({media.file("a.mp4")})).value;
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0]["samplingRate"], "44100");
+    EXPECT_EQ(added[0]["quality"], "");  // no picture: no still picture was asked for either
+    EXPECT_TRUE(fakeCalls(tools.path(), "ffmpeg").empty());
+    size_t probes = fakeCalls(tools.path(), "ffprobe").size();
+    EXPECT_EQ(probes, 1u);
+
+    ASSERT_FALSE(converter.convert(json::array({1})).error);
+    ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 25; }));
+    int64_t writes = sqlite3_total_changes64(gDB.db.handle());
+    for (int poll = 0; poll < 5; ++poll) {
+        json list = converter.convertList(false);
+        EXPECT_EQ(list[0]["progress"], 25);
+        EXPECT_EQ(list[0]["status"], "converting");
+    }
+    EXPECT_EQ(sqlite3_total_changes64(gDB.db.handle()), writes);
+    EXPECT_EQ(fakeCalls(tools.path(), "ffprobe").size(), probes);
+
+    // Paused: the task keeps how far its run got.
+    ASSERT_FALSE(converter.pauseWorks({"1"}, false));
+    ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
+    json paused = converter.convertList(false);
+    EXPECT_EQ(paused[0]["status"], "pause");
+    EXPECT_EQ(paused[0]["progress"], 25);
+    EXPECT_EQ(loadConvertInfos()[0].progress, 25);
 }

@@ -215,7 +215,7 @@ TEST(DownloadInfo, FinishingMovesFilesUnderTheFinalName) {
     writeFile(info.tempPath + "Other-xyz-temp.mp4", "another task");
     writeFile(dir.file("Clip.mp4"), "already there");
 
-    info.finishFiles(false);
+    EXPECT_FALSE(info.finishFiles(false));
     EXPECT_EQ(info.name, "Clip(1)");
     EXPECT_EQ(info.fileName, "Clip(1)");
     EXPECT_EQ(info.path, folderOf(dir));
@@ -237,11 +237,66 @@ TEST(DownloadInfo, FinishingSurvivesADestinationThatWentAway) {
     info.fileName = "Clip-abcdefgh-temp";
     writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
     fs::remove_all(dir.file("dest"));
-    info.finishFiles(false);
-    // The files could go nowhere: the task points at its temporary folder under its name.
-    EXPECT_EQ(info.path, dir.file("dest/temp/"));
-    EXPECT_EQ(info.name, "Clip");
-    EXPECT_GT(info.finishTime, 0);
+    EXPECT_TRUE(info.finishFiles(false));
+    // The files went with the folder: nothing to name, the task keeps its names.
+    EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp");
+    EXPECT_EQ(info.path, dir.file("dest/"));
+    EXPECT_EQ(info.finishTime, 0);
+}
+
+TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
+    struct Case {
+        const char* name;
+        std::string finalName;
+        bool destinationGone;
+        bool fails;
+    };
+    const Case cases[] = {
+        // The destination cannot take the files: they get their final name where they are.
+        {"destination unwritable", "Clip", true, false},
+        // No file system takes such a name: the files stay as the run left them.
+        {"name too long", std::string(300, 'n'), false, true},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        DownloadInfo info;
+        info.path = folderOf(dir, "dest");
+        info.name = c.finalName;
+        ASSERT_FALSE(info.createTempPath());
+        info.fileName = "Clip-abcdefgh-temp";
+        writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
+        writeFile(info.tempPath + "Clip-abcdefgh-temp.en.vtt", "subs");
+        if (c.destinationGone) {
+            // A file where the destination folder was: nothing can be moved into it.
+            fs::rename(dir.file("dest"), dir.file("moved"));
+            writeFile(dir.file("dest"), "not a folder");
+            info.tempPath = dir.file("moved/temp/");
+        }
+        MaybeError err = info.finishFiles(false);
+        EXPECT_EQ(err.has_value(), c.fails) << c.name;
+        if (c.fails) {
+            EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp") << c.name;
+            EXPECT_EQ(info.path, folderOf(dir, "dest")) << c.name;
+            EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip-abcdefgh-temp.en.vtt",
+                                                                        "Clip-abcdefgh-temp.mp4"}))
+                << c.name;
+        } else {
+            EXPECT_EQ(info.path, info.tempPath) << c.name;
+            EXPECT_EQ(info.name, "Clip") << c.name;
+            EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip.en.vtt", "Clip.mp4"}))
+                << c.name;
+        }
+    }
+    // A run that left no file of the task does not finish.
+    TempDir empty;
+    DownloadInfo nothing;
+    nothing.path = folderOf(empty);
+    nothing.name = "Clip";
+    ASSERT_FALSE(nothing.createTempPath());
+    nothing.fileName = "Clip-abcdefgh-temp";
+    writeFile(nothing.tempPath + "Clip", "a file with no extension");
+    EXPECT_TRUE(nothing.finishFiles(false));
+    EXPECT_EQ(nothing.fileName, "Clip-abcdefgh-temp");
 }
 
 TEST(RenameFiles, NeverReplacesAFile) {
@@ -357,8 +412,8 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     updateDownloadInfos({&loaded[0], &loaded[1]});
     EXPECT_FALSE(loaded[0].changedSinceStored());
 
-    second.remove();
-    second.remove();  // no row: nothing happens
+    EXPECT_FALSE(second.remove());
+    EXPECT_FALSE(second.remove());  // no row: nothing happens
     auto rest = loadDownloadInfos();
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);

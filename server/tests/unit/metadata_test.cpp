@@ -83,7 +83,7 @@ TEST_F(DryRun, RunsTheDryRunOfTheTasksFormat) {
                                 "--no-part",
                                 "--no-mtime",
                                 "-f",
-                                "ba*[abr<=256]",
+                                "ba*[abr<=?256]/ba*",
                                 "-x",
                                 "--audio-format",
                                 "m4a",
@@ -140,7 +140,10 @@ TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
     writeFile(dir_.file("yt-dlp.json"), R"({"hang":true})");
     std::shared_ptr<Process> stored;
     std::thread killer;
-    MaybeError err = getInfoByYTDLP(task_, [&](const std::shared_ptr<Process>& cmd) {
+    MaybeError err = getInfoByYTDLP(task_, [&](const std::shared_ptr<Process>& cmd, bool started) {
+        if (started) {
+            return true;
+        }
         stored = cmd;
         killer = std::thread([cmd] {
             (void)waitFor([&] { return cmd->started(); });
@@ -155,10 +158,18 @@ TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
     EXPECT_TRUE(stored->finished());
 
     size_t before = calls().size();
-    err = getInfoByYTDLP(task_, [](const std::shared_ptr<Process>&) { return false; });
+    err = getInfoByYTDLP(task_, [](const std::shared_ptr<Process>&, bool) { return false; });
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(calls().size(), before);
+
+    // A stop that comes while the dry run starts: it is killed as soon as it has started.
+    auto started = std::chrono::steady_clock::now();
+    err = getInfoByYTDLP(task_,
+                         [](const std::shared_ptr<Process>&, bool running) { return !running; });
+    ASSERT_TRUE(err);
+    EXPECT_EQ(err->message, "error: signal: killed");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 }  // namespace

@@ -133,3 +133,55 @@ TEST(Process, OutputUpToTheLimitIsKept) {
     EXPECT_FALSE(echo.run());
     EXPECT_EQ(echo.output(), "hello\n");
 }
+
+// A run past its time limit, or silent past its stall limit, ends with its whole group; one
+// that ends in time, or keeps printing, is left alone.
+TEST(Process, TimeAndStallLimitsEndTheWholeTree) {
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* name;
+        std::string script;
+        milliseconds timeLimit;
+        milliseconds stallLimit;
+        std::string failure;  // empty: the run ends by itself
+    };
+    const Case cases[] = {
+        {"over time", "sleep 300 & echo $! > PID; wait", milliseconds(300), milliseconds(0),
+         "error: ran longer than 300 ms"},
+        {"silent", "sleep 300 & echo $! > PID; wait", milliseconds(0), milliseconds(300),
+         "error: printed nothing for 300 ms"},
+        {"printing", "echo $$ > PID; for i in 1 2 3 4 5 6 7 8; do echo .; sleep 0.1; done",
+         milliseconds(0), milliseconds(400), ""},
+        {"in time", "echo $$ > PID; sleep 0.2", milliseconds(5000), milliseconds(5000), ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::string script = c.script;
+        script.replace(script.find("PID"), 3, dir.file("pid"));
+        Process process("/bin/sh", {"-c", script}, ProcessOutput::Capture);
+        process.setTimeLimit(c.timeLimit);
+        process.setStallLimit(c.stallLimit);
+        auto started = std::chrono::steady_clock::now();
+        MaybeError err = process.run();
+        auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(took, std::chrono::seconds(5)) << c.name;
+        if (c.failure.empty()) {
+            EXPECT_FALSE(err) << c.name << ": " << err.value_or(Error()).message;
+            continue;
+        }
+        ASSERT_TRUE(err) << c.name;
+        EXPECT_EQ(err->message, c.failure) << c.name;
+        pid_t grandchild = std::stoi(readFile(dir.file("pid")));
+        EXPECT_TRUE(waitFor([&] { return !alive(grandchild); })) << c.name;
+    }
+}
+
+TEST(Process, OutputSinkGetsEverythingAndNothingIsKept) {
+    Process process("/bin/sh", {"-c", "printf 'one\\n'; sleep 0.05; printf 'two\\n'"},
+                    ProcessOutput::Capture);
+    std::string seen;
+    process.setOutputSink([&](std::string_view piece) { seen.append(piece); });
+    EXPECT_FALSE(process.run());
+    EXPECT_EQ(seen, "one\ntwo\n");
+    EXPECT_EQ(process.output(), "");
+}

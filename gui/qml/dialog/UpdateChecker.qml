@@ -1,0 +1,34 @@
+// One update check: reads the ignored version (saveInfo "ignoreVersion", "1.0.0" when none is
+// stored), then asks the server (checkUpdate). finished(ignoredVersion, data) comes only when
+// both answered with code 0; a failure shows nothing. Before the server's port is known nothing
+// is sent (and nothing comes back).
+import QtQuick 2.15
+
+QtObject {
+    id: checker
+
+    // The window's NetManage (saveInfo, checkUpdate).
+    property var netManage: null
+    property string appVersion: ""
+
+    signal finished(string ignoredVersion, var data)
+
+    function run() {
+        if (netManage === null) {
+            return;
+        }
+        netManage.saveInfo("ignoreVersion", "", "read", function () {}, function (reply) {
+            if (reply === "error" || reply.code !== 0) {
+                return;
+            }
+            var ignored = reply.data && reply.data.value !== undefined && reply.data.value !== null
+                    && String(reply.data.value) !== "" ? String(reply.data.value) : "1.0.0";
+            netManage.checkUpdate(checker.appVersion, function () {}, function (answer) {
+                if (answer === "error" || answer.code !== 0 || !answer.data) {
+                    return;
+                }
+                checker.finished(ignored, answer.data);
+            });
+        });
+    }
+}
