@@ -330,7 +330,7 @@
     <name>DownloaderPage</name>
     <message>
         <source>Downloading</source>
-        <translation>Wird geladen</translation>
+        <translation>Laufend</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Wird geladen</translation>
+        <translation>Laufende Downloads</translation>
     </message>
 </context>
 <context>
