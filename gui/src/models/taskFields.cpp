@@ -7,8 +7,6 @@
 
 namespace taskFields {
 
-namespace {
-
 QVariant plain(const QVariant& value) {
     // Values handed over from QML may still be script values.
     if (value.userType() == qMetaTypeId<QJSValue>()) {
@@ -16,8 +14,6 @@ QVariant plain(const QVariant& value) {
     }
     return value;
 }
-
-}  // namespace
 
 std::optional<QVariantList> replyTasks(const QVariant& reply) {
     const QVariant envelope = plain(reply);

@@ -11,6 +11,9 @@
 
 namespace taskFields {
 
+// A value handed over from QML as plain data (script values turned into variants).
+QVariant plain(const QVariant& value);
+
 // The `data.download` array of a reply envelope; none for the text "error" or a reply that is
 // not an envelope with such an array.
 std::optional<QVariantList> replyTasks(const QVariant& reply);
