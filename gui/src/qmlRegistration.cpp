@@ -11,6 +11,7 @@
 #include "appearance.h"
 #include "convertFinishedList.h"
 #include "convertingList.h"
+#include "desktopNotifier.h"
 #include "downloadingList.h"
 #include "filePicker.h"
 #include "finishedList.h"
@@ -30,6 +31,7 @@ void registerModelTypes() {
         qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");
         qmlRegisterType<ConvertFinishedList>(uri, 1, 0, "ConvertFinishedList");
         qmlRegisterType<FilePicker>("Valdrin.Desktop", 1, 0, "FilePicker");
+        qmlRegisterType<DesktopNotifier>("Valdrin.Desktop", 1, 0, "DesktopNotifier");
         return true;
     }();
     Q_UNUSED(registered)

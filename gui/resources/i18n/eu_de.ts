@@ -279,51 +279,51 @@
     </message>
     <message>
         <source>4K 2160P</source>
-        <translation>4K 2160p</translation>
+        <translation>4K 2160P</translation>
     </message>
     <message>
         <source>QHD 1440P</source>
-        <translation>QHD 1440p</translation>
+        <translation>QHD 1440P</translation>
     </message>
     <message>
         <source>FHD 1080P</source>
-        <translation>Full HD 1080p</translation>
+        <translation>FHD 1080P</translation>
     </message>
     <message>
         <source>HD 720P</source>
-        <translation>HD 720p</translation>
+        <translation>HD 720P</translation>
     </message>
     <message>
         <source>SD 480P</source>
-        <translation>SD 480p</translation>
+        <translation>SD 480P</translation>
     </message>
     <message>
         <source>360P</source>
-        <translation>360p</translation>
+        <translation>360P</translation>
     </message>
     <message>
         <source>240P</source>
-        <translation>240p</translation>
+        <translation>240P</translation>
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>Audio (MP3)</translation>
+        <translation>Audio · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 kbit/s</translation>
+        <translation>Hoch 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 kbit/s</translation>
+        <translation>Mittel 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 kbit/s</translation>
+        <translation>Niedrig 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>Audio (WAV)</translation>
+        <translation>Audio · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>Fertig</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>Noch keine Downloads</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Bitte gib eine gültige URL an. Beispiel für eine gültige URL: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Fügen Sie einen Videolink ein, um den Download zu starten.</translation>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Noch nichts fertig</translation>
+        <source>Download finished</source>
+        <translation>Download abgeschlossen</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>Fertige Downloads erscheinen hier.</translation>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>Einige Links konnten nicht gelesen werden. Bitte prüfe sie und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Leider ist ein interner Fehler aufgetreten. Bitte starte das Programm neu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>Der Speicherort ist nicht beschreibbar. Bitte wähle einen anderen.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>Umbenennen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URLs einfügen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Möchtest du wirklich ALLE Downloads löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Möchtest du diesen Download wirklich aus der Liste löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Möchtest du wirklich ALLE Einträge aus der Liste der fertigen Downloads entfernen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Möchtest du diesen Eintrag wirklich aus der Liste der fertigen Downloads entfernen?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>Restzeit %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Wird analysiert</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>Angehalten %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fehler %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>URLs einfügen (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>URLs einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Video-URLs einfügen</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Lade ganz einfach Audio und Video von über 10.000 Websites herunter.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 Element, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 Elemente, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Alle fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alle anhalten</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Laufende Downloads</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>Du hast noch keine Dateien heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 Element, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 Elemente, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>Einige Videos konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Videos herunterladen</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Elemente</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Manche Videos gibt es nicht in der gewählten Qualität. Sie werden dann in der nächstgelegenen verfügbaren Qualität heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Originaluntertitel</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Bitte gib eine gültige URL an. Beispiel für eine gültige URL: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Zu viele Links. Bitte füge höchstens 50 Links auf einmal ein.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URLs einfügen</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>URLs einfügen, eine pro Zeile (höchstens 50).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Wird analysiert …</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Auto-Herunterfahren</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio (MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Vorschaubild laden</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Originaluntertitel</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>

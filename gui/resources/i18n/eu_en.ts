@@ -337,20 +337,192 @@
         <translation>Finished</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>No downloads yet</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Please provide a valid URL. An example of a valid URL is: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Paste a video link to start downloading.</translation>
+        <source>Download failed</source>
+        <translation>Download failed</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Nothing finished yet</translation>
+        <source>Download finished</source>
+        <translation>Download finished</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>Finished downloads appear here.</translation>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>Some links couldn&apos;t be parsed successfully. Please check and try again.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>Download path error, please reset!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>File does not exist</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>The file you are trying to access is no longer available</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>rename failed</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Paste URLs</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Are you sure you want to delete ALL download tasks?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Are you sure you want to delete this download task from the list?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Are you sure you want to clear ALL items from the finished list?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Are you sure you want to clear this item from the finished list?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>ETA %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Analyzing</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>Paused %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>Paste URLs (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>Paste URLs (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Paste video URLs</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Easily download audio and video from a vast collection of over 10,000 websites.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Resume All</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pause All</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>You haven&apos;t downloaded any files yet.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finished</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>video parse error</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Download videos</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Advanced Options</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Original Subtitles</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Please provide a valid URL. An example of a valid URL is: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Exceeded maximum limit. Please paste up to 50 links at a time.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Paste URLs</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>Paste URLs, one per line (maximum 50 URLs).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analyzing...</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Save to</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Auto shutdown</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio(MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio(WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Advanced Options</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Get Video Thumbnail</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Original Subtitles</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
     </message>
 </context>
 <context>

@@ -275,55 +275,55 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation>Automático</translation>
+        <translation>Automática</translation>
     </message>
     <message>
         <source>4K 2160P</source>
-        <translation>4K 2160p</translation>
+        <translation>4K 2160P</translation>
     </message>
     <message>
         <source>QHD 1440P</source>
-        <translation>QHD 1440p</translation>
+        <translation>QHD 1440P</translation>
     </message>
     <message>
         <source>FHD 1080P</source>
-        <translation>Full HD 1080p</translation>
+        <translation>FHD 1080P</translation>
     </message>
     <message>
         <source>HD 720P</source>
-        <translation>HD 720p</translation>
+        <translation>HD 720P</translation>
     </message>
     <message>
         <source>SD 480P</source>
-        <translation>SD 480p</translation>
+        <translation>SD 480P</translation>
     </message>
     <message>
         <source>360P</source>
-        <translation>360p</translation>
+        <translation>360P</translation>
     </message>
     <message>
         <source>240P</source>
-        <translation>240p</translation>
+        <translation>240P</translation>
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>Audio (MP3)</translation>
+        <translation>Audio · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 kbps</translation>
+        <translation>Alta 320 kbps</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 kbps</translation>
+        <translation>Media 256 kbps</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 kbps</translation>
+        <translation>Baja 128 kbps</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>Audio (WAV)</translation>
+        <translation>Audio · WAV</translation>
     </message>
 </context>
 <context>
@@ -334,23 +334,195 @@
     </message>
     <message>
         <source>Finished</source>
-        <translation>Finalizados</translation>
+        <translation>Completados</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>Aún no hay descargas</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Introduce una URL válida. Ejemplo de URL válida: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Pega un enlace de vídeo para empezar a descargar.</translation>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Aún no hay nada terminado</translation>
+        <source>Download finished</source>
+        <translation>Descarga completada</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>Las descargas terminadas aparecen aquí.</translation>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>No se pudieron analizar algunos enlaces. Revísalos e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Lo sentimos, se ha producido un error interno. Reinicia la aplicación e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>La carpeta de destino no es válida. Elige otra.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>El archivo al que intentas acceder ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>No se pudo cambiar el nombre</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>¿Seguro que quieres eliminar TODAS las descargas?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>¿Seguro que quieres eliminar esta descarga de la lista?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>¿Seguro que quieres quitar TODOS los elementos de la lista de completados?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>¿Seguro que quieres quitar este elemento de la lista de completados?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>Quedan %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Analizando</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>En pausa %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>Pegar URL (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>Pegar URL (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Pega URL de vídeos</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Descarga fácilmente audio y vídeo de más de 10.000 sitios web.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 elemento, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 elementos, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Reanudar todo</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Pausar todo</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Mostrar</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>Todavía no has descargado ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 elemento, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 elementos, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completados</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>No se pudieron analizar algunos vídeos</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Descargar vídeos</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Puede que algunos vídeos no estén disponibles en la calidad elegida. En ese caso se descargarán en la calidad disponible más cercana.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Subtítulos originales</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Introduce una URL válida. Ejemplo de URL válida: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Límite superado. Pega como máximo 50 enlaces a la vez.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Pegar URL</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>Pega las URL, una por línea (máximo 50).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analizando…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Descargas</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Apagado auto</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio (MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opciones avanzadas</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Obtener miniatura</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Subtítulos originales</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>

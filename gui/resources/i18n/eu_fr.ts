@@ -279,51 +279,51 @@
     </message>
     <message>
         <source>4K 2160P</source>
-        <translation>4K 2160p</translation>
+        <translation>4K 2160P</translation>
     </message>
     <message>
         <source>QHD 1440P</source>
-        <translation>QHD 1440p</translation>
+        <translation>QHD 1440P</translation>
     </message>
     <message>
         <source>FHD 1080P</source>
-        <translation>Full HD 1080p</translation>
+        <translation>FHD 1080P</translation>
     </message>
     <message>
         <source>HD 720P</source>
-        <translation>HD 720p</translation>
+        <translation>HD 720P</translation>
     </message>
     <message>
         <source>SD 480P</source>
-        <translation>SD 480p</translation>
+        <translation>SD 480P</translation>
     </message>
     <message>
         <source>360P</source>
-        <translation>360p</translation>
+        <translation>360P</translation>
     </message>
     <message>
         <source>240P</source>
-        <translation>240p</translation>
+        <translation>240P</translation>
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>Audio (MP3)</translation>
+        <translation>Audio · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 kb/s</translation>
+        <translation>Haute 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 kb/s</translation>
+        <translation>Moyenne 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 kb/s</translation>
+        <translation>Basse 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>Audio (WAV)</translation>
+        <translation>Audio · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>Terminés</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>Aucun téléchargement</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Veuillez saisir une URL valide. Exemple d’URL valide : </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Collez un lien vidéo pour lancer le téléchargement.</translation>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Rien de terminé</translation>
+        <source>Download finished</source>
+        <translation>Téléchargement terminé</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>Les téléchargements terminés apparaissent ici.</translation>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>Certains liens n’ont pas pu être analysés. Vérifiez-les et réessayez.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Désolé, une erreur interne s’est produite. Redémarrez l’application et réessayez.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>Dossier de destination inutilisable, choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>Le fichier demandé n’est plus disponible.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>Échec du renommage</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Coller des URL</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Voulez-vous vraiment supprimer TOUS les téléchargements ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Voulez-vous vraiment retirer ce téléchargement de la liste ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Voulez-vous vraiment retirer TOUS les éléments de la liste des terminés ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Voulez-vous vraiment retirer cet élément de la liste des terminés ?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>Reste %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>En pause %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Erreur %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>Coller des URL (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>Coller des URL (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Collez des URL de vidéos</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Téléchargez facilement l’audio et la vidéo de plus de 10 000 sites web.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 élément, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 éléments, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Tout reprendre</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Tout mettre en pause</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>En cours</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Afficher</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>Vous n’avez encore téléchargé aucun fichier.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 élément, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 éléments, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminés</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>Certaines vidéos n’ont pas pu être analysées</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Télécharger les vidéos</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Options avancées</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Certaines vidéos peuvent ne pas exister dans la qualité choisie. Elles seront alors téléchargées dans la qualité disponible la plus proche.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Sous-titres d’origine</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Veuillez saisir une URL valide. Exemple d’URL valide : </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Limite dépassée. Collez au maximum 50 liens à la fois.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Coller des URL</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>Collez les URL, une par ligne (50 au maximum).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analyse en cours…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargements</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Arrêt auto</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio (MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Options avancées</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Récupérer la miniature</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Sous-titres d’origine</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
     </message>
 </context>
 <context>

@@ -275,55 +275,55 @@
     </message>
     <message>
         <source>Auto</source>
-        <translation>Automatico</translation>
+        <translation>Automatica</translation>
     </message>
     <message>
         <source>4K 2160P</source>
-        <translation>4K 2160p</translation>
+        <translation>4K 2160P</translation>
     </message>
     <message>
         <source>QHD 1440P</source>
-        <translation>QHD 1440p</translation>
+        <translation>QHD 1440P</translation>
     </message>
     <message>
         <source>FHD 1080P</source>
-        <translation>Full HD 1080p</translation>
+        <translation>FHD 1080P</translation>
     </message>
     <message>
         <source>HD 720P</source>
-        <translation>HD 720p</translation>
+        <translation>HD 720P</translation>
     </message>
     <message>
         <source>SD 480P</source>
-        <translation>SD 480p</translation>
+        <translation>SD 480P</translation>
     </message>
     <message>
         <source>360P</source>
-        <translation>360p</translation>
+        <translation>360P</translation>
     </message>
     <message>
         <source>240P</source>
-        <translation>240p</translation>
+        <translation>240P</translation>
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>Audio (MP3)</translation>
+        <translation>Audio · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 kbps</translation>
+        <translation>Alta 320 kbps</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 kbps</translation>
+        <translation>Media 256 kbps</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 kbps</translation>
+        <translation>Bassa 128 kbps</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>Audio (WAV)</translation>
+        <translation>Audio · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>Completati</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>Nessun download</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Inserisci un URL valido. Esempio di URL valido: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Incolla il link di un video per avviare il download.</translation>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Ancora niente di completato</translation>
+        <source>Download finished</source>
+        <translation>Download completato</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>I download completati compaiono qui.</translation>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>Non è stato possibile analizzare alcuni link. Controllali e riprova.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Si è verificato un errore interno. Riavvia l’applicazione e riprova.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>Cartella di destinazione non valida. Scegline un’altra.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Il file non esiste</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>Il file che stai cercando di aprire non è più disponibile.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>Ridenominazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Vuoi davvero eliminare TUTTI i download?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Vuoi davvero eliminare questo download dall’elenco?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Vuoi davvero rimuovere TUTTI gli elementi dall’elenco dei completati?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Vuoi davvero rimuovere questo elemento dall’elenco dei completati?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>Mancano %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Analisi</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>In pausa %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Errore %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Riprendi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>Incolla URL (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>Incolla URL (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Incolla gli URL dei video</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Scarica facilmente audio e video da oltre 10.000 siti web.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 elemento, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 elementi, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Riprendi tutto</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Metti tutto in pausa</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>In download</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Mostra</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>Non hai ancora scaricato nessun file.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 elemento, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 elementi, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Cancella tutto</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Completati</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>Non è stato possibile analizzare alcuni video</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Scarica video</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Alcuni video potrebbero non essere disponibili nella qualità scelta. In tal caso verranno scaricati nella qualità disponibile più vicina.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Sottotitoli originali</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Inserisci un URL valido. Esempio di URL valido: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Limite superato. Incolla al massimo 50 link alla volta.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>Incolla URL</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>Incolla gli URL, uno per riga (massimo 50).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analisi in corso…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Salva in</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Seleziona</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Spegnimento auto</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio (MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Opzioni avanzate</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Scarica miniatura</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Sottotitoli originali</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Scarica</translation>
     </message>
 </context>
 <context>

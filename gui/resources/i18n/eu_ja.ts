@@ -255,15 +255,15 @@
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
-        <translation>高品質</translation>
+        <translation>高音質</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation>中品質</translation>
+        <translation>中音質</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation>低品質</translation>
+        <translation>低音質</translation>
     </message>
     <message>
         <source>Lossless Quality</source>
@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>音声（MP3）</translation>
+        <translation>音声 · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>音声（WAV）</translation>
+        <translation>音声 · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>完了</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>ダウンロードはまだありません</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>有効なURLを入力してください。有効なURLの例：</translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>動画のリンクを貼り付けるとダウンロードを開始します。</translation>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>完了した項目はまだありません</translation>
+        <source>Download finished</source>
+        <translation>ダウンロードが完了しました</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>完了したダウンロードはここに表示されます。</translation>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>一部のリンクを解析できませんでした。確認してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>内部エラーが発生しました。アプリを再起動してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>保存先に書き込めません。設定し直してください。</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>開こうとしたファイルはもう存在しません。</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URLを貼り付け</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>すべてのダウンロードを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>このダウンロードを一覧から削除しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>完了リストのすべての項目を消去しますか？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>この項目を完了リストから消去しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>解析中</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>一時停止 %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>エラー %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>一時停止</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>URLを貼り付け（Cmd-V）</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>URLを貼り付け（Ctrl+V）</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>動画のURLを貼り付け</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>10,000以上のウェブサイトから音声や動画を手軽にダウンロードできます。</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>すべて再開</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>すべて一時停止</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>ダウンロード中</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開く</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>まだファイルをダウンロードしていません。</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 件、%2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべて消去</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>一部の動画を解析できませんでした</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>動画をダウンロード</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>再生時間</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>詳細オプション</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>選択した画質で提供されていない動画もあります。その場合は最も近い画質でダウンロードされます。</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>元の字幕</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>有効なURLを入力してください。有効なURLの例：</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>上限を超えました。一度に貼り付けられるリンクは50件までです。</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URLを貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>URLを1行に1つずつ貼り付けてください（最大50件）。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>解析中…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選択</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>自動シャットダウン</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>動画</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>音声（MP3）</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>音声（WAV）</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>再生時間</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>詳細オプション</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>サムネイルを取得</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>元の字幕</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
     </message>
 </context>
 <context>

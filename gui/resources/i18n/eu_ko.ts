@@ -255,15 +255,15 @@
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
-        <translation>고품질</translation>
+        <translation>고음질</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation>중간 품질</translation>
+        <translation>중간 음질</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation>저품질</translation>
+        <translation>저음질</translation>
     </message>
     <message>
         <source>Lossless Quality</source>
@@ -307,23 +307,23 @@
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>오디오(MP3)</translation>
+        <translation>오디오 · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320Kbps</translation>
+        <translation>고음질 320 Kbps</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256Kbps</translation>
+        <translation>중간 256 Kbps</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128Kbps</translation>
+        <translation>저음질 128 Kbps</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>오디오(WAV)</translation>
+        <translation>오디오 · WAV</translation>
     </message>
 </context>
 <context>
@@ -334,23 +334,195 @@
     </message>
     <message>
         <source>Finished</source>
-        <translation>완료</translation>
+        <translation>완료됨</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>다운로드 항목 없음</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>올바른 URL을 입력하세요. 올바른 URL의 예: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>동영상 링크를 붙여 넣으면 다운로드가 시작됩니다.</translation>
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>완료된 항목 없음</translation>
+        <source>Download finished</source>
+        <translation>다운로드 완료</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>완료된 다운로드가 여기에 표시됩니다.</translation>
+        <source>Show</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>일부 링크를 분석하지 못했습니다. 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>죄송합니다. 프로그램 내부 오류가 발생했습니다. 앱을 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>다운로드 경로 오류입니다. 다시 설정하세요!</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>열려는 파일을 더 이상 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>이름 바꾸기 실패</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>모든 다운로드 작업을 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>이 다운로드 작업을 목록에서 삭제할까요?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>완료 목록의 모든 항목을 지울까요?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>완료 목록에서 이 항목을 지울까요?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>남은 시간 %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>분석 중</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>일시 정지됨 %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>오류 %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>일시 정지</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>URL 붙여넣기(Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>URL 붙여넣기(Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>동영상 URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>10,000개가 넘는 웹사이트에서 오디오와 동영상을 손쉽게 다운로드하세요.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1개 항목, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1개 항목, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>모두 다시 시작</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>모두 일시 정지</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>다운로드 중</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>열기</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>아직 다운로드한 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1개 항목, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1개 항목, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>모두 지우기</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>완료됨</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>일부 동영상을 분석하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>동영상 다운로드</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>재생 시간</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1개 항목</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>고급 옵션</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>화질</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>일부 동영상은 선택한 화질을 지원하지 않을 수 있습니다. 이 경우 가장 가까운 화질로 다운로드됩니다.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>원본 자막</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>올바른 URL을 입력하세요. 올바른 URL의 예: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>최대 개수를 초과했습니다. 한 번에 최대 50개의 링크를 붙여 넣으세요.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URL 붙여넣기</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>URL을 한 줄에 하나씩 붙여 넣으세요(최대 50개).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>분석 중…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>저장 위치</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>선택</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>자동 종료</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>오디오(MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>오디오(WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>재생 시간</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>고급 옵션</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>썸네일 받기</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>원본 자막</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
     </message>
 </context>
 <context>

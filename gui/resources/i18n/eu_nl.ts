@@ -279,51 +279,51 @@
     </message>
     <message>
         <source>4K 2160P</source>
-        <translation>4K 2160p</translation>
+        <translation>4K 2160P</translation>
     </message>
     <message>
         <source>QHD 1440P</source>
-        <translation>QHD 1440p</translation>
+        <translation>QHD 1440P</translation>
     </message>
     <message>
         <source>FHD 1080P</source>
-        <translation>Full HD 1080p</translation>
+        <translation>FHD 1080P</translation>
     </message>
     <message>
         <source>HD 720P</source>
-        <translation>HD 720p</translation>
+        <translation>HD 720P</translation>
     </message>
     <message>
         <source>SD 480P</source>
-        <translation>SD 480p</translation>
+        <translation>SD 480P</translation>
     </message>
     <message>
         <source>360P</source>
-        <translation>360p</translation>
+        <translation>360P</translation>
     </message>
     <message>
         <source>240P</source>
-        <translation>240p</translation>
+        <translation>240P</translation>
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>Audio (MP3)</translation>
+        <translation>Audio · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 kbps</translation>
+        <translation>Hoog 320 kbps</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 kbps</translation>
+        <translation>Gemiddeld 256 kbps</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 kbps</translation>
+        <translation>Laag 128 kbps</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>Audio (WAV)</translation>
+        <translation>Audio · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>Voltooid</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>Nog geen downloads</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Geef een geldige URL op. Voorbeeld van een geldige URL: </translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>Plak een videolink om het downloaden te starten.</translation>
+        <source>Download failed</source>
+        <translation>Download mislukt</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>Nog niets voltooid</translation>
+        <source>Download finished</source>
+        <translation>Download voltooid</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>Voltooide downloads verschijnen hier.</translation>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>Sommige links konden niet worden geanalyseerd. Controleer ze en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Er is een interne fout opgetreden. Start het programma opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>Downloadmap onbruikbaar. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>Bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>Het bestand dat je wilt openen is niet meer beschikbaar.</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>Naam wijzigen mislukt</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URL&apos;s plakken</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>Weet je zeker dat je ALLE downloads wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>Weet je zeker dat je deze download uit de lijst wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>Weet je zeker dat je ALLE items uit de lijst met voltooide downloads wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>Weet je zeker dat je dit item uit de lijst met voltooide downloads wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>Nog %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>Wachten</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>Analyseren</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>Gepauzeerd %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Fout %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pauzeren</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Beëindigen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Hervatten</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>URL&apos;s plakken (Cmd-V)</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>URL&apos;s plakken (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>Plak video-URL&apos;s</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>Download eenvoudig audio en video van meer dan 10.000 websites.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>Alles hervatten</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>Alles pauzeren</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Bezig</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>Tonen</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>Je hebt nog geen bestanden gedownload.</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 item, %2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 items, %2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alles wissen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Voltooid</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>Sommige video&apos;s konden niet worden geanalyseerd</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>Video&apos;s downloaden</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Geavanceerde opties</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Formaat</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Kwaliteit</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>Sommige video&apos;s zijn mogelijk niet beschikbaar in de gekozen kwaliteit. Die worden dan in de dichtstbijzijnde beschikbare kwaliteit gedownload.</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Originele ondertitels</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>Geef een geldige URL op. Voorbeeld van een geldige URL: </translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>Limiet overschreden. Plak maximaal 50 links tegelijk.</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>URL&apos;s plakken</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>Plak de URL&apos;s, één per regel (maximaal 50).</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>Analyseren…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>Downloads</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>Opslaan in</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kiezen</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>Auto uitschakelen</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>Audio (MP3)</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>Audio (WAV)</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duur</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>Geavanceerde opties</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>Miniatuur ophalen</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>Originele ondertitels</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Downloaden</translation>
     </message>
 </context>
 <context>

@@ -255,19 +255,19 @@
     <name>DownloadRules</name>
     <message>
         <source>High Quality</source>
-        <translation>高品質</translation>
+        <translation>高音質</translation>
     </message>
     <message>
         <source>Medium Quality</source>
-        <translation>中等品質</translation>
+        <translation>中音質</translation>
     </message>
     <message>
         <source>Low Quality</source>
-        <translation>低品質</translation>
+        <translation>低音質</translation>
     </message>
     <message>
         <source>Lossless Quality</source>
-        <translation>無損品質</translation>
+        <translation>無損音質</translation>
     </message>
     <message>
         <source>Video</source>
@@ -307,23 +307,23 @@
     </message>
     <message>
         <source>Audio.MP3</source>
-        <translation>音訊 (MP3)</translation>
+        <translation>音訊 · MP3</translation>
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高品質 320 Kbps</translation>
+        <translation>高 320 Kbps</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中品質 256 Kbps</translation>
+        <translation>中 256 Kbps</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低品質 128 Kbps</translation>
+        <translation>低 128 Kbps</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
-        <translation>音訊 (WAV)</translation>
+        <translation>音訊 · WAV</translation>
     </message>
 </context>
 <context>
@@ -337,20 +337,192 @@
         <translation>已完成</translation>
     </message>
     <message>
-        <source>No downloads yet</source>
-        <translation>尚無下載</translation>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>請提供有效的網址。有效網址範例：</translation>
     </message>
     <message>
-        <source>Paste a video link to start downloading.</source>
-        <translation>貼上影片連結即可開始下載。</translation>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
     </message>
     <message>
-        <source>Nothing finished yet</source>
-        <translation>尚無已完成項目</translation>
+        <source>Download finished</source>
+        <translation>下載完成</translation>
     </message>
     <message>
-        <source>Finished downloads appear here.</source>
-        <translation>已完成的下載會顯示在這裡。</translation>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Some links couldn&apos;t be parsed successfully. Please check and try again.</source>
+        <translation>部分連結無法解析，請檢查後再試一次。</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>抱歉，程式發生內部錯誤。請重新啟動應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Download path error, please reset!</source>
+        <translation>下載路徑錯誤，請重新設定！</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>The file you are trying to access is no longer available</source>
+        <translation>你要開啟的檔案已不存在。</translation>
+    </message>
+    <message>
+        <source>rename failed</source>
+        <translation>重新命名失敗</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL download tasks?</source>
+        <translation>確定要刪除所有下載工作嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this download task from the list?</source>
+        <translation>確定要從清單中刪除這個下載工作嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear ALL items from the finished list?</source>
+        <translation>確定要清除已完成清單中的所有項目嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear this item from the finished list?</source>
+        <translation>確定要從已完成清單中清除這個項目嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingDelegate</name>
+    <message>
+        <source>ETA %1</source>
+        <translation>剩餘 %1</translation>
+    </message>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Analyzing</source>
+        <translation>分析中</translation>
+    </message>
+    <message>
+        <source>Paused %1</source>
+        <translation>已暫停 %1</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>錯誤 %1</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadingPage</name>
+    <message>
+        <source>Paste URLs (Cmd-V)</source>
+        <translation>貼上網址（Cmd-V）</translation>
+    </message>
+    <message>
+        <source>Paste URLs (Ctrl+V)</source>
+        <translation>貼上網址（Ctrl+V）</translation>
+    </message>
+    <message>
+        <source>Paste video URLs</source>
+        <translation>貼上影片網址</translation>
+    </message>
+    <message>
+        <source>Easily download audio and video from a vast collection of over 10,000 websites.</source>
+        <translation>輕鬆從超過 10,000 個網站下載音訊和影片。</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Resume All</source>
+        <translation>全部繼續</translation>
+    </message>
+    <message>
+        <source>Pause All</source>
+        <translation>全部暫停</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>下載中</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedDelegate</name>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>開啟位置</translation>
+    </message>
+</context>
+<context>
+    <name>FinishedPage</name>
+    <message>
+        <source>You haven&apos;t downloaded any files yet.</source>
+        <translation>你還沒有下載任何檔案。</translation>
+    </message>
+    <message>
+        <source>%1 item, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+    <message>
+        <source>%1 items, %2</source>
+        <translation>%1 個項目，%2</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -400,6 +572,69 @@
     </message>
 </context>
 <context>
+    <name>MultiVideoDialog</name>
+    <message>
+        <source>video parse error</source>
+        <translation>部分影片無法解析</translation>
+    </message>
+    <message>
+        <source>Download videos</source>
+        <translation>下載影片</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 個項目</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>進階選項</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>畫質</translation>
+    </message>
+    <message>
+        <source>Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.</source>
+        <translation>部分影片可能沒有你選擇的畫質，此時會以最接近的可用畫質下載。</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>原始字幕</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
     <name>NewVersionDialog</name>
     <message>
         <source>New Version Found: %1</source>
@@ -438,6 +673,33 @@
     </message>
 </context>
 <context>
+    <name>PasteUrlDialog</name>
+    <message>
+        <source>Please provide a valid URL. An example of a valid URL is: </source>
+        <translation>請提供有效的網址。有效網址範例：</translation>
+    </message>
+    <message>
+        <source>Exceeded maximum limit. Please paste up to 50 links at a time.</source>
+        <translation>已超過上限。每次最多貼上 50 個連結。</translation>
+    </message>
+    <message>
+        <source>Paste URLs</source>
+        <translation>貼上網址</translation>
+    </message>
+    <message>
+        <source>Paste URLs, one per line (maximum 50 URLs).</source>
+        <translation>貼上網址，每行一個（最多 50 個）。</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Analyzing...</source>
+        <translation>分析中…</translation>
+    </message>
+</context>
+<context>
     <name>RegionNoticeDialog</name>
     <message>
         <source>提示</source>
@@ -465,6 +727,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>SaveToRow</name>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Save to</source>
+        <translation>儲存至</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>選擇</translation>
     </message>
 </context>
 <context>
@@ -609,6 +890,57 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Auto shutdown</source>
         <translation>自動關機</translation>
+    </message>
+</context>
+<context>
+    <name>SingleVideoDialog</name>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Audio(MP3)</source>
+        <translation>音訊（MP3）</translation>
+    </message>
+    <message>
+        <source>Audio(WAV)</source>
+        <translation>音訊（WAV）</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重新命名</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <translation>進階選項</translation>
+    </message>
+    <message>
+        <source>Get Video Thumbnail</source>
+        <translation>取得影片縮圖</translation>
+    </message>
+    <message>
+        <source>Original Subtitles</source>
+        <translation>原始字幕</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
     </message>
 </context>
 <context>

@@ -1,20 +1,10 @@
 #include "convertReply.h"
 
-#include <QJSValue>
+#include "taskFields.h"
 
 namespace convertReply {
 
-namespace {
-
-QVariant plain(const QVariant& value) {
-    // Values handed over from QML may still be script values.
-    if (value.userType() == qMetaTypeId<QJSValue>()) {
-        return value.value<QJSValue>().toVariant();
-    }
-    return value;
-}
-
-}  // namespace
+using taskFields::plain;
 
 std::optional<QVariantList> tasks(const QVariant& reply) {
     const QVariant envelope = plain(reply);

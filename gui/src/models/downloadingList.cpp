@@ -2,6 +2,8 @@
 
 #include "taskFields.h"
 
+#include <optional>
+
 namespace {
 
 const QString kStatus = QStringLiteral("status");
@@ -88,45 +90,80 @@ void DownloadingList::noteDeleteRequested(const QVariant& ids, bool all) {
     }
 }
 
-bool DownloadingList::apply(const QVariant& reply, bool firstLoad) {
+namespace {
+
+// One row from one task, in the order of DownloadingList::roles().
+template <typename Object>
+TaskListModel::Row downloadingRow(const Object& task) {
+    TaskListModel::Row row;
+    row.reserve(12);
+    row << taskFields::text(task, QStringLiteral("id"))
+        << taskFields::text(task, QStringLiteral("name"))
+        << taskFields::text(task, QStringLiteral("thumbnail"))
+        << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadedSize")))
+        << static_cast<double>(taskFields::integer(task, QStringLiteral("totalSize")))
+        << taskFields::text(task, QStringLiteral("time"))
+        << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadSpeed")))
+        << static_cast<int>(taskFields::integer(task, QStringLiteral("progress")))
+        << taskFields::text(task, kStatus) << taskFields::text(task, QStringLiteral("format"))
+        << taskFields::text(task, QStringLiteral("quality"))
+        << taskFields::boolean(task, QStringLiteral("isLive"));
+    return row;
+}
+
+template <typename List>
+QVector<TaskListModel::Row> downloadingRows(const List& tasks) {
+    QVector<TaskListModel::Row> rows;
+    rows.reserve(tasks.size());
+    for (const auto& task : tasks) {
+        rows.push_back(downloadingRow(task));
+    }
+    return rows;
+}
+
+QVector<QVariantMap> maps(const QVariantList& list) {
+    QVector<QVariantMap> out;
+    out.reserve(list.size());
+    for (const QVariant& item : list) {
+        out.push_back(item.toMap());
+    }
+    return out;
+}
+
+}  // namespace
+
+bool DownloadingList::apply(const QJSValue& reply, bool firstLoad) {
+    // The engine's own conversion of the whole reply is faster than reading it member by
+    // member through the script API.
+    return applyReply(reply.toVariant(), firstLoad);
+}
+
+bool DownloadingList::applyReply(const QVariant& reply, bool firstLoad) {
     std::optional<QVariantList> tasks = taskFields::replyTasks(reply);
     if (!tasks) {
         return false;
     }
+    applyRows(downloadingRows(maps(*tasks)), firstLoad);
+    return true;
+}
 
-    // Rows in the server's order (newest first), each field read leniently.
-    QVector<TaskListModel::Row> rows;
-    rows.reserve(tasks->size());
+void DownloadingList::applyRows(const QVector<TaskListModel::Row>& rows, bool firstLoad) {
+    // Rows are in the server's order (newest first).
     qint64 total = 0;
     bool anyActive = false;
     QSet<QString> ids;
-    for (const QVariant& item : qAsConst(*tasks)) {
-        const QVariantMap task = item.toMap();
-        TaskListModel::Row row;
-        row.reserve(12);
-        const QString id = taskFields::text(task, QStringLiteral("id"));
-        const qint64 size = taskFields::integer(task, QStringLiteral("totalSize"));
-        const QString status = taskFields::text(task, kStatus);
-        row << id << taskFields::text(task, QStringLiteral("name"))
-            << taskFields::text(task, QStringLiteral("thumbnail"))
-            << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadedSize")))
-            << static_cast<double>(size) << taskFields::text(task, QStringLiteral("time"))
-            << static_cast<double>(taskFields::integer(task, QStringLiteral("downloadSpeed")))
-            << static_cast<int>(taskFields::integer(task, QStringLiteral("progress"))) << status
-            << taskFields::text(task, QStringLiteral("format"))
-            << taskFields::text(task, QStringLiteral("quality"))
-            << taskFields::boolean(task, QStringLiteral("isLive"));
-        rows.push_back(row);
-        ids.insert(id);
-        total = taskFields::saturatingAdd(total, size);
-        anyActive = anyActive || isActiveStatus(status);
+    const int statusRole = model_.roleIndex(kStatus);
+    const int sizeRole = model_.roleIndex(QStringLiteral("totalSize"));
+    for (const TaskListModel::Row& row : rows) {
+        ids.insert(row.at(0).toString());
+        total = taskFields::saturatingAdd(total, static_cast<qint64>(row.at(sizeRole).toDouble()));
+        anyActive = anyActive || isActiveStatus(row.at(statusRole).toString());
     }
 
     if (!firstLoad) {
         // Tasks that left without a delete finished in the meantime; tasks that turned to
         // "error" failed.
         bool finished = false;
-        const int statusRole = model_.roleIndex(kStatus);
         for (int i = 0; i < model_.count(); ++i) {
             const QString id = model_.idAt(i);
             if (ids.contains(id)) {
@@ -174,5 +211,4 @@ bool DownloadingList::apply(const QVariant& reply, bool firstLoad) {
     }
     setResumeAll(!anyActive);
     setPolling(anyActive && currentPage_);
-    return true;
 }

@@ -7,6 +7,7 @@
 // error; a scroll of the list or a new reply with active tasks starts it again.
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -43,8 +44,10 @@ class DownloadingList : public QObject {
 
     // Applies one reply of `list` (the parsed envelope, or the text "error", which changes
     // nothing). On a first load the rows are taken as they are: nothing counts as finished or
-    // failed. Returns false when the reply was not applied.
-    Q_INVOKABLE bool apply(const QVariant& reply, bool firstLoad);
+    // failed. Returns false when the reply was not applied. QML hands the reply over as it is
+    // (no conversion of the whole reply); native code uses applyReply.
+    Q_INVOKABLE bool apply(const QJSValue& reply, bool firstLoad);
+    bool applyReply(const QVariant& reply, bool firstLoad);
 
     // A delete of these tasks (or of every task) was asked for: when they leave the list they
     // do not count as finished.
@@ -70,11 +73,12 @@ class DownloadingList : public QObject {
     void pollDue();
     // A task left the list without being deleted: it finished (the red dot on "Finished").
     void finishedMeanwhile();
-    void taskFinished(const QString& id, const QString& title);
+    void taskFinished(const QString& taskId, const QString& title);
     // A task that was not in error before now is (once per task).
-    void taskFailed(const QString& id, const QString& title);
+    void taskFailed(const QString& taskId, const QString& title);
 
   private:
+    void applyRows(const QVector<TaskListModel::Row>& rows, bool firstLoad);
     void setPolling(bool on);
     void setResumeAll(bool value);
 

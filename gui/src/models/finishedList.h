@@ -2,6 +2,7 @@
 // replies, their totals, and where each task's file lies.
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QUrl>
 #include <QVariant>
@@ -23,8 +24,10 @@ class FinishedList : public QObject {
     double totalSize() const { return static_cast<double>(totalSize_); }
 
     // Applies one reply of `getDownloadFinish`; the text "error" changes nothing. Returns
-    // false when the reply was not applied.
-    Q_INVOKABLE bool apply(const QVariant& reply);
+    // false when the reply was not applied. QML hands the reply over as it is; native code
+    // uses applyReply.
+    Q_INVOKABLE bool apply(const QJSValue& reply);
+    bool applyReply(const QVariant& reply);
 
     // The file of a finished task: its folder (a separator added when it has none at the
     // end), its name, a dot and its format.
@@ -39,6 +42,8 @@ class FinishedList : public QObject {
     void totalSizeChanged();
 
   private:
+    void applyRows(const QVector<TaskListModel::Row>& rows);
+
     TaskListModel model_;
     qint64 totalSize_ = 0;
 };

@@ -7,8 +7,6 @@
 
 namespace taskFields {
 
-namespace {
-
 QVariant plain(const QVariant& value) {
     // Values handed over from QML may still be script values.
     if (value.userType() == qMetaTypeId<QJSValue>()) {
@@ -16,8 +14,6 @@ QVariant plain(const QVariant& value) {
     }
     return value;
 }
-
-}  // namespace
 
 std::optional<QVariantList> replyTasks(const QVariant& reply) {
     const QVariant envelope = plain(reply);
@@ -42,8 +38,7 @@ std::optional<QVariantList> replyTasks(const QVariant& reply) {
     return std::nullopt;
 }
 
-QString text(const QVariantMap& object, const QString& key) {
-    const QVariant value = object.value(key);
+QString textOf(const QVariant& value) {
     switch (value.userType()) {
         case QMetaType::QString:
             return value.toString();
@@ -64,8 +59,7 @@ QString text(const QVariantMap& object, const QString& key) {
     }
 }
 
-qint64 integer(const QVariantMap& object, const QString& key) {
-    const QVariant value = object.value(key);
+qint64 integerOf(const QVariant& value) {
     switch (value.userType()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
@@ -100,6 +94,14 @@ qint64 integer(const QVariantMap& object, const QString& key) {
     }
 }
 
+QString text(const QVariantMap& object, const QString& key) {
+    return textOf(object.value(key));
+}
+
+qint64 integer(const QVariantMap& object, const QString& key) {
+    return integerOf(object.value(key));
+}
+
 bool boolean(const QVariantMap& object, const QString& key) {
     const QVariant value = object.value(key);
     return value.userType() == QMetaType::Bool && value.toBool();
@@ -113,8 +115,7 @@ QStringList textList(const QVariant& value) {
     QStringList out;
     if (v.canConvert<QVariantList>() && v.userType() != QMetaType::QString) {
         for (const QVariant& item : v.toList()) {
-            QVariantMap holder{{QStringLiteral("v"), item}};
-            out << text(holder, QStringLiteral("v"));
+            out << textOf(item);
         }
     }
     return out;

@@ -5,14 +5,23 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <optional>
 
 namespace taskFields {
 
+// A value handed over from QML as plain data (script values turned into variants).
+QVariant plain(const QVariant& value);
+
 // The `data.download` array of a reply envelope; none for the text "error" or a reply that is
 // not an envelope with such an array.
 std::optional<QVariantList> replyTasks(const QVariant& reply);
+
+// One value: text (numbers written out, whole numbers without a fraction); empty for others.
+QString textOf(const QVariant& value);
+// One value: whole numbers, also from a text of digits; fractions are cut; 0 for others.
+qint64 integerOf(const QVariant& value);
 
 QString text(const QVariantMap& object, const QString& key);
 // Whole numbers, also from a text of digits; fractions are cut; 0 for anything else.

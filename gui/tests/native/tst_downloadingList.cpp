@@ -96,7 +96,7 @@ void TstDownloadingList::headerState() {
         tasks << task(QString::number(i), statuses.at(i), 10, 1000 + i);
     }
     for (bool first : {true, false}) {
-        QVERIFY(list.apply(reply(tasks), first));
+        QVERIFY(list.applyReply(reply(tasks), first));
         QCOMPARE(list.count(), statuses.size());
         QCOMPARE(list.isResumeAll(), resumeAll);
         QCOMPARE(list.isHaveDownloading(), !resumeAll);
@@ -150,7 +150,7 @@ void TstDownloadingList::finishingPutsTheRedDotDeletingDoesNot() {
                     {u"d"_s, task(u"d"_s, u"waiting"_s)}};
     QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
     QSignalSpy done(&list, &DownloadingList::taskFinished);
-    QVERIFY(list.apply(reply({all[u"a"_s], all[u"b"_s], all[u"c"_s]}), true));
+    QVERIFY(list.applyReply(reply({all[u"a"_s], all[u"b"_s], all[u"c"_s]}), true));
     if (deleted == QLatin1String("*")) {
         list.noteDeleteRequested(QVariantList{}, true);
     } else if (!deleted.isEmpty()) {
@@ -160,7 +160,7 @@ void TstDownloadingList::finishingPutsTheRedDotDeletingDoesNot() {
     for (const QString& id : next.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         tasks << all[id];
     }
-    QVERIFY(list.apply(reply(tasks), false));
+    QVERIFY(list.applyReply(reply(tasks), false));
     QCOMPARE(ids(list), next);
     QStringList reported;
     for (const QList<QVariant>& args : done) {
@@ -173,8 +173,8 @@ void TstDownloadingList::finishingPutsTheRedDotDeletingDoesNot() {
     // A delete that took effect is forgotten: a later task with the same id that finishes
     // counts again.
     if (!deleted.isEmpty() && deleted != QLatin1String("*") && !next.contains(deleted)) {
-        QVERIFY(list.apply(reply({all[deleted]}), false));
-        QVERIFY(list.apply(reply({}), false));
+        QVERIFY(list.applyReply(reply({all[deleted]}), false));
+        QVERIFY(list.applyReply(reply({}), false));
         QCOMPARE(done.last().at(0).toString(), deleted);
     }
 }
@@ -183,24 +183,24 @@ void TstDownloadingList::pollWithTheSameIdsUpdatesInPlace() {
     DownloadingList list;
     QAbstractItemModelTester tester(list.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 10), task(u"b"_s, u"pause"_s, 50)}),
-                       true));
+    QVERIFY(list.applyReply(
+        reply({task(u"a"_s, u"downloading"_s, 10), task(u"b"_s, u"pause"_s, 50)}), true));
     QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(list.model(), &QAbstractItemModel::modelReset);
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
     // "a" progresses, "b" is resumed and waits.
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}),
-                       false));
+    QVERIFY(list.applyReply(
+        reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}), false));
     QCOMPARE(inserted.count() + removed.count() + reset.count() + dot.count(), 0);
     QCOMPARE(changed.count(), 2);
     QCOMPARE(list.model()->value(0, u"progress"_s).toInt(), 20);
     QCOMPARE(list.model()->value(0, u"downloadedSize"_s).toDouble(), 200.0);
     QCOMPARE(list.model()->value(1, u"status"_s).toString(), QStringLiteral("waiting"));
     // The same reply again changes nothing at all.
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}),
-                       false));
+    QVERIFY(list.applyReply(
+        reply({task(u"a"_s, u"downloading"_s, 20), task(u"b"_s, u"waiting"_s, 50)}), false));
     QCOMPARE(changed.count(), 2);
 }
 
@@ -215,9 +215,9 @@ void TstDownloadingList::repliesThatChangeNothing_data() {
 void TstDownloadingList::repliesThatChangeNothing() {
     QFETCH(QVariant, bad);
     DownloadingList list;
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s, 10)}), true));
+    QVERIFY(list.applyReply(reply({task(u"a"_s, u"downloading"_s, 10)}), true));
     QSignalSpy dot(&list, &DownloadingList::finishedMeanwhile);
-    QVERIFY(!list.apply(bad, false));
+    QVERIFY(!list.applyReply(bad, false));
     QCOMPARE(list.count(), 1);
     QCOMPARE(dot.count(), 0);
     QVERIFY(list.isHaveDownloading());
@@ -228,18 +228,23 @@ void TstDownloadingList::failureIsReportedOncePerTask() {
     DownloadingList list;
     QSignalSpy failed(&list, &DownloadingList::taskFailed);
     // Already failed when the window starts: not reported.
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s), task(u"old"_s, u"error"_s)}), true));
-    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QVERIFY(
+        list.applyReply(reply({task(u"a"_s, u"downloading"_s), task(u"old"_s, u"error"_s)}), true));
+    QVERIFY(
+        list.applyReply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), QStringLiteral("a"));
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("Clip a"));
-    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
     QVERIFY(
-        list.apply(reply({task(u"a"_s, u"downloading"_s, 30), task(u"old"_s, u"error"_s)}), false));
-    QVERIFY(list.apply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+        list.applyReply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
+    QVERIFY(list.applyReply(reply({task(u"a"_s, u"downloading"_s, 30), task(u"old"_s, u"error"_s)}),
+                            false));
+    QVERIFY(
+        list.applyReply(reply({task(u"a"_s, u"error"_s, 30), task(u"old"_s, u"error"_s)}), false));
     QCOMPARE(failed.count(), 1);
     // A new task that appears already failed was never seen running: nothing to report.
-    QVERIFY(list.apply(reply({task(u"n"_s, u"error"_s), task(u"a"_s, u"error"_s, 30)}), false));
+    QVERIFY(
+        list.applyReply(reply({task(u"n"_s, u"error"_s), task(u"a"_s, u"error"_s, 30)}), false));
     QCOMPARE(failed.count(), 1);
 }
 
@@ -250,12 +255,12 @@ void TstDownloadingList::pollingControl() {
     QSignalSpy due(&list, &DownloadingList::pollDue);
     QVERIFY(due.wait(2000));
 
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s)}), true));
+    QVERIFY(list.applyReply(reply({task(u"a"_s, u"downloading"_s)}), true));
     QVERIFY(list.polling());
     // The other tool is shown: stop, and a late reply with active tasks does not restart it.
     list.setCurrentPage(false);
     QVERIFY(!list.polling());
-    QVERIFY(list.apply(reply({task(u"a"_s, u"downloading"_s)}), false));
+    QVERIFY(list.applyReply(reply({task(u"a"_s, u"downloading"_s)}), false));
     QVERIFY(!list.polling());
     QVERIFY(list.isHaveDownloading());
     list.setCurrentPage(true);
@@ -264,7 +269,7 @@ void TstDownloadingList::pollingControl() {
     // A server error stops it; a scroll starts it again, even with nothing active.
     list.serverError();
     QVERIFY(!list.polling());
-    QVERIFY(list.apply(reply({task(u"a"_s, u"pause"_s)}), false));
+    QVERIFY(list.applyReply(reply({task(u"a"_s, u"pause"_s)}), false));
     QVERIFY(!list.polling());
     list.scrolled();
     QVERIFY(list.polling());
@@ -280,8 +285,8 @@ void TstDownloadingList::lenientFields() {
                     {u"progress"_s, QStringLiteral("x")},
                     {u"status"_s, QStringLiteral("downloading")},
                     {u"isLive"_s, QStringLiteral("true")}};
-    QVERIFY(list.apply(QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariantList{odd}}}}},
-                       true));
+    QVERIFY(list.applyReply(
+        QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariantList{odd}}}}}, true));
     QCOMPARE(list.model()->idAt(0), QStringLiteral("42"));
     QCOMPARE(list.model()->value(0, u"title"_s).toString(), QString());
     QCOMPARE(list.model()->value(0, u"totalSize"_s).toDouble(), 2048.0);
@@ -289,7 +294,8 @@ void TstDownloadingList::lenientFields() {
     QCOMPARE(list.model()->value(0, u"isLive"_s).toBool(), false);
     QCOMPARE(list.totalSize(), 2048.0);
     // A null list is an empty one.
-    QVERIFY(list.apply(QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariant()}}}}, false));
+    QVERIFY(
+        list.applyReply(QVariantMap{{u"data"_s, QVariantMap{{u"download"_s, QVariant()}}}}, false));
     QCOMPARE(list.count(), 0);
 }
 
@@ -304,10 +310,10 @@ void TstDownloadingList::benchmarkThousandRows() {
     }
     const QVariantMap a = reply(first);
     const QVariantMap b = reply(second);
-    QVERIFY(list.apply(a, true));
+    QVERIFY(list.applyReply(a, true));
     bool flip = false;
     QBENCHMARK {
-        QVERIFY(list.apply(flip ? a : b, false));
+        QVERIFY(list.applyReply(flip ? a : b, false));
         flip = !flip;
     }
     QCOMPARE(list.count(), 1000);

@@ -46,7 +46,7 @@ void TstFinishedList::rowsAndTotals() {
     FinishedList list;
     QAbstractItemModelTester tester(list.model(),
                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QVERIFY(list.apply(reply(
+    QVERIFY(list.applyReply(reply(
         {finished(u"b"_s, u"Two"_s, u"/m/"_s, 300), finished(u"a"_s, u"One"_s, u"/m"_s, 200)})));
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.totalSize(), 500.0);
@@ -59,21 +59,21 @@ void TstFinishedList::rowsAndTotals() {
     // A rename shows in place; the row is not taken out and put back.
     QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
-    QVERIFY(list.apply(reply(
+    QVERIFY(list.applyReply(reply(
         {finished(u"b"_s, u"Two"_s, u"/m/"_s, 300), finished(u"a"_s, u"Uno"_s, u"/m"_s, 200)})));
     QCOMPARE(removed.count(), 0);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(list.model()->value(1, u"filePath"_s).toString(), QStringLiteral("/m/Uno.mp3"));
 
-    QVERIFY(list.apply(reply({})));
+    QVERIFY(list.applyReply(reply({})));
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.totalSize(), 0.0);
 }
 
 void TstFinishedList::errorReplyChangesNothing() {
     FinishedList list;
-    QVERIFY(list.apply(reply({finished(u"a"_s, u"One"_s, u"/m/"_s, 1)})));
-    QVERIFY(!list.apply(QStringLiteral("error")));
+    QVERIFY(list.applyReply(reply({finished(u"a"_s, u"One"_s, u"/m/"_s, 1)})));
+    QVERIFY(!list.applyReply(QStringLiteral("error")));
     QCOMPARE(list.count(), 1);
 }
 

@@ -271,6 +271,13 @@ function singleChoice(tab, options, index) {
              size: entry.realSize };
 }
 
+// The program's languages by code, in their own names.
+var nativeLanguageNames = {
+    "en": "English", "zh-Hans": "简体中文", "zh-Hant": "繁體中文", "de": "Deutsch",
+    "fr": "Français", "pt": "Português", "es": "Español", "it": "Italiano", "ja": "日本語",
+    "nl": "Nederlands", "ko": "한국어"
+};
+
 // Subtitle languages: { name, url, lang } with the native name of the code. A code with a
 // region or script ("pt-BR") falls back to its language; a language outside the program's
 // table is named by the system's locale data; only a code nobody knows shows "English".

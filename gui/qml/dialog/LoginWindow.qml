@@ -1,0 +1,86 @@
+// The login window for sites whose links need the user's login cookies: the site's login page
+// in a web view (one view per site, each made the first time its site is asked for). When a
+// page shows that the login is done, the cookies are taken over and loginFinished(link) asks
+// for the link to be parsed again. Closing the window emits exitRequested().
+import QtQuick 2.15
+import QtWebEngine 1.10
+import "../form/downloader/DownloadRules.js" as Rules
+
+DialogFrame {
+    id: login
+    objectName: "loginWindow"
+
+    property string link: ""
+    property int kind: -1
+    property bool finished: false
+
+    signal loginFinished(string link)
+    signal exitRequested()
+
+    function init(url, site) {
+        link = String(url);
+        kind = site;
+        finished = false;
+        var view = site === Rules.siteFacebook ? facebookView : instagramView;
+        view.active = true;
+        view.item.url = Rules.sites[site].login;
+    }
+
+    function check(view, site) {
+        if (finished || view.loadProgress !== 100) {
+            return;
+        }
+        var address = String(view.url);
+        if (!Rules.loginDone(site, address)) {
+            return;
+        }
+        finished = true;
+        qmlUtils.getCookie(address);
+        qmlUtils.getCookiePath(address);
+        hide();
+        loginFinished(link);
+    }
+
+    dialogTitle: ""
+    width: 680
+    contentHeight: 546
+    onClosing: function (close) {
+        close.accepted = false;
+        hide();
+        if (!finished) {
+            exitRequested();
+        }
+    }
+    closeOnEsc: true
+
+    Loader {
+        id: facebookView
+        anchors.fill: parent
+        active: false
+        visible: login.kind === Rules.siteFacebook
+        sourceComponent: webView
+        onLoaded: item.site = Rules.siteFacebook
+    }
+    Loader {
+        id: instagramView
+        anchors.fill: parent
+        active: false
+        visible: login.kind === Rules.siteInstagram
+        sourceComponent: webView
+        onLoaded: item.site = Rules.siteInstagram
+    }
+
+    Component {
+        id: webView
+        WebEngineView {
+            property int site: -1
+            objectName: "loginWebView" + site
+            backgroundColor: "transparent"
+            settings.javascriptEnabled: true
+            settings.javascriptCanOpenWindows: true
+            settings.pluginsEnabled: true
+            onLoadProgressChanged: login.check(this, site)
+            onUrlChanged: login.check(this, site)
+        }
+    }
+}

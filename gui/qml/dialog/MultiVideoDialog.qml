@@ -1,0 +1,434 @@
+// The multi-video dialog (a playlist, a channel or several links): tick the items, rename
+// them inline, pick one format and quality for all, the subtitles and the folder, "Download".
+// init(videos, code) opens it; code 307 (some links failed) shows its own toast.
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../form/downloader/DownloadRules.js" as Rules
+import "../widget"
+
+DialogFrame {
+    id: dialog
+    objectName: "multiVideoDialog"
+
+    property var netManage: null
+    property var urlUtils: null
+    property var formatSize: function (bytes) { return String(bytes); }
+    property string settingDownloadPath: ""
+
+    property int selectedCount: 0
+    property real selectedBytes: 0
+    property int formatIndex: 0
+    property int qualityIndex: 0
+    property int editIndex: -1
+    readonly property var format: Rules.multiFormats[formatIndex]
+    property alias items: itemModel
+
+    signal downloadStarted()
+    signal downloadAccepted()
+
+    function init(videos, code) {
+        itemModel.clear();
+        editIndex = -1;
+        for (var i = 0; i < videos.length; ++i) {
+            var v = videos[i] || {};
+            var bytes = Rules.multiSize(v);
+            itemModel.append({
+                id: v.id === undefined ? "" : String(v.id),
+                title: v.name === undefined ? "" : String(v.name),
+                image: v.thumbnail === undefined ? "" : String(v.thumbnail),
+                url: v.url === undefined ? "" : String(v.url),
+                size: bytes < 0 ? "" : formatSize(bytes),
+                realSize: bytes,
+                time: v.videoTime === undefined ? "" : String(v.videoTime),
+                selected: true
+            });
+        }
+        formatIndex = 0;
+        qualityIndex = 0;
+        subtitleBox.checked = false;
+        saveTo.text = qmlUtils.urlDecode(String(settingDownloadPath).replace(/^file:\/\/\/?/, "/"));
+        recount();
+        if (code === 307) {
+            showToast(qsTr("video parse error"), true);
+        }
+    }
+
+    function recount() {
+        var n = 0;
+        var bytes = 0;
+        for (var i = 0; i < itemModel.count; ++i) {
+            var it = itemModel.get(i);
+            if (it.selected) {
+                n += 1;
+                bytes += it.realSize > 0 ? it.realSize : 0;
+            }
+        }
+        selectedCount = n;
+        selectedBytes = bytes;
+    }
+
+    function toggle(index) {
+        itemModel.setProperty(index, "selected", !itemModel.get(index).selected);
+        recount();
+    }
+
+    function selectAll(on) {
+        for (var i = 0; i < itemModel.count; ++i) {
+            itemModel.setProperty(i, "selected", on);
+        }
+        recount();
+    }
+
+    function chooseFormat(index) {
+        formatIndex = index;
+        qualityIndex = 0;
+    }
+
+    function showToast(text, isError) {
+        toast.text = text;
+        toast.isError = isError;
+        toast.visible = true;
+        toastTimer.restart();
+    }
+
+    function entries() {
+        var list = [];
+        for (var i = 0; i < itemModel.count; ++i) {
+            list.push(itemModel.get(i));
+        }
+        return Rules.multiEntries(list, formatIndex, qualityIndex, saveTo.folder(),
+                                  subtitleBox.checked);
+    }
+
+    function download() {
+        var videos = entries();
+        if (videos.length === 0) {
+            return;
+        }
+        var first = videos[0].url;
+        var cookiePath = urlUtils.isNeedLoginUrl(first) ? qmlUtils.getCookiePath(first) : "";
+        netManage.downloadVideos(cookiePath, videos, function () {}, function (response) {
+            if (response !== "error" && response.code === 0) {
+                dialog.close();
+                dialog.downloadAccepted();
+            }
+        });
+        downloadStarted();
+    }
+
+    dialogTitle: qsTr("Download videos")
+    width: 680
+    contentHeight: 594
+    initialFocusItem: downloadButton
+
+    Item {
+        anchors.fill: parent
+        anchors.margins: 24
+
+        // ---- header -----------------------------------------------------------------
+        WRectangle {
+            groupName: "table_header_bg"
+            id: header
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 36
+            radius: 6
+
+            WCheckBox {
+                id: allBox
+                objectName: "multiSelectAllBox"
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                readonly property int state3: Rules.selectionState(dialog.selectedCount, itemModel.count)
+                checked: state3 === 2
+                half: state3 === 1
+                accessibleName: qsTr("Select all")
+                onClicked: dialog.selectAll(state3 !== 2)
+            }
+            WTextView {
+                groupName: "table_header_text"
+                x: 44
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Name")
+            }
+            WTextView {
+                groupName: "table_header_text"
+                x: parent.width - 200
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Duration")
+            }
+            WTextView {
+                groupName: "table_header_text"
+                x: parent.width - 96
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Size")
+            }
+        }
+
+        ListModel { id: itemModel }
+
+        ListView {
+            id: itemList
+            objectName: "multiItemList"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: header.bottom
+            anchors.topMargin: 4
+            height: 220
+            clip: true
+            model: itemModel
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Name")
+
+            delegate: WRectangle {
+                id: itemRow
+                objectName: "multiItem" + index
+                width: itemList.width
+                height: 40
+                radius: 6
+                groupName: "table_row_bg"
+                state: rowHover.hovered ? "hover" : "normal"
+                HoverHandler { id: rowHover }
+
+                WCheckBox {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    checked: model.selected
+                    accessibleName: model.title
+                    onClicked: dialog.toggle(index)
+                }
+                WTextView {
+                    groupName: "table_row_text"
+                    x: 44
+                    width: parent.width - 44 - 240
+                    visible: dialog.editIndex !== index
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.title
+                    elide: Text.ElideRight
+                }
+                ActionIcon {
+                    x: parent.width - 236
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.editIndex !== index
+                    iconGroupName: "name_edit_image"
+                    accessibleName: qsTr("Rename")
+                    onClicked: {
+                        dialog.editIndex = index;
+                        field.text = model.title;
+                        field.forceActiveFocus();
+                        field.selectAll();
+                    }
+                }
+                WTextField {
+                    id: field
+                    groupName: "input_text"
+                    x: 44
+                    width: parent.width - 44 - 240
+                    height: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.editIndex === index
+                    accessibleName: qsTr("Name")
+                    onAccepted: okIcon.clicked()
+                }
+                ActionIcon {
+                    id: okIcon
+                    x: parent.width - 236
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: dialog.editIndex === index
+                    iconGroupName: "name_ok_image"
+                    accessibleName: qsTr("OK")
+                    onClicked: {
+                        if (field.text.trim() !== "") {
+                            itemModel.setProperty(index, "title", field.text);
+                        }
+                        dialog.editIndex = -1;
+                    }
+                }
+                WTextView {
+                    groupName: "table_row_subtext"
+                    x: parent.width - 200
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.time
+                }
+                WTextView {
+                    groupName: "table_row_subtext"
+                    x: parent.width - 96
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.size === "" ? "--" : model.size
+                }
+            }
+        }
+
+        WTextView {
+            groupName: "selection_count_text"
+            id: countText
+            objectName: "multiCountText"
+            anchors.left: parent.left
+            anchors.top: itemList.bottom
+            anchors.topMargin: 8
+            text: qsTr("%1 items").arg(dialog.selectedCount + "/" + itemModel.count)
+        }
+        WTextView {
+            groupName: "selection_count_text"
+            objectName: "multiTotalText"
+            anchors.left: countText.right
+            anchors.leftMargin: 16
+            anchors.top: countText.top
+            text: Rules.totalText(dialog.selectedBytes)
+        }
+
+        // ---- advanced options ---------------------------------------------------------
+        WTextView {
+            groupName: "section_title_text"
+            id: advanced
+            anchors.top: countText.bottom
+            anchors.topMargin: 16
+            text: qsTr("Advanced Options")
+        }
+
+        Row {
+            id: pops
+            anchors.top: advanced.bottom
+            anchors.topMargin: 12
+            spacing: 12
+
+            WTextView {
+                groupName: "form_label_text"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Format")
+            }
+            PopLine {
+                id: formatLine
+                objectName: "multiFormatPopLine"
+                width: 160
+                height: 36
+                text: qsTranslate("DownloadRules", dialog.format.name)
+                accessibleName: qsTr("Format")
+                expanded: formatList.visible
+                onClicked: {
+                    qualityList.visible = false;
+                    formatList.visible = !formatList.visible;
+                    if (formatList.visible) {
+                        formatList.forceActiveFocus();
+                    }
+                }
+            }
+            WTextView {
+                groupName: "form_label_text"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Quality")
+            }
+            PopLine {
+                id: qualityLine
+                objectName: "multiQualityPopLine"
+                width: 180
+                height: 36
+                text: qsTranslate("DownloadRules", dialog.format.qualities[dialog.qualityIndex].name)
+                accessibleName: qsTr("Quality")
+                expanded: qualityList.visible
+                onClicked: {
+                    formatList.visible = false;
+                    qualityList.visible = !qualityList.visible;
+                    if (qualityList.visible) {
+                        qualityList.forceActiveFocus();
+                    }
+                }
+            }
+        }
+
+        WTextView {
+            groupName: "form_hint_text"
+            id: note
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: pops.bottom
+            anchors.topMargin: 8
+            text: qsTr("Some videos may not be available in the quality you selected. In such cases, the videos will be downloaded in the closest available quality.")
+            wrapMode: Text.Wrap
+        }
+
+        LabeledCheckBox {
+            id: subtitleBox
+            objectName: "multiSubtitleBox"
+            anchors.top: note.bottom
+            anchors.topMargin: 10
+            text: qsTr("Original Subtitles")
+        }
+
+        SaveToRow {
+            id: saveTo
+            objectName: "multiSaveTo"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: subtitleBox.bottom
+            anchors.topMargin: 10
+            startFolder: dialog.settingDownloadPath
+        }
+
+        DialogButton {
+            id: downloadButton
+            objectName: "multiDownloadButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            kind: "primary"
+            enabled: dialog.selectedCount > 0
+            text: qsTr("Download")
+            onClicked: dialog.download()
+        }
+
+        PopList {
+            id: formatList
+            objectName: "multiFormatPopList"
+            visible: false
+            z: 10
+            x: pops.x + formatLine.x
+            y: pops.y + formatLine.height + 4
+            width: formatLine.width
+            height: Rules.multiFormats.length * itemHeight + 2 * padding
+            model: Rules.multiFormats.map(function (f) { return { name: qsTranslate("DownloadRules", f.name) }; })
+            currentIndex: dialog.formatIndex
+            accessibleName: qsTr("Format")
+            onClicked: function (index) {
+                dialog.chooseFormat(index);
+                visible = false;
+            }
+            onCloseRequested: visible = false
+        }
+        PopList {
+            id: qualityList
+            objectName: "multiQualityPopList"
+            visible: false
+            z: 10
+            x: pops.x + qualityLine.x
+            y: pops.y + qualityLine.height + 4
+            width: qualityLine.width
+            height: dialog.format.listHeight
+            model: dialog.format.qualities.map(function (q) { return { name: qsTranslate("DownloadRules", q.name) }; })
+            currentIndex: dialog.qualityIndex
+            accessibleName: qsTr("Quality")
+            onClicked: function (index) {
+                dialog.qualityIndex = index;
+                visible = false;
+            }
+            onCloseRequested: visible = false
+        }
+    }
+
+    Toast {
+        id: toast
+        objectName: "multiToast"
+        visible: false
+        z: 20
+        width: parent.width - 48
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 76
+    }
+    Timer {
+        id: toastTimer
+        interval: 3000
+        onTriggered: toast.visible = false
+    }
+}

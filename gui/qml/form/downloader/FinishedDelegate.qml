@@ -1,0 +1,208 @@
+// One row of "Finished": thumbnail (with a play sign while hovered), title, size, duration
+// and date; while hovered the rename and delete icons and "open". A click on the row opens
+// the file. `editing` puts the inline name editor over the row.
+import QtQuick 2.15
+import "../../widget"
+import "../../dialog"
+
+WRectangle {
+    id: row
+
+    property string taskId: ""
+    property string title: ""
+    property string image: ""
+    property string sizeText: ""
+    property string videoTime: ""
+    property string dateText: ""
+    property bool editing: false
+    readonly property bool rowHovered: hover.hovered
+
+    signal openRequested()
+    signal showRequested()
+    signal renameRequested()
+    signal renameConfirmed(string text)
+    signal renameCancelled()
+    signal deleteRequested()
+
+    height: 98
+    radius: 10
+    groupName: "list_item_bg"
+    state: rowHovered ? "hover" : "normal"
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.ListItem
+    Accessible.ignored: false
+    Accessible.name: title
+    Accessible.onPressAction: row.openRequested()
+    Keys.onReturnPressed: row.openRequested()
+    Keys.onSpacePressed: row.openRequested()
+
+    HoverHandler { id: hover }
+    FocusFrame { visible: row.activeFocus }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: row.openRequested()
+    }
+
+    WRectangle {
+        id: thumbFrame
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 98
+        height: 64
+        radius: 8
+        groupName: "thumbnail_bg"
+        WImage {
+            anchors.fill: parent
+            visible: thumb.failed || row.image === ""
+            groupName: "thumb_placeholder_image"
+        }
+        WRoundImage {
+            id: thumb
+            anchors.fill: parent
+            radius: 8
+            visible: !failed && row.image !== ""
+            property bool failed: false
+            image: row.image
+            onImageError: failed = true
+        }
+        WRectangle {
+            anchors.fill: parent
+            radius: 8
+            groupName: "thumbnail_veil"
+            visible: row.rowHovered
+        }
+        WImage {
+            anchors.centerIn: parent
+            visible: row.rowHovered
+            width: 24
+            height: 24
+            groupName: "list_play_image"
+        }
+    }
+
+    WTextView {
+        id: titleText
+        objectName: "finishedTitle"
+        visible: !row.editing
+        anchors.left: thumbFrame.right
+        anchors.leftMargin: 16
+        anchors.top: thumbFrame.top
+        width: Math.min(620, row.width - x - 200)
+        text: row.title
+        elide: Text.ElideRight
+        groupName: "list_item_title"
+        state: row.state
+    }
+
+    Row {
+        anchors.left: titleText.left
+        anchors.bottom: thumbFrame.bottom
+        spacing: 20
+        Repeater {
+            model: [{ icon: "list_size_image", text: row.sizeText },
+                    { icon: "list_time_image", text: row.videoTime },
+                    { icon: "list_date_image", text: row.dateText }]
+            Row {
+                spacing: 6
+                WImage {
+                    width: 16
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    groupName: modelData.icon
+                }
+                WTextView {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.text
+                    groupName: "list_item_text"
+                }
+            }
+        }
+    }
+
+    // The inline name editor.
+    WRectangle {
+        id: editor
+        objectName: "finishedNameEditor"
+        visible: row.editing
+        anchors.left: titleText.left
+        anchors.verticalCenter: titleText.verticalCenter
+        width: Math.min(660, row.width - x - 56)
+        height: 32
+        radius: 6
+        groupName: "inline_edit_bg"
+
+        WTextField {
+            id: field
+            objectName: "finishedNameField"
+            anchors.left: parent.left
+            anchors.right: okIcon.left
+            anchors.verticalCenter: parent.verticalCenter
+            height: 30
+            groupName: "inline_edit_field"
+            accessibleName: qsTr("Name")
+            onAccepted: okIcon.clicked()
+            Keys.onEscapePressed: row.renameCancelled()
+        }
+        ActionIcon {
+            id: okIcon
+            objectName: "finishedNameOk"
+            anchors.right: parent.right
+            anchors.rightMargin: 2
+            anchors.verticalCenter: parent.verticalCenter
+            iconGroupName: "list_ok_image"
+            accessibleName: qsTr("OK")
+            onClicked: row.renameConfirmed(field.text)
+        }
+    }
+    onEditingChanged: {
+        if (editing) {
+            field.text = title;
+            field.forceActiveFocus();
+            field.selectAll();
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+        // Shown while the row is hovered; they stay reachable by the keyboard.
+        opacity: row.rowHovered || editButton.activeFocus || deleteButton.activeFocus || openButton.activeFocus ? 1 : 0
+
+        ActionIcon {
+            id: editButton
+            objectName: "finishedRenameButton"
+            anchors.verticalCenter: parent.verticalCenter
+            iconGroupName: "list_edit_image"
+            accessibleName: qsTr("Rename")
+            onClicked: row.renameRequested()
+        }
+        ActionIcon {
+            id: deleteButton
+            objectName: "finishedDeleteButton"
+            anchors.verticalCenter: parent.verticalCenter
+            iconGroupName: "list_delete_image"
+            accessibleName: qsTr("Delete")
+            onClicked: row.deleteRequested()
+        }
+        WGradientButton {
+            id: openButton
+            objectName: "finishedOpenButton"
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            minWidth: 72
+            gapWidth: 12
+            buttonRadius: 6
+            fillGroupName: "list_button_bg"
+            textGroupName: "list_button_text"
+            iconGroupName: "list_open_image"
+            buttonText: qsTr("open")
+            onClicked: row.showRequested()
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// Desktop notifications: a short message with a title and a line of text that the desktop
+// shows outside the window, and a click on it that comes back as `activated(key)`. On Linux
+// this is the freedesktop notification service on the session bus; without that service the
+// message is dropped (the window shows the same state anyway).
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+// The icon and the desktop entry named in each notification are the installed desktop entry's
+// (iconName, by default the application id).
+class DesktopNotifier : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appName READ appName WRITE setAppName NOTIFY appNameChanged)
+    Q_PROPERTY(QString iconName READ iconName WRITE setIconName NOTIFY iconNameChanged)
+  public:
+    explicit DesktopNotifier(QObject* parent = nullptr);
+    ~DesktopNotifier() override;
+
+    QString appName() const { return appName_; }
+    void setAppName(const QString& name);
+    QString iconName() const { return iconName_; }
+    void setIconName(const QString& name);
+
+    // Shows a notification. `key` comes back with `activated` when the user clicks it;
+    // `actionText` labels the click where the desktop shows it as a button; `error` marks a
+    // failure (another category and a higher urgency). The call does not wait for the desktop.
+    Q_INVOKABLE void notify(const QString& title, const QString& body, const QString& key,
+                            const QString& actionText, bool error);
+
+  signals:
+    void appNameChanged();
+    void iconNameChanged();
+    void activated(const QString& key);
+    // The desktop took the notification (id > 0) or could not show it (id 0).
+    void delivered(const QString& key, uint id);
+
+  private slots:
+    void onActionInvoked(uint id, const QString& action);
+    void onClosed(uint id, uint reason);
+
+  private:
+    QString appName_;
+    QString iconName_;
+    QHash<uint, QString> keys_;
+    bool listening_ = false;
+};

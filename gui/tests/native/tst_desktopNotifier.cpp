@@ -1,0 +1,114 @@
+// Desktop notifications against a stand-in notification service on a private session bus:
+// what is sent, and the click that comes back.
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusVariant>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "desktopNotifier.h"
+#include "testSupport.h"
+
+class NotificationsStandIn : public QDBusAbstractAdaptor {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+  public:
+    explicit NotificationsStandIn(QObject* parent) : QDBusAbstractAdaptor(parent) {}
+
+    struct Call {
+        QString app;
+        uint replaces = 0;
+        QString icon;
+        QString summary;
+        QString body;
+        QStringList actions;
+        QVariantMap hints;
+        int timeout = 0;
+    };
+    QList<Call> calls;
+
+  public slots:
+    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints,
+                int timeout) {
+        calls.append({app, replaces, icon, summary, body, actions, hints, timeout});
+        return 40 + static_cast<uint>(calls.size());
+    }
+
+  signals:
+    void ActionInvoked(uint id, const QString& action);
+    void NotificationClosed(uint id, uint reason);
+};
+
+class TstDesktopNotifier : public QObject {
+    Q_OBJECT
+  private slots:
+    void sendsAndComesBackOnClick();
+    void withoutServiceNothingBreaks();
+};
+
+void TstDesktopNotifier::sendsAndComesBackOnClick() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.isConnected());
+    QObject service;
+    auto* standIn = new NotificationsStandIn(&service);
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+    DesktopNotifier notifier;
+    QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+    notifier.notify(QStringLiteral("Download finished"), QStringLiteral("Tom & <Jerry>.mp3"),
+                    QStringLiteral("task-1"), QStringLiteral("Show"), false);
+    notifier.notify(QStringLiteral("Download failed"), QStringLiteral("Clip.mp4"),
+                    QStringLiteral("task-2"), QStringLiteral("Show"), true);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 2, 10000);
+    QCOMPARE(delivered.at(0).at(1).toUInt(), 41u);
+
+    QCOMPARE(standIn->calls.size(), 2);
+    const NotificationsStandIn::Call& done = standIn->calls.at(0);
+    QCOMPARE(done.app, QStringLiteral("Valdrin Video Downloader"));
+    QCOMPARE(done.replaces, 0u);
+    QCOMPARE(done.icon, QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
+    QCOMPARE(done.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("example.orlaxis.ValdrinVideoDownloader"));
+    QCOMPARE(done.summary, QStringLiteral("Download finished"));
+    QCOMPARE(done.body, QStringLiteral("Tom &amp; &lt;Jerry&gt;.mp3"));
+    QCOMPARE(done.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Show")}));
+    QCOMPARE(done.hints.value(QStringLiteral("category")).toString(),
+             QStringLiteral("transfer.complete"));
+    QCOMPARE(done.timeout, -1);
+    QCOMPARE(standIn->calls.at(1).hints.value(QStringLiteral("category")).toString(),
+             QStringLiteral("transfer.error"));
+    QCOMPARE(standIn->calls.at(1).hints.value(QStringLiteral("urgency")).toInt(), 2);
+
+    // A click on the second, then on a notification of another program, then after closing.
+    emit standIn->ActionInvoked(42, QStringLiteral("default"));
+    QTRY_COMPARE_WITH_TIMEOUT(activated.count(), 1, 10000);
+    QCOMPARE(activated.at(0).at(0).toString(), QStringLiteral("task-2"));
+    emit standIn->ActionInvoked(7, QStringLiteral("default"));
+    emit standIn->NotificationClosed(41, 2);
+    emit standIn->ActionInvoked(41, QStringLiteral("default"));
+    // A round trip through the bus, so that the signals above have arrived.
+    notifier.notify(QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("task-3"),
+                    QStringLiteral("Show"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 3, 10000);
+    QCOMPARE(activated.count(), 1);
+
+    bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+}
+
+void TstDesktopNotifier::withoutServiceNothingBreaks() {
+    DesktopNotifier notifier;
+    QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+    notifier.notify(QStringLiteral("Download finished"), QStringLiteral("a.mp3"),
+                    QStringLiteral("k"), QStringLiteral("Show"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 1, 10000);
+    QCOMPARE(delivered.at(0).at(1).toUInt(), 0u);
+}
+
+VVD_NATIVE_TEST_MAIN(TstDesktopNotifier, .privateBus = true)
+
+#include "tst_desktopNotifier.moc"

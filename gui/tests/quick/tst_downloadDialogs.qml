@@ -1,0 +1,303 @@
+// The download dialogs and list rows without a server: a stand-in request layer records what
+// would be posted and answers as a test says.
+import QtQuick 2.15
+import QtTest 1.15
+import QtQuick.Window 2.15
+import Valdrin.Models 1.0
+import "qrc:/dialog"
+import "qrc:/form/downloader"
+import "../../qml/manage"
+
+TestCase {
+    id: testCase
+    name: "DownloadDialogs"
+    when: windowShown
+
+    UrlUtils { id: links }
+
+    // Records every call; `replies` maps a command to the reply its callback gets.
+    QtObject {
+        id: fakeNet
+        property var calls: []
+        property var replies: ({})
+        function record(cmd, args, callback) {
+            calls = calls.concat([{ cmd: cmd, args: args }]);
+            if (replies[cmd] !== undefined && typeof callback === "function") {
+                callback(replies[cmd]);
+            }
+        }
+        function parseVideo(urls, path, start, callback) {
+            if (typeof start === "function") { start(); }
+            record("parseVideo", [urls, path], callback);
+        }
+        function downloadVideo(cookiePath, id, name, url, format, quality, path, thumb, subtitle,
+                               lang, langUrl, size, thumbnail, time, start, callback) {
+            record("download", [cookiePath, id, name, url, format, quality, path, thumb, subtitle,
+                                lang, langUrl, size, thumbnail, time], callback);
+        }
+        function downloadVideos(cookiePath, videos, start, callback) {
+            record("downloads", [cookiePath, videos], callback);
+        }
+    }
+
+    Component {
+        id: pasteComponent
+        PasteUrlDialog { netManage: fakeNet; urlUtils: links }
+    }
+    Component {
+        id: singleComponent
+        SingleVideoDialog {
+            netManage: fakeNet
+            urlUtils: links
+            formatSize: function (b) { return b + " B"; }
+        }
+    }
+    Component {
+        id: multiComponent
+        MultiVideoDialog {
+            netManage: fakeNet
+            urlUtils: links
+            formatSize: function (b) { return b + " B"; }
+        }
+    }
+    Component { id: rowComponent; DownloadingDelegate { width: 900 } }
+    Component { id: spyComponent; SignalSpy {} }
+    // Rows are shown in a window of their own, so that their visibility means something.
+    Window {
+        id: rowWindow
+        width: 960
+        height: 120
+        visible: true
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName });
+    }
+    function child(dialog, name) {
+        var found = findChild(dialog.contentItem, name);
+        verify(found !== null, "no item " + name);
+        return found;
+    }
+    function init() {
+        fakeNet.calls = [];
+        fakeNet.replies = {};
+    }
+
+    function manyLinks(n) {
+        var out = [];
+        for (var i = 0; i < n; ++i) {
+            out.push("https://media.example.org/v/" + i);
+        }
+        return out.join("\n");
+    }
+
+    // ---- paste dialog ------------------------------------------------------------------
+
+    function test_paste_data() {
+        return [
+            { tag: "empty", text: "", error: "An example of a valid URL is: https://www.example.com/videos/example-video", posted: 0 },
+            { tag: "51 links", text: manyLinks(51), error: "Please paste up to 50 links at a time.", posted: 0 },
+            { tag: "50 links", text: manyLinks(50), error: "", posted: 1, count: 50, cookie: "" },
+            { tag: "Facebook and another link", text: "https://www.facebook.com/watch/?v=1\nhttps://a.example.org/1",
+              error: "An example of a valid URL is", posted: 0 },
+            { tag: "Facebook with cookies", text: "https://www.facebook.com/watch/?v=1", cookies: "/tmp/c.txt",
+              error: "", posted: 1, count: 1, cookie: "/tmp/c.txt" }
+        ];
+    }
+
+    function test_paste(data) {
+        var dialog = createTemporaryObject(pasteComponent, testCase);
+        var asked = [];
+        dialog.cookiePathFor = function (home) { asked.push(home); return data.cookies || ""; };
+        dialog.init(false, "");
+        dialog.text = data.text;
+        mouseClick(child(dialog, "pasteConfirmButton"));
+        compare(fakeNet.calls.length, data.posted);
+        if (data.error !== "") {
+            verify(dialog.errorText.indexOf(data.error) >= 0, dialog.errorText);
+            verify(child(dialog, "pasteErrorLine").visible);
+            verify(!dialog.analysing);
+        } else {
+            compare(fakeNet.calls[0].args[0].length, data.count);
+            compare(fakeNet.calls[0].args[1], data.cookie);
+            verify(dialog.analysing);
+        }
+        if (data.cookies !== undefined) {
+            compare(asked, ["https://www.facebook.com/"]);
+        }
+    }
+
+    function test_pasteLoginWithoutCookies() {
+        var dialog = createTemporaryObject(pasteComponent, testCase);
+        dialog.cookiePathFor = function () { return ""; };
+        var login = spyOn(dialog, "loginNeeded");
+        dialog.init(true, "https://www.instagram.com/reel/abc/");
+        compare(fakeNet.calls.length, 0);
+        verify(dialog.analysing);
+        login.wait(3000);
+        compare(login.signalArguments[0][0], "https://www.instagram.com/reel/abc/");
+    }
+
+    function test_pasteReplies_data() {
+        return [
+            { tag: "one record", reply: { code: 0, data: { video: [{ id: "a" }] } }, signal: "videosParsed", several: false },
+            { tag: "two records, part failed", reply: { code: 307, data: { video: [{ id: "a" }, { id: "b" }] } },
+              signal: "videosParsed", several: true },
+            { tag: "nothing", reply: { code: 307, data: { video: [] } }, signal: "nothingParsed" },
+            { tag: "internal error", reply: "error", signal: "parseFailed" }
+        ];
+    }
+
+    function test_pasteReplies(data) {
+        var dialog = createTemporaryObject(pasteComponent, testCase);
+        fakeNet.replies = { parseVideo: data.reply };
+        var spy = spyOn(dialog, data.signal);
+        dialog.show();
+        dialog.init(true, "https://a.example.org/v/1");
+        compare(spy.count, 1);
+        if (data.signal === "videosParsed") {
+            compare(spy.signalArguments[0][1], data.several);
+            compare(spy.signalArguments[0][2], data.reply.code);
+            verify(!dialog.visible);
+        }
+        if (data.signal === "nothingParsed") {
+            verify(!dialog.analysing);
+        }
+    }
+
+    // ---- single-video dialog -------------------------------------------------------------
+
+    function record(formats) {
+        return { id: "v1", name: "Clip", url: "https://a.example.org/v/1", thumbnail: "",
+                 videoTime: "00:01:00", formats: formats,
+                 subtitles: [{ lang: "de", url: "https://a.example.org/de.vtt" }, { lang: "xx", url: "u2" }] };
+    }
+
+    function test_singleOnly1024p() {
+        var dialog = createTemporaryObject(singleComponent, testCase);
+        dialog.init([record({ video: { mp4_sizes: { "1024p": 4096 } }, audio: { m4a_sizes: { "320k": 9 } } })], 0);
+        compare(dialog.options[0].length, 1);
+        compare(dialog.options[0][0].formatName, "1080p");
+        compare(dialog.subtitleLanguages.map(function (l) { return l.name; }).join(), "Deutsch,English");
+        dialog.download();
+        compare(fakeNet.calls.length, 1);
+        var args = fakeNet.calls[0].args;
+        compare(args[4], "mp4");
+        compare(args[5], "1080p");
+        compare(args[11], 4096);
+        compare(args[2], "Clip");
+    }
+
+    function test_singleAudioTabsAndName() {
+        var dialog = createTemporaryObject(singleComponent, testCase);
+        var accepted = spyOn(dialog, "downloadAccepted");
+        var refused = spyOn(dialog, "downloadPathRefused");
+        dialog.init([record({ audio: { m4a_sizes: { "128k": 1, "320k": 3 } } })], 0);
+        // No video entries: the Video tab is disabled and MP3 comes forward.
+        verify(!child(dialog, "singleTab0").enabled);
+        verify(child(dialog, "singleTab1").enabled);
+        tryCompare(dialog, "selectFormatIndex", 1, 3000);
+        dialog.selectTab(2);
+        compare(dialog.selectFormatIndex, 2);
+        dialog.editingName = true;
+        child(dialog, "singleNameField").text = "New name";
+        fakeNet.replies = { download: { code: 40 } };
+        dialog.download();
+        var args = fakeNet.calls[0].args;
+        compare(args[2], "New name");
+        compare(args[4], "wav");
+        compare(args[5], "320k");
+        compare(refused.count, 1);
+        compare(accepted.count, 0);
+    }
+
+    // ---- multi-video dialog ----------------------------------------------------------------
+
+    function videos() {
+        return [
+            { id: "a", name: "One", url: "https://a.example.org/1", formats: { video: { mp4_sizes: { "720p": 1048576 } } } },
+            { id: "b", name: "Two", url: "https://a.example.org/2", formats: { video: { mp4_sizes: { "480p": 524288 } } } },
+            { id: "c", name: "Three", url: "https://a.example.org/3" }
+        ];
+    }
+
+    function test_multiSelection() {
+        var dialog = createTemporaryObject(multiComponent, testCase);
+        dialog.init(videos(), 0);
+        var all = child(dialog, "multiSelectAllBox");
+        compare(dialog.selectedCount, 3);
+        compare(child(dialog, "multiCountText").text, "3/3 items");
+        compare(child(dialog, "multiTotalText").text, "1.50MB");
+        verify(all.checked && !all.half);
+        dialog.toggle(0);
+        compare(child(dialog, "multiCountText").text, "2/3 items");
+        compare(child(dialog, "multiTotalText").text, "0.50MB");
+        verify(all.half);
+        mouseClick(all);  // some selected: selects all
+        compare(dialog.selectedCount, 3);
+        mouseClick(all);  // all selected: selects none
+        compare(dialog.selectedCount, 0);
+        compare(child(dialog, "multiTotalText").text, "0.00MB");
+        verify(!all.checked && !all.half);
+        dialog.download();
+        compare(fakeNet.calls.length, 0);
+    }
+
+    function test_multiWavForEveryItem() {
+        var dialog = createTemporaryObject(multiComponent, testCase);
+        var toast = child(dialog, "multiToast");
+        dialog.init(videos(), 307);
+        verify(toast.visible);
+        verify(toast.isError);
+        dialog.chooseFormat(2);
+        compare(dialog.qualityIndex, 0);
+        dialog.items.setProperty(1, "title", "Renamed");
+        fakeNet.replies = { downloads: { code: 0 } };
+        dialog.show();
+        dialog.download();
+        var sent = fakeNet.calls[0].args[1];
+        compare(sent.length, 3);
+        for (var i = 0; i < 3; ++i) {
+            compare(sent[i].format, "wav");
+            compare(sent[i].quality, "320K");
+        }
+        compare(sent[1].name, "Renamed");
+        compare(fakeNet.calls[0].args[0], "");
+        verify(!dialog.visible);
+        tryCompare(toast, "visible", false, 5000);
+    }
+
+    // ---- downloading rows ------------------------------------------------------------------
+
+    function test_rowStates_data() {
+        return [
+            { tag: "downloading", status: "downloading", live: false, action: "Pause",
+              line: "1 B / 10 B   ETA 00:00:05   2 B/s", bar: true },
+            { tag: "live", status: "downloading", live: true, action: "Finish", line: "1 B / 10 B   2 B/s", bar: false },
+            { tag: "waiting", status: "waiting", live: false, action: "", line: "Waiting", bar: true },
+            { tag: "analyzing", status: "analyzing", live: false, action: "", line: "Analyzing", bar: true },
+            { tag: "paused", status: "pause", live: false, action: "Resume", line: "Paused 40%", bar: true },
+            { tag: "failed", status: "error", live: false, action: "Resume", line: "Error 40%", bar: true }
+        ];
+    }
+
+    function test_rowStates(data) {
+        var row = createTemporaryObject(rowComponent, rowWindow.contentItem, {
+            taskId: "t1", title: "Clip", status: data.status, isLive: data.live, progress: 40,
+            downloadedSize: 1, totalSize: 10, rate: 2, time: "00:00:05",
+            formatSize: function (b) { return b + " B"; }
+        });
+        compare(findChild(row, "downloadingStatus").text, data.line);
+        var button = findChild(row, "downloadingActionButton");
+        compare(button.visible, data.action !== "");
+        if (data.action !== "") {
+            compare(button.text, data.action);
+            var spy = spyOn(row, data.action === "Resume" ? "resumeRequested" : "pauseRequested");
+            button.clicked();
+            compare(spy.count, 1);
+            compare(spy.signalArguments[0][0], "t1");
+        }
+        compare(findChild(row, "downloadingProgress").visible, data.bar);
+        compare(findChild(row, "downloadingLiveSign").visible, data.live);
+    }
+}

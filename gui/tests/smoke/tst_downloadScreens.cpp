@@ -1,0 +1,543 @@
+// The download screens end to end: the real window (in this process), the real tovmar and the
+// real yt-dlp and ffmpeg, against media served on 127.0.0.1 by the server tests' media server.
+// The window is driven through its objects and key and mouse events, never pixel positions.
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "downloadingList.h"
+#include "qmlRegistration.h"
+#include "qmlUtils.h"
+#include "taskListModel.h"
+#include "testSupport.h"
+
+namespace {
+
+// The media server of the server tests (fixtures/mediaServer.py) on the generated media.
+class MediaServer {
+  public:
+    bool start() {
+        const QString fixtures = QStringLiteral(VVD_SOURCE_DIR "/server/tests/fixtures/");
+        const QString media = QStringLiteral(VVD_MEDIA_DIR);
+        if (QProcess::execute(QStringLiteral("python3"),
+                              {fixtures + QStringLiteral("makeMedia.py"), media}) != 0) {
+            return false;
+        }
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("python3"),
+                       {fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
+                        media, QStringLiteral("--port"), QStringLiteral("0")});
+        if (!process_.waitForStarted(10000)) {
+            return false;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (!process_.canReadLine() && timer.elapsed() < 20000) {
+            process_.waitForReadyRead(500);
+        }
+        port_ = QString::fromLatin1(process_.readLine()).trimmed().toInt();
+        return port_ > 0;
+    }
+    ~MediaServer() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(5000)) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    QString url(const QString& path, int rate = 0) const {
+        const QString prefix = rate > 0 ? QStringLiteral("/rate/%1").arg(rate) : QString();
+        return QStringLiteral("http://127.0.0.1:%1%2/%3").arg(port_).arg(prefix, path);
+    }
+
+  private:
+    QProcess process_;
+    int port_ = 0;
+};
+
+// An object by name under `root`: its QObject children, and for windows and items also the
+// visual children (items made by a Repeater or a view have no QObject parent of their own).
+// When the request layer logged the reply of parseVideo (just before handing it over).
+QElapsedTimer* gClock = nullptr;
+double gParseReplyAt = -1;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void noteParseReply(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (gClock != nullptr && gParseReplyAt < 0 &&
+        text.contains(QLatin1String("parseVideo response ="))) {
+        gParseReplyAt = gClock->nsecsElapsed() / 1e6;
+    }
+    if (gPreviousHandler != nullptr) {
+        gPreviousHandler(type, context, text);
+    }
+}
+
+QObject* child(QObject* root, const char* name) {
+    if (root == nullptr) {
+        return nullptr;
+    }
+    const QString wanted = QLatin1String(name);
+    if (QObject* found = root->findChild<QObject*>(wanted)) {
+        return found;
+    }
+    QList<QQuickItem*> pending;
+    if (auto* window = qobject_cast<QQuickWindow*>(root)) {
+        pending.append(window->contentItem());
+    } else if (auto* item = qobject_cast<QQuickItem*>(root)) {
+        pending.append(item);
+    }
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->objectName() == wanted) {
+            return item;
+        }
+        if (QObject* found = item->findChild<QObject*>(wanted)) {
+            return found;
+        }
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+// A dialog created on first use: the instance of its LazyDialog.
+QQuickWindow* dialogOf(QObject* page, const char* lazyProperty) {
+    QObject* lazy = page->property(lazyProperty).value<QObject*>();
+    if (lazy == nullptr) {
+        return nullptr;
+    }
+    return qobject_cast<QQuickWindow*>(lazy->property("instance").value<QObject*>());
+}
+
+void click(QQuickItem* item) {
+    QVERIFY(item != nullptr);
+    QQuickWindow* window = item->window();
+    QVERIFY(window != nullptr);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QString ffprobeStreams(const QString& file) {
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"),
+                 QStringLiteral("stream=codec_name"), QStringLiteral("-of"),
+                 QStringLiteral("csv=p=0"), file});
+    probe.waitForFinished(20000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// Walks the accessible tree below a window: every pressable item that is shown must have a
+// name and a press action. Returns the names found; problems go to `problems`.
+QStringList walkAccessible(QWindow* window, QStringList* problems) {
+    QStringList names;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+    if (root == nullptr) {
+        problems->append(QStringLiteral("no accessible interface"));
+        return names;
+    }
+    const QList<QAccessible::Role> pressable = {QAccessible::Button,   QAccessible::PageTab,
+                                                QAccessible::CheckBox, QAccessible::RadioButton,
+                                                QAccessible::ComboBox, QAccessible::ListItem};
+    std::function<void(QAccessibleInterface*, int)> visit = [&](QAccessibleInterface* iface,
+                                                                int depth) {
+        if (depth > 64 || iface->state().invisible) {
+            return;
+        }
+        const QString name = iface->text(QAccessible::Name);
+        if (!name.isEmpty()) {
+            names.append(name);
+        }
+        if (pressable.contains(iface->role()) && iface->role() != QAccessible::ListItem) {
+            QObject* object = iface->object();
+            const QString where = object ? object->objectName() : QStringLiteral("?");
+            if (name.trimmed().isEmpty()) {
+                problems->append(QStringLiteral("pressable item without a name: ") + where);
+            }
+            QAccessibleActionInterface* actions = iface->actionInterface();
+            if (actions == nullptr ||
+                !actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+                problems->append(QStringLiteral("no press action: ") + where + QLatin1Char(' ') +
+                                 name);
+            }
+        }
+        for (int i = 0; i < iface->childCount(); ++i) {
+            if (QAccessibleInterface* child = iface->child(i)) {
+                visit(child, depth + 1);
+            }
+        }
+    };
+    visit(root, 0);
+    return names;
+}
+
+void checkAccessible(QWindow* window, const QStringList& expected) {
+    QVERIFY(window != nullptr);
+    QStringList problems;
+    const QStringList names = walkAccessible(window, &problems);
+    for (const QString& name : expected) {
+        if (!names.contains(name)) {
+            problems.append(QStringLiteral("no item named \"%1\"").arg(name));
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") +
+                                            problems.join(QStringLiteral("; "))));
+}
+
+}  // namespace
+
+class TstDownloadScreens : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void nonLinkPasteShowsTheErrorToast();
+    void singleVideoToMp3();
+    void pauseAndResumeFromTheRow();
+    void playlistToTwoTasks();
+    void renameAndDeleteFinished();
+    void accessibleTree();
+
+  private:
+    TaskListModel* downloading() const;
+    TaskListModel* finished() const;
+    QQuickWindow* pasteAndWait(const QString& text, const char* dialogProperty);
+
+    MediaServer media_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    QObject* page_ = nullptr;
+    QTemporaryDir target_;
+};
+
+TaskListModel* TstDownloadScreens::downloading() const {
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    return list->property("model").value<TaskListModel*>();
+}
+
+TaskListModel* TstDownloadScreens::finished() const {
+    QObject* list = page_->property("finishedList").value<QObject*>();
+    return list->property("model").value<TaskListModel*>();
+}
+
+void TstDownloadScreens::initTestCase() {
+    QVERIFY(media_.start());
+    QVERIFY(target_.isValid());
+    QmlUtils::instance()->setServerProgram(tovmarProgram());
+    engine_ = std::make_unique<QQmlApplicationEngine>();
+    registerQmlTypes(*engine_);
+    engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
+    QVERIFY(!engine_->rootObjects().isEmpty());
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
+    QVERIFY(window_ != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->property("urlPort").toString().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isVisible(), 10000);
+    page_ = child(window_, "downloaderPage");
+    QVERIFY(page_ != nullptr);
+    // The downloads of this test go to its own folder.
+    window_->setProperty("settingDownloadPath", target_.path());
+}
+
+void TstDownloadScreens::cleanupTestCase() {
+    if (window_ != nullptr) {
+        QMetaObject::invokeMethod(window_, "leaveProgram");
+        QTRY_VERIFY_WITH_TIMEOUT(QmlUtils::instance()->serverPid() <= 0 ||
+                                     processesWithArgument(tovmarProgram()).isEmpty(),
+                                 10000);
+    }
+    engine_.reset();
+}
+
+QQuickWindow* TstDownloadScreens::pasteAndWait(const QString& text, const char* dialogProperty) {
+    // The window's own part of paste -> dialog: from the key to the request (the paste dialog
+    // turns to "Analyzing"), and from the reply (the paste dialog closes) to the video dialog
+    // shown. What lies between is tovmar's parseVideo.
+    QGuiApplication::clipboard()->setText(text);
+    window_->requestActivate();
+    QElapsedTimer clock;
+    clock.start();
+    gClock = &clock;
+    gParseReplyAt = -1;
+    gPreviousHandler = qInstallMessageHandler(noteParseReply);
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    double requestAt = -1;
+    double replyAt = -1;
+    double shownAt = -1;
+    QQuickWindow* dialog = nullptr;
+    while (clock.elapsed() < 30000 && shownAt < 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+        const double now = clock.nsecsElapsed() / 1e6;
+        if (requestAt < 0 && paste != nullptr && paste->property("analysing").toBool()) {
+            requestAt = now;
+        }
+        if (requestAt >= 0 && replyAt < 0 && paste != nullptr && !paste->isVisible()) {
+            replyAt = now;
+        }
+        dialog = dialogOf(page_, dialogProperty);
+        if (dialog != nullptr && dialog->isVisible() && dialog->isExposed()) {
+            shownAt = now;
+        }
+    }
+    qInstallMessageHandler(gPreviousHandler);
+    gClock = nullptr;
+    if (gParseReplyAt >= 0) {
+        replyAt = gParseReplyAt;
+    }
+    if (shownAt < 0) {
+        return nullptr;
+    }
+    qInfo(
+        "paste -> %s shown: %.1f ms; without parseVideo: %.1f ms "
+        "(key -> request %.1f ms, reply -> dialog shown %.1f ms; target: < 50 ms)",
+        dialogProperty, shownAt, requestAt + (shownAt - replyAt), requestAt, shownAt - replyAt);
+    return dialog;
+}
+
+void TstDownloadScreens::nonLinkPasteShowsTheErrorToast() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
+    window_->requestActivate();
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    QObject* toast = child(window_, "toastHost");
+    QVERIFY(toast != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(toast->property("shown").toBool(), 5000);
+    QVERIFY(toast->property("isError").toBool());
+    QCOMPARE(toast->property("text").toString(),
+             QStringLiteral("Please provide a valid URL. An example of a valid URL is: "
+                            "https://www.example.com/videos/example-video"));
+    QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+    QVERIFY(paste == nullptr || !paste->isVisible());
+}
+
+void TstDownloadScreens::singleVideoToMp3() {
+    QQuickWindow* dialog =
+        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 25000), "singleVideoDialog");
+    QVERIFY2(dialog != nullptr, "the single-video dialog did not open");
+
+    // The qualities come with sizes.
+    const QVariantList options = dialog->property("options").value<QJSValue>().toVariant().toList();
+    QCOMPARE(options.size(), 3);
+    const QVariantList videos = options.at(0).toList();
+    QVERIFY(!videos.isEmpty());
+    QVERIFY(videos.first().toMap().value(QStringLiteral("realSize")).toDouble() > 0);
+    QVERIFY(!options.at(1).toList().isEmpty());
+
+    // MP3, into the test's folder, Download on Return.
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleTab1")));
+    QTRY_COMPARE(dialog->property("selectFormatIndex").toInt(), 1);
+    QObject* saveTo = child(dialog, "singleSaveTo");
+    QVERIFY(saveTo != nullptr);
+    saveTo->setProperty("text", target_.path());
+    dialog->requestActivate();
+    QTest::keyClick(dialog, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+
+    // The row appears and progresses, then moves to "Finished".
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    int highest = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 60000 && downloading()->count() > 0) {
+        highest = qMax(highest, downloading()->value(0, QStringLiteral("progress")).toInt());
+        QTest::qWait(100);
+    }
+    QCOMPARE(downloading()->count(), 0);
+    QVERIFY2(highest > 0, "the row never showed progress");
+    QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), 1, 10000);
+    const QString file = finished()->value(0, QStringLiteral("filePath")).toString();
+    QVERIFY2(QFileInfo(file).absolutePath() == QDir(target_.path()).absolutePath(),
+             qPrintable(file));
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+    QVERIFY(file.endsWith(QStringLiteral(".mp3")));
+    QCOMPARE(ffprobeStreams(file), QStringLiteral("mp3"));
+    // The red dot on "Finished".
+    QObject* tabs = child(page_, "downloaderTabs");
+    QVERIFY(tabs->property("redRound").toBool());
+}
+
+void TstDownloadScreens::pauseAndResumeFromTheRow() {
+    QQuickWindow* dialog =
+        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 30000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    // The smallest video entry (the list is highest first).
+    const int videoCount =
+        dialog->property("options").value<QJSValue>().toVariant().toList().at(0).toList().size();
+    QVERIFY(videoCount > 0);
+    click(qobject_cast<QQuickItem*>(
+        child(dialog, QStringLiteral("singleOption%1").arg(videoCount - 1).toUtf8().constData())));
+    QTRY_COMPARE(dialog->property("selectedIndexes").value<QJSValue>().property(0).toInt(),
+                 videoCount - 1);
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString id = downloading()->idAt(0);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->value(0, QStringLiteral("status")).toString(),
+                              QStringLiteral("downloading"), 30000);
+
+    auto actionButton = [&]() {
+        QObject* row =
+            child(window_, QString(QStringLiteral("downloadingRow_") + id).toUtf8().constData());
+        return qobject_cast<QQuickItem*>(child(row, "downloadingActionButton"));
+    };
+    QTRY_VERIFY(actionButton() != nullptr);
+    QCOMPARE(actionButton()->property("text").toString(), QStringLiteral("Pause"));
+    click(actionButton());
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->value(0, QStringLiteral("status")).toString(),
+                              QStringLiteral("pause"), 10000);
+    QTRY_COMPARE(actionButton()->property("text").toString(), QStringLiteral("Resume"));
+    QObject* allButton = child(window_, "downloadingAllButton");
+    QCOMPARE(allButton->property("text").toString(), QStringLiteral("Resume All"));
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    QVERIFY(!list->property("polling").toBool());
+
+    click(actionButton());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        downloading()->value(0, QStringLiteral("status")).toString() != QStringLiteral("pause"),
+        10000);
+    QVERIFY(list->property("polling").toBool());
+    // The row's delete asks first (kind 1); cancel, then clear everything (kind 0).
+    QObject* row =
+        child(window_, QString(QStringLiteral("downloadingRow_") + id).toUtf8().constData());
+    click(qobject_cast<QQuickItem*>(child(row, "downloadingDeleteButton")));
+    QQuickWindow* confirm = nullptr;
+    QTRY_VERIFY((confirm = dialogOf(page_, "deleteDialog")) != nullptr && confirm->isVisible());
+    QCOMPARE(confirm->property("kind").toInt(), 1);
+    QCOMPARE(confirm->property("selectId").toString(), id);
+    confirm->requestActivate();
+    QTRY_VERIFY(confirm->isActive());
+    QTest::keyClick(confirm, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!confirm->isVisible(), 2000);
+    QCOMPARE(downloading()->count(), 1);
+    // The resumed download runs to its end (the server refuses to stop a resumed download
+    // from the list, so this test lets it finish).
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 0, 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished()->indexOf(id) >= 0, 10000);
+    QCOMPARE(
+        finished()->value(finished()->indexOf(id), QStringLiteral("resolutionRatio")).toString(),
+        QStringLiteral("240p"));
+}
+
+void TstDownloadScreens::playlistToTwoTasks() {
+    const int before = finished()->count();
+    QQuickWindow* dialog = pasteAndWait(media_.url(QStringLiteral("feed.rss")), "multiVideoDialog");
+    QVERIFY2(dialog != nullptr, "the multi-video dialog did not open");
+    QObject* items = dialog->property("items").value<QObject*>();
+    QCOMPARE(items->property("count").toInt(), 3);
+    QCOMPARE(dialog->property("selectedCount").toInt(), 3);
+    child(dialog, "multiSaveTo")->setProperty("text", target_.path());
+    QMetaObject::invokeMethod(dialog, "toggle", Q_ARG(QVariant, 1));
+    QCOMPARE(dialog->property("selectedCount").toInt(), 2);
+    QCOMPARE(child(dialog, "multiSelectAllBox")->property("half").toBool(), true);
+    click(qobject_cast<QQuickItem*>(child(dialog, "multiDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(downloading()->count() == 2 || finished()->count() > before, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), before + 2, 60000);
+}
+
+void TstDownloadScreens::renameAndDeleteFinished() {
+    QVERIFY(finished()->count() > 0);
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
+    const QString id = finished()->idAt(0);
+    const QString oldPath = finished()->value(0, QStringLiteral("filePath")).toString();
+    QMetaObject::invokeMethod(page_, "renameFinished", Q_ARG(QVariant, id),
+                              Q_ARG(QVariant, QStringLiteral("renamed # 100% été")));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        finished()->value(finished()->indexOf(id), QStringLiteral("title")).toString(),
+        QStringLiteral("renamed # 100% été"), 10000);
+    const QString newPath =
+        finished()->value(finished()->indexOf(id), QStringLiteral("filePath")).toString();
+    QVERIFY(QFileInfo::exists(newPath));
+    QVERIFY(!QFileInfo::exists(oldPath));
+
+    const int count = finished()->count();
+    QMetaObject::invokeMethod(page_, "askDelete", Q_ARG(QVariant, 3), Q_ARG(QVariant, id),
+                              Q_ARG(QVariant, QStringLiteral("?")));
+    QQuickWindow* confirm = dialogOf(page_, "deleteDialog");
+    QTRY_VERIFY(confirm->isVisible());
+    click(qobject_cast<QQuickItem*>(child(confirm, "deleteConfirmButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), count - 1, 10000);
+    QCOMPARE(finished()->indexOf(id), -1);
+}
+
+void TstDownloadScreens::accessibleTree() {
+    QAccessible::setActive(true);
+    // Rows of every kind in both lists (made up; no poll replaces them meanwhile).
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    list->setProperty("interval", 1000000000);
+    QTest::qWait(2500);
+    QVariantList tasks;
+    const char* statuses[] = {"downloading", "waiting", "pause", "error"};
+    for (int i = 0; i < 4; ++i) {
+        tasks << QVariantMap{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
+                             {QStringLiteral("name"), QStringLiteral("Task %1").arg(i)},
+                             {QStringLiteral("status"), QLatin1String(statuses[i])},
+                             {QStringLiteral("isLive"), i == 0}};
+    }
+    const QVariantMap reply{
+        {QStringLiteral("data"), QVariantMap{{QStringLiteral("download"), tasks}}}};
+    QVERIFY(qobject_cast<DownloadingList*>(list)->applyReply(reply, false));
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    QTest::qWait(300);
+    checkAccessible(window_, {QStringLiteral("Paste URLs"), QStringLiteral("Finish"),
+                              QStringLiteral("Resume"), QStringLiteral("Delete"),
+                              QStringLiteral("Clear All"), QStringLiteral("Pause All")});
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
+    QTest::qWait(300);
+    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("open")});
+
+    QMetaObject::invokeMethod(page_, "openPaste", Q_ARG(QVariant, false),
+                              Q_ARG(QVariant, QString()));
+    QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+    QTRY_VERIFY(paste->isVisible());
+    checkAccessible(paste, {QStringLiteral("Confirm")});
+    paste->close();
+
+    const QString record = QStringLiteral(
+        "[{\"id\":\"v\",\"name\":\"Clip\",\"url\":\"https://www.example.com/"
+        "v\",\"formats\":{\"video\":{\"mp4_sizes\":{\"720p\":1}},\"audio\":{\"m4a_sizes\":{"
+        "\"320k\":1}}},\"subtitles\":[{\"lang\":\"de\",\"url\":\"u\"}]}]");
+    QJSEngine js;
+    QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                              Q_ARG(QVariant, js.evaluate(record).toVariant()),
+                              Q_ARG(QVariant, false), Q_ARG(QVariant, 0));
+    QQuickWindow* single = dialogOf(page_, "singleVideoDialog");
+    QTRY_VERIFY(single->isVisible());
+    checkAccessible(single, {QStringLiteral("Audio(MP3)"), QStringLiteral("Rename"),
+                             QStringLiteral("Get Video Thumbnail"), QStringLiteral("Language"),
+                             QStringLiteral("Select"), QStringLiteral("Download")});
+    single->close();
+
+    const QString records = QStringLiteral(
+        "[{\"id\":\"a\",\"name\":\"One\",\"url\":\"https://www.example.com/"
+        "1\"},{\"id\":\"b\",\"name\":\"Two\",\"url\":\"https://www.example.com/2\"}]");
+    QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                              Q_ARG(QVariant, js.evaluate(records).toVariant()),
+                              Q_ARG(QVariant, true), Q_ARG(QVariant, 0));
+    QQuickWindow* multi = dialogOf(page_, "multiVideoDialog");
+    QTRY_VERIFY(multi->isVisible());
+    QTRY_VERIFY(child(multi, "multiItem1") != nullptr);
+    checkAccessible(multi,
+                    {QStringLiteral("Select all"), QStringLiteral("One"), QStringLiteral("Format"),
+                     QStringLiteral("Quality"), QStringLiteral("Download")});
+    multi->close();
+    list->setProperty("interval", 2000);
+}
+
+VVD_NATIVE_TEST_MAIN(TstDownloadScreens, .webEngine = true, .privateBus = true)
+
+#include "tst_downloadScreens.moc"
