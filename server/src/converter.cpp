@@ -305,13 +305,15 @@ void Converter::start(const WorkPtr& work) {
     work->cmd.reset();
     info.settle();
     std::string output = info.mp3File();
-    bool wantBitrate = info.audioBitrate.empty();
+    // Only a finished output tells the bit rate an automatic choice gives: a cancelled or
+    // failed run wrote part of a file, and the task stays automatic.
+    bool wantBitrate = info.audioBitrate.empty() && info.status == "finish";
     if (!wantBitrate) {
         (void)info.update();
     }
     lock.unlock();
 
-    // With an automatic bit rate the task keeps the one its output was written with.
+    // With an automatic bit rate the finished task keeps the one its output was written with.
     if (wantBitrate) {
         json probeAnswer = parseJSON(ffprobeGetFileInfo(output));
         std::string bitrate;

@@ -233,6 +233,37 @@ TEST_F(ConvertCommands, CancelRemovesThePartialOutput) {
     EXPECT_THAT(outputs(), ElementsAre("a.mp3"));
 }
 
+// A task with an automatic bit rate learns the bit rate of its output only from a run that
+// finished: a cancelled or failed run wrote part of a file, and the task stays automatic.
+TEST_F(ConvertCommands, AutomaticBitRateLearntOnlyFromAFinishedRun) {
+    writeFile(server.exeDir() + "/ffprobe.json",
+              json{{"stdout", R"({"streams": [{"codec_type": "audio", "bit_rate": "64000"}],
+                                  "format": {"duration": "10"}})"}}
+                  .dump());
+    server.add({source("a.mp4")});
+    const json partial = {{"path", "{last}"}, {"content", "part"}};
+    struct Case {
+        const char* what;
+        json behaviour;
+        const char* status;
+        std::string bitrate;
+    };
+    for (const Case& c :
+         {Case{"cancelled", {{"writeFiles", {partial}}, {"hang", true}}, "pause", ""},
+          Case{"failed", {{"writeFiles", {partial}}, {"exitCode", 1}}, "error", ""},
+          Case{"finished", kWritesOutput, "finish", "64000"}}) {
+        SCOPED_TRACE(c.what);
+        setBehaviour(c.behaviour);
+        ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object()) << lastError();
+        if (std::string(c.status) == "pause") {
+            ASSERT_TRUE(server.waitStatus(1, "converting"));
+            ASSERT_TRUE(server.data("pauseConvert", {{"id", {1}}}).is_object()) << lastError();
+        }
+        ASSERT_TRUE(server.waitStatus(1, c.status));
+        EXPECT_EQ(server.task(1)["audioBitrate"], c.bitrate);
+    }
+}
+
 TEST_F(ConvertCommands, RenameRefusals) {
     server.add({source("a.mp4")});
     EXPECT_EQ(
