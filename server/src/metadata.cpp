@@ -22,7 +22,10 @@ void describeDirectFile(ojson& info) {
     bool described = memberInt(format, "height") > 0 || memberInt(format, "filesize") > 0 ||
                      memberInt(format, "filesize_approx") > 0 || memberDouble(format, "tbr") > 0 ||
                      memberDouble(format, "abr") > 0 || memberDouble(format, "vbr") > 0;
-    if (described || !isVideoExt(memberText(format, "video_ext"))) {
+    // A direct link's one format is named after the file's extension ("mp4 - unknown"); an
+    // embedded video or a bare media playlist ("0 - unknown") is no file to describe.
+    std::string ext = memberText(format, "video_ext");
+    if (described || !isVideoExt(ext) || !memberText(format, "format").starts_with(ext + " - ")) {
         return;
     }
     // For a direct link the page is the file.
