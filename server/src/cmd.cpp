@@ -352,6 +352,24 @@ void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out) {
     }
 }
 
+std::string ffprobeGetUrlInfo(const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return {};
+    }
+    // Only web protocols: whatever the server answers, nothing local is opened.
+    Process process(getFFPROBEPath(),
+                    {"-v", "quiet", "-protocol_whitelist", "http,https,tcp,tls", "-print_format",
+                     "json", "-show_format", "-show_streams", url},
+                    ProcessOutput::Capture);
+    process.setOutputLimit(kProbeOutputLimit);
+    process.setTimeLimit(toolTimeLimit());
+    if (MaybeError err = process.run()) {
+        debug("ffprobe %s failed with error: %v", url, err->message);
+        return {};
+    }
+    return process.output();
+}
+
 std::string ffprobeGetFileInfo(const std::string& file) {
     if (MaybeError err = statFile(file)) {
         debug("failed to stat file: %v", err->message);

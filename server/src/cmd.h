@@ -145,3 +145,5 @@ void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out);
 // not a regular file, ffprobe prints nothing, or it was killed (over toolTimeLimit() or
 // kProbeOutputLimit).
 [[nodiscard]] std::string ffprobeGetFileInfo(const std::string& file);
+// The same for a file on the web (an http or https link; anything else gives empty text).
+[[nodiscard]] std::string ffprobeGetUrlInfo(const std::string& url);

@@ -194,6 +194,7 @@ void Converter::start(const WorkPtr& work) {
     ConvertInfo& info = work->info;
     bool probe = false;
     std::string source;
+    std::string written;
     {
         std::lock_guard lock(mu_);
         debug("start converting work: %d, %s", info.id, info.name);
@@ -203,6 +204,8 @@ void Converter::start(const WorkPtr& work) {
         // not known until the source is probed again, here, once.
         probe = info.duration == 0 && !info.sourceProbed;
         source = info.file;
+        // Where this run writes: the settings may change the output folder meanwhile.
+        written = info.mp3File();
     }
     if (probe) {
         ConvertInfo facts;
@@ -257,6 +260,12 @@ void Converter::start(const WorkPtr& work) {
         if (info.pauseSignal) {
             info.status = "pause";
             debug("converting work stop with pause");
+            // A cancelled run's partial output is of no use: the next run starts over. The
+            // files of a deleted task stay where they are.
+            std::error_code ec;
+            if (!info.detached && !std::filesystem::remove(written, ec) && ec) {
+                debug("remove file failed: %v", ec.message());
+            }
         } else {
             info.status = "error";
             debug("converting work stop with error: %v, %d", runError->message, exitCode);
@@ -296,13 +305,15 @@ void Converter::start(const WorkPtr& work) {
     work->cmd.reset();
     info.settle();
     std::string output = info.mp3File();
-    bool wantBitrate = info.audioBitrate.empty();
+    // Only a finished output tells the bit rate an automatic choice gives: a cancelled or
+    // failed run wrote part of a file, and the task stays automatic.
+    bool wantBitrate = info.audioBitrate.empty() && info.status == "finish";
     if (!wantBitrate) {
         (void)info.update();
     }
     lock.unlock();
 
-    // With an automatic bit rate the task keeps the one its output was written with.
+    // With an automatic bit rate the finished task keeps the one its output was written with.
     if (wantBitrate) {
         json probeAnswer = parseJSON(ffprobeGetFileInfo(output));
         std::string bitrate;

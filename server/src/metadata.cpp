@@ -8,7 +8,54 @@
 #include "formater.h"
 #include "utils.h"
 
-namespace {}  // namespace
+namespace {
+
+// yt-dlp describes a direct link to a media file as one format with no height, size or bit
+// rate ("mp4 - unknown"), so no quality could be offered for it. The file's own description
+// fills in its picture height and size, and its length when yt-dlp knows none.
+void describeDirectFile(ojson& info) {
+    ojson* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
+    if (!formats || !formats->is_array() || formats->size() != 1 || !(*formats)[0].is_object()) {
+        return;
+    }
+    ojson& format = (*formats)[0];
+    bool described = memberInt(format, "height") > 0 || memberInt(format, "filesize") > 0 ||
+                     memberInt(format, "filesize_approx") > 0 || memberDouble(format, "tbr") > 0 ||
+                     memberDouble(format, "abr") > 0 || memberDouble(format, "vbr") > 0;
+    // A direct link's one format is named after the file's extension ("mp4 - unknown"); an
+    // embedded video or a bare media playlist ("0 - unknown") is no file to describe.
+    std::string ext = memberText(format, "video_ext");
+    if (described || !isVideoExt(ext) || !memberText(format, "format").starts_with(ext + " - ")) {
+        return;
+    }
+    // For a direct link the page is the file.
+    json probe = parseJSON(ffprobeGetUrlInfo(memberText(info, "webpage_url")));
+    if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
+        for (const json& stream : *streams) {
+            int64_t height = memberInt(stream, "height");
+            if (memberText(stream, "codec_type") == "video" && height > 0) {
+                format["height"] = height;
+                if (int64_t width = memberInt(stream, "width"); width > 0) {
+                    format["resolution"] = std::to_string(width) + "x" + std::to_string(height);
+                }
+                break;
+            }
+        }
+    }
+    const json* facts = member(probe, "format");
+    if (!facts) {
+        return;
+    }
+    if (int64_t size = memberInt(*facts, "size"); size > 0) {
+        format["filesize"] = size;
+    }
+    if (double seconds = memberDouble(*facts, "duration");
+        seconds > 0 && memberDouble(info, "duration") <= 0) {
+        info["duration"] = seconds;
+    }
+}
+
+}  // namespace
 
 Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::string& cookiePath) {
     Result<ojson> result;
@@ -55,6 +102,7 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
                 result.value.push_back(std::move(record.value));
             }
         } else {
+            describeDirectFile(info);
             Result<ojson> record = gDefaultFormater.videoInfo(info);
             if (record.error) {
                 result.value = ojson();

@@ -200,6 +200,70 @@ TEST_F(ConvertCommands, DeleteByKindKeepsFiles) {
     EXPECT_TRUE(fileExists(media.file("b.mp4")));
 }
 
+// A cancelled run (a pause) leaves no partial output in the output folder: the next run starts
+// over anyway. The source stays, and the task converts again when started.
+TEST_F(ConvertCommands, CancelRemovesThePartialOutput) {
+    server.add({source("a.mp4")});
+    TempDir out;
+    ASSERT_TRUE(server
+                    .data("saveConvertSetting",
+                          {{"id", 1}, {"convertPath", out.path() + "/"}, {"volume", 100}})
+                    .is_object());
+    setBehaviour({{"writeFiles", json::array({{{"path", "{last}"}, {"content", "partial"}}})},
+                  {"hang", true}});
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    auto outputs = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(out.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+    ASSERT_TRUE(waitFor([&] { return outputs().size() == 1; }));
+    std::string partial = outputs()[0];
+    EXPECT_EQ(partial.rfind("-temp.mp3"), partial.size() - 9) << partial;
+    ASSERT_TRUE(server.data("pauseConvert", {{"id", {1}}}).is_object()) << lastError();
+    ASSERT_TRUE(server.waitStatus(1, "pause"));
+    EXPECT_EQ(outputs(), std::vector<std::string>());
+    EXPECT_TRUE(fileExists(media.file("a.mp4")));
+
+    setBehaviour(kWritesOutput);
+    ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
+    ASSERT_TRUE(server.waitStatus(1, "finish"));
+    EXPECT_THAT(outputs(), ElementsAre("a.mp3"));
+}
+
+// A task with an automatic bit rate learns the bit rate of its output only from a run that
+// finished: a cancelled or failed run wrote part of a file, and the task stays automatic.
+TEST_F(ConvertCommands, AutomaticBitRateLearntOnlyFromAFinishedRun) {
+    writeFile(server.exeDir() + "/ffprobe.json",
+              json{{"stdout", R"({"streams": [{"codec_type": "audio", "bit_rate": "64000"}],
+                                  "format": {"duration": "10"}})"}}
+                  .dump());
+    server.add({source("a.mp4")});
+    const json partial = {{"path", "{last}"}, {"content", "part"}};
+    struct Case {
+        const char* what;
+        json behaviour;
+        const char* status;
+        std::string bitrate;
+    };
+    for (const Case& c :
+         {Case{"cancelled", {{"writeFiles", {partial}}, {"hang", true}}, "pause", ""},
+          Case{"failed", {{"writeFiles", {partial}}, {"exitCode", 1}}, "error", ""},
+          Case{"finished", kWritesOutput, "finish", "64000"}}) {
+        SCOPED_TRACE(c.what);
+        setBehaviour(c.behaviour);
+        ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object()) << lastError();
+        if (std::string(c.status) == "pause") {
+            ASSERT_TRUE(server.waitStatus(1, "converting"));
+            ASSERT_TRUE(server.data("pauseConvert", {{"id", {1}}}).is_object()) << lastError();
+        }
+        ASSERT_TRUE(server.waitStatus(1, c.status));
+        EXPECT_EQ(server.task(1)["audioBitrate"], c.bitrate);
+    }
+}
+
 TEST_F(ConvertCommands, RenameRefusals) {
     server.add({source("a.mp4")});
     EXPECT_EQ(

@@ -442,3 +442,31 @@ TEST_F(Downloads, SilentDryRunEndsInError) {
     EXPECT_EQ(runningTools(), 0);
     EXPECT_NE(server_->stdoutText().find("printed nothing for 700 ms"), std::string::npos);
 }
+
+// A task that was paused and resumed is deleted like any other, alone or with all the others,
+// before its new download starts and while it downloads.
+TEST_F(Downloads, DeleteAfterAResume) {
+    struct Case {
+        const char* id;
+        bool all;
+        bool downloading;  // the resumed run has started its download when deleted
+    };
+    for (const Case& c : {Case{"r1", false, false}, Case{"r2", true, false},
+                          Case{"r3", false, true}, Case{"r4", true, true}}) {
+        SCOPED_TRACE(c.id);
+        setYtdlp(downloadBehaviour(100000, 20, true));
+        ASSERT_EQ(submit(json::array({task(c.id)}))["code"], 0);
+        ASSERT_TRUE(waitStatus(c.id, "downloading"));
+        ASSERT_EQ(server_->command("pauseDownload", {{"id", c.id}})["code"], 0);
+        ASSERT_TRUE(waitStatus(c.id, "pause"));
+        ASSERT_TRUE(waitFor([&] { return runningTools() == 0; }));
+        ASSERT_EQ(server_->command("resumeDownload", {{"id", c.id}})["code"], 0);
+        if (c.downloading) {
+            ASSERT_TRUE(waitFor([&] { return runningTools() == 1; }));
+        }
+        json members = c.all ? json{{"isAll", true}} : json{{"id", c.id}};
+        EXPECT_EQ(server_->command("deleteDownload", members)["code"], 0);
+        EXPECT_TRUE(findTask(c.id).is_null());
+        EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
+    }
+}

@@ -178,21 +178,20 @@ TEST_F(Conversions, PauseThenResumeStartsOver) {
     ASSERT_TRUE(waitProgress(id, 25));
     ASSERT_TRUE(server.data("pauseConvert", {{"id", {id}}}).is_object()) << server.lastReply;
     ASSERT_TRUE(server.waitStatus(id, "pause"));
-    std::string temporary = temporaryOutput("long");
-    ASSERT_FALSE(temporary.empty());
-    auto pausedSize = fs::file_size(temporary);
     int64_t pausedProgress = server.task(id)["progress"];
     EXPECT_GE(pausedProgress, 25);
     EXPECT_LT(pausedProgress, 100);
-    // Nothing writes any more.
-    EXPECT_FALSE(waitFor([&] { return fs::file_size(temporary) != pausedSize; },
-                         std::chrono::milliseconds(500)));
+    // The cancelled run's partial output is gone, and nothing writes it again.
+    EXPECT_TRUE(temporaryOutput("long").empty());
+    EXPECT_FALSE(
+        waitFor([&] { return !temporaryOutput("long").empty(); }, std::chrono::milliseconds(500)));
 
     ASSERT_TRUE(server.data("resumeConvert", {{"id", {id}}}).is_object()) << server.lastReply;
     EXPECT_EQ(server.task(id)["status"], "converting");
-    // The new run writes the same file from its start.
-    EXPECT_TRUE(waitFor([&] { return fs::file_size(temporary) < pausedSize; },
-                        std::chrono::seconds(10), std::chrono::milliseconds(2)));
+    // The new run writes its output from the start.
+    EXPECT_TRUE(waitFor([&] { return !temporaryOutput("long").empty(); }, std::chrono::seconds(10),
+                        std::chrono::milliseconds(2)));
+    std::string temporary = temporaryOutput("long");
     ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));
     EXPECT_NEAR(media::durationOf(out.file("long.mp3")), 300, 1);
     EXPECT_FALSE(fileExists(temporary));
@@ -254,8 +253,14 @@ TEST_F(Conversions, RenameConvertingTaskStartsOverUnderTheNewName) {
     ASSERT_TRUE(
         server.data("renameConvert", {{"id", std::to_string(id)}, {"name", "renamed"}}).is_object())
         << server.lastReply;
-    EXPECT_TRUE(waitFor([&] { return fs::file_size(temporary) < sizeBefore; },
-                        std::chrono::seconds(10), std::chrono::milliseconds(2)));
+    // The stopped run's output is removed (or already rewritten from the start).
+    EXPECT_TRUE(waitFor(
+        [&] {
+            std::error_code ec;
+            auto size = fs::file_size(temporary, ec);
+            return ec || size < sizeBefore;
+        },
+        std::chrono::seconds(10), std::chrono::milliseconds(2)));
     EXPECT_TRUE(server.waitStatus(id, "converting"));
     EXPECT_EQ(server.task(id)["name"], "renamed");
     ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));

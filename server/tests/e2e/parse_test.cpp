@@ -156,13 +156,23 @@ TEST_F(Parse, OneFailingLinkAmongSeveralIsLeftOut) {
     EXPECT_EQ(reply["code"], 307) << reply;
     EXPECT_EQ(reply["msg"], "part failed to parse");
     ASSERT_EQ(reply["data"]["video"].size(), 4u) << reply;
-    // A direct file link states no height, size or duration: nothing can be offered.
     json direct = reply["data"]["video"][0];
     EXPECT_EQ(direct["name"], "progressive");
     EXPECT_EQ(direct["url"], media_.url("progressive.mp4"));
-    EXPECT_FALSE(direct.contains("formats")) << direct;
     EXPECT_EQ(reply["data"]["video"][1]["name"], "Episode 1");
     EXPECT_EQ(reply["data"]["video"][3]["videoTime"], "00:00:03");
+}
+
+// yt-dlp states no height, size or length for a direct file link: the file's own description
+// gives the quality offered (its 180 lines, so the 240p class), its size and its length.
+TEST_F(Parse, DirectFileLinkOffersItsOwnHeightAndSize) {
+    json reply = parse(media_.url("progressive.mp4"));
+    ASSERT_EQ(reply["code"], 0) << reply;
+    json record = reply["data"]["video"][0];
+    EXPECT_EQ(record.value("formats", json()),
+              json({{"video", {{"mp4_sizes", {{"240p", sizeOf("progressive.mp4")}}}}}}))
+        << record;
+    EXPECT_EQ(record["videoTime"], "00:00:03") << record;
 }
 
 TEST_F(Parse, SingleLinksThatFail) {
