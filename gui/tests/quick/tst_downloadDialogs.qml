@@ -267,6 +267,43 @@ TestCase {
         tryCompare(toast, "visible", false, 5000);
     }
 
+    // ---- Esc ---------------------------------------------------------------------------------
+
+    Component { id: deleteComponent; DeleteConfirmDialog {} }
+
+    function test_escCloses_data() {
+        return [
+            { tag: "paste", component: pasteComponent, open: function (d) { d.init(false, ""); } },
+            { tag: "paste with text", component: pasteComponent,
+              open: function (d) { d.init(false, ""); d.text = "https://a.example.org/v/1"; } },
+            { tag: "single video", component: singleComponent,
+              open: function (d) { d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0); } },
+            { tag: "single video, editing the name", component: singleComponent,
+              open: function (d) {
+                  d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0);
+                  d.editingName = true;
+                  child(d, "singleNameField").forceActiveFocus();
+              } },
+            { tag: "multi video", component: multiComponent, open: function (d) { d.init(videos(), 0); } },
+            { tag: "delete confirmation", component: deleteComponent,
+              open: function (d) { d.init(1, "t1", false, "?"); } }
+        ];
+    }
+
+    function test_escCloses(data) {
+        var dialog = createTemporaryObject(data.component, testCase);
+        var dismissed = spyOn(dialog, "dismissed");
+        dialog.show();
+        data.open(dialog);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+        compare(dismissed.count, 1);
+        compare(fakeNet.calls.length, 0);
+    }
+
     // ---- downloading rows ------------------------------------------------------------------
 
     function test_rowStates_data() {

@@ -207,6 +207,7 @@ class TstDownloadScreens : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void nonLinkPasteShowsTheErrorToast();
+    void escClosesTheDownloadDialogs();
     void singleVideoToMp3();
     void pauseAndResumeFromTheRow();
     void playlistToTwoTasks();
@@ -269,6 +270,10 @@ QQuickWindow* TstDownloadScreens::pasteAndWait(const QString& text, const char* 
     // shown. What lies between is tovmar's parseVideo.
     QGuiApplication::clipboard()->setText(text);
     window_->requestActivate();
+    // After a dialog closed, the keyboard may come back to the window only a moment later.
+    if (!QTest::qWaitFor([this]() { return window_->isActive(); }, 5000)) {
+        return nullptr;
+    }
     QElapsedTimer clock;
     clock.start();
     gClock = &clock;
@@ -322,6 +327,37 @@ void TstDownloadScreens::nonLinkPasteShowsTheErrorToast() {
                             "https://www.example.com/videos/example-video"));
     QQuickWindow* paste = dialogOf(page_, "pasteDialog");
     QVERIFY(paste == nullptr || !paste->isVisible());
+}
+
+// Esc closes each dialog of a download the way a user meets them: the paste dialog from the
+// page's button (empty and with a typed link), the single- and multi-video dialogs after a
+// paste. The dialog has the keyboard by itself; nothing is sent.
+void TstDownloadScreens::escClosesTheDownloadDialogs() {
+    auto pressEscIn = [](QQuickWindow* dialog) {
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->isActive(), 5000);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 2000);
+    };
+    const int before = downloading()->count();
+    for (const QString& typed : {QString(), media_.url(QStringLiteral("dash/manifest.mpd"))}) {
+        window_->requestActivate();
+        QTRY_VERIFY(window_->isActive());
+        click(qobject_cast<QQuickItem*>(child(window_, "downloaderPasteButton")));
+        QQuickWindow* paste = nullptr;
+        QTRY_VERIFY((paste = dialogOf(page_, "pasteDialog")) != nullptr && paste->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(paste->isActive(), 5000);
+        for (const QChar c : typed) {
+            QTest::keyClick(paste, c.toLatin1());
+        }
+        QCOMPARE(paste->property("text").toString(), typed);
+        pressEscIn(paste);
+        QVERIFY(!paste->property("analysing").toBool());
+    }
+    pressEscIn(pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd")), "singleVideoDialog"));
+    pressEscIn(pasteAndWait(media_.url(QStringLiteral("feed.rss")), "multiVideoDialog"));
+    QTest::qWait(500);
+    QCOMPARE(downloading()->count(), before);
 }
 
 void TstDownloadScreens::singleVideoToMp3() {
