@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QMimeData>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -208,6 +209,8 @@ class TstDownloadScreens : public QObject {
     void cleanupTestCase();
     void nonLinkPasteShowsTheErrorToast();
     void escClosesTheDownloadDialogs();
+    void droppedLinksArePasted_data();
+    void droppedLinksArePasted();
     void singleVideoToMp3();
     void pauseAndResumeFromTheRow();
     void playlistToTwoTasks();
@@ -358,6 +361,88 @@ void TstDownloadScreens::escClosesTheDownloadDialogs() {
     pressEscIn(pasteAndWait(media_.url(QStringLiteral("feed.rss")), "multiVideoDialog"));
     QTest::qWait(500);
     QCOMPARE(downloading()->count(), before);
+}
+
+// Links dragged from a browser onto the page: the paste dialog opens with them and confirms
+// at once under the paste rules. A browser gives the link both as text/uri-list and as
+// text/plain; selected text gives text/plain only.
+void TstDownloadScreens::droppedLinksArePasted_data() {
+    QTest::addColumn<QStringList>("uris");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("outcome");
+    const QString one = media_.url(QStringLiteral("dash/manifest.mpd"));
+    const QString two = media_.url(QStringLiteral("dash/manifest.mpd"), 25000);
+    QTest::newRow("a link as text/uri-list") << QStringList{one} << QString() << one << "single";
+    QTest::newRow("a link from a browser (both forms)")
+        << QStringList{one} << (one + QStringLiteral("\n")) << one << "single";
+    QTest::newRow("two links as text/uri-list")
+        << QStringList{one, two} << QString() << (one + QLatin1Char('\n') + two) << "multi";
+    const QString untrimmed =
+        QStringLiteral("  ") + one + QStringLiteral("  \r\n\r\n\t") + two + QStringLiteral("\n");
+    QTest::newRow("selected text with two links, blank lines, spaces")
+        << QStringList() << untrimmed << QString(untrimmed).remove(QLatin1Char('\r')) << "multi";
+    QTest::newRow("text without a link") << QStringList() << QStringLiteral("just some words")
+                                         << QStringLiteral("just some words") << "invalid";
+}
+
+void TstDownloadScreens::droppedLinksArePasted() {
+    QFETCH(QStringList, uris);
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QString, outcome);
+    auto* mime = new QMimeData;  // the drop event does not own it
+    std::unique_ptr<QMimeData> ownMime(mime);
+    if (!uris.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString& uri : uris) {
+            urls << QUrl(uri);
+        }
+        mime->setUrls(urls);
+    }
+    if (!text.isEmpty()) {
+        mime->setText(text);
+    }
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    auto* pageItem = qobject_cast<QQuickItem*>(page_);
+    const QPoint at =
+        pageItem->mapToScene(QPointF(pageItem->width() / 2, pageItem->height() / 2)).toPoint();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &move);
+    QObject* dropArea = child(page_, "downloaderDropArea");
+    QVERIFY(dropArea != nullptr);
+    QVERIFY(dropArea->property("containsDrag").toBool());
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(!dropArea->property("containsDrag").toBool());
+
+    QQuickWindow* paste = nullptr;
+    QTRY_VERIFY((paste = dialogOf(page_, "pasteDialog")) != nullptr && paste->isVisible());
+    QCOMPARE(paste->property("text").toString(), pasted);
+    if (outcome == QLatin1String("invalid")) {
+        QVERIFY(paste->property("errorText")
+                    .toString()
+                    .startsWith(QStringLiteral("Please provide a valid URL.")));
+        QVERIFY(!paste->property("analysing").toBool());
+        paste->close();
+        return;
+    }
+    const char* expected =
+        outcome == QLatin1String("single") ? "singleVideoDialog" : "multiVideoDialog";
+    QQuickWindow* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = dialogOf(page_, expected)) != nullptr && dialog->isVisible(),
+                             30000);
+    QVERIFY(!paste->isVisible());
+    if (outcome == QLatin1String("multi")) {
+        QCOMPARE(dialog->property("items").value<QObject*>()->property("count").toInt(), 2);
+    }
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 void TstDownloadScreens::singleVideoToMp3() {
