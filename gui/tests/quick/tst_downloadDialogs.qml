@@ -21,7 +21,7 @@ TestCase {
         property var calls: []
         property var replies: ({})
         function record(cmd, args, callback) {
-            calls = calls.concat([{ cmd: cmd, args: args }]);
+            calls = calls.concat([{ cmd: cmd, args: args, callback: callback }]);
             if (replies[cmd] !== undefined && typeof callback === "function") {
                 callback(replies[cmd]);
             }
@@ -302,6 +302,42 @@ TestCase {
         tryCompare(dialog, "visible", false, 2000);
         compare(dismissed.count, 1);
         compare(fakeNet.calls.length, 0);
+    }
+
+    // Esc while the links are being analysed: the dialog goes away for good; the reply that
+    // arrives later opens nothing.
+    function test_escWhileAnalysing_data() {
+        return [
+            { tag: "one record", reply: { code: 0, data: { video: [{ id: "a" }] } } },
+            { tag: "several records", reply: { code: 307, data: { video: [{ id: "a" }, { id: "b" }] } } },
+            { tag: "nothing parsed", reply: { code: 307, data: { video: [] } } },
+            { tag: "internal error", reply: "error" }
+        ];
+    }
+
+    function test_escWhileAnalysing(data) {
+        var dialog = createTemporaryObject(pasteComponent, testCase);
+        var spies = ["videosParsed", "nothingParsed", "parseFailed", "loginNeeded"].map(function (name) {
+            return spyOn(dialog, name);
+        });
+        dialog.show();
+        dialog.init(true, "https://a.example.org/v/1");
+        verify(dialog.analysing);
+        compare(fakeNet.calls.length, 1);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+        verify(!dialog.analysing);
+        fakeNet.calls[0].callback(data.reply);
+        spies.forEach(function (spy) { compare(spy.count, 0, spy.signalName); });
+        verify(!dialog.visible);
+        // Opened again, it starts afresh and its own reply counts.
+        dialog.show();
+        fakeNet.replies = { parseVideo: { code: 0, data: { video: [{ id: "b" }] } } };
+        dialog.init(true, "https://a.example.org/v/2");
+        compare(spies[0].count, 1);
     }
 
     // ---- downloading rows ------------------------------------------------------------------

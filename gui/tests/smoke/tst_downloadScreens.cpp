@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -202,6 +205,28 @@ void checkAccessible(QWindow* window, const QStringList& expected) {
 
 }  // namespace
 
+// Stands in for the desktop: the file manager's "show items" call on the test's own session
+// bus, and the default handler of file addresses.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+  public:
+    QStringList shown;
+  public slots:
+    void ShowItems(const QStringList& uris, const QString& startupId) {
+        Q_UNUSED(startupId);
+        shown << uris;
+    }
+};
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+};
+
 class TstDownloadScreens : public QObject {
     Q_OBJECT
   private slots:
@@ -215,6 +240,7 @@ class TstDownloadScreens : public QObject {
     void pauseAndResumeFromTheRow();
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
+    void openAndShowFinishedFiles();
     void accessibleTree();
 
   private:
@@ -593,6 +619,90 @@ void TstDownloadScreens::renameAndDeleteFinished() {
     click(qobject_cast<QQuickItem*>(child(confirm, "deleteConfirmButton")));
     QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), count - 1, 10000);
     QCOMPARE(finished()->indexOf(id), -1);
+}
+
+// "Finished": a row click opens the file with the desktop's default handler, "open" shows it
+// in the file manager; a name with spaces, "#", "%" and non-ASCII letters arrives encoded
+// exactly once. Once the file is gone, each action names what is missing in the message
+// dialog and nothing is opened.
+void TstDownloadScreens::openAndShowFinishedFiles() {
+    QVERIFY(finished()->count() > 0);
+    FakeFileManager fileManager;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    UrlRecorder handler;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &handler, "openUrl");
+    auto cleanup = qScopeGuard([&]() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    });
+
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
+    const QString id = finished()->idAt(0);
+    const QString name = QStringLiteral("clip #2 50% été");
+    QMetaObject::invokeMethod(page_, "renameFinished", Q_ARG(QVariant, id), Q_ARG(QVariant, name));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        finished()->value(finished()->indexOf(id), QStringLiteral("title")).toString(), name,
+        10000);
+    const QString file =
+        finished()->value(finished()->indexOf(id), QStringLiteral("filePath")).toString();
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(
+        (row = qobject_cast<QQuickItem*>(
+             child(window_, QString(QStringLiteral("finishedRow_") + id).toUtf8().constData()))) !=
+            nullptr &&
+        row->isVisible());
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+    click(row);
+    QTRY_COMPARE(handler.opened.size(), 1);
+    QCOMPARE(handler.opened.first().toLocalFile(), file);
+    // Encoded once: "%" as "%25", never "%2525".
+    QCOMPARE(handler.opened.first().toEncoded(), QUrl::fromLocalFile(file).toEncoded());
+    QMetaObject::invokeMethod(row, "showRequested");
+    QTRY_COMPARE_WITH_TIMEOUT(fileManager.shown.size(), 1, 5000);
+    const QUrl shown = QUrl(fileManager.shown.first(), QUrl::StrictMode);
+    QVERIFY2(shown.isValid(), qPrintable(fileManager.shown.first()));
+    QCOMPARE(shown.toLocalFile(), file);
+    QCOMPARE(shown.toEncoded(), QUrl::fromLocalFile(file).toEncoded());
+
+    // The file moved away: the row stays, the messages say what is missing.
+    const QString moved = target_.filePath(QStringLiteral("moved-away"));
+    QVERIFY(QFile::rename(file, moved));
+    auto messageAfter = [&](const char* action) -> QString {
+        QMetaObject::invokeMethod(row, action);
+        QQuickWindow* message = nullptr;
+        if (!QTest::qWaitFor(
+                [&]() {
+                    QObject* lazy = child(window_, "messageDialogHolder");
+                    message = lazy == nullptr ? nullptr
+                                              : qobject_cast<QQuickWindow*>(
+                                                    lazy->property("instance").value<QObject*>());
+                    return message != nullptr && message->isVisible();
+                },
+                5000)) {
+            return QString();
+        }
+        const QString text = message->property("message").toString();
+        message->close();
+        if (!QTest::qWaitFor([&]() { return !message->isVisible(); }, 2000)) {
+            return QStringLiteral("(the message dialog did not close)");
+        }
+        return text;
+    };
+    QCOMPARE(messageAfter("openRequested"),
+             QStringLiteral("The file you are trying to access is no longer available"));
+    QCOMPARE(messageAfter("showRequested"), QStringLiteral("File does not exist"));
+    QCOMPARE(handler.opened.size(), 1);
+    QCOMPARE(fileManager.shown.size(), 1);
+    QVERIFY(finished()->indexOf(id) >= 0);
+    QVERIFY(QFile::rename(moved, file));
 }
 
 void TstDownloadScreens::accessibleTree() {
