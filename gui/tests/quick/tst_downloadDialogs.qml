@@ -304,6 +304,40 @@ TestCase {
         compare(fakeNet.calls.length, 0);
     }
 
+    // Esc with a pop-up list open closes the list and gives the keyboard back to its line;
+    // the next Esc closes the dialog.
+    function test_escClosesAnOpenListFirst_data() {
+        return [
+            { tag: "multi: format", component: multiComponent, line: "multiFormatPopLine",
+              list: "multiFormatPopList", open: function (d) { d.init(videos(), 0); } },
+            { tag: "multi: quality", component: multiComponent, line: "multiQualityPopLine",
+              list: "multiQualityPopList", open: function (d) { d.init(videos(), 0); } },
+            { tag: "single: subtitle language", component: singleComponent, line: "singleLanguagePopLine",
+              list: "singleLanguagePopList",
+              open: function (d) { d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0); } }
+        ];
+    }
+
+    function test_escClosesAnOpenListFirst(data) {
+        var dialog = createTemporaryObject(data.component, testCase);
+        dialog.show();
+        data.open(dialog);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        var line = child(dialog, data.line);
+        var list = child(dialog, data.list);
+        tryCompare(line, "enabled", true, 2000);
+        line.clicked();
+        verify(list.visible);
+        keyClick(Qt.Key_Escape);
+        verify(!list.visible);
+        verify(dialog.visible);
+        verify(line.activeFocus);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+    }
+
     // Esc while the links are being analysed: the dialog goes away for good; the reply that
     // arrives later opens nothing.
     function test_escWhileAnalysing_data() {
