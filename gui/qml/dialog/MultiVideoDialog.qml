@@ -120,6 +120,8 @@ DialogFrame {
     width: 680
     contentHeight: 594
     initialFocusItem: downloadButton
+    // Esc first closes an open pop-up list (the list takes the key itself).
+    closeOnEsc: !formatList.visible && !qualityList.visible
 
     Item {
         anchors.fill: parent
@@ -394,7 +396,10 @@ DialogFrame {
                 dialog.chooseFormat(index);
                 visible = false;
             }
-            onCloseRequested: visible = false
+            onCloseRequested: {
+                visible = false;
+                formatLine.forceActiveFocus();
+            }
         }
         PopList {
             id: qualityList
@@ -412,7 +417,10 @@ DialogFrame {
                 dialog.qualityIndex = index;
                 visible = false;
             }
-            onCloseRequested: visible = false
+            onCloseRequested: {
+                visible = false;
+                qualityLine.forceActiveFocus();
+            }
         }
     }
 

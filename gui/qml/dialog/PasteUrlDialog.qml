@@ -29,6 +29,10 @@ DialogFrame {
     property alias text: textArea.text
     readonly property string invalidText: qsTr("Please provide a valid URL. An example of a valid URL is: ") + Rules.exampleUrl
 
+    // Counts the parse requests; a reply is taken only while its request is the current one,
+    // so a dialog closed during the analysis (Esc, close button) opens nothing later.
+    property int request: 0
+
     signal videosParsed(var videos, bool several, int code)
     signal loginNeeded(string url)
     signal nothingParsed()
@@ -76,9 +80,13 @@ DialogFrame {
     }
 
     function parse(urls, cookiePath) {
+        var asked = ++request;
         netManage.parseVideo(urls, cookiePath, function () {
             dialog.analysing = true;
         }, function (response) {
+            if (asked !== dialog.request) {
+                return;
+            }
             var outcome = Rules.parseOutcome(response);
             if (outcome.show === "single" || outcome.show === "multi") {
                 dialog.close();
@@ -94,6 +102,13 @@ DialogFrame {
                 dialog.parseFailed();
             }
         });
+    }
+
+    // Going away ends the analysis: the pending reply and a pending login are dropped.
+    onDismissed: {
+        ++request;
+        analysing = false;
+        loginTimer.stop();
     }
 
     dialogTitle: qsTr("Paste URLs")

@@ -100,6 +100,8 @@ DialogFrame {
     width: 680
     contentHeight: 546
     initialFocusItem: downloadButton
+    // Esc first closes the open language list (the list takes the key itself).
+    closeOnEsc: !languageList.visible
 
     // Without video entries the MP3 tab comes forward a moment after opening.
     Timer {
@@ -456,7 +458,10 @@ DialogFrame {
                 subtitleBox.checked = true;
                 visible = false;
             }
-            onCloseRequested: visible = false
+            onCloseRequested: {
+                visible = false;
+                languageLine.forceActiveFocus();
+            }
         }
     }
 }

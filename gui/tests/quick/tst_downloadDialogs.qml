@@ -21,7 +21,7 @@ TestCase {
         property var calls: []
         property var replies: ({})
         function record(cmd, args, callback) {
-            calls = calls.concat([{ cmd: cmd, args: args }]);
+            calls = calls.concat([{ cmd: cmd, args: args, callback: callback }]);
             if (replies[cmd] !== undefined && typeof callback === "function") {
                 callback(replies[cmd]);
             }
@@ -265,6 +265,113 @@ TestCase {
         compare(fakeNet.calls[0].args[0], "");
         verify(!dialog.visible);
         tryCompare(toast, "visible", false, 5000);
+    }
+
+    // ---- Esc ---------------------------------------------------------------------------------
+
+    Component { id: deleteComponent; DeleteConfirmDialog {} }
+
+    function test_escCloses_data() {
+        return [
+            { tag: "paste", component: pasteComponent, open: function (d) { d.init(false, ""); } },
+            { tag: "paste with text", component: pasteComponent,
+              open: function (d) { d.init(false, ""); d.text = "https://a.example.org/v/1"; } },
+            { tag: "single video", component: singleComponent,
+              open: function (d) { d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0); } },
+            { tag: "single video, editing the name", component: singleComponent,
+              open: function (d) {
+                  d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0);
+                  d.editingName = true;
+                  child(d, "singleNameField").forceActiveFocus();
+              } },
+            { tag: "multi video", component: multiComponent, open: function (d) { d.init(videos(), 0); } },
+            { tag: "delete confirmation", component: deleteComponent,
+              open: function (d) { d.init(1, "t1", false, "?"); } }
+        ];
+    }
+
+    function test_escCloses(data) {
+        var dialog = createTemporaryObject(data.component, testCase);
+        var dismissed = spyOn(dialog, "dismissed");
+        dialog.show();
+        data.open(dialog);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+        compare(dismissed.count, 1);
+        compare(fakeNet.calls.length, 0);
+    }
+
+    // Esc with a pop-up list open closes the list and gives the keyboard back to its line;
+    // the next Esc closes the dialog.
+    function test_escClosesAnOpenListFirst_data() {
+        return [
+            { tag: "multi: format", component: multiComponent, line: "multiFormatPopLine",
+              list: "multiFormatPopList", open: function (d) { d.init(videos(), 0); } },
+            { tag: "multi: quality", component: multiComponent, line: "multiQualityPopLine",
+              list: "multiQualityPopList", open: function (d) { d.init(videos(), 0); } },
+            { tag: "single: subtitle language", component: singleComponent, line: "singleLanguagePopLine",
+              list: "singleLanguagePopList",
+              open: function (d) { d.init([record({ video: { mp4_sizes: { "720p": 1 } } })], 0); } }
+        ];
+    }
+
+    function test_escClosesAnOpenListFirst(data) {
+        var dialog = createTemporaryObject(data.component, testCase);
+        dialog.show();
+        data.open(dialog);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        var line = child(dialog, data.line);
+        var list = child(dialog, data.list);
+        tryCompare(line, "enabled", true, 2000);
+        line.clicked();
+        verify(list.visible);
+        keyClick(Qt.Key_Escape);
+        verify(!list.visible);
+        verify(dialog.visible);
+        verify(line.activeFocus);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+    }
+
+    // Esc while the links are being analysed: the dialog goes away for good; the reply that
+    // arrives later opens nothing.
+    function test_escWhileAnalysing_data() {
+        return [
+            { tag: "one record", reply: { code: 0, data: { video: [{ id: "a" }] } } },
+            { tag: "several records", reply: { code: 307, data: { video: [{ id: "a" }, { id: "b" }] } } },
+            { tag: "nothing parsed", reply: { code: 307, data: { video: [] } } },
+            { tag: "internal error", reply: "error" }
+        ];
+    }
+
+    function test_escWhileAnalysing(data) {
+        var dialog = createTemporaryObject(pasteComponent, testCase);
+        var spies = ["videosParsed", "nothingParsed", "parseFailed", "loginNeeded"].map(function (name) {
+            return spyOn(dialog, name);
+        });
+        dialog.show();
+        dialog.init(true, "https://a.example.org/v/1");
+        verify(dialog.analysing);
+        compare(fakeNet.calls.length, 1);
+        dialog.requestActivate();
+        tryCompare(dialog, "active", true, 3000);
+        waitForRendering(dialog.contentItem, 3000);
+        keyClick(Qt.Key_Escape);
+        tryCompare(dialog, "visible", false, 2000);
+        verify(!dialog.analysing);
+        fakeNet.calls[0].callback(data.reply);
+        spies.forEach(function (spy) { compare(spy.count, 0, spy.signalName); });
+        verify(!dialog.visible);
+        // Opened again, it starts afresh and its own reply counts.
+        dialog.show();
+        fakeNet.replies = { parseVideo: { code: 0, data: { video: [{ id: "b" }] } } };
+        dialog.init(true, "https://a.example.org/v/2");
+        compare(spies[0].count, 1);
     }
 
     // ---- downloading rows ------------------------------------------------------------------

@@ -4,17 +4,21 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDBusConnection>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QMimeData>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -201,16 +205,42 @@ void checkAccessible(QWindow* window, const QStringList& expected) {
 
 }  // namespace
 
+// Stands in for the desktop: the file manager's "show items" call on the test's own session
+// bus, and the default handler of file addresses.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+  public:
+    QStringList shown;
+  public slots:
+    void ShowItems(const QStringList& uris, const QString& startupId) {
+        Q_UNUSED(startupId);
+        shown << uris;
+    }
+};
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+};
+
 class TstDownloadScreens : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
     void cleanupTestCase();
     void nonLinkPasteShowsTheErrorToast();
+    void escClosesTheDownloadDialogs();
+    void droppedLinksArePasted_data();
+    void droppedLinksArePasted();
     void singleVideoToMp3();
     void pauseAndResumeFromTheRow();
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
+    void openAndShowFinishedFiles();
     void accessibleTree();
 
   private:
@@ -269,6 +299,10 @@ QQuickWindow* TstDownloadScreens::pasteAndWait(const QString& text, const char* 
     // shown. What lies between is tovmar's parseVideo.
     QGuiApplication::clipboard()->setText(text);
     window_->requestActivate();
+    // After a dialog closed, the keyboard may come back to the window only a moment later.
+    if (!QTest::qWaitFor([this]() { return window_->isActive(); }, 5000)) {
+        return nullptr;
+    }
     QElapsedTimer clock;
     clock.start();
     gClock = &clock;
@@ -322,6 +356,119 @@ void TstDownloadScreens::nonLinkPasteShowsTheErrorToast() {
                             "https://www.example.com/videos/example-video"));
     QQuickWindow* paste = dialogOf(page_, "pasteDialog");
     QVERIFY(paste == nullptr || !paste->isVisible());
+}
+
+// Esc closes each dialog of a download the way a user meets them: the paste dialog from the
+// page's button (empty and with a typed link), the single- and multi-video dialogs after a
+// paste. The dialog has the keyboard by itself; nothing is sent.
+void TstDownloadScreens::escClosesTheDownloadDialogs() {
+    auto pressEscIn = [](QQuickWindow* dialog) {
+        QVERIFY(dialog != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible() && dialog->isActive(), 5000);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 2000);
+    };
+    const int before = downloading()->count();
+    for (const QString& typed : {QString(), media_.url(QStringLiteral("dash/manifest.mpd"))}) {
+        window_->requestActivate();
+        QTRY_VERIFY(window_->isActive());
+        click(qobject_cast<QQuickItem*>(child(window_, "downloaderPasteButton")));
+        QQuickWindow* paste = nullptr;
+        QTRY_VERIFY((paste = dialogOf(page_, "pasteDialog")) != nullptr && paste->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(paste->isActive(), 5000);
+        for (const QChar c : typed) {
+            QTest::keyClick(paste, c.toLatin1());
+        }
+        QCOMPARE(paste->property("text").toString(), typed);
+        pressEscIn(paste);
+        QVERIFY(!paste->property("analysing").toBool());
+    }
+    pressEscIn(pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd")), "singleVideoDialog"));
+    pressEscIn(pasteAndWait(media_.url(QStringLiteral("feed.rss")), "multiVideoDialog"));
+    QTest::qWait(500);
+    QCOMPARE(downloading()->count(), before);
+}
+
+// Links dragged from a browser onto the page: the paste dialog opens with them and confirms
+// at once under the paste rules. A browser gives the link both as text/uri-list and as
+// text/plain; selected text gives text/plain only.
+void TstDownloadScreens::droppedLinksArePasted_data() {
+    QTest::addColumn<QStringList>("uris");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("outcome");
+    const QString one = media_.url(QStringLiteral("dash/manifest.mpd"));
+    const QString two = media_.url(QStringLiteral("dash/manifest.mpd"), 25000);
+    QTest::newRow("a link as text/uri-list") << QStringList{one} << QString() << one << "single";
+    QTest::newRow("a link from a browser (both forms)")
+        << QStringList{one} << (one + QStringLiteral("\n")) << one << "single";
+    QTest::newRow("two links as text/uri-list")
+        << QStringList{one, two} << QString() << (one + QLatin1Char('\n') + two) << "multi";
+    const QString untrimmed =
+        QStringLiteral("  ") + one + QStringLiteral("  \r\n\r\n\t") + two + QStringLiteral("\n");
+    QTest::newRow("selected text with two links, blank lines, spaces")
+        << QStringList() << untrimmed << QString(untrimmed).remove(QLatin1Char('\r')) << "multi";
+    QTest::newRow("text without a link") << QStringList() << QStringLiteral("just some words")
+                                         << QStringLiteral("just some words") << "invalid";
+}
+
+void TstDownloadScreens::droppedLinksArePasted() {
+    QFETCH(QStringList, uris);
+    QFETCH(QString, text);
+    QFETCH(QString, pasted);
+    QFETCH(QString, outcome);
+    auto* mime = new QMimeData;  // the drop event does not own it
+    std::unique_ptr<QMimeData> ownMime(mime);
+    if (!uris.isEmpty()) {
+        QList<QUrl> urls;
+        for (const QString& uri : uris) {
+            urls << QUrl(uri);
+        }
+        mime->setUrls(urls);
+    }
+    if (!text.isEmpty()) {
+        mime->setText(text);
+    }
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    auto* pageItem = qobject_cast<QQuickItem*>(page_);
+    const QPoint at =
+        pageItem->mapToScene(QPointF(pageItem->width() / 2, pageItem->height() / 2)).toPoint();
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &move);
+    QObject* dropArea = child(page_, "downloaderDropArea");
+    QVERIFY(dropArea != nullptr);
+    QVERIFY(dropArea->property("containsDrag").toBool());
+    QDropEvent drop(at, Qt::CopyAction | Qt::LinkAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window_, &drop);
+    QVERIFY(drop.isAccepted());
+    QVERIFY(!dropArea->property("containsDrag").toBool());
+
+    QQuickWindow* paste = nullptr;
+    QTRY_VERIFY((paste = dialogOf(page_, "pasteDialog")) != nullptr && paste->isVisible());
+    QCOMPARE(paste->property("text").toString(), pasted);
+    if (outcome == QLatin1String("invalid")) {
+        QVERIFY(paste->property("errorText")
+                    .toString()
+                    .startsWith(QStringLiteral("Please provide a valid URL.")));
+        QVERIFY(!paste->property("analysing").toBool());
+        paste->close();
+        return;
+    }
+    const char* expected =
+        outcome == QLatin1String("single") ? "singleVideoDialog" : "multiVideoDialog";
+    QQuickWindow* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = dialogOf(page_, expected)) != nullptr && dialog->isVisible(),
+                             30000);
+    QVERIFY(!paste->isVisible());
+    if (outcome == QLatin1String("multi")) {
+        QCOMPARE(dialog->property("items").value<QObject*>()->property("count").toInt(), 2);
+    }
+    dialog->close();
+    QTRY_VERIFY(!dialog->isVisible());
 }
 
 void TstDownloadScreens::singleVideoToMp3() {
@@ -472,6 +619,90 @@ void TstDownloadScreens::renameAndDeleteFinished() {
     click(qobject_cast<QQuickItem*>(child(confirm, "deleteConfirmButton")));
     QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), count - 1, 10000);
     QCOMPARE(finished()->indexOf(id), -1);
+}
+
+// "Finished": a row click opens the file with the desktop's default handler, "open" shows it
+// in the file manager; a name with spaces, "#", "%" and non-ASCII letters arrives encoded
+// exactly once. Once the file is gone, each action names what is missing in the message
+// dialog and nothing is opened.
+void TstDownloadScreens::openAndShowFinishedFiles() {
+    QVERIFY(finished()->count() > 0);
+    FakeFileManager fileManager;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.isConnected());
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &fileManager,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+    UrlRecorder handler;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &handler, "openUrl");
+    auto cleanup = qScopeGuard([&]() {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        bus.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
+    });
+
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
+    const QString id = finished()->idAt(0);
+    const QString name = QStringLiteral("clip #2 50% été");
+    QMetaObject::invokeMethod(page_, "renameFinished", Q_ARG(QVariant, id), Q_ARG(QVariant, name));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        finished()->value(finished()->indexOf(id), QStringLiteral("title")).toString(), name,
+        10000);
+    const QString file =
+        finished()->value(finished()->indexOf(id), QStringLiteral("filePath")).toString();
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file));
+
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(
+        (row = qobject_cast<QQuickItem*>(
+             child(window_, QString(QStringLiteral("finishedRow_") + id).toUtf8().constData()))) !=
+            nullptr &&
+        row->isVisible());
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+    click(row);
+    QTRY_COMPARE(handler.opened.size(), 1);
+    QCOMPARE(handler.opened.first().toLocalFile(), file);
+    // Encoded once: "%" as "%25", never "%2525".
+    QCOMPARE(handler.opened.first().toEncoded(), QUrl::fromLocalFile(file).toEncoded());
+    QMetaObject::invokeMethod(row, "showRequested");
+    QTRY_COMPARE_WITH_TIMEOUT(fileManager.shown.size(), 1, 5000);
+    const QUrl shown = QUrl(fileManager.shown.first(), QUrl::StrictMode);
+    QVERIFY2(shown.isValid(), qPrintable(fileManager.shown.first()));
+    QCOMPARE(shown.toLocalFile(), file);
+    QCOMPARE(shown.toEncoded(), QUrl::fromLocalFile(file).toEncoded());
+
+    // The file moved away: the row stays, the messages say what is missing.
+    const QString moved = target_.filePath(QStringLiteral("moved-away"));
+    QVERIFY(QFile::rename(file, moved));
+    auto messageAfter = [&](const char* action) -> QString {
+        QMetaObject::invokeMethod(row, action);
+        QQuickWindow* message = nullptr;
+        if (!QTest::qWaitFor(
+                [&]() {
+                    QObject* lazy = child(window_, "messageDialogHolder");
+                    message = lazy == nullptr ? nullptr
+                                              : qobject_cast<QQuickWindow*>(
+                                                    lazy->property("instance").value<QObject*>());
+                    return message != nullptr && message->isVisible();
+                },
+                5000)) {
+            return QString();
+        }
+        const QString text = message->property("message").toString();
+        message->close();
+        if (!QTest::qWaitFor([&]() { return !message->isVisible(); }, 2000)) {
+            return QStringLiteral("(the message dialog did not close)");
+        }
+        return text;
+    };
+    QCOMPARE(messageAfter("openRequested"),
+             QStringLiteral("The file you are trying to access is no longer available"));
+    QCOMPARE(messageAfter("showRequested"), QStringLiteral("File does not exist"));
+    QCOMPARE(handler.opened.size(), 1);
+    QCOMPARE(fileManager.shown.size(), 1);
+    QVERIFY(finished()->indexOf(id) >= 0);
+    QVERIFY(QFile::rename(moved, file));
 }
 
 void TstDownloadScreens::accessibleTree() {
