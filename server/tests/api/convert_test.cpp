@@ -260,6 +260,10 @@ TEST_F(ConvertCommands, AutomaticBitRateLearntOnlyFromAFinishedRun) {
             ASSERT_TRUE(server.data("pauseConvert", {{"id", {1}}}).is_object()) << lastError();
         }
         ASSERT_TRUE(server.waitStatus(1, c.status));
+        // A finished run's output is probed after the task shows "finish", outside the lock.
+        if (!c.bitrate.empty()) {
+            EXPECT_TRUE(waitFor([&] { return server.task(1)["audioBitrate"] == c.bitrate; }));
+        }
         EXPECT_EQ(server.task(1)["audioBitrate"], c.bitrate);
     }
 }
