@@ -13,9 +13,9 @@ namespace {
 using Row = TaskListModel::Row;
 
 // Rows of (id, value) from a compact text: "a1 b2" is id "a" with value 1, then id "b" with 2.
-QVector<Row> rowsOf(const QString& rows) {
+QVector<Row> rowsOf(const QString& text) {
     QVector<Row> rows;
-    for (const QString& item : rows.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString& item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         rows.push_back(Row{item.left(1), item.mid(1).toInt()});
     }
     return rows;
