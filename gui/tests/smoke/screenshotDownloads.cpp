@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "appearance.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
@@ -114,14 +115,13 @@ int main(int argc, char* argv[]) {
     registerQmlTypes(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      []() { QmlUtils::instance()->stopExecutable(); });
+    // The theme as a user's saved choice: the window's theme follows it from the first frame.
+    Appearance::instance()->setChoice(theme);
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty()) {
         fail(QStringLiteral("the main document did not load"));
     }
     QObject* root = engine.rootObjects().constFirst();
-    if (QObject* world = objectIn(root, QStringLiteral("themeWorld"))) {
-        world->setProperty("theme", theme);
-    }
     QObject* page = objectIn(root, QStringLiteral("downloaderPage"));
     if (page == nullptr) {
         fail(QStringLiteral("no downloader page"));
