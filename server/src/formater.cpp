@@ -13,6 +13,7 @@
 
 #include "cache.h"
 #include "cmd.h"
+#include "utf8.h"
 #include "utils.h"
 
 const DefaultFormater gDefaultFormater;
@@ -628,49 +629,6 @@ class AnswerSkimmer {
         }
         return true;
     }
-    static void appendUtf8(std::string& s, uint32_t c) {
-        if (c < 0x80) {
-            s += static_cast<char>(c);
-        } else if (c < 0x800) {
-            s += static_cast<char>(0xC0 | (c >> 6));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            s += static_cast<char>(0xE0 | (c >> 12));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            s += static_cast<char>(0xF0 | (c >> 18));
-            s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            s += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    // One well-formed UTF-8 sequence that begins with a byte of 0x80 or above.
-    bool utf8() {
-        auto byte = [&](size_t i) { return static_cast<unsigned char>(p_[i]); };
-        auto continuation = [&](size_t i, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-            return p_ + i < end_ && byte(i) >= lo && byte(i) <= hi;
-        };
-        unsigned char b = byte(0);
-        size_t n = 0;
-        if (b >= 0xC2 && b <= 0xDF) {
-            n = continuation(1) ? 2 : 0;
-        } else if (b == 0xE0) {
-            n = continuation(1, 0xA0) && continuation(2) ? 3 : 0;
-        } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-            n = continuation(1) && continuation(2) ? 3 : 0;
-        } else if (b == 0xED) {
-            n = continuation(1, 0x80, 0x9F) && continuation(2) ? 3 : 0;
-        } else if (b == 0xF0) {
-            n = continuation(1, 0x90) && continuation(2) && continuation(3) ? 4 : 0;
-        } else if (b >= 0xF1 && b <= 0xF3) {
-            n = continuation(1) && continuation(2) && continuation(3) ? 4 : 0;
-        } else if (b == 0xF4) {
-            n = continuation(1, 0x80, 0x8F) && continuation(2) && continuation(3) ? 4 : 0;
-        }
-        p_ += n;
-        return n > 0;
-    }
     // A string; its decoded text goes to `decoded` when given.
     bool string(std::string* decoded) {
         ++p_;
@@ -698,13 +656,15 @@ class AnswerSkimmer {
                 return false;
             }
             if (c >= 0x80) {
-                const char* seq = p_;
-                if (!utf8()) {
+                const Utf8Char ch =
+                    decodeUtf8(std::string_view(p_, static_cast<size_t>(end_ - p_)), 0);
+                if (!ch.valid) {
                     return false;
                 }
                 if (decoded) {
-                    decoded->append(seq, p_);
+                    decoded->append(p_, ch.length);
                 }
+                p_ += ch.length;
                 continue;
             }
             // A backslash escape.
@@ -835,11 +795,7 @@ std::string sanitizeFileName(std::string_view name) {
     }
     if (out.size() > 255) {
         // At most 255 bytes, cut before a character rather than inside one.
-        size_t cut = 255;
-        while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) {
-            --cut;
-        }
-        out.resize(cut);
+        out.resize(utf8Cut(out, 255));
     }
     return out;
 }

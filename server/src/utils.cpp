@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "debuger.h"
+#include "utf8.h"
 
 FmtArg::FmtArg(double d) : isNumber_(true) {
     // Go prints floats in their shortest exact form; %.17g and trimming gives the same digits
@@ -41,52 +42,17 @@ void appendUtf8Escaped(std::string& out, uint32_t cp) {
     out += buf.data();
 }
 
-// Length of the valid UTF-8 sequence at s[i] and its code point, or 0 when it is not valid.
-size_t decodeUtf8(std::string_view s, size_t i, uint32_t& cp) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char c = byte(i);
-    size_t len = 0;
-    if (c < 0x80) {
-        cp = c;
-        return 1;
-    }
-    if ((c & 0xE0) == 0xC0) {
-        len = 2;
-        cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-        len = 3;
-        cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-        len = 4;
-        cp = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + len > s.size()) {
-        return 0;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    static constexpr uint32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return 0;
-    }
-    return len;
-}
-
 }  // namespace
 
 std::string quoteText(std::string_view s) {
     std::string out = "\"";
     out.reserve(s.size() + 2);
     for (size_t i = 0; i < s.size();) {
-        uint32_t cp = 0;
-        size_t len = decodeUtf8(s, i, cp);
-        if (len == 0) {
+        const Utf8Char ch = decodeUtf8(s, i);
+        const uint32_t cp = ch.codePoint;
+        const size_t len = ch.length;
+        if (!ch.valid) {
+            // Byte by byte: every byte of a broken sequence gets its own escape.
             std::array<char, 16> buf{};
             std::snprintf(buf.data(), buf.size(), "\\x%02x", static_cast<unsigned char>(s[i]));
             out += buf.data();
@@ -433,24 +399,6 @@ const HtmlEntity* findEntity(std::string_view name) {
     auto it = std::lower_bound(std::begin(kHtmlEntities), std::end(kHtmlEntities), name,
                                [](const HtmlEntity& e, std::string_view n) { return e.name < n; });
     return it != std::end(kHtmlEntities) && it->name == name ? &*it : nullptr;
-}
-
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // The code point a numeric reference stands for: the C1 range maps to Windows-1252 as
