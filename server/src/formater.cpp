@@ -11,6 +11,7 @@
 #include "answerSkimmer.h"
 #include "cache.h"
 #include "cmd.h"
+#include "textFormat.h"
 #include "utf8.h"
 #include "utils.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "flags.h"
 #include "utf8.h"
-#include "utils.h"
 
 namespace {
 
