@@ -85,7 +85,7 @@ void DownloadInfo::loadFromJSON(const ::json& o) {
     subtitleUrl = memberText(o, "subtitleUrl");
     thumbnail = memberText(o, "thumbnail");
     progress = memberInt(o, "progress");
-    status = memberText(o, "status");
+    parseStatus(memberText(o, "status"), status);
     downloadedSize = memberInt(o, "downloadedSize");
     totalSize = memberInt(o, "totalSize");
     downloadSpeed = memberInt(o, "downloadSpeed");
@@ -111,7 +111,7 @@ ojson DownloadInfo::toJSON() const {
     o["subtitleUrl"] = subtitleUrl;
     o["thumbnail"] = thumbnail;
     o["progress"] = progress;
-    o["status"] = status;
+    o["status"] = std::string(statusText(status));
     o["downloadedSize"] = downloadedSize;
     o["totalSize"] = totalSize;
     o["downloadSpeed"] = downloadSpeed;
@@ -125,7 +125,7 @@ ojson DownloadInfo::toJSON() const {
 }
 
 void DownloadInfo::appendJSON(std::string& out) const {
-    auto text = [&](const char* key, const std::string& value) {
+    auto text = [&](const char* key, std::string_view value) {
         out += key;
         appendJSONText(out, value);
     };
@@ -149,7 +149,7 @@ void DownloadInfo::appendJSON(std::string& out) const {
     text(",\"subtitleUrl\":", subtitleUrl);
     text(",\"thumbnail\":", thumbnail);
     number(",\"progress\":", progress);
-    text(",\"status\":", status);
+    text(",\"status\":", statusText(status));
     number(",\"downloadedSize\":", downloadedSize);
     number(",\"totalSize\":", totalSize);
     number(",\"downloadSpeed\":", downloadSpeed);
@@ -206,7 +206,7 @@ MaybeError DownloadInfo::createTempPath() {
 }
 
 bool DownloadInfo::settled() const {
-    return status == "finish" && (progress == 100 || isLive);
+    return status == DownloadStatus::finish && (progress == 100 || isLive);
 }
 
 void DownloadInfo::measure(const FolderListing& listing) {
@@ -217,7 +217,7 @@ void DownloadInfo::measure(const FolderListing& listing) {
     int64_t sum = listing.sizeOfPrefix(fileName + ".");
     downloadedSize = std::max(downloadedSize, sum);
     int64_t elapsed = totalTime;
-    if (status == "finish") {
+    if (status == DownloadStatus::finish) {
         totalSize = std::max(totalSize, sum);
         progress = 100;
     } else {
@@ -246,8 +246,8 @@ void DownloadInfo::measure(const FolderListing& listing) {
         int64_t remaining = (totalSize - downloadedSize) / downloadSpeed;
         time = formatDuration(std::max<int64_t>(remaining, 0));
     }
-    if ((progress > 0 || downloadedSize > 0) && status == "analyzing") {
-        status = "downloading";
+    if ((progress > 0 || downloadedSize > 0) && status == DownloadStatus::analyzing) {
+        status = DownloadStatus::downloading;
     }
 }
 
@@ -316,7 +316,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
             subtitleUrl,
             thumbnail,
             progress,
-            status,
+            std::string(statusText(status)),
             downloadedSize,
             totalSize,
             downloadSpeed,
@@ -329,7 +329,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
 
 MaybeError DownloadInfo::insert() {
     createdAt = nextCreatedAt();
-    status = "waiting";
+    status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = {id,
                                     name,
@@ -344,7 +344,7 @@ MaybeError DownloadInfo::insert() {
                                     subtitleUrl,
                                     thumbnail,
                                     progress,
-                                    status,
+                                    std::string(statusText(status)),
                                     downloadedSize,
                                     totalSize,
                                     downloadSpeed,
@@ -417,7 +417,7 @@ std::vector<DownloadInfo> loadDownloadInfos() {
         info->subtitleUrl = stmt.columnText(c++);
         info->thumbnail = stmt.columnText(c++);
         info->progress = stmt.columnInt(c++);
-        info->status = stmt.columnText(c++);
+        parseStatus(stmt.columnText(c++), info->status);
         info->downloadedSize = stmt.columnInt(c++);
         info->totalSize = stmt.columnInt(c++);
         info->downloadSpeed = stmt.columnInt(c++);
