@@ -87,7 +87,7 @@ void DownloadInfo::loadFromJSON(const ::json& o) {
     subtitleUrl = memberText(o, "subtitleUrl");
     thumbnail = memberText(o, "thumbnail");
     progress = memberInt(o, "progress");
-    status = memberText(o, "status");
+    parseStatus(memberText(o, "status"), status);
     downloadedSize = memberInt(o, "downloadedSize");
     totalSize = memberInt(o, "totalSize");
     downloadSpeed = memberInt(o, "downloadSpeed");
@@ -113,7 +113,7 @@ ojson DownloadInfo::toJSON() const {
     o["subtitleUrl"] = subtitleUrl;
     o["thumbnail"] = thumbnail;
     o["progress"] = progress;
-    o["status"] = status;
+    o["status"] = std::string(statusText(status));
     o["downloadedSize"] = downloadedSize;
     o["totalSize"] = totalSize;
     o["downloadSpeed"] = downloadSpeed;
@@ -127,7 +127,7 @@ ojson DownloadInfo::toJSON() const {
 }
 
 void DownloadInfo::appendJSON(std::string& out) const {
-    auto text = [&](const char* key, const std::string& value) {
+    auto text = [&](const char* key, std::string_view value) {
         out += key;
         appendJSONText(out, value);
     };
@@ -151,7 +151,7 @@ void DownloadInfo::appendJSON(std::string& out) const {
     text(",\"subtitleUrl\":", subtitleUrl);
     text(",\"thumbnail\":", thumbnail);
     number(",\"progress\":", progress);
-    text(",\"status\":", status);
+    text(",\"status\":", statusText(status));
     number(",\"downloadedSize\":", downloadedSize);
     number(",\"totalSize\":", totalSize);
     number(",\"downloadSpeed\":", downloadSpeed);
@@ -208,7 +208,7 @@ MaybeError DownloadInfo::createTempPath() {
 }
 
 bool DownloadInfo::settled() const {
-    return status == "finish" && (progress == 100 || isLive);
+    return status == DownloadStatus::finish && (progress == 100 || isLive);
 }
 
 void DownloadInfo::measure(const FolderListing& listing) {
@@ -219,7 +219,7 @@ void DownloadInfo::measure(const FolderListing& listing) {
     int64_t sum = listing.sizeOfPrefix(fileName + ".");
     downloadedSize = std::max(downloadedSize, sum);
     int64_t elapsed = totalTime;
-    if (status == "finish") {
+    if (status == DownloadStatus::finish) {
         totalSize = std::max(totalSize, sum);
         progress = 100;
     } else {
@@ -248,8 +248,8 @@ void DownloadInfo::measure(const FolderListing& listing) {
         int64_t remaining = (totalSize - downloadedSize) / downloadSpeed;
         time = formatDuration(std::max<int64_t>(remaining, 0));
     }
-    if ((progress > 0 || downloadedSize > 0) && status == "analyzing") {
-        status = "downloading";
+    if ((progress > 0 || downloadedSize > 0) && status == DownloadStatus::analyzing) {
+        status = DownloadStatus::downloading;
     }
 }
 
@@ -318,7 +318,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
             subtitleUrl,
             thumbnail,
             progress,
-            status,
+            std::string(statusText(status)),
             downloadedSize,
             totalSize,
             downloadSpeed,
@@ -331,7 +331,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
 
 MaybeError DownloadInfo::insert() {
     createdAt = nextCreatedAt();
-    status = "waiting";
+    status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = {id,
                                     name,
@@ -346,7 +346,7 @@ MaybeError DownloadInfo::insert() {
                                     subtitleUrl,
                                     thumbnail,
                                     progress,
-                                    status,
+                                    std::string(statusText(status)),
                                     downloadedSize,
                                     totalSize,
                                     downloadSpeed,
@@ -419,7 +419,7 @@ std::vector<DownloadInfo> loadDownloadInfos() {
         info->subtitleUrl = stmt.columnText(c++);
         info->thumbnail = stmt.columnText(c++);
         info->progress = stmt.columnInt(c++);
-        info->status = stmt.columnText(c++);
+        parseStatus(stmt.columnText(c++), info->status);
         info->downloadedSize = stmt.columnInt(c++);
         info->totalSize = stmt.columnInt(c++);
         info->downloadSpeed = stmt.columnInt(c++);

@@ -15,6 +15,7 @@
 #include "error.h"
 #include "files.h"
 #include "jsonValue.h"
+#include "taskStatus.h"
 
 struct DownloadWork;
 
@@ -45,7 +46,7 @@ struct DownloadInfo {
     std::string subtitleUrl;
     std::string thumbnail;
     int64_t progress = 0;
-    std::string status;
+    DownloadStatus status = DownloadStatus::none;
     int64_t downloadedSize = 0;
     int64_t totalSize = 0;
     int64_t downloadSpeed = 0;

@@ -156,7 +156,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         DownloadInfo info;
         info.path = folderOf(dir);
         info.fileName = "t-abc-temp";
-        info.status = c.status;
+        parseStatus(c.status, info.status);
         info.isLive = c.live;
         info.totalSize = c.totalSize;
         info.totalTime = 2'000'000'000;  // 2 s
@@ -167,7 +167,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
-        EXPECT_EQ(info.status, c.wantStatus) << c.label;
+        EXPECT_EQ(statusText(info.status), c.wantStatus) << c.label;
         EXPECT_EQ(info.downloadSpeed, c.wantDownloaded / 2) << c.label;
     }
 }
@@ -177,7 +177,7 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     DownloadInfo info;
     info.path = folderOf(dir);
     info.fileName = "t";
-    info.status = "pause";
+    info.status = DownloadStatus::pause;
     info.totalSize = 10'000;
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
@@ -195,7 +195,7 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
-    info.status = "finish";
+    info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
     info.calculate("");
@@ -311,10 +311,10 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.id = "a";
     first.name = "First";
     first.path = "/v/";
-    first.status = "downloading";
+    first.status = DownloadStatus::downloading;
     first.isLive = true;
     ASSERT_FALSE(first.insert());
-    EXPECT_EQ(first.status, "waiting");
+    EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
 
@@ -338,7 +338,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     EXPECT_EQ(loaded[1].createdAt, stamp);
     EXPECT_TRUE(loaded[1].isLive);
     EXPECT_EQ(loaded[1].progress, 42);
-    EXPECT_EQ(loaded[1].status, "waiting");
+    EXPECT_EQ(statusText(loaded[1].status), "waiting");
     EXPECT_FALSE(loaded[1].changedSinceStored());
 
     // A second insert of the same id fails with error 10.
