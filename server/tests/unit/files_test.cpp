@@ -81,6 +81,32 @@ TEST(Rename, MovesAcrossFileSystems) {
     EXPECT_FALSE(fileExists(dir.file("a.mp4")));
 }
 
+TEST(Rename, MovesEmptyAndReadOnlyFilesAcrossFileSystems) {
+    TempDir dir;
+    std::string other = "/dev/shm/tovmar-test-XXXXXX";
+    if (!fs::is_directory("/dev/shm") || !mkdtemp(other.data())) {
+        GTEST_SKIP() << "no second file system";
+    }
+    writeFile(dir.file("empty.vtt"), "");
+    writeFile(dir.file("kept.mp4"), "media");
+    fs::permissions(dir.file("kept.mp4"), fs::perms(0444));
+    MaybeError empty = rename(dir.file("empty.vtt"), other + "/empty.vtt");
+    MaybeError readOnly = rename(dir.file("kept.mp4"), other + "/kept.mp4");
+    const bool emptyThere = fileExists(other + "/empty.vtt");
+    const std::string moved = readFile(other + "/kept.mp4");
+    const auto perms = fs::status(other + "/kept.mp4").permissions();
+    const bool leftover = fileExists(other + "/kept.mp4.moving");
+    fs::remove_all(other);
+    EXPECT_FALSE(empty) << empty->message;
+    EXPECT_TRUE(emptyThere);
+    EXPECT_FALSE(fileExists(dir.file("empty.vtt")));
+    EXPECT_FALSE(readOnly) << readOnly->message;
+    EXPECT_EQ(moved, "media");
+    EXPECT_EQ(perms, fs::perms(0444));  // the mode goes with the file, as with mv
+    EXPECT_FALSE(leftover);
+    EXPECT_FALSE(fileExists(dir.file("kept.mp4")));
+}
+
 TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
     EXPECT_EQ(getFileNameAndPath("/home/u/a.b.mp4"),
               std::make_pair(std::string("a.b"), std::string("/home/u/")));
