@@ -49,8 +49,8 @@ class Downloader {
 
     // With mu_ held.
     [[nodiscard]] std::vector<WorkPtr> getNextWorks(size_t count,
-                                                    const std::vector<std::string>& statuses);
-    [[nodiscard]] int64_t countWorksByStatus(const std::string& status) const;
+                                                    const std::vector<DownloadStatus>& statuses);
+    [[nodiscard]] int64_t countWorksByStatus(DownloadStatus status) const;
     [[nodiscard]] MaybeError startWork(const WorkPtr& work);
     [[nodiscard]] MaybeError stop(DownloadWork& work);
     // Stores the end of a run and starts its successor; true when the computer should now be
