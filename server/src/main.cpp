@@ -14,7 +14,9 @@
 
 #include "context.h"
 #include "debuger.h"
+#include "flags.h"
 #include "httpServer.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {
