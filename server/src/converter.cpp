@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "cmd.h"
+#include "configInfo.h"
 #include "debuger.h"
 #include "downloadInfo.h"
 #include "process.h"
@@ -65,11 +66,12 @@ Result<json> Converter::addConvert(const json& files) {
             result.error = Error(30);
             continue;
         }
-        info.probeSource();
+        info.probeSource(gConfig.exeDir);
         // A source that ffprobe describes as sound only gets no still picture.
         bool soundOnly = info.quality.empty() && info.duration > 0;
         if (!soundOnly) {
-            ffmpegGetVideoThumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
+            ffmpegGetVideoThumbnail(gConfig.exeDir, info.file,
+                                    joinPath(info.filePath, info.name + ".jpg"));
         }
         info.findThumbnail();
         info.settle();
@@ -161,8 +163,8 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         debug("video %d, %s is finished", info.id, info.name);
         return Error(204);
     }
-    auto prepared = ffmpegConvertVideioToMp3(info.file, info.audioBitrate, info.audioSampleRate,
-                                             info.volume, info.mp3File());
+    auto prepared = ffmpegConvertVideioToMp3(gConfig.exeDir, info.file, info.audioBitrate,
+                                             info.audioSampleRate, info.volume, info.mp3File());
     if (prepared.error) {
         return prepared.error;
     }
@@ -210,7 +212,7 @@ void Converter::start(const WorkPtr& work) {
     if (probe) {
         ConvertInfo facts;
         facts.file = source;
-        facts.probeSource();
+        facts.probeSource(gConfig.exeDir);
         std::lock_guard lock(mu_);
         if (info.quality.empty()) {
             info.quality = facts.quality;
@@ -315,7 +317,7 @@ void Converter::start(const WorkPtr& work) {
 
     // With an automatic bit rate the finished task keeps the one its output was written with.
     if (wantBitrate) {
-        json probeAnswer = parseJSON(ffprobeGetFileInfo(output));
+        json probeAnswer = parseJSON(ffprobeGetFileInfo(gConfig.exeDir, output));
         std::string bitrate;
         if (const json* streams = member(probeAnswer, "streams"); streams && streams->is_array()) {
             for (const json& stream : *streams) {

@@ -34,7 +34,7 @@ bool isAudioFormat(const std::string& format) {
 // The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
 // read.
 int64_t probeSeconds(const std::string& file) {
-    json answer = parseJSON(ffprobeGetFileInfo(file));
+    json answer = parseJSON(ffprobeGetFileInfo(gConfig.exeDir, file));
     const json* format = member(answer, "format");
     double seconds = format ? memberDouble(*format, "duration") : 0;
     return std::isfinite(seconds) ? std::llround(seconds) : 0;
@@ -252,7 +252,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     request.cookiePath = info.cookiePath;
     request.live = info.isLive;
     request.start = false;
-    auto cmd = ytdlpDownloadVideo(request);
+    auto cmd = ytdlpDownloadVideo(gConfig.exeDir, request);
     if (cmd.error) {
         info.status = "error";
         debug("start downloading work failed with error: %v", *cmd.error);

@@ -4,6 +4,7 @@
 
 #include "cache.h"
 #include "cmd.h"
+#include "configInfo.h"
 #include "debuger.h"
 #include "formater.h"
 #include "utils.h"
@@ -29,7 +30,7 @@ void describeDirectFile(ojson& info) {
         return;
     }
     // For a direct link the page is the file.
-    json probe = parseJSON(ffprobeGetUrlInfo(memberText(info, "webpage_url")));
+    json probe = parseJSON(ffprobeGetUrlInfo(gConfig.exeDir, memberText(info, "webpage_url")));
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -71,7 +72,7 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
         Result<std::string> query;
         bool worthStoring = false;
         if (!hit) {
-            query = ytdlpGetVideoInfo(url, cookiePath);
+            query = ytdlpGetVideoInfo(gConfig.exeDir, url, cookiePath);
             if (!query.error) {
                 info = parseVideoAnswer(query.value);
                 worthStoring = !info.is_discarded();
@@ -140,7 +141,7 @@ MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
     request.cookiePath = task.cookiePath;
     request.live = task.isLive;
     request.start = false;
-    auto cmd = ytdlpDownloadVideo(request);
+    auto cmd = ytdlpDownloadVideo(gConfig.exeDir, request);
     if (cmd.error) {
         debug("get info failed with error: %v", cmd.error->message);
         return cmd.error;

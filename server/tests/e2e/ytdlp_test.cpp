@@ -124,7 +124,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
     std::vector<Result<std::string>> infos(std::size(links));
     std::vector<MaybeError> downloads(std::size(links));
     for (size_t i = 0; i < std::size(links); ++i) {
-        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(links[i], ""); });
+        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(gConfig.exeDir, links[i], ""); });
         runs.emplace_back([&, i] {
             YtdlpDownload d;
             d.url = links[i];
@@ -132,7 +132,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
             d.ext = "mp4";
             d.path = dir_.file("out");
             d.name = "n";
-            auto cmd = ytdlpDownloadVideo(d);
+            auto cmd = ytdlpDownloadVideo(gConfig.exeDir, d);
             downloads[i] = cmd.error ? cmd.error : cmd.value->run();
         });
     }
@@ -161,7 +161,7 @@ TEST_F(RealYtdlp, DownloadIgnoresConfigFilesAndKeepsItsFileNameInert) {
     d.ext = "mp4";
     d.path = dir_.file("out");
     d.name = "../up ${HOME} %(title)s ~";
-    auto cmd = ytdlpDownloadVideo(d);
+    auto cmd = ytdlpDownloadVideo(gConfig.exeDir, d);
     ASSERT_FALSE(cmd.error);
     ASSERT_FALSE(cmd.value->run());
     EXPECT_FALSE(fileExists(marker));
