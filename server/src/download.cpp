@@ -1,5 +1,7 @@
 #include "download.h"
 
+#include "cache.h"
+#include "configInfo.h"
 #include "downloader.h"
 #include "metadata.h"
 
@@ -21,8 +23,8 @@ std::vector<std::string> textList(const json& request, std::string_view key) {
 }
 
 CmdReply parseVideoCmd(const json& request) {
-    Result<ojson> videos =
-        parseVideoInfos(textList(request, "url"), memberText(request, "cookiePath"));
+    Result<ojson> videos = parseVideoInfos(gCache, gConfig.exeDir, textList(request, "url"),
+                                           memberText(request, "cookiePath"));
     int code = 0;
     if (videos.error) {
         code = videos.error->number == 308 ? 308 : 307;

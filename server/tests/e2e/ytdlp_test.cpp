@@ -9,6 +9,8 @@
 
 #include "cmd.h"
 #include "configInfo.h"
+#include "downloadInfo.h"
+#include "downloadSeam.h"
 #include "mediaServer.h"
 #include "metadata.h"
 #include "testSupport.h"
@@ -53,9 +55,9 @@ class RealYtdlp : public ::testing::Test {
         gConfig.exeDir = savedExeDir_;
     }
 
-    [[nodiscard]] DryRunTask task(const std::string& path, const char* format,
-                                  const char* quality) const {
-        DryRunTask t;
+    [[nodiscard]] DownloadInfo task(const std::string& path, const char* format,
+                                    const char* quality) const {
+        DownloadInfo t;
         t.url = media_->url(path);
         t.format = format;
         t.quality = quality;
@@ -67,6 +69,7 @@ class RealYtdlp : public ::testing::Test {
     static MediaServer* media_;
     TempDir dir_;
     std::string savedExeDir_;
+    SystemDownloadTools tools_{gConfig};
     std::string savedHome_;
 };
 MediaServer* RealYtdlp::media_ = nullptr;
@@ -90,9 +93,9 @@ TEST_F(RealYtdlp, DryRunGivesSizeThumbnailAndDurationOfTheChosenFormat) {
         {"jsonld.html", "mp4", "360P", 347110400, true, "1:02:05"},
     };
     for (const Case& c : cases) {
-        DryRunTask t = task(c.path, c.format, c.quality);
+        DownloadInfo t = task(c.path, c.format, c.quality);
         t.path = dir_.file("not-made-yet");
-        ASSERT_FALSE(getInfoByYTDLP(t)) << c.path;
+        ASSERT_FALSE(getInfoByYTDLP(tools_, t)) << c.path;
         EXPECT_EQ(t.totalSize, c.size) << c.path << " " << c.quality;
         EXPECT_EQ(t.thumbnail, c.thumbnail ? media_->url("thumb.jpg") : "") << c.path;
         EXPECT_EQ(t.videoTime, c.videoTime) << c.path;
@@ -101,8 +104,8 @@ TEST_F(RealYtdlp, DryRunGivesSizeThumbnailAndDurationOfTheChosenFormat) {
 }
 
 TEST_F(RealYtdlp, DryRunOfAMissingPageFails) {
-    DryRunTask t = task("status/404/page.html", "mp4", "720P");
-    MaybeError err = getInfoByYTDLP(t);
+    DownloadInfo t = task("status/404/page.html", "mp4", "720P");
+    MaybeError err = getInfoByYTDLP(tools_, t);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message, "error: exit status 1");
