@@ -276,6 +276,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     try {
         std::thread(&Downloader::start, this, work, ytdlpRequest(info, quality.value, true))
             .detach();
+        ++runners_;
     } catch (const std::system_error& e) {
         work->cmd.reset();
         info.status = "error";
@@ -412,16 +413,20 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
     std::vector<WorkPtr> next = getNextWorks(1, statuses);
     if (!next.empty()) {
         (void)startWork(next.front());
-        return;
-    }
-    // The computer goes off only when the downloads are over: this run ended by itself and
-    // nothing runs or waits any more.
-    bool shutdown = config_.shutdownAfterDownload() && !stopped &&
-                    countRunning() + countWorksByStatus("waiting") == 0;
-    if (shutdown) {
+    } else if (config_.shutdownAfterDownload() && !stopped &&
+               countRunning() + countWorksByStatus("waiting") == 0) {
+        // The computer goes off only when the downloads are over: this run ended by itself and
+        // nothing runs or waits any more.
         lock.unlock();
         tools_.shutdown();
+        lock.lock();
     }
+    --runners_;
+}
+
+size_t Downloader::runners() {
+    std::lock_guard lock(mu_);
+    return runners_;
 }
 
 MaybeError Downloader::stop(DownloadWork& work) {

@@ -59,6 +59,9 @@ class Downloader {
                                          bool finished);
     [[nodiscard]] MaybeError renameWork(const std::string& id, const std::string& name);
 
+    // How many runners have not yet finished every step of their run (for tests).
+    [[nodiscard]] size_t runners();
+
   private:
     using WorkPtr = std::shared_ptr<DownloadWork>;
 
@@ -72,9 +75,10 @@ class Downloader {
     [[nodiscard]] size_t slots() const;
     [[nodiscard]] MaybeError startWork(const WorkPtr& work);
     [[nodiscard]] MaybeError stop(DownloadWork& work);
-    // The end of every run, however it ended: the slot is freed, the task stored and the queue
-    // goes on; the computer is shut down (without the lock) when the downloads are over.
-    // `ran`: the download process ran (its time counts and the destination is measured).
+    // The end of every run, however it ended, and the last step of its runner: the slot is
+    // freed, the task stored and the queue goes on; the computer is shut down (without the
+    // lock) when the downloads are over. `ran`: the download process ran (its time counts and
+    // the destination is measured).
     void endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped, bool ran);
     void resumeAllLocked();
 
@@ -94,6 +98,7 @@ class Downloader {
     std::optional<int64_t> lastPollStore_;  // steady nanoseconds of the last poll that stored
     bool pauseAll_ = false;
     bool resumeAll_ = false;
+    size_t runners_ = 0;
 };
 
 extern Downloader gDownloader;
