@@ -438,9 +438,11 @@ MaybeError Downloader::stop(DownloadWork& work) {
         }
     }
     if (work.cmd && work.cmd->started()) {
+        // A started download whose kill fails has ended by itself (its runner may not have
+        // seen the end yet): nothing is left to stop, and its runner records how it ended.
         if (MaybeError err = work.cmd->kill()) {
-            debug("stop downloading work failed with error: %v", *err);
-            return err;
+            debug("video %s, %s had already ended: %v", info.id, info.name, *err);
+            return std::nullopt;
         }
         debug("stop downloading work success: %s, %s", info.id, info.name);
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -510,6 +511,119 @@ TEST_F(Scheduler, ShutdownWhenTheDownloadsAreOver) {
         EXPECT_EQ(tools.shutdowns() - before, c.shutdowns);
         (void)scheduler().pauseWorks({}, true);
         ASSERT_TRUE(waitFor([&] { return scheduler().runners() == 0; }));
+    }
+}
+
+// The real yt-dlp command of the tool folder, with the stand-in as yt-dlp; the runner's wait
+// for the end is held until the test lets it go, so that a command can come between the
+// child's exit and the moment its runner sees it.
+class HeldTools final : public DownloadTools {
+  public:
+    class HeldRun final : public ToolRun {
+      public:
+        HeldRun(std::shared_ptr<Process> process, HeldTools& owner)
+            : process_(process), child_(std::move(process)), owner_(owner) {}
+        MaybeError start() override { return child_.start(); }
+        MaybeError wait() override {
+            {
+                std::unique_lock lock(owner_.mu_);
+                owner_.cv_.wait(lock, [&] { return owner_.released_; });
+            }
+            return child_.wait();
+        }
+        MaybeError kill() override { return child_.kill(); }
+        bool started() const override { return child_.started(); }
+        bool finished() const override { return child_.finished(); }
+        int exitCode() const override { return child_.exitCode(); }
+        const std::string& output() const override { return child_.output(); }
+        // The child has exited and nobody has waited for it yet.
+        bool exitedUnseen() const {
+            std::ifstream stat("/proc/" + std::to_string(process_->pid()) + "/stat");
+            std::string pid, name, state;
+            stat >> pid >> name >> state;
+            return state == "Z";
+        }
+
+      private:
+        std::shared_ptr<Process> process_;
+        ChildRun child_;
+        HeldTools& owner_;
+    };
+
+    explicit HeldTools(const std::string& exeDir) : exeDir_(exeDir) {}
+    Result<std::shared_ptr<ToolRun>> prepare(const YtdlpDownload& request) override {
+        auto prepared = ytdlpDownloadVideo(exeDir_, request);
+        if (prepared.error) {
+            return {nullptr, prepared.error};
+        }
+        auto run = std::make_shared<HeldRun>(std::move(prepared.value), *this);
+        std::lock_guard lock(mu_);
+        last_ = run;
+        return {run, std::nullopt};
+    }
+    std::string probe(const std::string&) override { return {}; }
+    void shutdown() override {}
+
+    std::shared_ptr<HeldRun> last() {
+        std::lock_guard lock(mu_);
+        return last_;
+    }
+    void release() {
+        std::lock_guard lock(mu_);
+        released_ = true;
+        cv_.notify_all();
+    }
+
+  private:
+    std::string exeDir_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    bool released_ = false;
+    std::shared_ptr<HeldRun> last_;
+};
+
+// A command that comes when the download has just ended by itself, before its runner has seen
+// the end: the kill finds nothing left to kill, the run ends as it would have, and the command
+// does what it was asked.
+TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
+    struct Case {
+        const char* command;  // "delete", "deleteAll", "pause"
+        const char* after;    // the task's status once its runner is done, "" when deleted
+    };
+    const Case cases[] = {{"delete", ""}, {"deleteAll", ""}, {"pause", "finish"}};
+    TempDir bin;
+    std::filesystem::create_symlink(fakeTool(), bin.file("yt-dlp"));
+    writeFile(bin.file("yt-dlp.json"),
+              R"({"writeFiles":[{"path":"{after:-P}{out:mp4}","content":"media"}]})");
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::string id = "e" + std::to_string(++round);
+        HeldTools held(bin.path());
+        Downloader scheduler(config, cache, held, store, clock);
+        ASSERT_FALSE(scheduler.download(json::array({task(id)}), ""));
+        std::shared_ptr<HeldTools::HeldRun> run;
+        ASSERT_TRUE(waitFor([&] { return (run = held.last()) && run->exitedUnseen(); }));
+
+        MaybeError err;
+        if (std::string(c.command) == "pause") {
+            err = scheduler.pauseWorks({id}, false);
+        } else {
+            err = scheduler.deleteWorks(std::string(c.command) == "delete"
+                                            ? std::vector<std::string>{id}
+                                            : std::vector<std::string>{},
+                                        std::string(c.command) == "deleteAll", false);
+        }
+        EXPECT_FALSE(err) << err->message;
+        held.release();
+        ASSERT_TRUE(waitFor([&] { return scheduler.runners() == 0; }));
+        std::string listed;
+        for (bool finished : {false, true}) {
+            for (const json& t : json::parse(scheduler.downloadVideosText(finished))) {
+                listed = t["id"] == id ? t["status"].get<std::string>() : listed;
+            }
+        }
+        EXPECT_EQ(listed, c.after);
     }
 }
 
