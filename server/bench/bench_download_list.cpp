@@ -46,7 +46,7 @@ struct Fixture {
                 (void)info.insert();
                 std::string folder = finished ? info.path : info.tempPath;
                 std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
-                info.status = finished ? "finish" : "pause";
+                info.status = finished ? DownloadStatus::finish : DownloadStatus::pause;
                 info.totalTime = 5'000'000'000;
                 info.update();
             }

@@ -9,7 +9,7 @@
 #include "cmd.h"
 #include "configInfo.h"
 #include "debuger.h"
-#include "downloadInfo.h"
+#include "files.h"
 #include "process.h"
 #include "utils.h"
 
@@ -29,8 +29,8 @@ void Converter::init() {
     json table = json::array();
     for (ConvertInfo& info : infos) {
         info.formatPath();
-        if (info.status == "converting") {
-            info.status = "pause";
+        if (info.status == ConvertStatus::converting) {
+            info.status = ConvertStatus::pause;
         }
         auto work = std::make_shared<ConvertWork>();
         work->info = std::move(info);
@@ -54,7 +54,7 @@ Result<json> Converter::addConvert(const json& files) {
         ConvertInfo info;
         info.file = jsonText(element);
         std::tie(info.name, info.filePath) = getFileNameAndPath(info.file);
-        info.status = "waiting";
+        info.status = ConvertStatus::waiting;
         info.volume = 100;
         info.formatPath();
         std::error_code ec;
@@ -159,7 +159,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         debug("video %d, %s is converting", info.id, info.name);
         return Error(201);
     }
-    if (info.status == "finish") {
+    if (info.status == ConvertStatus::finish) {
         debug("video %d, %s is finished", info.id, info.name);
         return Error(204);
     }
@@ -180,7 +180,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     }
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
-    info.status = "converting";
+    info.status = ConvertStatus::converting;
     info.progress = 0;
     ++workers_;
     return std::nullopt;
@@ -260,7 +260,7 @@ void Converter::start(const WorkPtr& work) {
     info.settle(work->progress.writtenMicros());
     if (runError) {
         if (info.pauseSignal) {
-            info.status = "pause";
+            info.status = ConvertStatus::pause;
             debug("converting work stop with pause");
             // A cancelled run's partial output is of no use: the next run starts over. The
             // files of a deleted task stay where they are.
@@ -269,11 +269,11 @@ void Converter::start(const WorkPtr& work) {
                 debug("remove file failed: %v", ec.message());
             }
         } else {
-            info.status = "error";
+            info.status = ConvertStatus::error;
             debug("converting work stop with error: %v, %d", runError->message, exitCode);
         }
     } else {
-        info.status = "finish";
+        info.status = ConvertStatus::finish;
         std::string oldName = info.fileName;
         info.fileName = info.name;
         info.calculateFileName(false, info.name);
@@ -309,7 +309,7 @@ void Converter::start(const WorkPtr& work) {
     std::string output = info.mp3File();
     // Only a finished output tells the bit rate an automatic choice gives: a cancelled or
     // failed run wrote part of a file, and the task stays automatic.
-    bool wantBitrate = info.audioBitrate.empty() && info.status == "finish";
+    bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
         (void)info.update();
     }
@@ -446,13 +446,13 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     ConvertInfo& info = work.info;
     bool restart = false;
     if (work.cmd) {
-        restart = info.status == "converting";
+        restart = info.status == ConvertStatus::converting;
         if (stop(work)) {
             return Error(202);
         }
     }
     ConvertInfo before = info;
-    if (info.status == "finish") {
+    if (info.status == ConvertStatus::finish) {
         if (MaybeError err = renameFile(info.filePath, info.fileName + ".mp3", name + ".mp3")) {
             return err;
         }

@@ -55,7 +55,7 @@ Downloader::Downloader(const ConfigInfo& config, Cache& cache, DownloadTools& to
     : config_(config), cache_(cache), tools_(tools), store_(store), clock_(clock) {}
 
 std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
-    size_t count, const std::vector<std::string>& statuses) {
+    size_t count, const std::vector<DownloadStatus>& statuses) {
     std::vector<WorkPtr> found;
     for (const auto& [id, work] : works_) {
         // A task whose run is still under way cannot be started again.
@@ -73,7 +73,7 @@ std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
     return found;
 }
 
-int64_t Downloader::countWorksByStatus(const std::string& status) const {
+int64_t Downloader::countWorksByStatus(DownloadStatus status) const {
     int64_t n = 0;
     for (const auto& [id, work] : works_) {
         n += work->info.status == status ? 1 : 0;
@@ -82,7 +82,8 @@ int64_t Downloader::countWorksByStatus(const std::string& status) const {
 }
 
 int64_t Downloader::countRunning() const {
-    return countWorksByStatus("downloading") + countWorksByStatus("analyzing");
+    return countWorksByStatus(DownloadStatus::downloading) +
+           countWorksByStatus(DownloadStatus::analyzing);
 }
 
 size_t Downloader::slots() const {
@@ -98,12 +99,13 @@ void Downloader::init() {
             auto work = std::make_shared<DownloadWork>();
             work->info = std::move(stored);
             DownloadInfo& info = work->info;
-            bool interrupted = info.status == "downloading" || info.status == "analyzing" ||
-                               info.status == "waiting";
+            bool interrupted = info.status == DownloadStatus::downloading ||
+                               info.status == DownloadStatus::analyzing ||
+                               info.status == DownloadStatus::waiting;
             if (!info.isLive && interrupted) {
-                info.status = "pause";
-            } else if (info.isLive && info.status == "downloading") {
-                info.status = "finish";
+                info.status = DownloadStatus::pause;
+            } else if (info.isLive && info.status == DownloadStatus::downloading) {
+                info.status = DownloadStatus::finish;
             }
             if (MaybeError err = info.createTempPath()) {
                 debug("%v", *err);
@@ -163,7 +165,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     if (remembered && remembered->number == 40) {
         return remembered;
     }
-    for (const WorkPtr& work : getNextWorks(slots(), {"waiting"})) {
+    for (const WorkPtr& work : getNextWorks(slots(), {DownloadStatus::waiting})) {
         if (MaybeError err = startWork(work)) {
             remembered = err;
         }
@@ -227,7 +229,7 @@ std::string Downloader::downloadVideosText(bool finished) {
     }
     std::string text = "[";
     for (const DownloadInfo* info : sorted) {
-        if ((info->status == "finish") == finished) {
+        if ((info->status == DownloadStatus::finish) == finished) {
             if (text.size() > 1) {
                 text += ',';
             }
@@ -249,7 +251,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         return err;
     }
     info.time = "00:00:00";
-    info.status = "waiting";
+    info.status = DownloadStatus::waiting;
     if (countRunning() >= config_.maximumDownloadTask()) {
         debug("downloading task is full");
         return Error(305);
@@ -266,20 +268,20 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     }
     auto cmd = tools_.prepare(ytdlpRequest(info, quality.value, false));
     if (cmd.error) {
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", *cmd.error);
         return cmd.error;
     }
     work->cmd = cmd.value;
     info.pauseSignal = false;
-    info.status = "analyzing";
+    info.status = DownloadStatus::analyzing;
     try {
         std::thread(&Downloader::start, this, work, ytdlpRequest(info, quality.value, true))
             .detach();
         ++runners_;
     } catch (const std::system_error& e) {
         work->cmd.reset();
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", e.what());
         return Error(10, e.what());
     }
@@ -314,10 +316,10 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         work->extraCmd.reset();
         if (err) {
             if (info.pauseSignal) {
-                info.status = "pause";
+                info.status = DownloadStatus::pause;
                 debug("downloading work stop with pause");
             } else {
-                info.status = "error";
+                info.status = DownloadStatus::error;
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
@@ -347,10 +349,10 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         }
         if (stopped) {
             // Stopped between the dry run and the download: nothing was started.
-            info.status = info.isLive ? "finish" : "pause";
+            info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
             debug("downloading work stop with pause");
         } else if (failed) {
-            info.status = "error";
+            info.status = DownloadStatus::error;
             debug("start downloading work failed with error: %v", *failed);
         }
         if (stopped || failed) {
@@ -378,17 +380,17 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
     if (recorded) {
         // Never "finish" for files that are not where the task says they are.
         if (MaybeError err = info.finishFiles(waited.has_value())) {
-            info.status = "error";
+            info.status = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
-            info.status = "finish";
+            info.status = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
     } else if (stopped && !info.isLive) {
-        info.status = "pause";
+        info.status = DownloadStatus::pause;
         debug("downloading work stop with pause");
     } else {
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
     endRun(lock, *work, stopped, true);
@@ -405,16 +407,17 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
     }
     (void)store_.update(info);
 
-    std::vector<std::string> statuses;
+    std::vector<DownloadStatus> statuses;
     if (!pauseAll_) {
-        statuses = resumeAll_ ? std::vector<std::string>{"waiting", "pause"}
-                              : std::vector<std::string>{"waiting"};
+        statuses = resumeAll_
+                       ? std::vector<DownloadStatus>{DownloadStatus::waiting, DownloadStatus::pause}
+                       : std::vector<DownloadStatus>{DownloadStatus::waiting};
     }
     std::vector<WorkPtr> next = getNextWorks(1, statuses);
     if (!next.empty()) {
         (void)startWork(next.front());
     } else if (config_.shutdownAfterDownload() && !stopped &&
-               countRunning() + countWorksByStatus("waiting") == 0) {
+               countRunning() + countWorksByStatus(DownloadStatus::waiting) == 0) {
         // The computer goes off only when the downloads are over: this run ended by itself and
         // nothing runs or waits any more.
         lock.unlock();
@@ -454,8 +457,9 @@ MaybeError Downloader::stop(DownloadWork& work) {
         return std::nullopt;
     }
     debug("video %s, %s is not downloading", info.id, info.name);
-    if (info.status == "downloading" || info.status == "analyzing" || info.status == "waiting") {
-        info.status = info.isLive ? "finish" : "pause";
+    if (info.status == DownloadStatus::downloading || info.status == DownloadStatus::analyzing ||
+        info.status == DownloadStatus::waiting) {
+        info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
         (void)store_.update(info);
     }
     return Error(304);
@@ -480,11 +484,13 @@ MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all)
 
 void Downloader::resumeAllLocked() {
     for (const auto& [id, work] : works_) {
-        if (!work->cmd && (work->info.status == "pause" || work->info.status == "error")) {
-            work->info.status = "waiting";
+        if (!work->cmd && (work->info.status == DownloadStatus::pause ||
+                           work->info.status == DownloadStatus::error)) {
+            work->info.status = DownloadStatus::waiting;
         }
     }
-    for (const WorkPtr& work : getNextWorks(slots(), {"waiting", "pause"})) {
+    for (const WorkPtr& work :
+         getNextWorks(slots(), {DownloadStatus::waiting, DownloadStatus::pause})) {
         (void)startWork(work);
     }
 }
@@ -501,7 +507,8 @@ MaybeError Downloader::resumeWorks(const std::vector<std::string>& ids, bool all
     std::set<std::string> done;
     for (const std::string& id : ids) {
         auto it = works_.find(id);
-        if (it == works_.end() || it->second->info.status == "finish" || !done.insert(id).second) {
+        if (it == works_.end() || it->second->info.status == DownloadStatus::finish ||
+            !done.insert(id).second) {
             continue;
         }
         if (MaybeError err = startWork(it->second)) {
@@ -517,7 +524,8 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
     std::vector<std::string> doomed;
     MaybeError failed;
     for (const auto& [id, work] : works_) {
-        if (!selected(wanted, all, id) || (work->info.status == "finish") != finished) {
+        if (!selected(wanted, all, id) ||
+            (work->info.status == DownloadStatus::finish) != finished) {
             continue;
         }
         if (work->cmd) {
@@ -559,7 +567,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     DownloadInfo& info = it->second->info;
     const std::string oldName = info.name;
     const std::string oldFileName = info.fileName;
-    if (info.status != "finish") {
+    if (info.status != DownloadStatus::finish) {
         // The task's files still have their temporary name: the new name is the one they
         // get when the task finishes. A run under way goes on.
         info.name = name;

@@ -67,8 +67,8 @@ class Downloader {
 
     // With mu_ held.
     [[nodiscard]] std::vector<WorkPtr> getNextWorks(size_t count,
-                                                    const std::vector<std::string>& statuses);
-    [[nodiscard]] int64_t countWorksByStatus(const std::string& status) const;
+                                                    const std::vector<DownloadStatus>& statuses);
+    [[nodiscard]] int64_t countWorksByStatus(DownloadStatus status) const;
     // The tasks that hold a slot ("downloading" or "analyzing").
     [[nodiscard]] int64_t countRunning() const;
     // maximumDownloadTask, never below 0.

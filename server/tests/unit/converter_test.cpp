@@ -61,7 +61,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     ConvertInfos stored = loadConvertInfos();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
-    EXPECT_EQ(stored[0].status, "waiting");
+    EXPECT_EQ(statusText(stored[0].status), "waiting");
 }
 
 TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {

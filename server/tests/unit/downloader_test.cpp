@@ -18,6 +18,7 @@
 #include "downloadSeam.h"
 #include "mediaFixtures.h"
 #include "process.h"
+#include "taskStatus.h"
 #include "testSupport.h"
 
 using nlohmann::json;
@@ -377,7 +378,7 @@ TEST_F(Scheduler, StartUpCorrection) {
         info.loadFromJSON(task(id));
         info.isLive = c.live;
         ASSERT_FALSE(store.insert({&info}));
-        info.status = c.stored;
+        parseStatus(c.stored, info.status);
         ASSERT_FALSE(store.update(info));
         byId[id] = &c;
     }
@@ -391,7 +392,7 @@ TEST_F(Scheduler, StartUpCorrection) {
     // so not stored: the next start corrects it again).
     for (const DownloadInfo& row : store.load()) {
         if (!row.isLive) {
-            EXPECT_EQ(row.status, byId[row.id]->loaded) << row.id;
+            EXPECT_EQ(statusText(row.status), byId[row.id]->loaded) << row.id;
         }
     }
     EXPECT_TRUE(tools.downloads().empty());
@@ -407,7 +408,7 @@ TEST_F(Scheduler, AutoResumeAtStartUpNewestFirst) {
         DownloadInfo info;
         info.loadFromJSON(task(id));
         ASSERT_FALSE(store.insert({&info}));
-        info.status = status;
+        parseStatus(status, info.status);
         ASSERT_FALSE(store.update(info));
     }
     scheduler().init();
