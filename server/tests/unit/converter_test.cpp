@@ -32,7 +32,7 @@ class ConverterWithStandIn : public ::testing::Test {
     media::ToolFolder tools{true};
     media::ScratchDatabase db;
     TempDir media;
-    Converter converter;
+    Converter converter{gConfig, gDB};
     size_t thumbnails = 0;
 };
 
