@@ -361,11 +361,13 @@ MaybeError Converter::stop(ConvertWork& work) {
     ConvertInfo& info = work.info;
     info.pauseSignal = true;
     if (work.cmd) {
-        // A run whose ffmpeg is not started yet never starts: its worker sees pauseSignal.
+        // A run whose ffmpeg is not started yet never starts: its worker sees pauseSignal. One
+        // whose kill fails has ended by itself (its worker may not have seen the end yet):
+        // nothing is left to stop, and the worker records how it ended.
         if (work.cmd->started()) {
             if (MaybeError err = work.cmd->kill()) {
-                debug("stop converting work failed with error: %v", err->message);
-                return err;
+                debug("video %d, %s had already ended: %v", info.id, info.name, err->message);
+                return std::nullopt;
             }
         }
         debug("stop converting work success: %d, %s", info.id, info.name);

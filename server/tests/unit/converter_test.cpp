@@ -6,8 +6,10 @@
 
 #include <sqlite3.h>
 
+#include "convertSeam.h"
 #include "db.h"
 #include "mediaFixtures.h"
+#include "schedulerFakes.h"
 #include "testSupport.h"
 
 using nlohmann::json;
@@ -132,4 +134,90 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
     EXPECT_EQ(loadConvertInfos()[0].progress, 25);
+}
+
+namespace {
+
+// The tools of the stand-in's folder; the worker of a conversion sees its end only once `gate`
+// is open.
+class HeldConvertTools final : public ConvertTools {
+  public:
+    explicit HeldConvertTools(const std::string& exeDir) : exeDir_(exeDir) {}
+    Result<std::shared_ptr<ToolRun>> prepareConversion(
+        const ConvertInfo& task, const std::string& out,
+        std::function<void(std::string_view)> progress) override {
+        auto prepared = ffmpegConvertVideioToMp3(exeDir_, task.file, task.audioBitrate,
+                                                 task.audioSampleRate, task.volume, out);
+        if (prepared.error) {
+            return {nullptr, prepared.error};
+        }
+        prepared.value->setOutputSink(std::move(progress));
+        auto run = std::make_shared<HeldRun>(std::move(prepared.value), gate);
+        std::lock_guard lock(mu_);
+        last_ = run;
+        return {run, std::nullopt};
+    }
+    void thumbnail(const std::string&, const std::string&) override {}
+    std::string probe(const std::string& file) override {
+        return ffprobeGetFileInfo(exeDir_, file);
+    }
+    std::shared_ptr<HeldRun> last() {
+        std::lock_guard lock(mu_);
+        return last_;
+    }
+
+    Gate gate;
+
+  private:
+    std::string exeDir_;
+    std::mutex mu_;
+    std::shared_ptr<HeldRun> last_;
+};
+
+}  // namespace
+
+// A command that comes when ffmpeg has just ended by itself, before its worker has seen the end:
+// nothing is left to kill, the run ends as it would have, and the command does what it asks.
+TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
+    struct Case {
+        const char* command;  // "pause", "delete", "rename"
+        int64_t listed;       // tasks listed (finished) once the worker is done
+        const char* name;     // the finished task's name
+    };
+    const Case cases[] = {{"pause", 1, "a"}, {"delete", 0, ""}, {"rename", 1, "renamed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        media::ToolFolder tools{true};
+        media::ScratchDatabase db;
+        TempDir media;
+        writeFile(media.file("a.mp4"), "v");
+        // The conversion writes its output and ends at once.
+        tools.behave("ffmpeg",
+                     {{"writeFiles", json::array({{{"path", "{last}"}, {"content", "x"}}})}});
+        HeldConvertTools held(tools.path());
+        DatabaseConvertStore store(gDB);
+        Converter converter(held, store, systemClock());
+        ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
+        ASSERT_FALSE(converter.convert(json::array({1})).error);
+        std::shared_ptr<HeldRun> run;
+        ASSERT_TRUE(waitFor([&] { return (run = held.last()) && run->exitedUnseen(); }));
+
+        MaybeError err;
+        if (std::string(c.command) == "pause") {
+            err = converter.pauseWorks({"1"}, false);
+        } else if (std::string(c.command) == "delete") {
+            err = converter.deleteWorks({"1"}, false, false);
+        } else {
+            err = converter.renameWork("1", "renamed");
+        }
+        EXPECT_FALSE(err) << err->message;
+        held.gate.open();
+        ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
+        json finished = converter.convertList(true);
+        ASSERT_EQ(static_cast<int64_t>(finished.size()), c.listed) << finished.dump();
+        if (c.listed > 0) {
+            EXPECT_EQ(finished[0]["name"], c.name);
+            EXPECT_TRUE(fileExists(media.file(std::string(c.name) + ".mp3")));
+        }
+    }
 }

@@ -18,97 +18,13 @@
 #include "downloadSeam.h"
 #include "mediaFixtures.h"
 #include "process.h"
+#include "schedulerFakes.h"
 #include "taskStatus.h"
 #include "testSupport.h"
 
 using nlohmann::json;
 
 namespace {
-
-// A run that ends when the test says so (or when it is killed).
-class ScriptedRun final : public ToolRun {
-  public:
-    explicit ScriptedRun(YtdlpDownload prepared) : request(std::move(prepared)) {}
-
-    MaybeError start() override {
-        std::lock_guard lock(mu_);
-        started_ = true;
-        return std::nullopt;
-    }
-    MaybeError wait() override {
-        std::unique_lock lock(mu_);
-        waiting_ = true;
-        cv_.wait(lock, [&] { return ended_; });
-        finished_ = true;
-        return result_;
-    }
-    MaybeError kill() override {
-        std::lock_guard lock(mu_);
-        if (!started_) {
-            return Error(10, "kill cmd error: cmd is nil");
-        }
-        if (ended_) {
-            return Error(10, "os: process already finished");
-        }
-        killed_ = true;
-        end(-1, Error(10, "signal: killed"));
-        return std::nullopt;
-    }
-    bool started() const override {
-        std::lock_guard lock(mu_);
-        return started_;
-    }
-    bool finished() const override {
-        std::lock_guard lock(mu_);
-        return finished_;
-    }
-    int exitCode() const override {
-        std::lock_guard lock(mu_);
-        return exitCode_;
-    }
-    const std::string& output() const override { return output_; }
-
-    // The test's side: the run exits by itself. A download that exits with 0 has written its
-    // file first, as yt-dlp does.
-    void exit(int code, std::string output = "") {
-        if (code == 0 && !request.simulate) {
-            writeFile(request.path + request.name + "." + request.ext, "media");
-        }
-        std::lock_guard lock(mu_);
-        output_ = std::move(output);
-        end(code, code == 0 ? MaybeError() : Error(10, "exit status " + std::to_string(code)));
-    }
-    // Whether the runner waits for the end.
-    bool waiting() const {
-        std::lock_guard lock(mu_);
-        return waiting_;
-    }
-    bool killed() const {
-        std::lock_guard lock(mu_);
-        return killed_;
-    }
-
-    const YtdlpDownload request;
-
-  private:
-    void end(int code, MaybeError result) {
-        ended_ = true;
-        exitCode_ = code;
-        result_ = std::move(result);
-        cv_.notify_all();
-    }
-
-    mutable std::mutex mu_;
-    std::condition_variable cv_;
-    bool started_ = false;
-    bool waiting_ = false;
-    bool ended_ = false;
-    bool finished_ = false;
-    bool killed_ = false;
-    int exitCode_ = -1;
-    MaybeError result_;
-    std::string output_;
-};
 
 // Hands out scripted runs and remembers them in the order they were prepared.
 class ScriptedTools final : public DownloadTools {
@@ -164,21 +80,6 @@ class ScriptedTools final : public DownloadTools {
     mutable std::mutex mu_;
     std::vector<std::shared_ptr<ScriptedRun>> runs_;
     int shutdowns_ = 0;
-};
-
-class ManualClock final : public Clock {
-  public:
-    int64_t wallNanos() override { return wall_; }
-    int64_t steadyNanos() override { return steady_; }
-    void sleepFor(std::chrono::milliseconds pause) override { advance(pause); }
-    void advance(std::chrono::nanoseconds by) {
-        wall_ += by.count();
-        steady_ += by.count();
-    }
-
-  private:
-    std::atomic<int64_t> wall_{1'700'000'000'000'000'000};
-    std::atomic<int64_t> steady_{0};
 };
 
 // The real store, counting the rows the list polls write.
@@ -515,49 +416,17 @@ TEST_F(Scheduler, ShutdownWhenTheDownloadsAreOver) {
     }
 }
 
-// The real yt-dlp command of the tool folder, with the stand-in as yt-dlp; the runner's wait
-// for the end is held until the test lets it go, so that a command can come between the
-// child's exit and the moment its runner sees it.
+// The real yt-dlp command of the tool folder, with the stand-in as yt-dlp, whose runner's wait
+// is held by `gate`.
 class HeldTools final : public DownloadTools {
   public:
-    class HeldRun final : public ToolRun {
-      public:
-        HeldRun(std::shared_ptr<Process> process, HeldTools& owner)
-            : process_(process), child_(std::move(process)), owner_(owner) {}
-        MaybeError start() override { return child_.start(); }
-        MaybeError wait() override {
-            {
-                std::unique_lock lock(owner_.mu_);
-                owner_.cv_.wait(lock, [&] { return owner_.released_; });
-            }
-            return child_.wait();
-        }
-        MaybeError kill() override { return child_.kill(); }
-        bool started() const override { return child_.started(); }
-        bool finished() const override { return child_.finished(); }
-        int exitCode() const override { return child_.exitCode(); }
-        const std::string& output() const override { return child_.output(); }
-        // The child has exited and nobody has waited for it yet.
-        bool exitedUnseen() const {
-            std::ifstream stat("/proc/" + std::to_string(process_->pid()) + "/stat");
-            std::string pid, name, state;
-            stat >> pid >> name >> state;
-            return state == "Z";
-        }
-
-      private:
-        std::shared_ptr<Process> process_;
-        ChildRun child_;
-        HeldTools& owner_;
-    };
-
     explicit HeldTools(const std::string& exeDir) : exeDir_(exeDir) {}
     Result<std::shared_ptr<ToolRun>> prepare(const YtdlpDownload& request) override {
         auto prepared = ytdlpDownloadVideo(exeDir_, request);
         if (prepared.error) {
             return {nullptr, prepared.error};
         }
-        auto run = std::make_shared<HeldRun>(std::move(prepared.value), *this);
+        auto run = std::make_shared<HeldRun>(std::move(prepared.value), gate);
         std::lock_guard lock(mu_);
         last_ = run;
         return {run, std::nullopt};
@@ -569,17 +438,12 @@ class HeldTools final : public DownloadTools {
         std::lock_guard lock(mu_);
         return last_;
     }
-    void release() {
-        std::lock_guard lock(mu_);
-        released_ = true;
-        cv_.notify_all();
-    }
+
+    Gate gate;
 
   private:
     std::string exeDir_;
     std::mutex mu_;
-    std::condition_variable cv_;
-    bool released_ = false;
     std::shared_ptr<HeldRun> last_;
 };
 
@@ -603,7 +467,7 @@ TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
         HeldTools held(bin.path());
         Downloader scheduler(config, cache, held, store, clock);
         ASSERT_FALSE(scheduler.download(json::array({task(id)}), ""));
-        std::shared_ptr<HeldTools::HeldRun> run;
+        std::shared_ptr<HeldRun> run;
         ASSERT_TRUE(waitFor([&] { return (run = held.last()) && run->exitedUnseen(); }));
 
         MaybeError err;
@@ -616,7 +480,7 @@ TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
                                         std::string(c.command) == "deleteAll", false);
         }
         EXPECT_FALSE(err) << err->message;
-        held.release();
+        held.gate.open();
         ASSERT_TRUE(waitFor([&] { return scheduler.runners() == 0; }));
         std::string listed;
         for (bool finished : {false, true}) {
