@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "debuger.h"
+#include "paths.h"
 #include "process.h"
 #include "utils.h"
 

@@ -10,6 +10,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "paths.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;

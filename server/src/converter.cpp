@@ -11,6 +11,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "files.h"
+#include "paths.h"
 #include "process.h"
 #include "utils.h"
 

@@ -7,6 +7,8 @@
 
 #include "cmd.h"
 #include "debuger.h"
+#include "htmlEntities.h"
+#include "paths.h"
 #include "utf8.h"
 #include "utils.h"
 

@@ -13,6 +13,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "metadata.h"
+#include "paths.h"
 #include "utils.h"
 
 Downloader gDownloader(gConfig, gDB, gCache);
