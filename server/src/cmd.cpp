@@ -1,5 +1,6 @@
 #include "cmd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -67,21 +68,11 @@ std::string ytdlpVersion(const std::string& exeDir) {
 }
 
 bool isAudioExt(std::string_view ext) {
-    for (std::string_view e : audioExts) {
-        if (e == ext) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(audioExts.begin(), audioExts.end(), ext) != audioExts.end();
 }
 
 bool isVideoExt(std::string_view ext) {
-    for (std::string_view e : videoExts) {
-        if (e == ext) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(videoExts.begin(), videoExts.end(), ext) != videoExts.end();
 }
 
 Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::string& url,

@@ -149,6 +149,27 @@ class HeldRun final : public ToolRun {
     Gate& gate_;
 };
 
+// Holds the runs of real (stand-in) tools back behind one gate, and remembers the last one.
+class HeldRuns {
+  public:
+    std::shared_ptr<ToolRun> hold(std::shared_ptr<Process> process) {
+        auto run = std::make_shared<HeldRun>(std::move(process), gate);
+        std::lock_guard lock(mu_);
+        last_ = run;
+        return run;
+    }
+    std::shared_ptr<HeldRun> last() {
+        std::lock_guard lock(mu_);
+        return last_;
+    }
+
+    Gate gate;
+
+  private:
+    std::mutex mu_;
+    std::shared_ptr<HeldRun> last_;
+};
+
 class ManualClock final : public Clock {
   public:
     int64_t wallNanos() override { return wall_; }

@@ -138,8 +138,8 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
 
 namespace {
 
-// The tools of the stand-in's folder; the worker of a conversion sees its end only once `gate`
-// is open.
+// The tools of the stand-in's folder; the worker of a conversion sees its end only once the
+// test lets it.
 class HeldConvertTools final : public ConvertTools {
   public:
     explicit HeldConvertTools(const std::string& exeDir) : exeDir_(exeDir) {}
@@ -152,26 +152,17 @@ class HeldConvertTools final : public ConvertTools {
             return {nullptr, prepared.error};
         }
         prepared.value->setOutputSink(std::move(progress));
-        auto run = std::make_shared<HeldRun>(std::move(prepared.value), gate);
-        std::lock_guard lock(mu_);
-        last_ = run;
-        return {run, std::nullopt};
+        return {runs.hold(std::move(prepared.value)), std::nullopt};
     }
     void thumbnail(const std::string&, const std::string&) override {}
     std::string probe(const std::string& file) override {
         return ffprobeGetFileInfo(exeDir_, file);
     }
-    std::shared_ptr<HeldRun> last() {
-        std::lock_guard lock(mu_);
-        return last_;
-    }
 
-    Gate gate;
+    HeldRuns runs;
 
   private:
     std::string exeDir_;
-    std::mutex mu_;
-    std::shared_ptr<HeldRun> last_;
 };
 
 }  // namespace
@@ -200,7 +191,7 @@ TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
         ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
         ASSERT_FALSE(converter.convert(json::array({1})).error);
         std::shared_ptr<HeldRun> run;
-        ASSERT_TRUE(waitFor([&] { return (run = held.last()) && run->exitedUnseen(); }));
+        ASSERT_TRUE(waitFor([&] { return (run = held.runs.last()) && run->exitedUnseen(); }));
 
         MaybeError err;
         if (std::string(c.command) == "pause") {
@@ -211,7 +202,7 @@ TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
             err = converter.renameWork("1", "renamed");
         }
         EXPECT_FALSE(err) << err->message;
-        held.gate.open();
+        held.runs.gate.open();
         ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
         json finished = converter.convertList(true);
         ASSERT_EQ(static_cast<int64_t>(finished.size()), c.listed) << finished.dump();

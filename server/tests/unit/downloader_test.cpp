@@ -417,7 +417,7 @@ TEST_F(Scheduler, ShutdownWhenTheDownloadsAreOver) {
 }
 
 // The real yt-dlp command of the tool folder, with the stand-in as yt-dlp, whose runner's wait
-// is held by `gate`.
+// is held back.
 class HeldTools final : public DownloadTools {
   public:
     explicit HeldTools(const std::string& exeDir) : exeDir_(exeDir) {}
@@ -426,25 +426,15 @@ class HeldTools final : public DownloadTools {
         if (prepared.error) {
             return {nullptr, prepared.error};
         }
-        auto run = std::make_shared<HeldRun>(std::move(prepared.value), gate);
-        std::lock_guard lock(mu_);
-        last_ = run;
-        return {run, std::nullopt};
+        return {runs.hold(std::move(prepared.value)), std::nullopt};
     }
     std::string probe(const std::string&) override { return {}; }
     void shutdown() override {}
 
-    std::shared_ptr<HeldRun> last() {
-        std::lock_guard lock(mu_);
-        return last_;
-    }
-
-    Gate gate;
+    HeldRuns runs;
 
   private:
     std::string exeDir_;
-    std::mutex mu_;
-    std::shared_ptr<HeldRun> last_;
 };
 
 // A command that comes when the download has just ended by itself, before its runner has seen
@@ -468,7 +458,7 @@ TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
         Downloader scheduler(config, cache, held, store, clock);
         ASSERT_FALSE(scheduler.download(json::array({task(id)}), ""));
         std::shared_ptr<HeldRun> run;
-        ASSERT_TRUE(waitFor([&] { return (run = held.last()) && run->exitedUnseen(); }));
+        ASSERT_TRUE(waitFor([&] { return (run = held.runs.last()) && run->exitedUnseen(); }));
 
         MaybeError err;
         if (std::string(c.command) == "pause") {
@@ -480,7 +470,7 @@ TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
                                         std::string(c.command) == "deleteAll", false);
         }
         EXPECT_FALSE(err) << err->message;
-        held.gate.open();
+        held.runs.gate.open();
         ASSERT_TRUE(waitFor([&] { return scheduler.runners() == 0; }));
         std::string listed;
         for (bool finished : {false, true}) {
