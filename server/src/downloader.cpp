@@ -121,11 +121,12 @@ void Downloader::init() {
     }
 }
 
-MaybeError Downloader::download(const json& videos, const std::string& cookiePath) {
+MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
+                                const std::string& cookiePath) {
     std::unique_lock lock(mu_);
     pauseAll_ = false;
     resumeAll_ = false;
-    if (!videos.is_array()) {
+    if (!videos) {
         debug("videos is not an array");
         return Error(300, "videos is not an array");
     }
@@ -136,9 +137,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     std::vector<WorkPtr> admitted;
     std::vector<DownloadInfo*> rows;
     std::set<std::string> newIds;
-    for (const json& element : videos) {
-        DownloadInfo info;
-        info.loadFromJSON(element);
+    for (DownloadInfo& info : *videos) {
         if (MaybeError err = info.createTempPath()) {
             remembered = err;
             break;
@@ -171,7 +170,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
             remembered = err;
         }
     }
-    if (remembered && videos.size() < 2) {
+    if (remembered && videos->size() < 2) {
         return remembered;
     }
     return std::nullopt;

@@ -103,6 +103,15 @@ class CountingStore final : public DownloadStore {
     DatabaseDownloadStore real_;
 };
 
+// The task records of a request, as the handler reads them.
+std::optional<std::vector<DownloadInfo>> records(const json& tasks) {
+    std::vector<DownloadInfo> infos;
+    for (const json& t : tasks) {
+        infos.emplace_back().loadFromJSON(t);
+    }
+    return infos;
+}
+
 std::string link(const std::string& id) {
     return "http://127.0.0.1:9/" + id;
 }
@@ -163,8 +172,8 @@ class Scheduler : public ::testing::Test {
 // order of submission is the age order read backwards by accident.
 TEST_F(Scheduler, NewestFirstUnderTheLimitAndTheSuccessor) {
     settings(2);
-    ASSERT_FALSE(
-        scheduler().download(json::array({task("m"), task("z"), task("a"), task("q")}), ""));
+    ASSERT_FALSE(scheduler().download(
+        records(json::array({task("m"), task("z"), task("a"), task("q")})), ""));
     ASSERT_TRUE(waitFor([&] { return tools.downloads().size() == 2; }));
     EXPECT_EQ(tools.downloads(), (std::vector<std::string>{link("q"), link("a")}));
     EXPECT_EQ(statuses()["m"], "waiting");
@@ -205,11 +214,11 @@ TEST_F(Scheduler, SuccessorByTheFlags) {
         SCOPED_TRACE(c.flags);
         const std::string n = std::to_string(++round);
         downloader.reset();
-        ASSERT_FALSE(scheduler().download(json::array({task("run" + n)}), ""));
+        ASSERT_FALSE(scheduler().download(records(json::array({task("run" + n)})), ""));
         auto running = tools.waitingRun(link("run" + n));
         ASSERT_TRUE(running);
-        ASSERT_EQ(scheduler().download(json::array({task("w" + n)}), "")->number, 305);
-        ASSERT_EQ(scheduler().download(json::array({task("p" + n)}), "")->number, 305);
+        ASSERT_EQ(scheduler().download(records(json::array({task("w" + n)})), "")->number, 305);
+        ASSERT_EQ(scheduler().download(records(json::array({task("p" + n)})), "")->number, 305);
         ASSERT_FALSE(scheduler().pauseWorks({"p" + n}, false));  // it only waited: 304 ignored
         ASSERT_EQ(statuses()["p" + n], "pause");
         ASSERT_EQ(statuses()["w" + n], "waiting");
@@ -243,7 +252,7 @@ TEST_F(Scheduler, SuccessorByTheFlags) {
 // A running task that is resumed goes on as it was: no second run, the same slot, and its end
 // decides its status.
 TEST_F(Scheduler, ResumeOfARunningTask) {
-    ASSERT_FALSE(scheduler().download(json::array({task("r")}), ""));
+    ASSERT_FALSE(scheduler().download(records(json::array({task("r")})), ""));
     auto run = tools.waitingRun(link("r"));
     ASSERT_TRUE(run);
     const std::string before = statuses()["r"];
@@ -328,7 +337,7 @@ TEST_F(Scheduler, DryRunFirstWithTheDownloadsRequest) {
     json unknown = task("u");
     unknown.erase("videoTime");
     unknown["quality"] = "best";  // no number: the download and its dry run take 720
-    ASSERT_FALSE(scheduler().download(json::array({unknown}), ""));
+    ASSERT_FALSE(scheduler().download(records(json::array({unknown})), ""));
     std::shared_ptr<ScriptedRun> dry;
     ASSERT_TRUE(waitFor([&] { return (dry = tools.run(link("u"), true)) && dry->waiting(); }));
     EXPECT_TRUE(tools.downloads().size() == 1 && !tools.run(link("u"))->started());
@@ -354,7 +363,7 @@ TEST_F(Scheduler, DryRunFirstWithTheDownloadsRequest) {
 // The time a run takes counts into the task's totalTime, and the list polls store what they
 // measure at most once a second.
 TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
-    ASSERT_FALSE(scheduler().download(json::array({task("t")}), ""));
+    ASSERT_FALSE(scheduler().download(records(json::array({task("t")})), ""));
     auto run = tools.waitingRun(link("t"));
     ASSERT_TRUE(run);
     (void)scheduler().downloadVideosText(false);
@@ -396,11 +405,11 @@ TEST_F(Scheduler, ShutdownWhenTheDownloadsAreOver) {
         downloader.reset();
         settings(1, false, c.setting);
         int before = tools.shutdowns();
-        ASSERT_FALSE(scheduler().download(json::array({task("s" + n)}), ""));
+        ASSERT_FALSE(scheduler().download(records(json::array({task("s" + n)})), ""));
         auto run = tools.waitingRun(link("s" + n));
         ASSERT_TRUE(run);
         if (c.othersWait) {
-            ASSERT_EQ(scheduler().download(json::array({task("o" + n)}), "")->number, 305);
+            ASSERT_EQ(scheduler().download(records(json::array({task("o" + n)})), "")->number, 305);
         }
         if (c.stopped) {
             ASSERT_FALSE(scheduler().pauseWorks({"s" + n}, false));
@@ -456,7 +465,7 @@ TEST_F(Scheduler, CommandRightAfterTheDownloadEnded) {
         const std::string id = "e" + std::to_string(++round);
         HeldTools held(bin.path());
         Downloader scheduler(config, cache, held, store, clock);
-        ASSERT_FALSE(scheduler.download(json::array({task(id)}), ""));
+        ASSERT_FALSE(scheduler.download(records(json::array({task(id)})), ""));
         std::shared_ptr<HeldRun> run;
         ASSERT_TRUE(waitFor([&] { return (run = held.runs.last()) && run->exitedUnseen(); }));
 
