@@ -39,21 +39,17 @@ class RealYtdlp : public ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(media_->running());
-        savedExeDir_ = gConfig.exeDir;
-        gConfig.exeDir = dir_.file("bin");
-        fs::create_directories(gConfig.exeDir);
+        config_.exeDir = dir_.file("bin");
+        fs::create_directories(config_.exeDir);
         for (const char* tool : {"yt-dlp", "ffmpeg", "ffprobe"}) {
-            fs::create_symlink(std::string("/usr/bin/") + tool, gConfig.exeDir + "/" + tool);
+            fs::create_symlink(std::string("/usr/bin/") + tool, config_.exeDir + "/" + tool);
         }
         fs::create_directories(dir_.file("home"));
         fs::create_directories(dir_.file("out"));
         savedHome_ = getenv("HOME") ? getenv("HOME") : "";
         ::setenv("HOME", dir_.file("home").c_str(), 1);
     }
-    void TearDown() override {
-        ::setenv("HOME", savedHome_.c_str(), 1);
-        gConfig.exeDir = savedExeDir_;
-    }
+    void TearDown() override { ::setenv("HOME", savedHome_.c_str(), 1); }
 
     [[nodiscard]] DownloadInfo task(const std::string& path, const char* format,
                                     const char* quality) const {
@@ -68,8 +64,8 @@ class RealYtdlp : public ::testing::Test {
 
     static MediaServer* media_;
     TempDir dir_;
-    std::string savedExeDir_;
-    SystemDownloadTools tools_{gConfig};
+    ConfigInfo config_;
+    SystemDownloadTools tools_{config_};
     std::string savedHome_;
 };
 MediaServer* RealYtdlp::media_ = nullptr;
@@ -127,7 +123,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
     std::vector<Result<std::string>> infos(std::size(links));
     std::vector<MaybeError> downloads(std::size(links));
     for (size_t i = 0; i < std::size(links); ++i) {
-        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(gConfig.exeDir, links[i], ""); });
+        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(config_.exeDir, links[i], ""); });
         runs.emplace_back([&, i] {
             YtdlpDownload d;
             d.url = links[i];
@@ -135,7 +131,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
             d.ext = "mp4";
             d.path = dir_.file("out");
             d.name = "n";
-            auto cmd = ytdlpDownloadVideo(gConfig.exeDir, d);
+            auto cmd = ytdlpDownloadVideo(config_.exeDir, d);
             downloads[i] = cmd.error ? cmd.error : cmd.value->run();
         });
     }
@@ -164,7 +160,7 @@ TEST_F(RealYtdlp, DownloadIgnoresConfigFilesAndKeepsItsFileNameInert) {
     d.ext = "mp4";
     d.path = dir_.file("out");
     d.name = "../up ${HOME} %(title)s ~";
-    auto cmd = ytdlpDownloadVideo(gConfig.exeDir, d);
+    auto cmd = ytdlpDownloadVideo(config_.exeDir, d);
     ASSERT_FALSE(cmd.error);
     ASSERT_FALSE(cmd.value->run());
     EXPECT_FALSE(fileExists(marker));

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "configInfo.h"
 #include "convertSeam.h"
 #include "db.h"
 #include "mediaFixtures.h"
@@ -29,6 +30,7 @@ Result<json> thenList(Converter& converter, MaybeError err) {
 class ConverterWithStandIn : public ::testing::Test {
   protected:
     void SetUp() override {
+        config.exeDir = tools.path();
         // The picture is "made" at once; a conversion runs until it is killed.
         tools.behave("ffmpeg", {{"hang", true}, {"rules", json::array({{{"when", "-n"}}})}});
         for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) {
@@ -44,7 +46,8 @@ class ConverterWithStandIn : public ::testing::Test {
     media::ToolFolder tools{true};
     media::ScratchDatabase db;
     TempDir media;
-    Converter converter{gConfig, gDB};
+    ConfigInfo config;
+    Converter converter{config, gDB};
     size_t thumbnails = 0;
 };
 
