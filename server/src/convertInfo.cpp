@@ -10,7 +10,6 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
-#include "downloadInfo.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "cmd.h"
 #include "debuger.h"
-#include "downloadInfo.h"
+#include "files.h"
 #include "process.h"
 #include "utils.h"
 

@@ -249,3 +249,73 @@ bool jsonBool(const ojson& value) {
 bool memberBool(const ojson& object, std::string_view key) {
     return memberBoolOf(object, key);
 }
+
+void appendJSONText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // Length of a valid UTF-8 sequence here, 0 when it is not one.
+            size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
+            // The continuation bytes that fit, up to the first that does not.
+            size_t fitting = 0;
+            while (n > 0 && fitting + 1 < n && i + fitting + 1 < text.size()) {
+                auto next = static_cast<unsigned char>(text[i + fitting + 1]);
+                bool fits = (next & 0xC0) == 0x80;
+                if (fitting == 0) {
+                    fits = fits && !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
+                           !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
+                }
+                if (!fits) {
+                    break;
+                }
+                ++fitting;
+            }
+            if (n > 0 && fitting + 1 == n) {
+                out.append(text.substr(i, n));
+                i += n;
+            } else {
+                // One replacement for a lone byte or for a sequence cut short, as the JSON
+                // library writes it.
+                out += "\xef\xbf\xbd";  // U+FFFD
+                i += 1 + fitting;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
+}
