@@ -11,6 +11,7 @@
 #include "db.h"
 #include "downloadInfo.h"
 #include "downloader.h"
+#include "tables.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,7 @@ struct Fixture {
         fs::remove_all(root);
         fs::create_directories(root + "/data");
         gConfig.uuid = "bench";
-        gDB.initDB(root + "/data");
+        gDB.initDB(root + "/data", databaseTables());
         std::vector<DownloadInfo> infos(kTasks);
         (void)gDB.db.transaction([&]() -> MaybeError {
             for (int i = 0; i < kTasks; ++i) {

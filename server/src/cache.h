@@ -13,6 +13,9 @@
 class Cache {
   public:
     static constexpr int64_t kLifetimeSeconds = 86400;
+    // The definition of the index of the cache files.
+    static constexpr std::string_view kTable =
+        "create table caches (id text primary key, createdAt integer default 0)";
 
     // The folder of the cache files: the data folder, used as it was given.
     void init(std::string path);

@@ -87,6 +87,8 @@ struct ConvertInfo {
 
 using ConvertInfos = std::vector<ConvertInfo>;
 
+// The definition of the table convert_list.
+[[nodiscard]] std::string convertListTable();
 // Every stored task, in id order (a database failure is a fatal stop: start-up only).
 [[nodiscard]] ConvertInfos loadConvertInfos();
 // Inserts the records in one transaction, giving each its id: all are stored or none (error

@@ -111,6 +111,8 @@ struct DownloadInfo {
     void measure(const FolderListing& listing);  // with `mutex` held
 };
 
+// The definition of the table download_list.
+[[nodiscard]] std::string downloadListTable();
 // Every stored task, newest first. A failing read is a fatal stop.
 [[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos();
 // Stores the rows of `infos` (their update values) in one transaction.

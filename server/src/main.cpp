@@ -19,6 +19,7 @@
 #include "debuger.h"
 #include "downloader.h"
 #include "httpServer.h"
+#include "tables.h"
 #include "utils.h"
 
 namespace {
@@ -122,9 +123,9 @@ int main(int argc, char** argv) {
     gConfig.init(line.port, line.path, token);
     // The video-info cache, before the database.
     gCache.init(line.path);
-    gDB.initDB(line.path);
+    gDB.initDB(line.path, databaseTables());
     // The stored settings, migrating a database of an older version.
-    gConfig.load();
+    gConfig.load(gDB);
     // The stored downloads (which may resume them), then the stored conversions.
     gDownloader.init();
     gConverter.init();

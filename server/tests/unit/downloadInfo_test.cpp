@@ -7,6 +7,7 @@
 
 #include "cmd.h"
 #include "db.h"
+#include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
 
@@ -301,7 +302,7 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
 
 class DownloadRows : public ::testing::Test {
   protected:
-    void SetUp() override { gDB.initDB(dir_.path()); }
+    void SetUp() override { gDB.initDB(dir_.path(), databaseTables()); }
     void TearDown() override { gDB.close(); }
     TempDir dir_;
 };
