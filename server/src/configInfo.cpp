@@ -10,7 +10,9 @@
 #include "db.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "files.h"
 #include "httpClient.h"
+#include "paths.h"
 #include "utils.h"
 
 ConfigInfo gConfig;

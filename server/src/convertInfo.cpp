@@ -12,6 +12,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "paths.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;

@@ -9,6 +9,7 @@
 #include "cmd.h"
 #include "debuger.h"
 #include "files.h"
+#include "paths.h"
 #include "process.h"
 #include "utils.h"
 

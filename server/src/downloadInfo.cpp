@@ -9,6 +9,8 @@
 #include "cmd.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "htmlEntities.h"
+#include "paths.h"
 #include "utf8.h"
 #include "utils.h"
 

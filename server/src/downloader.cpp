@@ -12,6 +12,7 @@
 #include "configInfo.h"
 #include "debuger.h"
 #include "metadata.h"
+#include "paths.h"
 #include "utils.h"
 
 Downloader gDownloader;

@@ -1,10 +1,15 @@
 #include "files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "debuger.h"
+#include "paths.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -185,4 +190,33 @@ std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath
         base.erase(dot);
     }
     return {base, folder};
+}
+
+Result<std::string> readJSONFile(const std::string& path) {
+    Result<std::string> result;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.error = Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+    } else {
+        std::ostringstream content;
+        content << in.rdbuf();
+        if (in.bad()) {
+            result.error = Error(10, formatText("read %s: input/output error", path));
+        } else {
+            result.value = std::move(content).str();
+        }
+    }
+    if (result.error) {
+        debug("readJSONFile with error: %v", result.error->message);
+    }
+    return result;
+}
+
+MaybeError writeJSONFile(const std::string& path, std::string_view data) {
+    MaybeError err = writeFileAtomic(path, data, 0644);
+    if (err) {
+        debug("writeJSONFile with error: %v", err->message);
+        return Error(10, err->message);
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,6 @@
-// File operations of the platform layer: listing a folder with the sizes of its files, and
-// renames that keep going across file systems, with the name rules of download and conversion
-// tasks.
+// File operations of the platform layer: listing a folder with the sizes of its files,
+// renames that keep going across file systems (with the name rules of download and conversion
+// tasks), and whole JSON files read and written.
 #pragma once
 
 #include <cstdint>
@@ -43,3 +43,8 @@ struct FolderListing {
 [[nodiscard]] MaybeError rename(const std::string& oldPath, const std::string& newPath);
 // The last element of `filePath` without its extension, and the folder (with its separator).
 [[nodiscard]] std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath);
+
+// Whole-file helpers. writeJSONFile replaces the file atomically (temporary file in the same
+// folder, flushed, renamed over the target) so that a crash never leaves half a file.
+[[nodiscard]] Result<std::string> readJSONFile(const std::string& path);
+[[nodiscard]] MaybeError writeJSONFile(const std::string& path, std::string_view data);

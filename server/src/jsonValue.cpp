@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "utils.h"
+#include "flags.h"
+#include "utf8.h"
 
 namespace {
 
@@ -257,31 +258,15 @@ void appendJSONText(std::string& out, std::string_view text) {
     while (i < text.size()) {
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            // Length of a valid UTF-8 sequence here, 0 when it is not one.
-            size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-            // The continuation bytes that fit, up to the first that does not.
-            size_t fitting = 0;
-            while (n > 0 && fitting + 1 < n && i + fitting + 1 < text.size()) {
-                auto next = static_cast<unsigned char>(text[i + fitting + 1]);
-                bool fits = (next & 0xC0) == 0x80;
-                if (fitting == 0) {
-                    fits = fits && !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
-                           !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
-                }
-                if (!fits) {
-                    break;
-                }
-                ++fitting;
-            }
-            if (n > 0 && fitting + 1 == n) {
-                out.append(text.substr(i, n));
-                i += n;
+            // One replacement for a lone byte or for a sequence cut short, as the JSON library
+            // writes it.
+            const Utf8Char ch = decodeUtf8(text, i);
+            if (ch.valid) {
+                out.append(text.substr(i, ch.length));
             } else {
-                // One replacement for a lone byte or for a sequence cut short, as the JSON
-                // library writes it.
                 out += "\xef\xbf\xbd";  // U+FFFD
-                i += 1 + fitting;
             }
+            i += ch.length;
             continue;
         }
         switch (c) {

@@ -18,6 +18,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "downloader.h"
+#include "flags.h"
 #include "httpServer.h"
 #include "tables.h"
 #include "utils.h"

@@ -1,6 +1,7 @@
 #include "files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,4 +87,27 @@ TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
     EXPECT_EQ(getFileNameAndPath("C:\\v\\clip.mkv"),
               std::make_pair(std::string("clip"), std::string("C:\\v\\")));
     EXPECT_EQ(getFileNameAndPath("noext"), std::make_pair(std::string("noext"), std::string()));
+}
+
+TEST(JsonFiles, WriteReplacesAtomicallyAndReadsBack) {
+    TempDir dir;
+    std::string path = dir.file("infos.json");
+    ASSERT_EQ(writeJSONFile(path, "{\"a\": 1}\n"), std::nullopt);
+    ASSERT_EQ(writeJSONFile(path, "{\"b\": 2}\n"), std::nullopt);
+    auto read = readJSONFile(path);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value, "{\"b\": 2}\n");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    // Nothing but the file itself is left in the folder.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+
+    MaybeError err = writeJSONFile(dir.file("missing/infos.json"), "{}");
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->number, 10);
+    EXPECT_EQ(err->message.rfind("error: open ", 0), 0u) << err->message;
+    EXPECT_FALSE(readJSONFile(dir.file("nothing.json")).ok());
 }
