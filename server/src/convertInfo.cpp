@@ -217,15 +217,15 @@ bool ConvertInfo::learnSize(bool finish) {
     return false;
 }
 
-void ConvertInfo::measureSize(bool finish) {
+void ConvertInfo::measureSize(DB& db, bool finish) {
     // A size not yet known is measured now and kept.
     if (learnSize(finish)) {
-        (void)update();
+        (void)update(db);
     }
 }
 
-ojson ConvertInfo::jsonValue(bool finish) {
-    measureSize(finish);
+ojson ConvertInfo::jsonValue(DB& db, bool finish) {
+    measureSize(db, finish);
     return jsonView(finish);
 }
 
@@ -250,10 +250,10 @@ namespace {
 
 // One insert on the shared connection; RETURNING gives the id of this very row, whatever other
 // threads insert at the same moment.
-Result<int64_t> insertRow(ConvertInfo& info) {
+Result<int64_t> insertRow(DB& db, ConvertInfo& info) {
     Result<int64_t> result;
     info.calculateFileName(true);
-    Statement stmt(gDB.db.handle(), kInsertSql);
+    Statement stmt(db.db.handle(), kInsertSql);
     MaybeError err = stmt.prepareError();
     if (!err) {
         err = stmt.bind(columnValues(info));
@@ -284,8 +284,8 @@ Result<int64_t> insertRow(ConvertInfo& info) {
 
 }  // namespace
 
-Result<int64_t> ConvertInfo::insert() {
-    Result<int64_t> result = insertRow(*this);
+Result<int64_t> ConvertInfo::insert(DB& db) {
+    Result<int64_t> result = insertRow(db, *this);
     if (!result.error) {
         storedRow = columnValues(*this);
         storedRow.emplace_back(result.value);
@@ -293,12 +293,12 @@ Result<int64_t> ConvertInfo::insert() {
     return result;
 }
 
-MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos) {
+MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
     std::vector<int64_t> ids;
     MaybeError failedRow;
-    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
+    MaybeError err = db.db.transaction([&]() -> MaybeError {
         for (ConvertInfo* info : infos) {
-            Result<int64_t> inserted = insertRow(*info);
+            Result<int64_t> inserted = insertRow(db, *info);
             if (inserted.error) {
                 failedRow = inserted.error;
                 return inserted.error;
@@ -326,7 +326,7 @@ bool ConvertInfo::changedSinceStored() const {
     return fields::updateValues(kFields, *this) != storedRow;
 }
 
-void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos) {
+void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
     std::vector<ConvertInfo*> changed;
     for (ConvertInfo* info : infos) {
         if (!info->detached && info->changedSinceStored()) {
@@ -337,23 +337,23 @@ void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos) {
         return;
     }
     if (changed.size() == 1) {
-        (void)changed.front()->update();
+        (void)changed.front()->update(db);
         return;
     }
-    (void)gDB.db.transaction([&]() -> MaybeError {
+    (void)db.db.transaction([&]() -> MaybeError {
         for (ConvertInfo* info : changed) {
-            (void)info->update();
+            (void)info->update(db);
         }
         return std::nullopt;
     });
 }
 
-MaybeError ConvertInfo::update() {
+MaybeError ConvertInfo::update(DB& db) {
     if (detached) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = fields::updateValues(kFields, *this);
-    if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
+    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
         return Error(10, result.error->message);
     }
@@ -363,17 +363,17 @@ MaybeError ConvertInfo::update() {
     return std::nullopt;
 }
 
-MaybeError ConvertInfo::remove() {
-    if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
+MaybeError ConvertInfo::remove(DB& db) {
+    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
         logStatementError(*result.error, kDeleteSql);
         return Error(10, result.error->message);
     }
     return std::nullopt;
 }
 
-ConvertInfos loadConvertInfos() {
+ConvertInfos loadConvertInfos(DB& db) {
     ConvertInfos infos;
-    Statement stmt(gDB.db.handle(), kLoadSql);
+    Statement stmt(db.db.handle(), kLoadSql);
     for (;;) {
         Result<bool> row = stmt.step();
         if (row.error) {
@@ -408,11 +408,11 @@ bool inConvertList(const ConvertInfo& info, bool finished) {
     return (info.status == ConvertStatus::finish) == finished;
 }
 
-json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
+json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
     std::vector<json> objects;
     for (ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            objects.push_back(parseJSON(info->json(finished)));
+            objects.push_back(parseJSON(info->json(db, finished)));
         }
     }
     std::sort(objects.begin(), objects.end(),
@@ -424,11 +424,11 @@ json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
     return list;
 }
 
-std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool finished) {
+std::string convertInfoListText(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
     std::vector<ConvertInfo*> listed;
     for (ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            info->measureSize(finished);
+            info->measureSize(db, finished);
             listed.push_back(info);
         }
     }

@@ -24,7 +24,7 @@ bool selected(const std::string& key, const std::vector<std::string>& ids, bool 
 }  // namespace
 
 void Converter::init() {
-    ConvertInfos infos = loadConvertInfos();
+    ConvertInfos infos = loadConvertInfos(gDB);
     std::lock_guard lock(mu_);
     json table = json::array();
     for (ConvertInfo& info : infos) {
@@ -81,7 +81,7 @@ Result<json> Converter::addConvert(const json& files) {
     for (ConvertInfo& info : infos) {
         pending.push_back(&info);
     }
-    if (MaybeError err = insertConvertInfos(pending)) {
+    if (MaybeError err = insertConvertInfos(gDB, pending)) {
         debug("insert convert info failed");
         result.error = err;
         return result;
@@ -117,7 +117,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = info.update()) {
+    if (MaybeError err = info.update(gDB)) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -229,7 +229,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)info.update();
+            (void)info.update(gDB);
         }
     }
 
@@ -310,7 +310,7 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)info.update();
+        (void)info.update(gDB);
     }
     lock.unlock();
 
@@ -330,7 +330,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)info.update();
+        (void)info.update(gDB);
         lock.unlock();
     }
 
@@ -416,7 +416,7 @@ MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all,
                 return err;
             }
         }
-        if (MaybeError err = work.info.remove()) {
+        if (MaybeError err = work.info.remove(gDB)) {
             // The row stays, so the task stays: after a restart it would be back.
             if (!all) {
                 return err;
@@ -460,7 +460,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = info.update()) {
+    if (MaybeError err = info.update(gDB)) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -503,8 +503,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    storeChangedConvertInfos(toStore);
-    return convertInfoListText(infos, finish);
+    storeChangedConvertInfos(gDB, toStore);
+    return convertInfoListText(gDB, infos, finish);
 }
 
 size_t Converter::running() {

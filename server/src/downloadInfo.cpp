@@ -207,13 +207,13 @@ void DownloadInfo::measure(const FolderListing& listing) {
     }
 }
 
-void DownloadInfo::calculate(const std::string& folder) {
+void DownloadInfo::calculate(DB& db, const std::string& folder) {
     if (settled()) {
         return;
     }
     std::lock_guard lock(mutex);
     measure(listFolder(folder.empty() ? path : folder));
-    update();
+    update(db);
 }
 
 bool DownloadInfo::calculateFrom(const FolderListing& listing) {
@@ -263,12 +263,12 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
     return fields::updateValues(kFields, *this);
 }
 
-MaybeError DownloadInfo::insert() {
+MaybeError DownloadInfo::insert(DB& db) {
     createdAt = nextCreatedAt();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = fields::insertValues(kFields, *this);
-    if (auto result = gDB.db.execute(kInsertSql, values); result.error) {
+    if (auto result = db.db.execute(kInsertSql, values); result.error) {
         logStatementError(*result.error, kInsertSql);
         return Error(10, result.error->message);
     }
@@ -276,16 +276,16 @@ MaybeError DownloadInfo::insert() {
     return std::nullopt;
 }
 
-void DownloadInfo::update() {
-    (void)store();
+void DownloadInfo::update(DB& db) {
+    (void)store(db);
 }
 
-MaybeError DownloadInfo::store() {
+MaybeError DownloadInfo::store(DB& db) {
     if (detached) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = updateValues();
-    if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
+    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
         return Error(10, result.error->message);
     }
@@ -293,17 +293,17 @@ MaybeError DownloadInfo::store() {
     return std::nullopt;
 }
 
-MaybeError DownloadInfo::remove() {
-    if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
+MaybeError DownloadInfo::remove(DB& db) {
+    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
         logStatementError(*result.error, kDeleteSql);
         return Error(10, result.error->message);
     }
     return std::nullopt;
 }
 
-std::vector<DownloadInfo> loadDownloadInfos() {
+std::vector<DownloadInfo> loadDownloadInfos(DB& db) {
     std::vector<DownloadInfo> infos;
-    Statement stmt(gDB.db.handle(), kLoadSql);
+    Statement stmt(db.db.handle(), kLoadSql);
     if (stmt.prepareError()) {
         fatal("%v", stmt.prepareError()->message);
     }
@@ -322,12 +322,12 @@ std::vector<DownloadInfo> loadDownloadInfos() {
     return infos;
 }
 
-void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
+void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos) {
     if (infos.empty()) {
         return;
     }
-    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
-        Statement stmt(gDB.db.handle(), kUpdateSql);
+    MaybeError err = db.db.transaction([&]() -> MaybeError {
+        Statement stmt(db.db.handle(), kUpdateSql);
         for (DownloadInfo* info : infos) {
             stmt.reset();
             std::vector<SqlValue> values = info->updateValues();
@@ -354,7 +354,7 @@ std::string measuredFolder(const DownloadInfo& info) {
     return info.tempPath.empty() ? info.path : info.tempPath;
 }
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store,
+std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>& infos, bool store,
                                         std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
@@ -371,7 +371,7 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
         }
     }
     if (store) {
-        updateDownloadInfos(changed);
+        updateDownloadInfos(db, changed);
     }
     std::vector<DownloadInfo*> sorted = infos;
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
