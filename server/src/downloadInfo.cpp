@@ -260,14 +260,14 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
 }
 
 std::vector<SqlValue> DownloadInfo::updateValues() const {
-    return fields::updateValues(kFields, *this);
+    return fields::updateValues<kFields>(*this);
 }
 
 MaybeError DownloadInfo::insert(DB& db) {
     createdAt = nextCreatedAt();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
-    std::vector<SqlValue> values = fields::insertValues(kFields, *this);
+    std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
     if (auto result = db.db.execute(kInsertSql, values); result.error) {
         logStatementError(*result.error, kInsertSql);
         return Error(10, result.error->message);
