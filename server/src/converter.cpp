@@ -40,19 +40,14 @@ void Converter::init() {
     debug("convert list: %v", dumpJSON(table));
 }
 
-Result<json> Converter::addConvert(const json& files) {
-    Result<json> result;
-    if (!files.is_array()) {
-        debug("files is not an array");
-        result.value = json::array();
-        return result;
-    }
+MaybeError Converter::addConvert(const std::vector<std::string>& files) {
+    MaybeError failed;
     // The source facts and the picture come first, without any lock: they wait for ffprobe and
     // ffmpeg. Then every new record is stored in one go, and only then admitted.
     std::vector<ConvertInfo> infos;
-    for (const json& element : files) {
+    for (const std::string& file : files) {
         ConvertInfo info;
-        info.file = jsonText(element);
+        info.file = file;
         std::tie(info.name, info.filePath) = getFileNameAndPath(info.file);
         info.status = ConvertStatus::waiting;
         info.volume = 100;
@@ -63,7 +58,7 @@ Result<json> Converter::addConvert(const json& files) {
             type != std::filesystem::file_type::not_found) {
             // A pipe or a device would hold ffprobe and ffmpeg for ever; a folder is no video.
             debug("%v is not a regular file", info.file);
-            result.error = Error(30);
+            failed = Error(30);
             continue;
         }
         info.probeSource();
@@ -83,8 +78,7 @@ Result<json> Converter::addConvert(const json& files) {
     }
     if (MaybeError err = insertConvertInfos(gDB, pending)) {
         debug("insert convert info failed");
-        result.error = err;
-        return result;
+        return err;
     }
     {
         std::lock_guard lock(mu_);
@@ -97,10 +91,7 @@ Result<json> Converter::addConvert(const json& files) {
             works_[work->info.stringId()] = std::move(work);
         }
     }
-    if (!result.error) {
-        result.value = convertList(false);
-    }
-    return result;
+    return failed;
 }
 
 MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBitrate,
@@ -125,31 +116,19 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     return std::nullopt;
 }
 
-Result<json> Converter::convert(const json& ids) {
-    Result<json> result;
-    if (!ids.is_array()) {
-        debug("ids is not an array");
-        result.error = Error(203);
-        return result;
-    }
-    {
-        std::lock_guard lock(mu_);
-        for (const json& element : ids) {
-            std::string key = jsonText(element);
-            auto it = works_.find(key);
-            if (it == works_.end()) {
-                debug("video %s is not in convert list", key);
-                result.error = Error(205);
-                return result;
-            }
-            if (MaybeError err = startWork(it->second)) {
-                result.error = err;
-                return result;
-            }
+MaybeError Converter::convert(const std::vector<std::string>& ids) {
+    std::lock_guard lock(mu_);
+    for (const std::string& key : ids) {
+        auto it = works_.find(key);
+        if (it == works_.end()) {
+            debug("video %s is not in convert list", key);
+            return Error(205);
+        }
+        if (MaybeError err = startWork(it->second)) {
+            return err;
         }
     }
-    result.value = convertList(false);
-    return result;
+    return std::nullopt;
 }
 
 MaybeError Converter::startWork(const WorkPtr& work) {

@@ -104,11 +104,12 @@ void Downloader::init() {
     }
 }
 
-MaybeError Downloader::download(const json& videos, const std::string& cookiePath) {
+MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
+                                const std::string& cookiePath) {
     std::unique_lock lock(mu_);
     pauseAll_ = false;
     resumeAll_ = false;
-    if (!videos.is_array()) {
+    if (!videos) {
         debug("videos is not an array");
         return Error(300, "videos is not an array");
     }
@@ -120,9 +121,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     std::set<std::string> newIds;
     MaybeError storeError;
     MaybeError committed = gDB.db.transaction([&]() -> MaybeError {
-        for (const json& element : videos) {
-            DownloadInfo info;
-            info.loadFromJSON(element);
+        for (DownloadInfo& info : *videos) {
             if (MaybeError err = info.createTempPath()) {
                 remembered = err;
                 break;
@@ -167,7 +166,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
             remembered = err;
         }
     }
-    if (remembered && videos.size() < 2) {
+    if (remembered && videos->size() < 2) {
         return remembered;
     }
     return std::nullopt;
