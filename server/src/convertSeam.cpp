@@ -28,21 +28,25 @@ std::string SystemConvertTools::probe(const std::string& file) {
 }
 
 ConvertInfos DatabaseConvertStore::load() {
-    return loadConvertInfos();
+    return loadConvertInfos(db_);
 }
 
 MaybeError DatabaseConvertStore::insert(const std::vector<ConvertInfo*>& infos) {
-    return insertConvertInfos(infos);
+    return insertConvertInfos(db_, infos);
 }
 
 MaybeError DatabaseConvertStore::update(ConvertInfo& info) {
-    return info.update();
+    return info.update(db_);
 }
 
 void DatabaseConvertStore::updateChanged(const std::vector<ConvertInfo*>& infos) {
-    storeChangedConvertInfos(infos);
+    storeChangedConvertInfos(db_, infos);
 }
 
 MaybeError DatabaseConvertStore::remove(ConvertInfo& info) {
-    return info.remove();
+    return info.remove(db_);
+}
+
+std::string DatabaseConvertStore::listText(const std::vector<ConvertInfo*>& infos, bool finished) {
+    return convertInfoListText(db_, infos, finished);
 }

@@ -58,6 +58,10 @@ class ConvertStore {
     // The rows of those of `infos` that changed since they were last stored, in one go.
     virtual void updateChanged(const std::vector<ConvertInfo*>& infos) = 0;
     [[nodiscard]] virtual MaybeError remove(ConvertInfo& info) = 0;
+    // The list form of `infos` (the tasks of the wanted kind) as JSON text; a size learnt on
+    // the way is stored.
+    [[nodiscard]] virtual std::string listText(const std::vector<ConvertInfo*>& infos,
+                                               bool finished) = 0;
 };
 
 // The convert_list table.
@@ -69,7 +73,9 @@ class DatabaseConvertStore final : public ConvertStore {
     [[nodiscard]] MaybeError update(ConvertInfo& info) override;
     void updateChanged(const std::vector<ConvertInfo*>& infos) override;
     [[nodiscard]] MaybeError remove(ConvertInfo& info) override;
+    [[nodiscard]] std::string listText(const std::vector<ConvertInfo*>& infos,
+                                       bool finished) override;
 
   private:
-    [[maybe_unused]] DB& db_;
+    DB& db_;
 };

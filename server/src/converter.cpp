@@ -494,7 +494,7 @@ std::string Converter::convertListText(bool finish) {
         }
     }
     store_.updateChanged(toStore);
-    return convertInfoListText(infos, finish);
+    return store_.listText(infos, finish);
 }
 
 size_t Converter::running() {

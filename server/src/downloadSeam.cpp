@@ -25,14 +25,14 @@ void SystemDownloadTools::shutdown() {
 }
 
 std::vector<DownloadInfo> DatabaseDownloadStore::load() {
-    return loadDownloadInfos();
+    return loadDownloadInfos(db_);
 }
 
 MaybeError DatabaseDownloadStore::insert(const std::vector<DownloadInfo*>& infos) {
     MaybeError storeError;
     MaybeError committed = db_.db.transaction([&]() -> MaybeError {
         for (DownloadInfo* info : infos) {
-            if (MaybeError err = info->insert()) {
+            if (MaybeError err = info->insert(db_)) {
                 debug("insert download info failed with error: %v", *err);
                 storeError = err;
                 return err;
@@ -51,13 +51,13 @@ MaybeError DatabaseDownloadStore::insert(const std::vector<DownloadInfo*>& infos
 }
 
 MaybeError DatabaseDownloadStore::update(DownloadInfo& info) {
-    return info.store();
+    return info.store(db_);
 }
 
 void DatabaseDownloadStore::update(const std::vector<DownloadInfo*>& infos) {
-    updateDownloadInfos(infos);
+    updateDownloadInfos(db_, infos);
 }
 
 MaybeError DatabaseDownloadStore::remove(DownloadInfo& info) {
-    return info.remove();
+    return info.remove(db_);
 }

@@ -217,7 +217,7 @@ std::string Downloader::downloadVideosText(bool finished) {
             }
         }
     }
-    std::vector<DownloadInfo*> sorted = downloadInfo(infos, false, std::move(listings));
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings));
     if (store) {
         std::vector<DownloadInfo*> changed;
         for (DownloadInfo* info : measured) {

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "cmd.h"
+#include "db.h"
 #include "process.h"
 #include "schedulerSeam.h"
+#include "tables.h"
 #include "testSupport.h"
 
 // A run that ends when the test says so (or when it is killed).
@@ -168,6 +170,21 @@ class HeldRuns {
   private:
     std::mutex mu_;
     std::shared_ptr<HeldRun> last_;
+};
+
+// A fresh tovmar.db in a folder of its own, for one test alone.
+class OwnDatabase {
+  public:
+    OwnDatabase() { db.initDB(dir_.path(), databaseTables()); }
+    ~OwnDatabase() { db.close(); }
+    OwnDatabase(const OwnDatabase&) = delete;
+    OwnDatabase& operator=(const OwnDatabase&) = delete;
+
+  private:
+    TempDir dir_;  // before db: made first, removed last
+
+  public:
+    DB db;
 };
 
 class ManualClock final : public Clock {

@@ -44,10 +44,10 @@ class ConverterWithStandIn : public ::testing::Test {
     size_t conversionsStarted() { return fakeCalls(tools.path(), "ffmpeg").size() - thumbnails; }
 
     media::ToolFolder tools{true};
-    media::ScratchDatabase db;
+    OwnDatabase data;
     TempDir media;
     ConfigInfo config;
-    Converter converter{config, gDB};
+    Converter converter{config, data.db};
     size_t thumbnails = 0;
 };
 
@@ -73,7 +73,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 
-    ConvertInfos stored = loadConvertInfos();
+    ConvertInfos stored = loadConvertInfos(data.db);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
     EXPECT_EQ(statusText(stored[0].status), "waiting");
@@ -130,13 +130,13 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
 
     ASSERT_FALSE(thenList(converter, converter.convert({"1"})).error);
     ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 25; }));
-    int64_t writes = sqlite3_total_changes64(gDB.db.handle());
+    int64_t writes = sqlite3_total_changes64(data.db.db.handle());
     for (int poll = 0; poll < 5; ++poll) {
         json list = converter.convertList(false);
         EXPECT_EQ(list[0]["progress"], 25);
         EXPECT_EQ(list[0]["status"], "converting");
     }
-    EXPECT_EQ(sqlite3_total_changes64(gDB.db.handle()), writes);
+    EXPECT_EQ(sqlite3_total_changes64(data.db.db.handle()), writes);
     EXPECT_EQ(fakeCalls(tools.path(), "ffprobe").size(), probes);
 
     // Paused: the task keeps how far its run got.
@@ -145,7 +145,7 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     json paused = converter.convertList(false);
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
-    EXPECT_EQ(loadConvertInfos()[0].progress, 25);
+    EXPECT_EQ(loadConvertInfos(data.db)[0].progress, 25);
 }
 
 namespace {
@@ -191,14 +191,14 @@ TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         media::ToolFolder tools{true};
-        media::ScratchDatabase db;
+        OwnDatabase data;
         TempDir media;
         writeFile(media.file("a.mp4"), "v");
         // The conversion writes its output and ends at once.
         tools.behave("ffmpeg",
                      {{"writeFiles", json::array({{{"path", "{last}"}, {"content", "x"}}})}});
         HeldConvertTools held(tools.path());
-        DatabaseConvertStore store(gDB);
+        DatabaseConvertStore store(data.db);
         Converter converter(held, store, systemClock());
         ASSERT_FALSE(converter.addConvert({media.file("a.mp4")}));
         ASSERT_FALSE(converter.convert({"1"}));

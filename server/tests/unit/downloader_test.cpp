@@ -157,12 +157,12 @@ class Scheduler : public ::testing::Test {
         return waitFor([&] { return statuses()[id] == status; });
     }
 
-    media::ScratchDatabase db;
+    OwnDatabase data;
     TempDir folder;
     ConfigInfo config;
-    Cache cache;
+    Cache cache{data.db};
     ScriptedTools tools;
-    CountingStore store{gDB};
+    CountingStore store{data.db};
     ManualClock clock;
     std::unique_ptr<Downloader> downloader;
 };
