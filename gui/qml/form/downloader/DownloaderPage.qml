@@ -68,8 +68,10 @@ WRectangle {
     // ---- lists --------------------------------------------------------------------------
 
     function loadDownloading(firstLoad) {
-        net.getDownloadList(function () {}, function (response) {
-            downloadingList.apply(response, firstLoad);
+        // The reply text goes to the list as it came: it is parsed natively, off the GUI
+        // thread, which keeps a poll of 1,000 tasks short for the window.
+        net.getDownloadListText(function () {}, function (response) {
+            downloadingList.readReply(response, firstLoad);
         });
     }
     function loadFinished() {
