@@ -28,6 +28,10 @@ WRectangle {
     readonly property alias multiVideoDialog: multiDialog
     readonly property alias deleteDialog: deleteDialog
     property bool toolShown: true
+    // Other login and home addresses for the login sites (Rules.useSites); null for the sites'
+    // own. Tests point it at pages of their own on 127.0.0.1.
+    property var loginSites: null
+    onLoginSitesChanged: Rules.useSites(loginSites)
     readonly property string invalidLinkText: qsTr("Please provide a valid URL. An example of a valid URL is: ") + Rules.exampleUrl
 
     function formatSize(bytes) {
