@@ -124,6 +124,7 @@ TestCase {
             { tag: "home of the new table", site: 0, address: base, done: true },
             { tag: "welcome after the new host", site: 0, address: base + "?sk=welcome", done: true },
             { tag: "login page of the new table", site: 0, address: base + "login.html", done: false },
+            { tag: "a home page with a path", site: 0, address: base + "home.html", done: true },
             { tag: "the real home is no longer the home", site: 0,
               address: "https://www.facebook.com/", done: false },
             { tag: "a site the table leaves out keeps its addresses", site: 1,
@@ -133,9 +134,10 @@ TestCase {
 
     function test_otherLoginAddresses(data) {
         var base = "http://www.facebook.localhost:4000/";
-        Rules.useSites([{ home: base, login: base + "login.html", host: "www.facebook.localhost:4000/" }]);
+        Rules.useSites([{ home: base + "home.html", login: base + "login.html",
+                          host: "www.facebook.localhost:4000/" }]);
         try {
-            compare(Rules.site(0).home, base);
+            compare(Rules.site(0).home, base + "home.html");
             compare(Rules.site(0).login, base + "login.html");
             compare(Rules.site(1).login, "https://www.instagram.com/accounts/login/");
             compare(Rules.loginDone(data.site, data.address), data.done);

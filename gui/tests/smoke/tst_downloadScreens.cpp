@@ -13,6 +13,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -36,17 +37,23 @@ namespace {
 // The media server of the server tests (fixtures/mediaServer.py) on the generated media.
 class MediaServer {
   public:
-    bool start() {
+    // Serves the generated media, or the files of `root` (nothing generated then); `log`
+    // records the requests.
+    bool start(const QString& root = QString(), const QString& log = QString()) {
         const QString fixtures = QStringLiteral(VVD_SOURCE_DIR "/server/tests/fixtures/");
-        const QString media = QStringLiteral(VVD_MEDIA_DIR);
-        if (QProcess::execute(QStringLiteral("python3"),
+        const QString media = root.isEmpty() ? QStringLiteral(VVD_MEDIA_DIR) : root;
+        if (root.isEmpty() &&
+            QProcess::execute(QStringLiteral("python3"),
                               {fixtures + QStringLiteral("makeMedia.py"), media}) != 0) {
             return false;
         }
+        QStringList arguments{fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
+                              media, QStringLiteral("--port"), QStringLiteral("0")};
+        if (!log.isEmpty()) {
+            arguments << QStringLiteral("--log") << log;
+        }
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("python3"),
-                       {fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
-                        media, QStringLiteral("--port"), QStringLiteral("0")});
+        process_.start(QStringLiteral("python3"), arguments);
         if (!process_.waitForStarted(10000)) {
             return false;
         }
@@ -65,6 +72,7 @@ class MediaServer {
             process_.waitForFinished(5000);
         }
     }
+    int port() const { return port_; }
     QString url(const QString& path, int rate = 0) const {
         const QString prefix = rate > 0 ? QStringLiteral("/rate/%1").arg(rate) : QString();
         return QStringLiteral("http://127.0.0.1:%1%2/%3").arg(port_).arg(prefix, path);
@@ -241,14 +249,22 @@ class TstDownloadScreens : public QObject {
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
     void openAndShowFinishedFiles();
+    void loginWindowExitUnloadsIt();
+    void loginWindowTakesTheCookies();
     void accessibleTree();
 
   private:
     TaskListModel* downloading() const;
     TaskListModel* finished() const;
     QQuickWindow* pasteAndWait(const QString& text, const char* dialogProperty);
+    QQuickWindow* pasteLoginLink(const QString& link, const char* viewName);
+    void serveLoginPages();
 
     MediaServer media_;
+    // The login sites' stand-ins: pages on 127.0.0.1 under names that end in ".localhost".
+    MediaServer sites_;
+    QTemporaryDir sitesRoot_;
+    QString sitesLog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     QObject* page_ = nullptr;
@@ -269,6 +285,8 @@ void TstDownloadScreens::initTestCase() {
     QVERIFY(media_.start());
     QVERIFY(target_.isValid());
     QmlUtils::instance()->setServerProgram(tovmarProgram());
+    // As the program does: the web engine was initialised before the application object.
+    QmlUtils::instance()->setWebEngineAvailable(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     registerQmlTypes(*engine_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
@@ -703,6 +721,153 @@ void TstDownloadScreens::openAndShowFinishedFiles() {
     QCOMPARE(fileManager.shown.size(), 1);
     QVERIFY(finished()->indexOf(id) >= 0);
     QVERIFY(QFile::rename(moved, file));
+}
+
+// ---- the login window ---------------------------------------------------------------------
+
+// The two sites' login and home pages, served on 127.0.0.1 under www.facebook.localhost and
+// www.instagram.localhost (the test's web engine resolves every .localhost name to 127.0.0.1 and
+// no other name). Facebook's login page sets two cookies for the site and goes on to its home
+// page, as a finished login does; Instagram's stays on its form. The page's address table
+// points the login window at them.
+void TstDownloadScreens::serveLoginPages() {
+    if (sites_.port() > 0) {
+        return;
+    }
+    QVERIFY(sitesRoot_.isValid());
+    auto write = [&](const QString& name, const QByteArray& body) {
+        QFile file(sitesRoot_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    };
+    write(QStringLiteral("facebook-login.html"),
+          "<!doctype html><html><head><title>Log in</title></head><body><p>Log in</p><script>\n"
+          "document.cookie = 'c_user=1000; Domain=facebook.localhost; Path=/; Max-Age=3600';\n"
+          "document.cookie = 'xs=s3cr3t; Domain=facebook.localhost; Path=/; Max-Age=3600';\n"
+          "setTimeout(function () { location.replace('facebook-home.html'); }, 300);\n"
+          "</script></body></html>\n");
+    write(QStringLiteral("facebook-home.html"),
+          "<!doctype html><html><head><title>Home</title></head><body><p>News</p></body></html>\n");
+    write(QStringLiteral("instagram-login.html"),
+          "<!doctype html><html><head><title>Log in</title></head><body><form>"
+          "<input name='user'><input name='password' type='password'></form></body></html>\n");
+    sitesLog_ = sitesRoot_.filePath(QStringLiteral("requests.log"));
+    QVERIFY(sites_.start(sitesRoot_.path(), sitesLog_));
+    const QString facebook = QStringLiteral("http://www.facebook.localhost:%1/").arg(sites_.port());
+    const QString instagram =
+        QStringLiteral("http://www.instagram.localhost:%1/").arg(sites_.port());
+    const QVariantList table{
+        QVariantMap{
+            {QStringLiteral("home"), QString(facebook + QStringLiteral("facebook-home.html"))},
+            {QStringLiteral("login"), QString(facebook + QStringLiteral("facebook-login.html"))},
+            {QStringLiteral("host"), facebook.mid(7)}},
+        QVariantMap{
+            {QStringLiteral("home"), QString(instagram + QStringLiteral("instagram-home.html"))},
+            {QStringLiteral("login"), QString(instagram + QStringLiteral("instagram-login.html"))},
+            {QStringLiteral("host"), instagram.mid(7)}}};
+    QVERIFY(page_->setProperty("loginSites", table));
+}
+
+// Pastes a login-site link with Ctrl+V; returns the login window once it shows the web view
+// `viewName` with its page loaded.
+QQuickWindow* TstDownloadScreens::pasteLoginLink(const QString& link, const char* viewName) {
+    QGuiApplication::clipboard()->setText(link);
+    window_->requestActivate();
+    if (!QTest::qWaitFor([this]() { return window_->isActive(); }, 5000)) {
+        return nullptr;
+    }
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    QQuickWindow* login = nullptr;
+    QObject* view = nullptr;
+    const bool loaded = QTest::qWaitFor(
+        [&]() {
+            login = qobject_cast<QQuickWindow*>(page_->property("loginWindow").value<QObject*>());
+            view = login == nullptr ? nullptr : child(login, viewName);
+            return login != nullptr && login->isVisible() && view != nullptr &&
+                   view->property("loadProgress").toInt() == 100 &&
+                   !view->property("loading").toBool();
+        },
+        30000);
+    return loaded ? login : nullptr;
+}
+
+// An Instagram link with no cookies stored opens the login window on Instagram's login page in
+// its second web view (the first is never made); closing the window is "exit": the window and
+// its web views are unloaded and the paste dialog stays closed.
+void TstDownloadScreens::loginWindowExitUnloadsIt() {
+    serveLoginPages();
+    const QString link =
+        media_.url(QStringLiteral("dash/manifest.mpd")) + QStringLiteral("?via=www.instagram.com");
+    QQuickWindow* login = pasteLoginLink(link, "loginWebView1");
+    QVERIFY2(login != nullptr, "the login window did not show Instagram's login page");
+    QCOMPARE(login->property("link").toString(), link);
+    QPointer<QObject> view = child(login, "loginWebView1");
+    QCOMPARE(view->property("url").toUrl().path(), QStringLiteral("/instagram-login.html"));
+    QVERIFY(view->property("visible").toBool());
+    QVERIFY(child(login, "loginWebView0") == nullptr);
+    QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+    QVERIFY(paste == nullptr || !paste->isVisible());
+
+    QPointer<QQuickWindow> window = login;
+    login->close();
+    QTRY_VERIFY_WITH_TIMEOUT(page_->property("loginWindow").value<QObject*>() == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isNull() && window.isNull(), 5000);
+    QVERIFY(paste == nullptr || !paste->isVisible());
+    QVERIFY(readText(sitesLog_).contains(QStringLiteral("GET /instagram-login.html")));
+    // No cookie file for a login that did not happen.
+    QVERIFY(!QFileInfo::exists(QmlUtils::instance()->getLogPath() +
+                               QStringLiteral("/.instagram.localhost")));
+}
+
+// A Facebook link with no cookies stored: the login window opens on Facebook's login page, the
+// page sets the site's cookies and goes to the home page, the window sees by the address that
+// the login is done, takes the cookies over (getCookie, getCookiePath) and closes; the paste
+// dialog opens again with the link and, the cookie file existing now, has it parsed: the
+// single-video dialog shows.
+void TstDownloadScreens::loginWindowTakesTheCookies() {
+    serveLoginPages();
+    const QString cookieFile =
+        QmlUtils::instance()->getLogPath() + QStringLiteral("/.facebook.localhost");
+    QVERIFY(!QFileInfo::exists(cookieFile));
+    const QString link =
+        media_.url(QStringLiteral("dash/manifest.mpd")) + QStringLiteral("?via=www.facebook.com");
+    QGuiApplication::clipboard()->setText(link);
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+
+    // The login window comes and goes by itself once the home page is reached.
+    QPointer<QQuickWindow> login;
+    QTRY_VERIFY_WITH_TIMEOUT((login = qobject_cast<QQuickWindow*>(
+                                  page_->property("loginWindow").value<QObject*>())) != nullptr &&
+                                 login->isVisible(),
+                             10000);
+    QCOMPARE(login->property("kind").toInt(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(login->property("finished").toBool(), 30000);
+    QVERIFY(!login->isVisible());
+    QObject* view = child(login, "loginWebView0");
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->property("url").toUrl().path(), QStringLiteral("/facebook-home.html"));
+    QVERIFY(child(login, "loginWebView1") == nullptr);
+    const QString requests = readText(sitesLog_);
+    QVERIFY2(requests.contains(QStringLiteral("GET /facebook-login.html")), qPrintable(requests));
+    QVERIFY2(requests.contains(QStringLiteral("GET /facebook-home.html")), qPrintable(requests));
+
+    // The paste dialog again, with the link, and this time the video dialog.
+    QQuickWindow* single = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (single = dialogOf(page_, "singleVideoDialog")) != nullptr && single->isVisible(), 30000);
+    QCOMPARE(dialogOf(page_, "pasteDialog")->property("text").toString(), link);
+    QVERIFY(!dialogOf(page_, "pasteDialog")->isVisible());
+    // The cookies went into the file handed to tovmar, readable by its owner only.
+    const QString cookies = readText(cookieFile);
+    QVERIFY2(cookies.contains(QStringLiteral("c_user\t1000")), qPrintable(cookies));
+    QVERIFY2(cookies.contains(QStringLiteral("xs\ts3cr3t")), qPrintable(cookies));
+    QCOMPARE(
+        QFileInfo(cookieFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+        QFileDevice::Permissions());
+    single->close();
+    QTRY_VERIFY(!single->isVisible());
 }
 
 void TstDownloadScreens::accessibleTree() {

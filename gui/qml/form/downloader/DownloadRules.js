@@ -177,7 +177,7 @@ function loginDone(site, address) {
         return false;
     }
     var rest = bare.substring(hostLength);
-    if (rest === "") {
+    if (rest === "" || bare === String(entry.home).replace(/^https?:\/\//, "")) {
         return true;
     }
     for (var i = 0; i < entry.doneMarks.length; ++i) {

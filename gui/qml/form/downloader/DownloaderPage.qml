@@ -27,6 +27,8 @@ WRectangle {
     readonly property alias singleVideoDialog: singleDialog
     readonly property alias multiVideoDialog: multiDialog
     readonly property alias deleteDialog: deleteDialog
+    // The login window while it is loaded (null once "exit" unloaded it).
+    readonly property var loginWindow: loginLoader.item
     property bool toolShown: true
     // Other login and home addresses for the login sites (Rules.useSites); null for the sites'
     // own. Tests point it at pages of their own on 127.0.0.1.
