@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "downloadingList.h"
+#include "notificationsStandIn.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "taskListModel.h"
@@ -249,6 +250,7 @@ class TstDownloadScreens : public QObject {
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
     void openAndShowFinishedFiles();
+    void notificationsWhileTheWindowIsNotActive();
     void loginWindowExitUnloadsIt();
     void loginWindowTakesTheCookies();
     void accessibleTree();
@@ -721,6 +723,118 @@ void TstDownloadScreens::openAndShowFinishedFiles() {
     QCOMPARE(fileManager.shown.size(), 1);
     QVERIFY(finished()->indexOf(id) >= 0);
     QVERIFY(QFile::rename(moved, file));
+}
+
+// ---- notifications ----------------------------------------------------------------------
+
+// Downloads that end while another window has the keyboard: one that finishes and one that
+// fails (its media server goes away halfway) each give one notification on the desktop's
+// notification service (a stand-in on the test's own session bus); "Show" on it brings the
+// window back on the Finished tab. Tasks that had finished before, and the failed task when
+// the list is loaded afresh (as at start), give none.
+void TstDownloadScreens::notificationsWhileTheWindowIsNotActive() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.isConnected());
+    QObject service;
+    auto* standIn = new NotificationsStandIn(&service);
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    auto cleanup = qScopeGuard([&]() {
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    });
+    auto failing = std::make_unique<MediaServer>();
+    QVERIFY(failing->start(QStringLiteral(VVD_MEDIA_DIR)));
+
+    // The one that finishes: MP3 from a slow server.
+    QQuickWindow* dialog =
+        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 12000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleTab1")));
+    QTRY_COMPARE(dialog->property("selectFormatIndex").toInt(), 1);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString finishing = downloading()->idAt(0);
+    const QString finishingTitle = downloading()->value(0, QStringLiteral("title")).toString();
+
+    // The one that fails: a progressive file from a server that goes away meanwhile.
+    dialog =
+        pasteAndWait(failing->url(QStringLiteral("progressive.mp4"), 4000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 2, 20000);
+    const QString failingId =
+        downloading()->idAt(0) == finishing ? downloading()->idAt(1) : downloading()->idAt(0);
+    QVERIFY(failingId != finishing);
+    const QString failingTitle =
+        downloading()->value(downloading()->indexOf(failingId), QStringLiteral("title")).toString();
+
+    // Another window takes the keyboard.
+    QWindow other;
+    other.setTitle(QStringLiteral("another program"));
+    other.resize(320, 200);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY_WITH_TIMEOUT(other.isActive() && !window_->isActive(), 5000);
+    QVERIFY2(downloading()->indexOf(finishing) >= 0, "the download finished too early");
+    QVERIFY(downloading()
+                ->value(downloading()->indexOf(failingId), QStringLiteral("status"))
+                .toString() != QStringLiteral("error"));
+    failing.reset();
+
+    QTRY_VERIFY_WITH_TIMEOUT(standIn->calls.size() >= 2, 90000);
+    QTest::qWait(3000);  // more polls: still one notification per task
+    QCOMPARE(standIn->calls.size(), 2);
+    QStringList seen;
+    for (const NotificationsStandIn::Call& call : standIn->calls) {
+        seen << call.summary + QStringLiteral(": ") + call.body;
+        QCOMPARE(call.app, QStringLiteral("Valdrin Video Downloader"));
+        QCOMPARE(call.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Show")}));
+    }
+    seen.sort();
+    QCOMPARE(seen,
+             (QStringList{
+                 QStringLiteral("Download failed: ") + failingTitle + QStringLiteral(".mp4"),
+                 QStringLiteral("Download finished: ") + finishingTitle + QStringLiteral(".mp3")}));
+    QCOMPARE(downloading()
+                 ->value(downloading()->indexOf(failingId), QStringLiteral("status"))
+                 .toString(),
+             QStringLiteral("error"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished()->indexOf(finishing) >= 0, 10000);
+
+    // "Show" on the notification of the finished download.
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    QCOMPARE(page_->property("tabIndex").toInt(), 0);
+    const int finishedCall =
+        standIn->calls.at(0).summary == QStringLiteral("Download finished") ? 0 : 1;
+    emit standIn->ActionInvoked(41 + static_cast<uint>(finishedCall), QStringLiteral("default"));
+    QTRY_COMPARE_WITH_TIMEOUT(page_->property("tabIndex").toInt(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isActive(), 5000);
+
+    // The list loaded afresh, as when the window starts: the failed task is not reported again.
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    QSignalSpy applied(list, SIGNAL(replyApplied(bool)));
+    other.requestActivate();
+    QTRY_VERIFY(!window_->isActive());
+    QMetaObject::invokeMethod(page_, "loadDownloading", Q_ARG(QVariant, true));
+    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 1, 10000);
+    QMetaObject::invokeMethod(page_, "loadDownloading", Q_ARG(QVariant, false));
+    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 2, 10000);
+    QCOMPARE(downloading()->indexOf(failingId) >= 0, true);
+    QCOMPARE(standIn->calls.size(), 2);
+
+    // Deleting the failed task is no failure and no finish.
+    QMetaObject::invokeMethod(page_, "confirmedDelete", Q_ARG(QVariant, 1),
+                              Q_ARG(QVariant, failingId));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->indexOf(failingId), -1, 10000);
+    QTest::qWait(500);
+    QCOMPARE(standIn->calls.size(), 2);
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
 }
 
 // ---- the login window ---------------------------------------------------------------------
