@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "cmdHandler.h"
-#include "configInfo.h"
-#include "db.h"
+#include "context.h"
 #include "downloadInfo.h"
 #include "downloader.h"
 #include "utils.h"
@@ -22,6 +20,7 @@ constexpr int kFolders = 10;
 
 struct Fixture {
     std::string root;
+    Server server;
 
     // `finished`: the tasks are done and their files lie in the destination folders.
     explicit Fixture(bool finished) {
@@ -29,10 +28,10 @@ struct Fixture {
                    .string();
         fs::remove_all(root);
         fs::create_directories(root + "/data");
-        gConfig.uuid = "bench";
-        gDB.initDB(root + "/data");
+        server.config.uuid = "bench";
+        server.db.initDB(root + "/data");
         std::vector<DownloadInfo> infos(kTasks);
-        (void)gDB.db.transaction([&]() -> MaybeError {
+        (void)server.db.db.transaction([&]() -> MaybeError {
             for (int i = 0; i < kTasks; ++i) {
                 DownloadInfo& info = infos[i];
                 info.id = "task-" + std::to_string(i);
@@ -46,19 +45,19 @@ struct Fixture {
                 (void)info.insert();
                 std::string folder = finished ? info.path : info.tempPath;
                 std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
-                info.status = finished ? "finish" : "pause";
+                info.status = finished ? DownloadStatus::finish : DownloadStatus::pause;
                 info.totalTime = 5'000'000'000;
                 info.update();
             }
             return std::nullopt;
         });
-        gDownloader.init();
+        server.downloader.init();
         // The first poll stores what changed since the rows were written; later polls of
         // paused tasks find nothing to store.
-        (void)gCmdHandler.handler(R"({"uuid":"bench","cmd":"list"})");
+        (void)server.cmdHandler.handler(server, R"({"uuid":"bench","cmd":"list"})");
     }
     ~Fixture() {
-        gDB.close();
+        server.db.close();
         fs::remove_all(root);
     }
 };
@@ -66,7 +65,8 @@ struct Fixture {
 void BM_ListPausedTasks(benchmark::State& state) {
     Fixture fixture(false);
     for (auto _ : state) {
-        EndpointReply reply = gCmdHandler.handler(R"({"uuid":"bench","cmd":"list"})");
+        EndpointReply reply =
+            fixture.server.cmdHandler.handler(fixture.server, R"({"uuid":"bench","cmd":"list"})");
         benchmark::DoNotOptimize(reply.body);
     }
     state.SetLabel("target: < 25 ms");
@@ -93,7 +93,8 @@ void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
 void BM_ListFinishedTasks(benchmark::State& state) {
     Fixture fixture(true);
     for (auto _ : state) {
-        EndpointReply reply = gCmdHandler.handler(R"({"uuid":"bench","cmd":"getDownloadFinish"})");
+        EndpointReply reply = fixture.server.cmdHandler.handler(
+            fixture.server, R"({"uuid":"bench","cmd":"getDownloadFinish"})");
         benchmark::DoNotOptimize(reply.body);
     }
     state.SetLabel("target: < 5 ms");

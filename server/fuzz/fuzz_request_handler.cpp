@@ -9,10 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "cache.h"
-#include "cmdHandler.h"
-#include "configInfo.h"
+#include "context.h"
 #include "debuger.h"
+
+namespace {
+
+Server& server() {
+    static Server state;
+    return state;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     static char folder[] = "/tmp/tovmar-fuzz-XXXXXX";
@@ -20,16 +27,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         std::abort();
     }
     gDebuger.init(false, "");
-    gConfig.uuid = "fuzz-token";
-    gConfig.path = std::string(folder) + "/";
-    gConfig.exeDir = folder;
-    gCache.init(folder);
+    server().config.uuid = "fuzz-token";
+    server().config.path = std::string(folder) + "/";
+    server().config.exeDir = folder;
+    server().cache.init(folder);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view body(reinterpret_cast<const char*>(data), size);
-    EndpointReply reply = gCmdHandler.handler(body);
+    EndpointReply reply = server().cmdHandler.handler(server(), body);
     if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 500) {
         std::abort();
     }

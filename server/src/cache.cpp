@@ -9,6 +9,8 @@
 
 #include "db.h"
 #include "debuger.h"
+#include "files.h"
+#include "paths.h"
 #include "utils.h"
 
 Cache gCache;

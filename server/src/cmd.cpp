@@ -8,6 +8,7 @@
 
 #include "configInfo.h"
 #include "debuger.h"
+#include "paths.h"
 #include "process.h"
 #include "utils.h"
 

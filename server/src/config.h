@@ -2,11 +2,14 @@
 // commands (checkUpdate, update).
 #pragma once
 
-#include "cmdHandler.h"
+#include "reply.h"
 
-[[nodiscard]] CmdReply getSettingCmd(const json& request);
-[[nodiscard]] CmdReply saveSettingCmd(const json& request);
-[[nodiscard]] CmdReply saveInfoCmd(const json& request);
-[[nodiscard]] CmdReply exitServerCmd(const json& request);
-[[nodiscard]] CmdReply checkUpdateCmd(const json& request);
-[[nodiscard]] CmdReply updateCmd(const json& request);
+struct Server;
+
+[[nodiscard]] CmdReply getSettingCmd(Server& server, const json& request);
+[[nodiscard]] CmdReply saveSettingCmd(Server& server, const json& request);
+[[nodiscard]] CmdReply saveInfoCmd(Server& server, const json& request);
+// The reply alone: the command table makes the server stop after it.
+[[nodiscard]] CmdReply exitServerCmd(Server& server, const json& request);
+[[nodiscard]] CmdReply checkUpdateCmd(Server& server, const json& request);
+[[nodiscard]] CmdReply updateCmd(Server& server, const json& request);

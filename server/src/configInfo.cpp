@@ -8,7 +8,9 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "files.h"
 #include "httpClient.h"
+#include "paths.h"
 #include "utils.h"
 
 ConfigInfo gConfig;

@@ -1,97 +1,71 @@
 #include "convert.h"
 
-#include "converter.h"
+#include "context.h"
+#include "debuger.h"
 
 namespace {
 
-const json& memberOrNull(const json& request, std::string_view key) {
-    static const json null;
-    const json* value = member(request, key);
-    return value ? *value : null;
-}
-
-CmdReply listReply(std::string_view key, const json& list) {
-    return success(rc(0, "", key, ojson(list)));
-}
-
-CmdReply doneReply(const MaybeError& err) {
-    return err ? failure(*err) : success(rc(0));
+// A success that carries the unfinished list, written as text once, under `key`.
+CmdReply unfinishedList(Server& server, std::string_view key) {
+    return listTextReply(key, server.converter.convertListText(false));
 }
 
 }  // namespace
 
-std::vector<std::string> convertIds(const json& request) {
-    std::vector<std::string> ids;
-    const json* value = member(request, "id");
-    if (!value || value->is_null()) {
-        return ids;
+CmdReply addConvertCmd(Server& server, const json& request) {
+    const json* files = member(request, "file");
+    if (!files || !files->is_array()) {
+        debug("files is not an array");
+        return listTextReply("list", "[]");
     }
-    if (!value->is_array()) {
-        ids.push_back(jsonText(*value));
-        return ids;
+    if (MaybeError err = server.converter.addConvert(textList(request, "file"))) {
+        return failure(*err);
     }
-    for (const json& element : *value) {
-        ids.push_back(jsonText(element));
-    }
-    return ids;
+    return unfinishedList(server, "list");
 }
 
-CmdReply addConvertCmd(const json& request) {
-    Result<json> added = gConverter.addConvert(memberOrNull(request, "file"));
-    if (added.error) {
-        return failure(*added.error);
-    }
-    return listReply("data.list", added.value);
-}
-
-CmdReply saveConvertSettingCmd(const json& request) {
-    return doneReply(gConverter.saveConvertSetting(
+CmdReply saveConvertSettingCmd(Server& server, const json& request) {
+    return done(server.converter.saveConvertSetting(
         memberInt(request, "id"), memberText(request, "audioBitrate"),
         memberText(request, "audioSampleRate"), memberInt(request, "volume"),
         memberText(request, "convertPath")));
 }
 
-CmdReply convertCmd(const json& request) {
-    Result<json> result = gConverter.convert(memberOrNull(request, "id"));
-    if (result.error) {
-        return failure(*result.error);
+CmdReply convertCmd(Server& server, const json& request) {
+    const json* ids = member(request, "id");
+    if (!ids || !ids->is_array()) {
+        debug("ids is not an array");
+        return failure(Error(ErrorCode::idsNotArray));
     }
-    return listReply("data.list", result.value);
+    if (MaybeError err = server.converter.convert(textList(request, "id"))) {
+        return failure(*err);
+    }
+    return unfinishedList(server, "list");
 }
 
-namespace {
-
-// The task list written as text: hundreds of tasks are too many to build as a document first.
-CmdReply listTextReply(bool finished) {
-    CmdReply reply;
-    reply.text = R"({"code":0,"msg":"success","data":{"convert":)" +
-                 gConverter.convertListText(finished) + "}}";
-    return reply;
+CmdReply getConvertCmd(Server& server, const json&) {
+    return listTextReply("convert", server.converter.convertListText(false));
 }
 
-}  // namespace
-
-CmdReply getConvertCmd(const json&) {
-    return listTextReply(false);
+CmdReply getConvertFinishCmd(Server& server, const json&) {
+    return listTextReply("convert", server.converter.convertListText(true));
 }
 
-CmdReply getConvertFinishCmd(const json&) {
-    return listTextReply(true);
+CmdReply deleteConvertCmd(Server& server, const json& request) {
+    return done(server.converter.deleteWorks(textList(request, "id"), memberBool(request, "isAll"),
+                                             memberBool(request, "isFinished")));
 }
 
-CmdReply deleteConvertCmd(const json& request) {
-    return doneReply(gConverter.deleteWorks(convertIds(request), memberBool(request, "isAll"),
-                                            memberBool(request, "isFinished")));
+CmdReply pauseConvertCmd(Server& server, const json& request) {
+    return done(server.converter.pauseWorks(textList(request, "id"), memberBool(request, "isAll")));
 }
 
-CmdReply pauseConvertCmd(const json& request) {
-    return doneReply(gConverter.pauseWorks(convertIds(request), memberBool(request, "isAll")));
+CmdReply resumeConvertCmd(Server& server, const json& request) {
+    return done(
+        server.converter.resumeWorks(textList(request, "id"), memberBool(request, "isAll")));
 }
 
-CmdReply resumeConvertCmd(const json& request) {
-    return doneReply(gConverter.resumeWorks(convertIds(request), memberBool(request, "isAll")));
-}
-
-CmdReply renameConvertCmd(const json& request) {
-    return doneReply(gConverter.renameWork(memberText(request, "id"), memberText(request, "name")));
+CmdReply renameConvertCmd(Server& server, const json& request) {
+    return done(
+        server.converter.renameWork(memberText(request, "id"), memberText(request, "name")));
 }

@@ -10,7 +10,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
-#include "downloadInfo.h"
+#include "paths.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -31,11 +31,24 @@ constexpr std::string_view kColumns =
     "videoSize, audioSize";
 
 std::vector<SqlValue> columnValues(const ConvertInfo& info) {
-    return {info.name,         info.fileName,        info.file,      info.filePath,
-            info.audioBitrate, info.audioSampleRate, info.status,    info.progress,
-            info.thumbnail,    info.format,          info.quality,   info.samplingRate,
-            info.bitrate,      info.volume,          info.totalTime, info.finishTime,
-            info.videoSize,    info.audioSize};
+    return {info.name,
+            info.fileName,
+            info.file,
+            info.filePath,
+            info.audioBitrate,
+            info.audioSampleRate,
+            std::string(statusText(info.status)),
+            info.progress,
+            info.thumbnail,
+            info.format,
+            info.quality,
+            info.samplingRate,
+            info.bitrate,
+            info.volume,
+            info.totalTime,
+            info.finishTime,
+            info.videoSize,
+            info.audioSize};
 }
 
 // "stat PATH: reason" when `path` does not exist or cannot be examined.
@@ -148,7 +161,7 @@ void ConvertInfo::findThumbnail() {
 }
 
 void ConvertInfo::settle(int64_t writtenMicros) {
-    if (status == "finish" && progress == 100) {
+    if (status == ConvertStatus::finish && progress == 100) {
         return;
     }
     findThumbnail();
@@ -156,7 +169,7 @@ void ConvertInfo::settle(int64_t writtenMicros) {
         size_t dot = file.rfind('.');
         format = dot == std::string::npos ? file : file.substr(dot + 1);
     }
-    if (status == "finish") {
+    if (status == ConvertStatus::finish) {
         progress = 100;
     } else if (writtenMicros >= 0) {
         progress = convertProgress(static_cast<double>(writtenMicros) / 1e6, duration);
@@ -195,7 +208,7 @@ ojson ConvertInfo::jsonView(bool finish) const {
     object["filePath"] = filePath;
     object["audioBitrate"] = audioBitrate;
     object["audioSampleRate"] = audioSampleRate;
-    object["status"] = status;
+    object["status"] = std::string(statusText(status));
     object["progress"] = progress;
     object["thumbnail"] = thumbnail;
     object["format"] = format;
@@ -380,7 +393,7 @@ ConvertInfos loadConvertInfos() {
         info.filePath = stmt.columnText(c++);
         info.audioBitrate = stmt.columnText(c++);
         info.audioSampleRate = stmt.columnText(c++);
-        info.status = stmt.columnText(c++);
+        parseStatus(stmt.columnText(c++), info.status);
         info.progress = stmt.columnInt(c++);
         info.thumbnail = stmt.columnText(c++);
         info.format = stmt.columnText(c++);
@@ -414,7 +427,7 @@ int64_t convertProgress(double written, double duration) {
 }
 
 bool inConvertList(const ConvertInfo& info, bool finished) {
-    return (info.status == "finish") == finished;
+    return (info.status == ConvertStatus::finish) == finished;
 }
 
 json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
@@ -448,7 +461,7 @@ std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool fin
         if (out.size() > 1) {
             out += ',';
         }
-        auto text = [&](const char* key, const std::string& value) {
+        auto text = [&](const char* key, std::string_view value) {
             out += key;
             appendJSONText(out, value);
         };
@@ -470,7 +483,7 @@ std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool fin
         text(",\"quality\":", info->quality);
         text(",\"samplingRate\":", info->samplingRate);
         number(",\"size\":", finished ? info->audioSize : info->videoSize);
-        text(",\"status\":", info->status);
+        text(",\"status\":", statusText(info->status));
         text(",\"thumbnail\":", info->thumbnail);
         number(",\"totalTime\":", info->totalTime);
         number(",\"volume\":", info->volume);

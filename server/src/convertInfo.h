@@ -11,6 +11,7 @@
 #include "db.h"
 #include "error.h"
 #include "jsonValue.h"
+#include "taskStatus.h"
 
 struct ConvertInfo {
     int64_t id = 0;
@@ -20,7 +21,7 @@ struct ConvertInfo {
     std::string filePath;  // the output folder
     std::string audioBitrate;
     std::string audioSampleRate;
-    std::string status;  // "waiting", "converting", "pause", "error" or "finish"
+    ConvertStatus status = ConvertStatus::none;
     int64_t progress = 0;
     std::string thumbnail;
     std::string format;

@@ -8,7 +8,8 @@
 
 #include "cmd.h"
 #include "debuger.h"
-#include "downloadInfo.h"
+#include "files.h"
+#include "paths.h"
 #include "process.h"
 #include "utils.h"
 
@@ -28,8 +29,8 @@ void Converter::init() {
     json table = json::array();
     for (ConvertInfo& info : infos) {
         info.formatPath();
-        if (info.status == "converting") {
-            info.status = "pause";
+        if (info.status == ConvertStatus::converting) {
+            info.status = ConvertStatus::pause;
         }
         auto work = std::make_shared<ConvertWork>();
         work->info = std::move(info);
@@ -39,21 +40,16 @@ void Converter::init() {
     debug("convert list: %v", dumpJSON(table));
 }
 
-Result<json> Converter::addConvert(const json& files) {
-    Result<json> result;
-    if (!files.is_array()) {
-        debug("files is not an array");
-        result.value = json::array();
-        return result;
-    }
+MaybeError Converter::addConvert(const std::vector<std::string>& files) {
+    MaybeError failed;
     // The source facts and the picture come first, without any lock: they wait for ffprobe and
     // ffmpeg. Then every new record is stored in one go, and only then admitted.
     std::vector<ConvertInfo> infos;
-    for (const json& element : files) {
+    for (const std::string& file : files) {
         ConvertInfo info;
-        info.file = jsonText(element);
+        info.file = file;
         std::tie(info.name, info.filePath) = getFileNameAndPath(info.file);
-        info.status = "waiting";
+        info.status = ConvertStatus::waiting;
         info.volume = 100;
         info.formatPath();
         std::error_code ec;
@@ -62,7 +58,7 @@ Result<json> Converter::addConvert(const json& files) {
             type != std::filesystem::file_type::not_found) {
             // A pipe or a device would hold ffprobe and ffmpeg for ever; a folder is no video.
             debug("%v is not a regular file", info.file);
-            result.error = Error(30);
+            failed = Error(30);
             continue;
         }
         info.probeSource();
@@ -82,8 +78,7 @@ Result<json> Converter::addConvert(const json& files) {
     }
     if (MaybeError err = insertConvertInfos(pending)) {
         debug("insert convert info failed");
-        result.error = err;
-        return result;
+        return err;
     }
     {
         std::lock_guard lock(mu_);
@@ -96,10 +91,7 @@ Result<json> Converter::addConvert(const json& files) {
             works_[work->info.stringId()] = std::move(work);
         }
     }
-    if (!result.error) {
-        result.value = convertList(false);
-    }
-    return result;
+    return failed;
 }
 
 MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBitrate,
@@ -124,31 +116,19 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     return std::nullopt;
 }
 
-Result<json> Converter::convert(const json& ids) {
-    Result<json> result;
-    if (!ids.is_array()) {
-        debug("ids is not an array");
-        result.error = Error(203);
-        return result;
-    }
-    {
-        std::lock_guard lock(mu_);
-        for (const json& element : ids) {
-            std::string key = jsonText(element);
-            auto it = works_.find(key);
-            if (it == works_.end()) {
-                debug("video %s is not in convert list", key);
-                result.error = Error(205);
-                return result;
-            }
-            if (MaybeError err = startWork(it->second)) {
-                result.error = err;
-                return result;
-            }
+MaybeError Converter::convert(const std::vector<std::string>& ids) {
+    std::lock_guard lock(mu_);
+    for (const std::string& key : ids) {
+        auto it = works_.find(key);
+        if (it == works_.end()) {
+            debug("video %s is not in convert list", key);
+            return Error(205);
+        }
+        if (MaybeError err = startWork(it->second)) {
+            return err;
         }
     }
-    result.value = convertList(false);
-    return result;
+    return std::nullopt;
 }
 
 MaybeError Converter::startWork(const WorkPtr& work) {
@@ -157,7 +137,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         debug("video %d, %s is converting", info.id, info.name);
         return Error(201);
     }
-    if (info.status == "finish") {
+    if (info.status == ConvertStatus::finish) {
         debug("video %d, %s is finished", info.id, info.name);
         return Error(204);
     }
@@ -178,7 +158,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     }
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
-    info.status = "converting";
+    info.status = ConvertStatus::converting;
     info.progress = 0;
     ++workers_;
     return std::nullopt;
@@ -258,7 +238,7 @@ void Converter::start(const WorkPtr& work) {
     info.settle(work->progress.writtenMicros());
     if (runError) {
         if (info.pauseSignal) {
-            info.status = "pause";
+            info.status = ConvertStatus::pause;
             debug("converting work stop with pause");
             // A cancelled run's partial output is of no use: the next run starts over. The
             // files of a deleted task stay where they are.
@@ -267,11 +247,11 @@ void Converter::start(const WorkPtr& work) {
                 debug("remove file failed: %v", ec.message());
             }
         } else {
-            info.status = "error";
+            info.status = ConvertStatus::error;
             debug("converting work stop with error: %v, %d", runError->message, exitCode);
         }
     } else {
-        info.status = "finish";
+        info.status = ConvertStatus::finish;
         std::string oldName = info.fileName;
         info.fileName = info.name;
         info.calculateFileName(false, info.name);
@@ -307,7 +287,7 @@ void Converter::start(const WorkPtr& work) {
     std::string output = info.mp3File();
     // Only a finished output tells the bit rate an automatic choice gives: a cancelled or
     // failed run wrote part of a file, and the task stays automatic.
-    bool wantBitrate = info.audioBitrate.empty() && info.status == "finish";
+    bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
         (void)info.update();
     }
@@ -444,13 +424,13 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     ConvertInfo& info = work.info;
     bool restart = false;
     if (work.cmd) {
-        restart = info.status == "converting";
+        restart = info.status == ConvertStatus::converting;
         if (stop(work)) {
             return Error(202);
         }
     }
     ConvertInfo before = info;
-    if (info.status == "finish") {
+    if (info.status == ConvertStatus::finish) {
         if (MaybeError err = renameFile(info.filePath, info.fileName + ".mp3", name + ".mp3")) {
             return err;
         }

@@ -36,16 +36,15 @@ class Converter {
     // Loads every stored task; one found "converting" is shown as "pause".
     void init();
 
-    // One new task per path; the unfinished list. A `files` that is not an array adds nothing.
-    // Every task is stored before it is admitted: when the store fails, no task of the request
-    // is added (error 10). A path that exists but is no regular file is left out (error 30,
-    // after the others are added).
-    [[nodiscard]] Result<json> addConvert(const json& files);
+    // One new task per path. Every task is stored before it is admitted: when the store
+    // fails, no task of the request is added (error 10). A path that exists but is no regular
+    // file is left out (error 30, after the others are added).
+    [[nodiscard]] MaybeError addConvert(const std::vector<std::string>& files);
     [[nodiscard]] MaybeError saveConvertSetting(int64_t id, const std::string& audioBitrate,
                                                 const std::string& audioSampleRate, int64_t volume,
                                                 const std::string& filePath);
-    // Starts the tasks in order, stopping at the first failure; the unfinished list.
-    [[nodiscard]] Result<json> convert(const json& ids);
+    // Starts the tasks in order, stopping at the first failure.
+    [[nodiscard]] MaybeError convert(const std::vector<std::string>& ids);
     [[nodiscard]] MaybeError pauseWorks(const std::vector<std::string>& ids, bool all);
     [[nodiscard]] MaybeError resumeWorks(const std::vector<std::string>& ids, bool all);
     [[nodiscard]] MaybeError deleteWorks(const std::vector<std::string>& ids, bool all,

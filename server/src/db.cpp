@@ -5,6 +5,7 @@
 
 #include "configInfo.h"
 #include "debuger.h"
+#include "paths.h"
 #include "utils.h"
 
 DB gDB;

@@ -10,6 +10,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "paths.h"
+#include "textFormat.h"
+#include "utils.h"
+
 Debuger gDebuger;
 
 namespace {

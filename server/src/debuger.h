@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "error.h"
-#include "utils.h"
+#include "textFormat.h"
 
 // The place in the source that called a logging function (clang 14 has no
 // SourceLocation; both compilers have these builtins).

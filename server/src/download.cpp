@@ -1,80 +1,58 @@
 #include "download.h"
 
-#include "downloader.h"
+#include "context.h"
 #include "metadata.h"
 
-std::vector<std::string> textList(const json& request, std::string_view key) {
-    std::vector<std::string> list;
-    const json* value = member(request, key);
-    if (!value || value->is_null()) {
-        return list;
-    }
-    if (!value->is_array()) {
-        list.push_back(jsonText(*value));
-        return list;
-    }
-    list.reserve(value->size());
-    for (const json& element : *value) {
-        list.push_back(jsonText(element));
-    }
-    return list;
-}
-
-CmdReply parseVideoCmd(const json& request) {
+CmdReply parseVideoCmd(Server&, const json& request) {
     Result<ojson> videos =
         parseVideoInfos(textList(request, "url"), memberText(request, "cookiePath"));
-    int code = 0;
+    ErrorCode code = ErrorCode::success;
     if (videos.error) {
-        code = videos.error->number == 308 ? 308 : 307;
+        code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired
+                                                          : ErrorCode::parseFailed;
     }
     return success(rc(code, "", "data.video", videos.value));
 }
 
-namespace {
-
-// The task list written as text: a thousand tasks are too many to build as a document first.
-CmdReply listReply(bool finished) {
-    CmdReply reply;
-    reply.text = R"({"code":0,"msg":"success","data":{"download":)" +
-                 gDownloader.downloadVideosText(finished) + "}}";
-    return reply;
+CmdReply downloadCmd(Server& server, const json& request) {
+    // The task objects; none when `video` is no array (the scheduler refuses that).
+    std::optional<std::vector<DownloadInfo>> videos;
+    if (const json* video = member(request, "video"); video && video->is_array()) {
+        videos.emplace();
+        videos->reserve(video->size());
+        for (const json& element : *video) {
+            videos->emplace_back().loadFromJSON(element);
+        }
+    }
+    return done(server.downloader.download(std::move(videos), memberText(request, "cookiePath")));
 }
 
-CmdReply fromError(const MaybeError& err) {
-    return err ? failure(*err) : success(rc(0));
+// The task lists are written as text: a thousand tasks are too many to build as a document
+// first.
+CmdReply listCmd(Server& server, const json&) {
+    return listTextReply("download", server.downloader.downloadVideosText(false));
 }
 
-}  // namespace
-
-CmdReply downloadCmd(const json& request) {
-    const json* video = member(request, "video");
-    return fromError(
-        gDownloader.download(video ? *video : json(), memberText(request, "cookiePath")));
+CmdReply getDownloadFinishCmd(Server& server, const json&) {
+    return listTextReply("download", server.downloader.downloadVideosText(true));
 }
 
-CmdReply listCmd(const json&) {
-    return listReply(false);
+CmdReply pauseDownloadCmd(Server& server, const json& request) {
+    return done(
+        server.downloader.pauseWorks(textList(request, "id"), memberBool(request, "isAll")));
 }
 
-CmdReply getDownloadFinishCmd(const json&) {
-    return listReply(true);
+CmdReply resumeDownloadCmd(Server& server, const json& request) {
+    return done(
+        server.downloader.resumeWorks(textList(request, "id"), memberBool(request, "isAll")));
 }
 
-CmdReply pauseDownloadCmd(const json& request) {
-    return fromError(gDownloader.pauseWorks(textList(request, "id"), memberBool(request, "isAll")));
+CmdReply deleteDownloadCmd(Server& server, const json& request) {
+    return done(server.downloader.deleteWorks(textList(request, "id"), memberBool(request, "isAll"),
+                                              memberBool(request, "isFinished")));
 }
 
-CmdReply resumeDownloadCmd(const json& request) {
-    return fromError(
-        gDownloader.resumeWorks(textList(request, "id"), memberBool(request, "isAll")));
-}
-
-CmdReply deleteDownloadCmd(const json& request) {
-    return fromError(gDownloader.deleteWorks(textList(request, "id"), memberBool(request, "isAll"),
-                                             memberBool(request, "isFinished")));
-}
-
-CmdReply renameDownloadCmd(const json& request) {
-    return fromError(
-        gDownloader.renameWork(memberText(request, "id"), memberText(request, "name")));
+CmdReply renameDownloadCmd(Server& server, const json& request) {
+    return done(
+        server.downloader.renameWork(memberText(request, "id"), memberText(request, "name")));
 }

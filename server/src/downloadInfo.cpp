@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
 
 #include "cmd.h"
 #include "debuger.h"
+#include "htmlEntities.h"
+#include "paths.h"
+#include "utf8.h"
 #include "utils.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,77 +54,11 @@ int64_t nextCreatedAt() {
     return stamp;
 }
 
-// The length of the longest prefix of `text` not above `limit` bytes that ends on a character
-// boundary; at least the first whole character.
-size_t utf8Cut(std::string_view text, size_t limit) {
-    limit = std::min(limit, text.size());
-    size_t cut = limit;
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    if (cut == 0 && !text.empty()) {
-        cut = 1;
-        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-            ++cut;
-        }
-    }
-    return cut;
-}
-
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 }  // namespace
-
-FolderListing listFolder(const std::string& path) {
-    FolderListing listing;
-    std::error_code ec;
-    fs::directory_iterator it(path, ec);
-    if (ec) {
-        listing.error = Error(10, formatText("open %s: %s", path, ec.message()));
-        return listing;
-    }
-    for (fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec) {
-            listing.error = Error(10, formatText("readdir %s: %s", path, ec.message()));
-            break;
-        }
-        FolderListing::Entry entry;
-        entry.name = it->path().filename().string();
-        std::error_code statError;
-        entry.plainFile = it->is_regular_file(statError);
-        if (entry.plainFile) {
-            uintmax_t size = it->file_size(statError);
-            entry.size = statError ? -1 : static_cast<int64_t>(size);
-            if (statError) {
-                debug("calculateInfo with error: %v", statError.message());
-            }
-        }
-        listing.entries.push_back(std::move(entry));
-    }
-    std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const auto& a, const auto& b) { return a.name < b.name; });
-    return listing;
-}
-
-int64_t FolderListing::sizeOfPrefix(std::string_view prefix) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
-                               [](const Entry& e, std::string_view p) { return e.name < p; });
-    int64_t sum = 0;
-    for (; it != entries.end() && startsWith(it->name, prefix); ++it) {
-        if (it->plainFile && it->size > 0) {
-            sum += it->size;
-        }
-    }
-    return sum;
-}
-
-bool FolderListing::hasPrefix(std::string_view prefix) const {
-    auto it = std::lower_bound(entries.begin(), entries.end(), prefix,
-                               [](const Entry& e, std::string_view p) { return e.name < p; });
-    return it != entries.end() && startsWith(it->name, prefix);
-}
 
 std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
@@ -154,7 +87,7 @@ void DownloadInfo::loadFromJSON(const ::json& o) {
     subtitleUrl = memberText(o, "subtitleUrl");
     thumbnail = memberText(o, "thumbnail");
     progress = memberInt(o, "progress");
-    status = memberText(o, "status");
+    parseStatus(memberText(o, "status"), status);
     downloadedSize = memberInt(o, "downloadedSize");
     totalSize = memberInt(o, "totalSize");
     downloadSpeed = memberInt(o, "downloadSpeed");
@@ -180,7 +113,7 @@ ojson DownloadInfo::toJSON() const {
     o["subtitleUrl"] = subtitleUrl;
     o["thumbnail"] = thumbnail;
     o["progress"] = progress;
-    o["status"] = status;
+    o["status"] = std::string(statusText(status));
     o["downloadedSize"] = downloadedSize;
     o["totalSize"] = totalSize;
     o["downloadSpeed"] = downloadSpeed;
@@ -194,7 +127,7 @@ ojson DownloadInfo::toJSON() const {
 }
 
 void DownloadInfo::appendJSON(std::string& out) const {
-    auto text = [&](const char* key, const std::string& value) {
+    auto text = [&](const char* key, std::string_view value) {
         out += key;
         appendJSONText(out, value);
     };
@@ -218,7 +151,7 @@ void DownloadInfo::appendJSON(std::string& out) const {
     text(",\"subtitleUrl\":", subtitleUrl);
     text(",\"thumbnail\":", thumbnail);
     number(",\"progress\":", progress);
-    text(",\"status\":", status);
+    text(",\"status\":", statusText(status));
     number(",\"downloadedSize\":", downloadedSize);
     number(",\"totalSize\":", totalSize);
     number(",\"downloadSpeed\":", downloadSpeed);
@@ -275,7 +208,7 @@ MaybeError DownloadInfo::createTempPath() {
 }
 
 bool DownloadInfo::settled() const {
-    return status == "finish" && (progress == 100 || isLive);
+    return status == DownloadStatus::finish && (progress == 100 || isLive);
 }
 
 void DownloadInfo::measure(const FolderListing& listing) {
@@ -286,7 +219,7 @@ void DownloadInfo::measure(const FolderListing& listing) {
     int64_t sum = listing.sizeOfPrefix(fileName + ".");
     downloadedSize = std::max(downloadedSize, sum);
     int64_t elapsed = totalTime;
-    if (status == "finish") {
+    if (status == DownloadStatus::finish) {
         totalSize = std::max(totalSize, sum);
         progress = 100;
     } else {
@@ -315,8 +248,8 @@ void DownloadInfo::measure(const FolderListing& listing) {
         int64_t remaining = (totalSize - downloadedSize) / downloadSpeed;
         time = formatDuration(std::max<int64_t>(remaining, 0));
     }
-    if ((progress > 0 || downloadedSize > 0) && status == "analyzing") {
-        status = "downloading";
+    if ((progress > 0 || downloadedSize > 0) && status == DownloadStatus::analyzing) {
+        status = DownloadStatus::downloading;
     }
 }
 
@@ -385,7 +318,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
             subtitleUrl,
             thumbnail,
             progress,
-            status,
+            std::string(statusText(status)),
             downloadedSize,
             totalSize,
             downloadSpeed,
@@ -398,7 +331,7 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
 
 MaybeError DownloadInfo::insert() {
     createdAt = nextCreatedAt();
-    status = "waiting";
+    status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = {id,
                                     name,
@@ -413,7 +346,7 @@ MaybeError DownloadInfo::insert() {
                                     subtitleUrl,
                                     thumbnail,
                                     progress,
-                                    status,
+                                    std::string(statusText(status)),
                                     downloadedSize,
                                     totalSize,
                                     downloadSpeed,
@@ -486,7 +419,7 @@ std::vector<DownloadInfo> loadDownloadInfos() {
         info->subtitleUrl = stmt.columnText(c++);
         info->thumbnail = stmt.columnText(c++);
         info->progress = stmt.columnInt(c++);
-        info->status = stmt.columnText(c++);
+        parseStatus(stmt.columnText(c++), info->status);
         info->downloadedSize = stmt.columnInt(c++);
         info->totalSize = stmt.columnInt(c++);
         info->downloadSpeed = stmt.columnInt(c++);
@@ -557,203 +490,4 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
         return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
     });
     return sorted;
-}
-
-void appendJSONText(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    size_t i = 0;
-    while (i < text.size()) {
-        auto c = static_cast<unsigned char>(text[i]);
-        if (c >= 0x80) {
-            // Length of a valid UTF-8 sequence here, 0 when it is not one.
-            size_t n = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c < 0xE0 ? 2 : 0;
-            // The continuation bytes that fit, up to the first that does not.
-            size_t fitting = 0;
-            while (n > 0 && fitting + 1 < n && i + fitting + 1 < text.size()) {
-                auto next = static_cast<unsigned char>(text[i + fitting + 1]);
-                bool fits = (next & 0xC0) == 0x80;
-                if (fitting == 0) {
-                    fits = fits && !(c == 0xE0 && next < 0xA0) && !(c == 0xED && next >= 0xA0) &&
-                           !(c == 0xF0 && next < 0x90) && !(c == 0xF4 && next >= 0x90);
-                }
-                if (!fits) {
-                    break;
-                }
-                ++fitting;
-            }
-            if (n > 0 && fitting + 1 == n) {
-                out.append(text.substr(i, n));
-                i += n;
-            } else {
-                // One replacement for a lone byte or for a sequence cut short, as the JSON
-                // library writes it.
-                out += "\xef\xbf\xbd";  // U+FFFD
-                i += 1 + fitting;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-        ++i;
-    }
-    out += '"';
-}
-
-MaybeError rename(const std::string& oldPath, const std::string& newPath) {
-    std::error_code ec;
-    fs::rename(oldPath, newPath, ec);
-    if (!ec) {
-        return std::nullopt;
-    }
-    if (ec != std::errc::cross_device_link) {
-        return Error(10, formatText("rename %s %s: %s", oldPath, newPath, ec.message()));
-    }
-    // Another file system: copy through a temporary file beside the target, flush it, put it
-    // in place, then remove the source.
-    std::string partial = newPath + ".moving";
-    {
-        std::ifstream in(oldPath, std::ios::binary);
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
-        out.flush();
-        if (!in || !out) {
-            out.close();
-            fs::remove(partial, ec);
-            return Error(10, formatText("move %s %s: copy failed", oldPath, newPath));
-        }
-    }
-    if (FILE* f = std::fopen(partial.c_str(), "rb+")) {
-        std::fflush(f);
-        std::fclose(f);
-    }
-    fs::rename(partial, newPath, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
-        return Error(10, formatText("rename %s %s: %s", partial, newPath, ec.message()));
-    }
-    fs::remove(oldPath, ec);
-    if (ec) {
-        return Error(10, formatText("remove %s: %s", oldPath, ec.message()));
-    }
-    return std::nullopt;
-}
-
-MaybeError renameFiles(const std::string& folder, const std::string& oldName,
-                       const std::string& newName, const std::string& newFolder) {
-    if (oldName == newName) {
-        return std::nullopt;
-    }
-    FolderListing listing = listFolder(folder);
-    if (listing.error) {
-        debug("renameFiles with error: %v", listing.error->message);
-        return Error(10, listing.error->message);
-    }
-    const std::string prefix = oldName + ".";
-    const std::string& target = newFolder.empty() ? folder : newFolder;
-    std::vector<std::string> doomed;
-    std::vector<std::pair<std::string, std::string>> moves;
-    for (const auto& entry : listing.entries) {
-        if (!entry.plainFile || !startsWith(entry.name, prefix)) {
-            continue;
-        }
-        std::string extension = entry.name.substr(entry.name.rfind('.'));
-        if (extension.find("ytdl") != std::string::npos ||
-            extension.find("webp") != std::string::npos) {
-            doomed.push_back(joinPath(folder, entry.name));
-            continue;
-        }
-        // All of the name after the task's base name is kept ("name.en.vtt", "name.mp4"), so
-        // that subtitles in several languages stay apart.
-        moves.emplace_back(joinPath(folder, entry.name),
-                           joinPath(target, newName + entry.name.substr(oldName.size())));
-    }
-    for (const auto& [from, to] : moves) {
-        std::error_code ec;
-        if (fs::exists(fs::symlink_status(to, ec))) {
-            debug("rename file failed: %v", formatText("%s: file already exists", to));
-            return Error(10, "file already exists");
-        }
-    }
-    for (const std::string& file : doomed) {
-        std::error_code ec;
-        if (!fs::remove(file, ec) && ec) {
-            debug("rename file failed: %v", ec.message());
-        }
-    }
-    for (size_t i = 0; i < moves.size(); ++i) {
-        if (MaybeError err = rename(moves[i].first, moves[i].second)) {
-            debug("rename file failed: %v", err->message);
-            // All or nothing: what was moved goes back under its old name.
-            for (size_t k = i; k-- > 0;) {
-                if (MaybeError back = rename(moves[k].second, moves[k].first)) {
-                    debug("rename file failed: %v", back->message);
-                }
-            }
-            return Error(10, err->message);
-        }
-    }
-    return std::nullopt;
-}
-
-MaybeError renameFile(const std::string& folder, const std::string& oldName,
-                      const std::string& newName) {
-    if (oldName == newName) {
-        return std::nullopt;
-    }
-    std::string from = joinPath(folder, oldName);
-    std::string to = joinPath(folder, newName);
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(to, ec))) {
-        return Error(10, "file already exists");
-    }
-    if (!fs::exists(fs::symlink_status(from, ec)) || ec) {
-        return Error(
-            10, formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
-    }
-    if (MaybeError err = rename(from, to)) {
-        debug("rename file failed: %v", err->message);
-        return Error(10, err->message);
-    }
-    return std::nullopt;
-}
-
-std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath) {
-    size_t slash = filePath.find_last_of("/\\");
-    std::string folder(slash == std::string_view::npos ? "" : filePath.substr(0, slash + 1));
-    std::string base(slash == std::string_view::npos ? filePath : filePath.substr(slash + 1));
-    if (size_t dot = base.rfind('.'); dot != std::string::npos) {
-        base.erase(dot);
-    }
-    return {base, folder};
 }

@@ -1,6 +1,5 @@
 // One download task: its record and JSON form, the names under which its files are written,
-// its temporary folder, the progress measured from the files on disk, its row in the database,
-// and the file functions used when a task finishes or is renamed.
+// its temporary folder, the progress measured from the files on disk, and its row in the database.
 #pragma once
 
 #include <cstdint>
@@ -14,26 +13,11 @@
 
 #include "db.h"
 #include "error.h"
+#include "files.h"
 #include "jsonValue.h"
+#include "taskStatus.h"
 
 struct DownloadWork;
-
-// The plain files of one folder with their sizes, sorted by name, as listed at one moment.
-struct FolderListing {
-    struct Entry {
-        std::string name;
-        int64_t size = 0;  // -1 when it could not be read
-        bool plainFile = false;
-    };
-    std::vector<Entry> entries;
-    MaybeError error;
-
-    // The summed sizes of the plain files whose names begin with `prefix`.
-    [[nodiscard]] int64_t sizeOfPrefix(std::string_view prefix) const;
-    // Whether some entry's name (a folder's too) begins with `prefix`.
-    [[nodiscard]] bool hasPrefix(std::string_view prefix) const;
-};
-[[nodiscard]] FolderListing listFolder(const std::string& path);
 
 // A lock that belongs to one record: a copy of the record gets a lock of its own.
 class RecordMutex {
@@ -62,7 +46,7 @@ struct DownloadInfo {
     std::string subtitleUrl;
     std::string thumbnail;
     int64_t progress = 0;
-    std::string status;
+    DownloadStatus status = DownloadStatus::none;
     int64_t downloadedSize = 0;
     int64_t totalSize = 0;
     int64_t downloadSpeed = 0;
@@ -139,25 +123,6 @@ void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
     const std::vector<DownloadInfo*>& infos, bool store = true,
     std::map<std::string, FolderListing> listings = {});
-// A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
-void appendJSONText(std::string& out, std::string_view text);
-
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
 [[nodiscard]] std::string cleanTaskName(std::string_view name);
-
-// Moves the files of `folder` whose names begin with `oldName` and a dot to `newFolder` (empty:
-// the same folder) under `newName` followed by the rest of their name; files whose extension
-// contains "ytdl" or "webp" are deleted. No file is ever replaced: when a target exists, error
-// 10 "file already exists" and nothing is moved. When a move fails, the files moved before it
-// are moved back (error 10).
-[[nodiscard]] MaybeError renameFiles(const std::string& folder, const std::string& oldName,
-                                     const std::string& newName, const std::string& newFolder);
-// Renames one file of `folder`; an existing target gives error 10 "file already exists".
-[[nodiscard]] MaybeError renameFile(const std::string& folder, const std::string& oldName,
-                                    const std::string& newName);
-// Renames, replacing an existing target; across file systems the file is copied, flushed and
-// the source removed.
-[[nodiscard]] MaybeError rename(const std::string& oldPath, const std::string& newPath);
-// The last element of `filePath` without its extension, and the folder (with its separator).
-[[nodiscard]] std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath);

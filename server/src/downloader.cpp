@@ -12,6 +12,7 @@
 #include "configInfo.h"
 #include "debuger.h"
 #include "metadata.h"
+#include "paths.h"
 #include "utils.h"
 
 Downloader gDownloader;
@@ -47,7 +48,7 @@ bool selected(const std::set<std::string>& ids, bool all, const std::string& id)
 }  // namespace
 
 std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
-    size_t count, const std::vector<std::string>& statuses) {
+    size_t count, const std::vector<DownloadStatus>& statuses) {
     std::vector<WorkPtr> found;
     for (const auto& [id, work] : works_) {
         // A task whose run is still under way cannot be started again.
@@ -65,7 +66,7 @@ std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
     return found;
 }
 
-int64_t Downloader::countWorksByStatus(const std::string& status) const {
+int64_t Downloader::countWorksByStatus(DownloadStatus status) const {
     int64_t n = 0;
     for (const auto& [id, work] : works_) {
         n += work->info.status == status ? 1 : 0;
@@ -82,12 +83,13 @@ void Downloader::init() {
             auto work = std::make_shared<DownloadWork>();
             work->info = std::move(stored);
             DownloadInfo& info = work->info;
-            bool interrupted = info.status == "downloading" || info.status == "analyzing" ||
-                               info.status == "waiting";
+            bool interrupted = info.status == DownloadStatus::downloading ||
+                               info.status == DownloadStatus::analyzing ||
+                               info.status == DownloadStatus::waiting;
             if (!info.isLive && interrupted) {
-                info.status = "pause";
-            } else if (info.isLive && info.status == "downloading") {
-                info.status = "finish";
+                info.status = DownloadStatus::pause;
+            } else if (info.isLive && info.status == DownloadStatus::downloading) {
+                info.status = DownloadStatus::finish;
             }
             if (MaybeError err = info.createTempPath()) {
                 debug("%v", *err);
@@ -102,11 +104,12 @@ void Downloader::init() {
     }
 }
 
-MaybeError Downloader::download(const json& videos, const std::string& cookiePath) {
+MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
+                                const std::string& cookiePath) {
     std::unique_lock lock(mu_);
     pauseAll_ = false;
     resumeAll_ = false;
-    if (!videos.is_array()) {
+    if (!videos) {
         debug("videos is not an array");
         return Error(300, "videos is not an array");
     }
@@ -118,9 +121,7 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     std::set<std::string> newIds;
     MaybeError storeError;
     MaybeError committed = gDB.db.transaction([&]() -> MaybeError {
-        for (const json& element : videos) {
-            DownloadInfo info;
-            info.loadFromJSON(element);
+        for (DownloadInfo& info : *videos) {
             if (MaybeError err = info.createTempPath()) {
                 remembered = err;
                 break;
@@ -160,12 +161,12 @@ MaybeError Downloader::download(const json& videos, const std::string& cookiePat
     }
     for (const WorkPtr& work :
          getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
-                      {"waiting"})) {
+                      {DownloadStatus::waiting})) {
         if (MaybeError err = startWork(work)) {
             remembered = err;
         }
     }
-    if (remembered && videos.size() < 2) {
+    if (remembered && videos->size() < 2) {
         return remembered;
     }
     return std::nullopt;
@@ -202,7 +203,7 @@ std::string Downloader::downloadVideosText(bool finished) {
     }
     std::string text = "[";
     for (const DownloadInfo* info : downloadInfo(infos, store, std::move(listings))) {
-        if ((info->status == "finish") == finished) {
+        if ((info->status == DownloadStatus::finish) == finished) {
             if (text.size() > 1) {
                 text += ',';
             }
@@ -224,8 +225,9 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         return err;
     }
     info.time = "00:00:00";
-    info.status = "waiting";
-    if (countWorksByStatus("downloading") + countWorksByStatus("analyzing") >=
+    info.status = DownloadStatus::waiting;
+    if (countWorksByStatus(DownloadStatus::downloading) +
+            countWorksByStatus(DownloadStatus::analyzing) >=
         gConfig.maximumDownloadTask()) {
         debug("downloading task is full");
         return Error(305);
@@ -254,18 +256,18 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     request.start = false;
     auto cmd = ytdlpDownloadVideo(request);
     if (cmd.error) {
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", *cmd.error);
         return cmd.error;
     }
     work->cmd = cmd.value;
     info.pauseSignal = false;
-    info.status = "analyzing";
+    info.status = DownloadStatus::analyzing;
     try {
         std::thread(&Downloader::start, this, work).detach();
     } catch (const std::system_error& e) {
         work->cmd.reset();
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", e.what());
         return Error(10, e.what());
     }
@@ -312,10 +314,10 @@ void Downloader::start(WorkPtr work) {
         if (err) {
             work->cmd.reset();
             if (info.pauseSignal) {
-                info.status = "pause";
+                info.status = DownloadStatus::pause;
                 debug("downloading work stop with pause");
             } else {
-                info.status = "error";
+                info.status = DownloadStatus::error;
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
@@ -350,10 +352,10 @@ void Downloader::start(WorkPtr work) {
         }
         if (stopped) {
             // Stopped between the dry run and the download: nothing was started.
-            info.status = info.isLive ? "finish" : "pause";
+            info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
             debug("downloading work stop with pause");
         } else if (failed) {
-            info.status = "error";
+            info.status = DownloadStatus::error;
             debug("start downloading work failed with error: %v", *failed);
         } else {
             // Not written now: a restart finds a task stored "waiting" and one stored running
@@ -388,17 +390,17 @@ void Downloader::start(WorkPtr work) {
     if (recorded) {
         // Never "finish" for files that are not where the task says they are.
         if (MaybeError err = info.finishFiles(waited.has_value())) {
-            info.status = "error";
+            info.status = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
-            info.status = "finish";
+            info.status = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
     } else if (stopped && !info.isLive) {
-        info.status = "pause";
+        info.status = DownloadStatus::pause;
         debug("downloading work stop with pause");
     } else {
-        info.status = "error";
+        info.status = DownloadStatus::error;
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
     work->cmd.reset();
@@ -415,10 +417,11 @@ void Downloader::start(WorkPtr work) {
 
 bool Downloader::endRun(DownloadWork& work, bool stopped) {
     (void)work;
-    std::vector<std::string> statuses;
+    std::vector<DownloadStatus> statuses;
     if (!pauseAll_) {
-        statuses = resumeAll_ ? std::vector<std::string>{"waiting", "pause"}
-                              : std::vector<std::string>{"waiting"};
+        statuses = resumeAll_
+                       ? std::vector<DownloadStatus>{DownloadStatus::waiting, DownloadStatus::pause}
+                       : std::vector<DownloadStatus>{DownloadStatus::waiting};
     }
     std::vector<WorkPtr> next = getNextWorks(1, statuses);
     if (!next.empty()) {
@@ -428,8 +431,9 @@ bool Downloader::endRun(DownloadWork& work, bool stopped) {
     // The computer goes off only when the downloads are over: this run ended by itself and
     // nothing runs or waits any more.
     return gConfig.shutdownAfterDownload() && !stopped &&
-           countWorksByStatus("downloading") + countWorksByStatus("analyzing") +
-                   countWorksByStatus("waiting") ==
+           countWorksByStatus(DownloadStatus::downloading) +
+                   countWorksByStatus(DownloadStatus::analyzing) +
+                   countWorksByStatus(DownloadStatus::waiting) ==
                0;
 }
 
@@ -456,8 +460,9 @@ MaybeError Downloader::stop(DownloadWork& work) {
         return std::nullopt;
     }
     debug("video %s, %s is not downloading", info.id, info.name);
-    if (info.status == "downloading" || info.status == "analyzing" || info.status == "waiting") {
-        info.status = info.isLive ? "finish" : "pause";
+    if (info.status == DownloadStatus::downloading || info.status == DownloadStatus::analyzing ||
+        info.status == DownloadStatus::waiting) {
+        info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
         info.update();
     }
     return Error(304);
@@ -482,13 +487,14 @@ MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all)
 
 void Downloader::resumeAllLocked() {
     for (const auto& [id, work] : works_) {
-        if (!work->cmd && (work->info.status == "pause" || work->info.status == "error")) {
-            work->info.status = "waiting";
+        if (!work->cmd && (work->info.status == DownloadStatus::pause ||
+                           work->info.status == DownloadStatus::error)) {
+            work->info.status = DownloadStatus::waiting;
         }
     }
     for (const WorkPtr& work :
          getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
-                      {"waiting", "pause"})) {
+                      {DownloadStatus::waiting, DownloadStatus::pause})) {
         (void)startWork(work);
     }
 }
@@ -505,7 +511,8 @@ MaybeError Downloader::resumeWorks(const std::vector<std::string>& ids, bool all
     std::set<std::string> done;
     for (const std::string& id : ids) {
         auto it = works_.find(id);
-        if (it == works_.end() || it->second->info.status == "finish" || !done.insert(id).second) {
+        if (it == works_.end() || it->second->info.status == DownloadStatus::finish ||
+            !done.insert(id).second) {
             continue;
         }
         if (MaybeError err = startWork(it->second)) {
@@ -521,7 +528,8 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
     std::vector<std::string> doomed;
     MaybeError failed;
     for (const auto& [id, work] : works_) {
-        if (!selected(wanted, all, id) || (work->info.status == "finish") != finished) {
+        if (!selected(wanted, all, id) ||
+            (work->info.status == DownloadStatus::finish) != finished) {
             continue;
         }
         if (work->cmd) {
@@ -563,7 +571,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     DownloadInfo& info = it->second->info;
     const std::string oldName = info.name;
     const std::string oldFileName = info.fileName;
-    if (info.status != "finish") {
+    if (info.status != DownloadStatus::finish) {
         // The task's files still have their temporary name: the new name is the one they
         // get when the task finishes. A run under way goes on.
         info.name = name;

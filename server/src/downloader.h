@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,11 @@ class Downloader {
     // when the settings ask for it.
     void init();
 
-    // Admits the tasks of `videos` (task objects in their JSON form) and starts what the limit
-    // allows. The reply carries no list: the interface polls `list` for it.
-    [[nodiscard]] MaybeError download(const json& videos, const std::string& cookiePath);
+    // Admits the tasks of `videos` (records read from their JSON form) and starts what the
+    // limit allows; none when the request held no list of tasks (error 300). The reply carries
+    // no list: the interface polls `list` for it.
+    [[nodiscard]] MaybeError download(std::optional<std::vector<DownloadInfo>> videos,
+                                      const std::string& cookiePath);
     // The same as JSON text, keeping the finished tasks (`finished`) or the others.
     [[nodiscard]] std::string downloadVideosText(bool finished);
 
@@ -46,8 +49,8 @@ class Downloader {
 
     // With mu_ held.
     [[nodiscard]] std::vector<WorkPtr> getNextWorks(size_t count,
-                                                    const std::vector<std::string>& statuses);
-    [[nodiscard]] int64_t countWorksByStatus(const std::string& status) const;
+                                                    const std::vector<DownloadStatus>& statuses);
+    [[nodiscard]] int64_t countWorksByStatus(DownloadStatus status) const;
     [[nodiscard]] MaybeError startWork(const WorkPtr& work);
     [[nodiscard]] MaybeError stop(DownloadWork& work);
     // Stores the end of a run and starts its successor; true when the computer should now be

@@ -4,34 +4,34 @@
 
 namespace {
 
-const std::map<int, std::string>& errorTable() {
-    static const std::map<int, std::string> table = {
-        {0, "success"},
-        {1, "error"},
-        {10, "error: %v"},
-        {20, "record does not exist"},
-        {30, "file does not exist"},
-        {40, "access is denied"},
-        {100, "error: %v"},
-        {101, "uuid or version error"},
-        {200, "error: %v"},
-        {201, "video is not converting"},
-        {202, "stop converting work failed"},
-        {203, "ids is not an array"},
-        {204, "video converting is finished"},
-        {205, "video is not in convert list"},
-        {300, "error: %v"},
-        {301, "yt-dlp failed with error: %v"},
-        {302, "stop downloading work failed"},
-        {303, "format video info error"},
-        {304, "video is not downloading"},
-        {305, "downloading task is full"},
-        {306, "format not supported"},
-        {307, "part failed to parse"},
-        {308, "rate-limit reached or login required"},
-        {400, "failed to decode request json"},
-        {403, "wrong uuid"},
-        {500, "unknown command"},
+const std::map<ErrorCode, std::string>& errorTable() {
+    static const std::map<ErrorCode, std::string> table = {
+        {ErrorCode::success, "success"},
+        {ErrorCode::generic, "error"},
+        {ErrorCode::failed, "error: %v"},
+        {ErrorCode::recordNotFound, "record does not exist"},
+        {ErrorCode::fileNotFound, "file does not exist"},
+        {ErrorCode::accessDenied, "access is denied"},
+        {ErrorCode::updateFailed, "error: %v"},
+        {ErrorCode::updateRefused, "uuid or version error"},
+        {ErrorCode::convertFailed, "error: %v"},
+        {ErrorCode::notConverting, "video is not converting"},
+        {ErrorCode::stopConvertingFailed, "stop converting work failed"},
+        {ErrorCode::idsNotArray, "ids is not an array"},
+        {ErrorCode::convertingFinished, "video converting is finished"},
+        {ErrorCode::notInConvertList, "video is not in convert list"},
+        {ErrorCode::downloadFailed, "error: %v"},
+        {ErrorCode::ytdlpFailed, "yt-dlp failed with error: %v"},
+        {ErrorCode::stopDownloadingFailed, "stop downloading work failed"},
+        {ErrorCode::formatInfoFailed, "format video info error"},
+        {ErrorCode::notDownloading, "video is not downloading"},
+        {ErrorCode::downloadsFull, "downloading task is full"},
+        {ErrorCode::formatNotSupported, "format not supported"},
+        {ErrorCode::parseFailed, "part failed to parse"},
+        {ErrorCode::loginRequired, "rate-limit reached or login required"},
+        {ErrorCode::badRequest, "failed to decode request json"},
+        {ErrorCode::wrongUuid, "wrong uuid"},
+        {ErrorCode::unknownCommand, "unknown command"},
     };
     return table;
 }
@@ -40,7 +40,7 @@ const std::map<int, std::string>& errorTable() {
 
 const std::string* errorTableFind(int code) {
     const auto& table = errorTable();
-    auto it = table.find(code);
+    auto it = table.find(static_cast<ErrorCode>(code));
     return it == table.end() ? nullptr : &it->second;
 }
 
@@ -69,7 +69,7 @@ std::string Error::text() const {
 
 std::string Error::cause() const {
     constexpr std::string_view prefix = "error: ";
-    if (number == 10 && message.starts_with(prefix)) {
+    if (is(ErrorCode::failed) && message.starts_with(prefix)) {
         return message.substr(prefix.size());
     }
     return message;

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "debuger.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "utils.h"
+#include "flags.h"
+#include "utf8.h"
 
 namespace {
 
@@ -248,4 +249,58 @@ bool jsonBool(const ojson& value) {
 }
 bool memberBool(const ojson& object, std::string_view key) {
     return memberBoolOf(object, key);
+}
+
+void appendJSONText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < text.size()) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            // One replacement for a lone byte or for a sequence cut short, as the JSON library
+            // writes it.
+            const Utf8Char ch = decodeUtf8(text, i);
+            if (ch.valid) {
+                out.append(text.substr(i, ch.length));
+            } else {
+                out += "\xef\xbf\xbd";  // U+FFFD
+            }
+            i += ch.length;
+            continue;
+        }
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+        ++i;
+    }
+    out += '"';
 }

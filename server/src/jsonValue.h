@@ -15,6 +15,8 @@ using ojson = nlohmann::ordered_json;
 // JSON text without line ends; invalid UTF-8 in texts is replaced rather than thrown on.
 [[nodiscard]] std::string dumpJSON(const json& value);
 [[nodiscard]] std::string dumpJSON(const ojson& value);
+// A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
+void appendJSONText(std::string& out, std::string_view text);
 // Parses `text`; a syntax error, or nesting deeper than kMaxJSONDepth, gives a discarded value
 // (is_discarded()).
 inline constexpr int kMaxJSONDepth = 512;

@@ -1,5 +1,6 @@
-// tovmar: the command server. Start-up reads top to bottom in the order the singletons depend
-// on each other; the process then serves until a signal or the exitServer command ends it.
+// tovmar: the command server. Start-up reads top to bottom in the order the parts of the
+// server's state depend on each other; the process then serves until a signal or the
+// exitServer command asks it to stop, and stops here, on the main flow.
 #include <signal.h>
 #include <unistd.h>
 
@@ -11,14 +12,11 @@
 #include <thread>
 #include <vector>
 
-#include "cache.h"
-#include "cmdHandler.h"
-#include "configInfo.h"
-#include "converter.h"
-#include "db.h"
+#include "context.h"
 #include "debuger.h"
-#include "downloader.h"
+#include "flags.h"
 #include "httpServer.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {
@@ -89,16 +87,46 @@ Result<int64_t> listenFrom(HttpServer& server, int64_t start) {
     }
 }
 
-void announce(int64_t port) {
-    writeToDescriptor(STDOUT_FILENO, formatText(":*port*:%d:\n", port));
+void announce(const ConfigInfo& config) {
+    writeToDescriptor(STDOUT_FILENO, formatText(":*port*:%d:\n", config.port));
     writeToDescriptor(STDOUT_FILENO, formatText("Server(%s) (http://localhost:%d) started.\n",
-                                                gConfig.version, port));
+                                                config.version, config.port));
+}
+
+// Turns the termination signals into a stop request. The signals are blocked in every thread,
+// so only this thread's sigwait takes them.
+void watchSignals(Server& server, const sigset_t& signals) {
+    std::thread([&server, signals] {
+        int received = 0;
+        sigwait(&signals, &received);
+        server.stop.post(StopCause::signal);
+    }).detach();
+}
+
+// The one way the server ends, on the main flow. On a signal the listener stops accepting and
+// lets requests in progress finish within 5 seconds; the exitServer command, whose reply has
+// been written, pauses every download and closes the log instead. The database is closed last
+// and the process ends with status 0; running tools are left to the system.
+[[noreturn]] void stopServer(Server& server, HttpServer& http, StopCause cause) {
+    if (cause == StopCause::signal) {
+        debug("Received interrupt signal, stopping server...");
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        if (MaybeError err = http.shutdown(deadline)) {
+            debug("Failed to stop HTTP server: %v", err->message);
+        }
+        debug("Server stopped");
+    } else {
+        (void)server.downloader.pauseWorks({}, true);
+        gDebuger.uninit();
+    }
+    server.db.close();
+    std::_Exit(0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Signals are taken by the main flow alone (sigwait below): block them before any thread
+    // Signals are taken by one thread alone (watchSignals): block them before any thread
     // starts, so that every thread inherits the mask. Children restore the default mask.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -118,45 +146,41 @@ int main(int argc, char** argv) {
     // The debug log first: everything after it logs.
     gDebuger.init(line.debug, line.path);
     debug("descriptor limit: %d, connections at most: %d", descriptorLimit, limits.maxConnections);
+    // The server's state lives as long as the process: the process ends by _Exit, never by
+    // returning from here.
+    static Server server;
     // The configuration: data and download folders, config.json, infos.json, version probe.
-    gConfig.init(line.port, line.path, token);
+    server.config.init(line.port, line.path, token);
     // The video-info cache, before the database.
-    gCache.init(line.path);
-    gDB.initDB(line.path);
+    server.cache.init(line.path);
+    server.db.initDB(line.path);
     // The stored settings, migrating a database of an older version.
-    gConfig.load();
+    server.config.load();
     // The stored downloads (which may resume them), then the stored conversions.
-    gDownloader.init();
-    gConverter.init();
+    server.downloader.init();
+    server.converter.init();
 
-    HttpServer server(
+    HttpServer http(
         [](const std::string& body, bool tooLarge) {
-            EndpointReply reply = tooLarge ? gCmdHandler.tooLarge() : gCmdHandler.handler(body);
+            EndpointReply reply =
+                tooLarge ? server.cmdHandler.tooLarge() : server.cmdHandler.handler(server, body);
             return HttpResponse{reply.status, std::move(reply.body), std::move(reply.afterWrite)};
         },
         CmdHandler::kBodyLimit, limits);
 
     try {
-        Result<int64_t> bound = listenFrom(server, line.port);
+        Result<int64_t> bound = listenFrom(http, line.port);
         if (bound.error) {
             gDebuger.print(formatText("Failed to start HTTP server: %v", bound.error->message));
             std::_Exit(1);
         }
-        gConfig.port = bound.value;
-        std::thread([&server] { server.serve(); }).detach();
+        server.config.port = bound.value;
+        std::thread([&http] { http.serve(); }).detach();
         // The port is bound and listening: connections made from now on wait for the server.
-        announce(gConfig.port);
+        announce(server.config);
 
-        int received = 0;
-        sigwait(&stopSignals, &received);
-
-        debug("Received interrupt signal, stopping server...");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        if (MaybeError err = server.shutdown(deadline)) {
-            debug("Failed to stop HTTP server: %v", err->message);
-        }
-        debug("Server stopped");
-        gDB.close();
+        watchSignals(server, stopSignals);
+        stopServer(server, http, server.stop.wait());
     } catch (const std::exception& e) {
         debug("#tovmar panic occurred: %v", e.what());
     }

@@ -1,6 +1,6 @@
 #include "process.h"
 
-#include "utils.h"
+#include "textFormat.h"
 
 namespace {
 

@@ -21,7 +21,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "paths.h"
 #include "process.h"
+#include "textFormat.h"
 #include "utils.h"
 
 extern char** environ;

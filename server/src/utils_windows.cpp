@@ -13,7 +13,9 @@
 #include <ctime>
 #include <filesystem>
 
+#include "paths.h"
 #include "process.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "configInfo.h"
+#include <chrono>
+
+#include "context.h"
 
 TEST(Reply, RcBuildsTheEnvelope) {
     const std::pair<ojson, const char*> cases[] = {
@@ -34,7 +36,8 @@ TEST(Reply, ErrorRc) {
 }
 
 TEST(Endpoint, RejectsBeforeRunningAnything) {
-    gConfig.uuid = "secret";
+    Server server;
+    server.config.uuid = "secret";
     const std::string bad400 = R"({"code":400,"msg":"failed to decode request json","data":{}})";
     const std::string bad403 = R"({"code":403,"msg":"wrong uuid","data":{}})";
     const std::string bad500 = R"({"code":500,"msg":"unknown command","data":{}})";
@@ -53,35 +56,53 @@ TEST(Endpoint, RejectsBeforeRunningAnything) {
         {R"({"uuid":)" + std::string(200000, '[') + std::string(200000, ']') + "}", {400, bad400}},
     };
     for (const auto& [body, expected] : cases) {
-        EndpointReply reply = gCmdHandler.handler(body);
+        EndpointReply reply = server.cmdHandler.handler(server, body);
         EXPECT_EQ(reply.status, expected.first) << body;
         EXPECT_EQ(reply.body, expected.second) << body;
         EXPECT_FALSE(reply.afterWrite) << body;
     }
-    EXPECT_EQ(gCmdHandler.tooLarge().body, bad400);
+    EXPECT_EQ(server.cmdHandler.tooLarge().body, bad400);
 }
 
 TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
-    gConfig.uuid = "";
-    EXPECT_EQ(gCmdHandler.handler(R"({"uuid":"","cmd":"getSetting"})").status, 403);
+    Server server;
+    server.config.uuid = "";
+    EXPECT_EQ(server.cmdHandler.handler(server, R"({"uuid":"","cmd":"getSetting"})").status, 403);
 }
 
 TEST(Endpoint, RunsTheCommandAndSchedulesTheExitOnlyForExitServer) {
-    gConfig.uuid = "secret";
-    EndpointReply setting = gCmdHandler.handler(R"({"uuid":"secret","cmd":"getSetting"})");
+    Server server;
+    server.config.uuid = "secret";
+    EndpointReply setting =
+        server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"getSetting"})");
     EXPECT_EQ(setting.status, 200);
     EXPECT_EQ(
         setting.body.rfind(R"({"code":0,"msg":"success","data":{"config":{"language":"",)", 0), 0u)
         << setting.body;
     EXPECT_FALSE(setting.afterWrite);
-    EndpointReply exit = gCmdHandler.handler(R"({"uuid":"secret","cmd":"exitServer","x":1})");
+    EndpointReply exit =
+        server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"exitServer","x":1})");
     EXPECT_EQ(exit.body, R"({"code":0,"msg":"success","data":{}})");
-    EXPECT_TRUE(exit.afterWrite);  // not run here: it would end the test process
+    ASSERT_TRUE(exit.afterWrite);
+    // Written: the stop is asked for two seconds later (the main flow carries it out).
+    auto written = std::chrono::steady_clock::now();
+    exit.afterWrite();
+    EXPECT_EQ(server.stop.wait(), StopCause::command);
+    EXPECT_GE(std::chrono::steady_clock::now() - written, std::chrono::milliseconds(1900));
+}
+
+TEST(StopRequest, TheFirstCauseCounts) {
+    StopRequest stop;
+    stop.post(StopCause::signal);
+    stop.post(StopCause::command);
+    EXPECT_EQ(stop.wait(), StopCause::signal);
+    EXPECT_EQ(stop.wait(), StopCause::signal);
 }
 
 TEST(Endpoint, EveryCommandNameIsCaseExact) {
-    for (const auto& [name, function] : CmdHandler::cmdHandlers()) {
-        ASSERT_NE(function, nullptr);
+    for (const auto& [name, command] : CmdHandler::cmdHandlers()) {
+        ASSERT_NE(command.run, nullptr);
+        EXPECT_EQ(command.exitAfterReply, name == "exitServer") << name;
         ASSERT_FALSE(name.empty());
         EXPECT_TRUE(std::islower(static_cast<unsigned char>(name[0]))) << name;
     }

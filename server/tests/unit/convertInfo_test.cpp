@@ -25,7 +25,7 @@ ConvertInfo newTask(const std::string& folder, const std::string& name) {
     info.name = name;
     info.file = folder + "/" + name + ".mp4";
     info.filePath = folder + "/";
-    info.status = "waiting";
+    info.status = ConvertStatus::waiting;
     info.volume = 100;
     return info;
 }
@@ -194,7 +194,7 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
 TEST(ConvertInfoRefresh, ProgressFromTheReportedOutputTime) {
     ConvertInfo info = newTask("/v", "clip");
     info.duration = 120;
-    info.status = "converting";
+    info.status = ConvertStatus::converting;
     const std::pair<int64_t, int64_t> cases[] = {
         {30'000'000, 25}, {-1, 25}, {120'500'000, 99}, {0, 0}, {119'999'999, 99},
     };
@@ -205,7 +205,7 @@ TEST(ConvertInfoRefresh, ProgressFromTheReportedOutputTime) {
     info.duration = 0;  // length unknown
     info.settle(30'000'000);
     EXPECT_EQ(info.progress, 0);
-    info.status = "finish";
+    info.status = ConvertStatus::finish;
     info.settle(30'000'000);
     EXPECT_EQ(info.progress, 100);
 }
@@ -215,7 +215,7 @@ TEST(ConvertInfoRefresh, SettleRunsNoProcessAndLooksForThePictureOnce) {
     TempDir dir;
     writeFile(dir.file("clip.mp4"), "x");
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.status = "pause";
+    info.status = ConvertStatus::pause;
     for (int i = 0; i < 3; ++i) {
         info.settle(-1);
     }
@@ -261,7 +261,7 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     second.id = 2;
     ConvertInfo done = newTask(dir.path(), "done");
     done.id = 3;
-    done.status = "finish";
+    done.status = ConvertStatus::finish;
     json list = convertInfoList({&info, &done, &second}, false);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["id"], 2);
@@ -292,7 +292,7 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
     info.id = info.insert().value;
     info.audioBitrate = "320";
     info.audioSampleRate = "44100";
-    info.status = "finish";
+    info.status = ConvertStatus::finish;
     info.progress = 100;
     info.thumbnail = "/v/clip.jpg";
     info.format = "mp4";
@@ -368,7 +368,7 @@ TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
     std::vector<ConvertInfo> tasks(3, newTask(dir.path(), "clip"));
     tasks[0].name = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " del \x7f";
     tasks[1].name = "bad utf-8 \xff\xfe caf\xc3\xa9 \xe2\x82";
-    tasks[1].status = "finish";
+    tasks[1].status = ConvertStatus::finish;
     tasks[1].fileName = "done";
     tasks[2].thumbnail = "/v/\xf0\x9f\x8e\xb5.jpg";
     tasks[2].name = "\xe0\x80 \xed\xa0\x80 \xf0\x9f\x8e. \xf4\x90 \xc3";

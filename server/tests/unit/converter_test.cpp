@@ -14,6 +14,16 @@ using nlohmann::json;
 
 namespace {
 
+// What the commands reply after an operation: its failure, or the unfinished list.
+Result<json> thenList(Converter& converter, MaybeError err) {
+    Result<json> result;
+    result.error = std::move(err);
+    if (!result.error) {
+        result.value = converter.convertList(false);
+    }
+    return result;
+}
+
 class ConverterWithStandIn : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -45,15 +55,15 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     tools.behave("ffmpeg", {{"hang", true},
                             {"writeFiles", json::array({{{"path", "{last}"}, {"content", "x"}}})},
                             {"rules", json::array({{{"when", "-n"}}})}});
-    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
+    ASSERT_EQ(thenList(converter, converter.addConvert({media.file("a.mp4")})).value.size(), 1u);
     thumbnails = 1;
-    ASSERT_FALSE(converter.convert(json::array({1})).error);
+    ASSERT_FALSE(thenList(converter, converter.convert({"1"})).error);
     ASSERT_TRUE(waitFor([&] { return conversionsStarted() == 1; }));
     // A slow ffprobe keeps the old worker busy until the new task is in the table.
     tools.behave("ffprobe", {{"sleepMs", 300}});
     ASSERT_FALSE(converter.deleteWorks({"1"}, false, false));
 
-    json list = converter.addConvert(json::array({media.file("b.mp4")})).value;
+    json list = thenList(converter, converter.addConvert({media.file("b.mp4")})).value;
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
@@ -61,13 +71,12 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     ConvertInfos stored = loadConvertInfos();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
-    EXPECT_EQ(stored[0].status, "waiting");
+    EXPECT_EQ(statusText(stored[0].status), "waiting");
 }
 
 TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {
-    json list = converter
-                    .addConvert(json::array(
-                        {media.file("a.mp4"), media.file("b.mp4"), media.file("c.mp4")}))
+    json list = thenList(converter, converter.addConvert({media.file("a.mp4"), media.file("b.mp4"),
+                                                          media.file("c.mp4")}))
                     .value;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0]["id"], 3);
@@ -76,7 +85,7 @@ TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {
     EXPECT_EQ(converter.convertList(true), json::array());
 
     // Started together: both run at once.
-    Result<json> started = converter.convert(json::array({"3", 1}));
+    Result<json> started = thenList(converter, converter.convert({"3", "1"}));
     ASSERT_FALSE(started.error);
     EXPECT_EQ(started.value[0]["status"], "converting");
     EXPECT_EQ(started.value[1]["status"], "waiting");
@@ -87,9 +96,9 @@ TEST_F(ConverterWithStandIn, ListsHighestIdFirstAndSplitByKind) {
 
 // A pause that comes before the worker has started ffmpeg keeps it from starting.
 TEST_F(ConverterWithStandIn, PauseRightAfterTheStart) {
-    ASSERT_EQ(converter.addConvert(json::array({media.file("a.mp4")})).value.size(), 1u);
+    ASSERT_EQ(thenList(converter, converter.addConvert({media.file("a.mp4")})).value.size(), 1u);
     for (int round = 0; round < 5; ++round) {
-        ASSERT_FALSE(converter.convert(json::array({1})).error);
+        ASSERT_FALSE(thenList(converter, converter.convert({"1"})).error);
         EXPECT_FALSE(converter.pauseWorks({"1"}, false));
         // The worker ends only once its ffmpeg has ended (or never started): the stand-in
         // would otherwise run forever.
@@ -106,7 +115,7 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     tools.behave("ffmpeg", {{"stdout", "out_time_us=30000000\nprogress=continue\n"},
                             {"hang", true},
                             {"rules", json::array({{{"when", "-n"}}})}});
-    json added = converter.addConvert(json::array({media.file("a.mp4")})).value;
+    json added = thenList(converter, converter.addConvert({media.file("a.mp4")})).value;
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0]["samplingRate"], "44100");
     EXPECT_EQ(added[0]["quality"], "");  // no picture: no still picture was asked for either
@@ -114,7 +123,7 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     size_t probes = fakeCalls(tools.path(), "ffprobe").size();
     EXPECT_EQ(probes, 1u);
 
-    ASSERT_FALSE(converter.convert(json::array({1})).error);
+    ASSERT_FALSE(thenList(converter, converter.convert({"1"})).error);
     ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 25; }));
     int64_t writes = sqlite3_total_changes64(gDB.db.handle());
     for (int poll = 0; poll < 5; ++poll) {

@@ -156,7 +156,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         DownloadInfo info;
         info.path = folderOf(dir);
         info.fileName = "t-abc-temp";
-        info.status = c.status;
+        parseStatus(c.status, info.status);
         info.isLive = c.live;
         info.totalSize = c.totalSize;
         info.totalTime = 2'000'000'000;  // 2 s
@@ -167,7 +167,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
-        EXPECT_EQ(info.status, c.wantStatus) << c.label;
+        EXPECT_EQ(statusText(info.status), c.wantStatus) << c.label;
         EXPECT_EQ(info.downloadSpeed, c.wantDownloaded / 2) << c.label;
     }
 }
@@ -177,7 +177,7 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     DownloadInfo info;
     info.path = folderOf(dir);
     info.fileName = "t";
-    info.status = "pause";
+    info.status = DownloadStatus::pause;
     info.totalSize = 10'000;
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
@@ -195,7 +195,7 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
-    info.status = "finish";
+    info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
     info.calculate("");
@@ -299,65 +299,6 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
     EXPECT_EQ(nothing.fileName, "Clip-abcdefgh-temp");
 }
 
-TEST(RenameFiles, NeverReplacesAFile) {
-    TempDir dir;
-    std::string folder = folderOf(dir);
-    writeFile(dir.file("old.mp4"), "old media");
-    writeFile(dir.file("old.jpg"), "old thumb");
-    writeFile(dir.file("new.jpg"), "someone else's");
-    MaybeError err = renameFiles(folder, "old", "new", "");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->number, 10);
-    EXPECT_EQ(err->message, "error: file already exists");
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"new.jpg", "old.jpg", "old.mp4"}));
-
-    fs::remove(dir.file("new.jpg"));
-    EXPECT_FALSE(renameFiles(folder, "old", "new", ""));
-    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"new.jpg", "new.mp4"}));
-    EXPECT_FALSE(renameFiles(folder, "same", "same", ""));
-
-    err = renameFiles(dir.file("missing"), "a", "b", "");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->number, 10);
-}
-
-TEST(RenameFile, OneFile) {
-    TempDir dir;
-    writeFile(dir.file("a.mp3"), "a");
-    writeFile(dir.file("b.mp3"), "b");
-    MaybeError err = renameFile(dir.path(), "a.mp3", "b.mp3");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->message, "error: file already exists");
-    err = renameFile(dir.path(), "missing.mp3", "c.mp3");
-    ASSERT_TRUE(err);
-    EXPECT_EQ(err->number, 10);
-    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "c.mp3"));
-    EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
-}
-
-TEST(Rename, MovesAcrossFileSystems) {
-    TempDir dir;
-    std::string other = "/dev/shm/tovmar-test-XXXXXX";
-    if (!fs::is_directory("/dev/shm") || !mkdtemp(other.data())) {
-        GTEST_SKIP() << "no second file system";
-    }
-    writeFile(dir.file("a.mp4"), std::string(100000, 'v'));
-    MaybeError err = rename(dir.file("a.mp4"), other + "/b.mp4");
-    std::string moved = readFile(other + "/b.mp4");
-    fs::remove_all(other);
-    EXPECT_FALSE(err);
-    EXPECT_EQ(moved, std::string(100000, 'v'));
-    EXPECT_FALSE(fileExists(dir.file("a.mp4")));
-}
-
-TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
-    EXPECT_EQ(getFileNameAndPath("/home/u/a.b.mp4"),
-              std::make_pair(std::string("a.b"), std::string("/home/u/")));
-    EXPECT_EQ(getFileNameAndPath("C:\\v\\clip.mkv"),
-              std::make_pair(std::string("clip"), std::string("C:\\v\\")));
-    EXPECT_EQ(getFileNameAndPath("noext"), std::make_pair(std::string("noext"), std::string()));
-}
-
 class DownloadRows : public ::testing::Test {
   protected:
     void SetUp() override { gDB.initDB(dir_.path()); }
@@ -370,10 +311,10 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.id = "a";
     first.name = "First";
     first.path = "/v/";
-    first.status = "downloading";
+    first.status = DownloadStatus::downloading;
     first.isLive = true;
     ASSERT_FALSE(first.insert());
-    EXPECT_EQ(first.status, "waiting");
+    EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
 
@@ -397,7 +338,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     EXPECT_EQ(loaded[1].createdAt, stamp);
     EXPECT_TRUE(loaded[1].isLive);
     EXPECT_EQ(loaded[1].progress, 42);
-    EXPECT_EQ(loaded[1].status, "waiting");
+    EXPECT_EQ(statusText(loaded[1].status), "waiting");
     EXPECT_FALSE(loaded[1].changedSinceStored());
 
     // A second insert of the same id fails with error 10.

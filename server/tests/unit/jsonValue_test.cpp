@@ -57,3 +57,22 @@ TEST(JsonValue, DeepNestingIsRefusedNotRecursedInto) {
     EXPECT_FALSE(parseJSON(std::string(512, '[') + std::string(512, ']')).is_discarded());
     EXPECT_TRUE(parseJSON(std::string(513, '{')).is_discarded());
 }
+
+TEST(JsonValue, AppendedTextIsWhatTheLibraryDumps) {
+    const std::string cases[] = {
+        "",
+        "plain",
+        "quote \" backslash \\ slash / tab \t bell \x07 del \x7f",
+        std::string("nul \0 end", 9),
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x8e\xac",           // valid UTF-8
+        "lone \x80 and \xff, overlong \xc0\xaf \xe0\x80\xaf",  // not UTF-8
+        "surrogate \xed\xa0\x80, beyond \xf4\x90\x80\x80 \xf5\x80",
+        "cut short \xe2\x82 then \xf0\x9f\x8e",
+        "at the end \xe2\x82",
+    };
+    for (const std::string& text : cases) {
+        std::string out = "x";
+        appendJSONText(out, text);
+        EXPECT_EQ(out, "x" + dumpJSON(json(text))) << dumpJSON(json(text));
+    }
+}
