@@ -746,32 +746,34 @@ void TstDownloadScreens::notificationsWhileTheWindowIsNotActive() {
     auto failing = std::make_unique<MediaServer>();
     QVERIFY(failing->start(QStringLiteral(VVD_MEDIA_DIR)));
 
-    // The one that finishes: MP3 from a slow server.
+    // The one that fails: a progressive file from a server that goes away meanwhile.
     QQuickWindow* dialog =
-        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 12000), "singleVideoDialog");
+        pasteAndWait(failing->url(QStringLiteral("progressive.mp4"), 4000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString failingId = downloading()->idAt(0);
+    const QString failingTitle =
+        downloading()->value(downloading()->indexOf(failingId), QStringLiteral("title")).toString();
+
+    // The one that finishes: MP3 from a slow server (started last: it must not end before the
+    // other window has the keyboard).
+    dialog =
+        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 8000), "singleVideoDialog");
     QVERIFY(dialog != nullptr);
     click(qobject_cast<QQuickItem*>(child(dialog, "singleTab1")));
     QTRY_COMPARE(dialog->property("selectFormatIndex").toInt(), 1);
     child(dialog, "singleSaveTo")->setProperty("text", target_.path());
     click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
-    const QString finishing = downloading()->idAt(0);
-    const QString finishingTitle = downloading()->value(0, QStringLiteral("title")).toString();
-
-    // The one that fails: a progressive file from a server that goes away meanwhile.
-    dialog =
-        pasteAndWait(failing->url(QStringLiteral("progressive.mp4"), 4000), "singleVideoDialog");
-    QVERIFY(dialog != nullptr);
-    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
-    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 2, 20000);
-    const QString failingId =
-        downloading()->idAt(0) == finishing ? downloading()->idAt(1) : downloading()->idAt(0);
-    QVERIFY(failingId != finishing);
-    const QString failingTitle =
-        downloading()->value(downloading()->indexOf(failingId), QStringLiteral("title")).toString();
+    const QString finishing =
+        downloading()->idAt(0) == failingId ? downloading()->idAt(1) : downloading()->idAt(0);
+    QVERIFY(finishing != failingId);
+    const QString finishingTitle =
+        downloading()->value(downloading()->indexOf(finishing), QStringLiteral("title")).toString();
 
     // Another window takes the keyboard.
     QWindow other;
