@@ -2,6 +2,7 @@
 // (real files on disk), measured through the command endpoint, against the straightforward way
 // of one folder listing and one autocommitted row update per task; and 1,000 finished tasks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,9 @@ struct Fixture {
 
     // `finished`: the tasks are done and their files lie in the destination folders.
     explicit Fixture(bool finished) {
-        root = (fs::temp_directory_path() / ("tovmar-bench-list-" + std::to_string(finished)))
+        // A folder of this process: benchmarks of other checkouts may run at the same time.
+        root = (fs::temp_directory_path() / ("tovmar-bench-list-" + std::to_string(::getpid()) +
+                                             "-" + std::to_string(finished)))
                    .string();
         fs::remove_all(root);
         fs::create_directories(root + "/data");
