@@ -10,6 +10,7 @@
 #include "context.h"
 #include "downloadInfo.h"
 #include "downloader.h"
+#include "tables.h"
 #include "utils.h"
 
 namespace fs = std::filesystem;
@@ -32,7 +33,7 @@ struct Fixture {
         fs::remove_all(root);
         fs::create_directories(root + "/data");
         server.config.uuid = "bench";
-        server.db.initDB(root + "/data");
+        server.db.initDB(root + "/data", databaseTables());
         std::vector<DownloadInfo> infos(kTasks);
         (void)server.db.db.transaction([&]() -> MaybeError {
             for (int i = 0; i < kTasks; ++i) {
@@ -45,12 +46,12 @@ struct Fixture {
                 info.quality = "720P";
                 info.totalSize = 1000000;
                 (void)info.createTempPath();
-                (void)info.insert();
+                (void)info.insert(server.db);
                 std::string folder = finished ? info.path : info.tempPath;
                 std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
                 info.status = finished ? DownloadStatus::finish : DownloadStatus::pause;
                 info.totalTime = 5'000'000'000;
-                info.update();
+                info.update(server.db);
             }
             return std::nullopt;
         });
@@ -78,14 +79,14 @@ void BM_ListPausedTasks(benchmark::State& state) {
 // The same tasks, each measured with its own folder listing and stored with its own commit.
 void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
     Fixture fixture(false);
-    std::vector<DownloadInfo> infos = loadDownloadInfos();
+    std::vector<DownloadInfo> infos = loadDownloadInfos(fixture.server.db);
     for (DownloadInfo& info : infos) {
         (void)info.createTempPath();
     }
     for (auto _ : state) {
         ojson list = ojson::array();
         for (DownloadInfo& info : infos) {
-            info.calculate(info.tempPath);
+            info.calculate(fixture.server.db, info.tempPath);
             list.push_back(info.toJSON());
         }
         std::string body = dumpJSON(rc(0, "", "data.download", list));

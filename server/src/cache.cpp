@@ -13,7 +13,7 @@
 #include "paths.h"
 #include "utils.h"
 
-Cache gCache;
+Cache gCache{gDB};
 
 void Cache::init(std::string path) {
     path_ = std::move(path);
@@ -75,7 +75,7 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
     }
     // A key stored before keeps its row, so its entry expires a day after its first writing.
     constexpr std::string_view insertSql = "insert into caches(id, createdAt) values(?, ?);";
-    if (auto inserted = gDB.db.execute(insertSql, {key, now}); inserted.error) {
+    if (auto inserted = db_.db.execute(insertSql, {key, now}); inserted.error) {
         logStatementError(*inserted.error, insertSql);
     }
 
@@ -84,7 +84,7 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
     std::vector<std::string> expired;
     {
         // A failed read ends the sweep (logged); the request that stored the entry goes on.
-        Statement rows(gDB.db.handle(), selectSql);
+        Statement rows(db_.db.handle(), selectSql);
         if (rows.prepareError()) {
             logStatementError(*rows.prepareError(), selectSql);
             return;
@@ -110,7 +110,7 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
         }
     }
     constexpr std::string_view deleteSql = "delete from caches where createdAt<?;";
-    if (auto deleted = gDB.db.execute(deleteSql, {limit}); deleted.error) {
+    if (auto deleted = db_.db.execute(deleteSql, {limit}); deleted.error) {
         logStatementError(*deleted.error, deleteSql);
     }
 }

@@ -10,9 +10,17 @@
 
 #include "error.h"
 
+struct DB;
+
 class Cache {
   public:
     static constexpr int64_t kLifetimeSeconds = 86400;
+    // The definition of the index of the cache files.
+    static constexpr std::string_view kTable =
+        "create table caches (id text primary key, createdAt integer default 0)";
+
+    // The rows of the cache files go to `db`.
+    explicit Cache(DB& db) : db_(db) {}
 
     // The folder of the cache files: the data folder, used as it was given.
     void init(std::string path);
@@ -36,6 +44,7 @@ class Cache {
     [[nodiscard]] bool isLive(const std::string& url) const;
 
   private:
+    DB& db_;
     std::string path_;
     mutable std::mutex livesMu_;  // guards lives_ alone, for a single read or write
     std::map<std::string, bool, std::less<>> lives_;

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "fieldTable.h"
 #include "files.h"
 #include "httpClient.h"
 #include "paths.h"
@@ -15,26 +17,30 @@
 
 ConfigInfo gConfig;
 
+namespace {
+
+using fields::Field;
+
+// The six settings, in the order of their JSON form.
+constexpr auto kSettingsFields = std::tuple{
+    Field{&Settings::language, "language"},
+    Field{&Settings::downloadPath, "downloadPath"},
+    Field{&Settings::autoResumeTask, "autoResumeTask"},
+    Field{&Settings::maximumDownloadTask, "maximumDownloadTask"},
+    Field{&Settings::shutdownAfterDownload, "shutdownAfterDownload"},
+    Field{&Settings::ytdlpVersion, "ytdlpVersion"},
+};
+
+}  // namespace
+
 ojson Settings::json() const {
-    ojson out = ojson::object();
-    out["language"] = language;
-    out["downloadPath"] = downloadPath;
-    out["autoResumeTask"] = autoResumeTask;
-    out["maximumDownloadTask"] = maximumDownloadTask;
-    out["shutdownAfterDownload"] = shutdownAfterDownload;
-    out["ytdlpVersion"] = ytdlpVersion;
-    return out;
+    return fields::toJSON(kSettingsFields, *this);
 }
 
 Settings Settings::fromJSON(const ::json& object) {
-    Settings s;
-    s.language = memberText(object, "language");
-    s.downloadPath = memberText(object, "downloadPath");
-    s.autoResumeTask = memberBool(object, "autoResumeTask");
-    s.maximumDownloadTask = memberInt(object, "maximumDownloadTask");
-    s.shutdownAfterDownload = memberBool(object, "shutdownAfterDownload");
-    s.ytdlpVersion = memberText(object, "ytdlpVersion");
-    return s;
+    Settings settings;
+    fields::fromJSON(kSettingsFields, object, settings);
+    return settings;
 }
 
 void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
@@ -377,33 +383,15 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
     return result;
 }
 
-void ConfigInfo::load() {
-    constexpr std::string_view query = "select config, version from settings limit 1";
-    auto stmt = std::make_unique<Statement>(gDB.db.handle(), query);
-    if (stmt->prepareError()) {
-        // A database written by v1.0.0 has no version column yet.
-        gDB.update("v1.0.0");
-        stmt = std::make_unique<Statement>(gDB.db.handle(), query);
-        if (const MaybeError& err = stmt->prepareError()) {
-            fatal("%v", err->message);
-        }
-    }
-    Result<bool> row = stmt->step();
-    if (row.error) {
-        fatal("%v", row.error->message);
-    }
-    if (!row.value) {
-        debug("%v", "sql: no rows in result set");
+void ConfigInfo::load(DB& db) {
+    db_ = &db;
+    std::optional<SettingsRow> row = db.loadSettings(version);
+    if (!row) {
         insert();
         setLoaded();
         return;
     }
-    std::string storedConfig = stmt->columnText(0);
-    std::string storedVersion = stmt->columnText(1);
-    stmt.reset();
-    debug("load config: %s, version: %s", storedConfig, storedVersion);
-    gDB.update(storedVersion);
-    loadFromJSON(parseJSON(storedConfig));
+    loadFromJSON(parseJSON(row->config));
     {
         std::lock_guard lock(mu_);
         settings_.shutdownAfterDownload = false;
@@ -411,33 +399,30 @@ void ConfigInfo::load() {
     setLoaded();
 }
 
+DB& ConfigInfo::store() {
+    // Before load() hands in the database, writes go to one that is not open and fail as
+    // they would on a closed database.
+    static DB unopened;
+    return db_ ? *db_ : unopened;
+}
+
 void ConfigInfo::insert() {
-    constexpr std::string_view sql = "insert into settings (id, config, version) values (1, ?, ?)";
-    std::lock_guard store(storeMu_);
-    auto result = gDB.db.execute(sql, {dumpJSON(json()), version});
-    if (result.error) {
-        logStatementError(*result.error, sql);
-    }
+    std::lock_guard lock(storeMu_);
+    (void)store().insertSettings({dumpJSON(json()), version});
 }
 
 MaybeError ConfigInfo::update() {
-    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
-    std::lock_guard store(storeMu_);
-    auto result = gDB.db.execute(sql, {dumpJSON(json()), version});
-    if (result.error) {
-        logStatementError(*result.error, sql);
-        return Error(10, result.error->message);
+    std::lock_guard lock(storeMu_);
+    if (MaybeError err = store().updateSettings({dumpJSON(json()), version})) {
+        return Error(10, err->message);
     }
     return std::nullopt;
 }
 
 MaybeError ConfigInfo::saveSettings(const Settings& wanted) {
-    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
-    std::lock_guard store(storeMu_);
-    auto result = gDB.db.execute(sql, {dumpJSON(wanted.json()), version});
-    if (result.error) {
-        logStatementError(*result.error, sql);
-        return Error(10, result.error->message);
+    std::lock_guard storeLock(storeMu_);
+    if (MaybeError err = store().updateSettings({dumpJSON(wanted.json()), version})) {
+        return Error(10, err->message);
     }
     std::lock_guard lock(mu_);
     settings_ = wanted;

@@ -21,6 +21,7 @@ inline constexpr std::string_view kDefaultUpdateService =
     "https://update.valdrin-video-downloader.invalid/index.php";
 
 class FileTransfer;
+struct DB;
 
 // The six settings the interface edits, in the order of their JSON form.
 struct Settings {
@@ -74,8 +75,9 @@ class ConfigInfo {
     // The update service's endpoint followed by urls' "check_update".
     [[nodiscard]] std::string checkUpdateURL() const;
 
-    // The settings row of the database.
-    void load();
+    // The settings row: read from `db` (inserted with the defaults when there is none), which
+    // from then on stores the settings.
+    void load(DB& db);
     void insert();
     [[nodiscard]] MaybeError update();
     // Stores `settings` and, only once they are stored, makes them the running settings.
@@ -96,6 +98,8 @@ class ConfigInfo {
     // With updateMu_ held: moves the transferred file over yt-dlp and records its version.
     [[nodiscard]] MaybeError installYTDLP(const FileTransfer& transfer);
     void probeVersions();
+    // The database handed to load().
+    [[nodiscard]] DB& store();
     // With infosMu_ held: reads infos.json into infos_ (the top-level members into `loaded`);
     // a file that cannot be read is moved aside and a new one made.
     void loadInfos(const std::string& infosPath, std::map<std::string, std::string>& loaded);
@@ -103,6 +107,7 @@ class ConfigInfo {
 
     mutable std::mutex mu_;
     Settings settings_;
+    DB* db_ = nullptr;
     std::string ffmpegVersion_;
     std::string ffprobeVersion_;
 

@@ -6,10 +6,12 @@
 #include <filesystem>
 #include <set>
 #include <system_error>
+#include <tuple>
 
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "fieldTable.h"
 #include "paths.h"
 #include "utils.h"
 
@@ -25,30 +27,58 @@ int64_t steadyNanos() {
         .count();
 }
 
-constexpr std::string_view kColumns =
-    "name, fileName, file, filePath, audioBitrate, audioSampleRate, status, progress, "
-    "thumbnail, format, quality, samplingRate, bitrate, volume, totalTime, finishTime, "
-    "videoSize, audioSize";
+using C = ConvertInfo;
+using fields::Columns;
+using fields::Computed;
+using fields::Field;
 
+// The JSON form names the output in the finished view and the source otherwise.
+std::string viewedFile(const C& info, bool finished) {
+    return finished ? info.mp3File() : info.file;
+}
+int64_t viewedSize(const C& info, bool finished) {
+    return finished ? info.audioSize : info.videoSize;
+}
+
+// The fields of a task, in the order of its JSON form; the stored ones are also in the order
+// of the columns of convert_list.
+constexpr auto kFields = std::tuple{
+    Field{&C::id, "id", fields::kIntegerKey, fields::kKey | fields::kAssigned},
+    Field{&C::name, "name", fields::kText},
+    Field{&C::fileName, "fileName", fields::kText, fields::kStoredOnly},
+    Field{&C::file, "file", fields::kText, fields::kStoredOnly},
+    Computed{"file", &viewedFile},
+    Computed{"size", &viewedSize},
+    Field{&C::filePath, "filePath", fields::kText},
+    Field{&C::audioBitrate, "audioBitrate", fields::kText},
+    Field{&C::audioSampleRate, "audioSampleRate", fields::kText},
+    Field{&C::status, "status", fields::kText},
+    Field{&C::progress, "progress", fields::kInteger},
+    Field{&C::thumbnail, "thumbnail", fields::kText},
+    Field{&C::format, "format", fields::kText},
+    Field{&C::quality, "quality", fields::kText},
+    Field{&C::samplingRate, "samplingRate", fields::kText},
+    Field{&C::bitrate, "bitrate", fields::kText},
+    Field{&C::volume, "volume", fields::kInteger},
+    Field{&C::totalTime, "totalTime", fields::kInteger},
+    Field{&C::finishTime, "finishTime", fields::kInteger},
+    Field{&C::videoSize, "videoSize", fields::kInteger, fields::kStoredOnly},
+    Field{&C::audioSize, "audioSize", fields::kInteger, fields::kStoredOnly},
+};
+
+const std::string kInsertSql = "insert into convert_list (" +
+                               fields::columnList(kFields, Columns::inserted) + ") values (" +
+                               fields::placeholders(kFields, Columns::inserted) + ") returning id";
+const std::string kUpdateSql = "update convert_list set " +
+                               fields::columnList(kFields, Columns::updated, " = ?") +
+                               " where id = ?";
+constexpr std::string_view kDeleteSql = "delete from convert_list where id = ?";
+const std::string kLoadSql =
+    "select " + fields::columnList(kFields, Columns::all) + " from convert_list";
+
+// The values an insert binds, in the order of its columns.
 std::vector<SqlValue> columnValues(const ConvertInfo& info) {
-    return {info.name,
-            info.fileName,
-            info.file,
-            info.filePath,
-            info.audioBitrate,
-            info.audioSampleRate,
-            std::string(statusText(info.status)),
-            info.progress,
-            info.thumbnail,
-            info.format,
-            info.quality,
-            info.samplingRate,
-            info.bitrate,
-            info.volume,
-            info.totalTime,
-            info.finishTime,
-            info.videoSize,
-            info.audioSize};
+    return fields::insertValues(kFields, info);
 }
 
 // "stat PATH: reason" when `path` does not exist or cannot be examined.
@@ -187,38 +217,24 @@ bool ConvertInfo::learnSize(bool finish) {
     return false;
 }
 
-void ConvertInfo::measureSize(bool finish) {
+void ConvertInfo::measureSize(DB& db, bool finish) {
     // A size not yet known is measured now and kept.
     if (learnSize(finish)) {
-        (void)update();
+        (void)update(db);
     }
 }
 
-ojson ConvertInfo::jsonValue(bool finish) {
-    measureSize(finish);
+ojson ConvertInfo::jsonValue(DB& db, bool finish) {
+    measureSize(db, finish);
     return jsonView(finish);
 }
 
 ojson ConvertInfo::jsonView(bool finish) const {
-    ojson object = ojson::object();
-    object["id"] = id;
-    object["name"] = name;
-    object["file"] = finish ? mp3File() : file;
-    object["size"] = finish ? audioSize : videoSize;
-    object["filePath"] = filePath;
-    object["audioBitrate"] = audioBitrate;
-    object["audioSampleRate"] = audioSampleRate;
-    object["status"] = std::string(statusText(status));
-    object["progress"] = progress;
-    object["thumbnail"] = thumbnail;
-    object["format"] = format;
-    object["quality"] = quality;
-    object["samplingRate"] = samplingRate;
-    object["bitrate"] = bitrate;
-    object["volume"] = volume;
-    object["totalTime"] = totalTime;
-    object["finishTime"] = finishTime;
-    return object;
+    return fields::toJSON(kFields, *this, finish);
+}
+
+std::string convertListTable() {
+    return fields::tableDefinition(kFields, "convert_list");
 }
 
 void ConvertInfo::formatPath() {
@@ -232,18 +248,12 @@ std::string ConvertInfo::mp3File() const {
 
 namespace {
 
-constexpr std::string_view kInsertSql =
-    "insert into convert_list (name, fileName, file, filePath, audioBitrate, audioSampleRate, "
-    "status, progress, thumbnail, format, quality, samplingRate, bitrate, volume, totalTime, "
-    "finishTime, videoSize, audioSize) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?) returning id";
-
 // One insert on the shared connection; RETURNING gives the id of this very row, whatever other
 // threads insert at the same moment.
-Result<int64_t> insertRow(ConvertInfo& info) {
+Result<int64_t> insertRow(DB& db, ConvertInfo& info) {
     Result<int64_t> result;
     info.calculateFileName(true);
-    Statement stmt(gDB.db.handle(), kInsertSql);
+    Statement stmt(db.db.handle(), kInsertSql);
     MaybeError err = stmt.prepareError();
     if (!err) {
         err = stmt.bind(columnValues(info));
@@ -274,23 +284,21 @@ Result<int64_t> insertRow(ConvertInfo& info) {
 
 }  // namespace
 
-Result<int64_t> ConvertInfo::insert() {
-    Result<int64_t> result = insertRow(*this);
+Result<int64_t> ConvertInfo::insert(DB& db) {
+    Result<int64_t> result = insertRow(db, *this);
     if (!result.error) {
-        ConvertInfo stored = *this;
-        stored.id = result.value;
-        storedRow = columnValues(stored);
+        storedRow = columnValues(*this);
         storedRow.emplace_back(result.value);
     }
     return result;
 }
 
-MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos) {
+MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
     std::vector<int64_t> ids;
     MaybeError failedRow;
-    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
+    MaybeError err = db.db.transaction([&]() -> MaybeError {
         for (ConvertInfo* info : infos) {
-            Result<int64_t> inserted = insertRow(*info);
+            Result<int64_t> inserted = insertRow(db, *info);
             if (inserted.error) {
                 failedRow = inserted.error;
                 return inserted.error;
@@ -315,12 +323,10 @@ MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos) {
 }
 
 bool ConvertInfo::changedSinceStored() const {
-    std::vector<SqlValue> values = columnValues(*this);
-    values.emplace_back(id);
-    return values != storedRow;
+    return fields::updateValues(kFields, *this) != storedRow;
 }
 
-void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos) {
+void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
     std::vector<ConvertInfo*> changed;
     for (ConvertInfo* info : infos) {
         if (!info->detached && info->changedSinceStored()) {
@@ -331,30 +337,24 @@ void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos) {
         return;
     }
     if (changed.size() == 1) {
-        (void)changed.front()->update();
+        (void)changed.front()->update(db);
         return;
     }
-    (void)gDB.db.transaction([&]() -> MaybeError {
+    (void)db.db.transaction([&]() -> MaybeError {
         for (ConvertInfo* info : changed) {
-            (void)info->update();
+            (void)info->update(db);
         }
         return std::nullopt;
     });
 }
 
-MaybeError ConvertInfo::update() {
+MaybeError ConvertInfo::update(DB& db) {
     if (detached) {
         return std::nullopt;
     }
-    constexpr std::string_view sql =
-        "update convert_list set name = ?, fileName = ?, file = ?, filePath = ?, "
-        "audioBitrate = ?, audioSampleRate = ?, status = ?, progress = ?, thumbnail = ?, "
-        "format = ?, quality = ?, samplingRate = ?, bitrate = ?, volume = ?, totalTime = ?, "
-        "finishTime = ?, videoSize = ?, audioSize = ? where id = ?";
-    std::vector<SqlValue> values = columnValues(*this);
-    values.emplace_back(id);
-    if (auto result = gDB.db.execute(sql, values); result.error) {
-        logStatementError(*result.error, sql);
+    std::vector<SqlValue> values = fields::updateValues(kFields, *this);
+    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
+        logStatementError(*result.error, kUpdateSql);
         return Error(10, result.error->message);
     }
     storedRow = std::move(values);
@@ -363,19 +363,17 @@ MaybeError ConvertInfo::update() {
     return std::nullopt;
 }
 
-MaybeError ConvertInfo::remove() {
-    constexpr std::string_view sql = "delete from convert_list where id = ?";
-    if (auto result = gDB.db.execute(sql, {id}); result.error) {
-        logStatementError(*result.error, sql);
+MaybeError ConvertInfo::remove(DB& db) {
+    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
+        logStatementError(*result.error, kDeleteSql);
         return Error(10, result.error->message);
     }
     return std::nullopt;
 }
 
-ConvertInfos loadConvertInfos() {
+ConvertInfos loadConvertInfos(DB& db) {
     ConvertInfos infos;
-    std::string sql = formatText("select id, %s from convert_list", kColumns);
-    Statement stmt(gDB.db.handle(), sql);
+    Statement stmt(db.db.handle(), kLoadSql);
     for (;;) {
         Result<bool> row = stmt.step();
         if (row.error) {
@@ -385,28 +383,8 @@ ConvertInfos loadConvertInfos() {
             break;
         }
         ConvertInfo info;
-        int c = 0;
-        info.id = stmt.columnInt(c++);
-        info.name = stmt.columnText(c++);
-        info.fileName = stmt.columnText(c++);
-        info.file = stmt.columnText(c++);
-        info.filePath = stmt.columnText(c++);
-        info.audioBitrate = stmt.columnText(c++);
-        info.audioSampleRate = stmt.columnText(c++);
-        parseStatus(stmt.columnText(c++), info.status);
-        info.progress = stmt.columnInt(c++);
-        info.thumbnail = stmt.columnText(c++);
-        info.format = stmt.columnText(c++);
-        info.quality = stmt.columnText(c++);
-        info.samplingRate = stmt.columnText(c++);
-        info.bitrate = stmt.columnText(c++);
-        info.volume = stmt.columnInt(c++);
-        info.totalTime = stmt.columnInt(c++);
-        info.finishTime = stmt.columnInt(c++);
-        info.videoSize = stmt.columnInt(c++);
-        info.audioSize = stmt.columnInt(c++);
-        info.storedRow = columnValues(info);
-        info.storedRow.emplace_back(info.id);
+        fields::readRow(kFields, stmt, info);
+        info.storedRow = fields::updateValues(kFields, info);
         infos.push_back(std::move(info));
     }
     return infos;
@@ -430,11 +408,11 @@ bool inConvertList(const ConvertInfo& info, bool finished) {
     return (info.status == ConvertStatus::finish) == finished;
 }
 
-json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
+json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
     std::vector<json> objects;
     for (ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            objects.push_back(parseJSON(info->json(finished)));
+            objects.push_back(parseJSON(info->json(db, finished)));
         }
     }
     std::sort(objects.begin(), objects.end(),
@@ -446,11 +424,11 @@ json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
     return list;
 }
 
-std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool finished) {
+std::string convertInfoListText(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
     std::vector<ConvertInfo*> listed;
     for (ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            info->measureSize(finished);
+            info->measureSize(db, finished);
             listed.push_back(info);
         }
     }
@@ -461,33 +439,8 @@ std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool fin
         if (out.size() > 1) {
             out += ',';
         }
-        auto text = [&](const char* key, std::string_view value) {
-            out += key;
-            appendJSONText(out, value);
-        };
-        auto number = [&](const char* key, int64_t value) {
-            out += key;
-            out += std::to_string(value);
-        };
         // The members in key order, as a generic JSON value writes them.
-        text("{\"audioBitrate\":", info->audioBitrate);
-        text(",\"audioSampleRate\":", info->audioSampleRate);
-        text(",\"bitrate\":", info->bitrate);
-        text(",\"file\":", finished ? info->mp3File() : info->file);
-        text(",\"filePath\":", info->filePath);
-        number(",\"finishTime\":", info->finishTime);
-        text(",\"format\":", info->format);
-        number(",\"id\":", info->id);
-        text(",\"name\":", info->name);
-        number(",\"progress\":", info->progress);
-        text(",\"quality\":", info->quality);
-        text(",\"samplingRate\":", info->samplingRate);
-        number(",\"size\":", finished ? info->audioSize : info->videoSize);
-        text(",\"status\":", statusText(info->status));
-        text(",\"thumbnail\":", info->thumbnail);
-        number(",\"totalTime\":", info->totalTime);
-        number(",\"volume\":", info->volume);
-        out += '}';
+        fields::appendJSON<kFields, true>(out, *info, finished);
     }
     out += ']';
     return out;

@@ -63,14 +63,14 @@ struct ConvertInfo {
 
     // The JSON form; `finish` selects the finished view. Measures (and stores) a size not yet
     // known.
-    [[nodiscard]] ojson jsonValue(bool finish);
+    [[nodiscard]] ojson jsonValue(DB& db, bool finish);
     // Measures (and stores) the size the JSON form shows when it is not known yet.
-    void measureSize(bool finish);
+    void measureSize(DB& db, bool finish);
     // The same without storing; whether the size was learnt.
     bool learnSize(bool finish);
     // The same without measuring or storing anything.
     [[nodiscard]] ojson jsonView(bool finish) const;
-    [[nodiscard]] std::string json(bool finish) { return dumpJSON(jsonValue(finish)); }
+    [[nodiscard]] std::string json(DB& db, bool finish) { return dumpJSON(jsonValue(db, finish)); }
 
     void formatPath();
     [[nodiscard]] std::string mp3File() const;
@@ -78,22 +78,24 @@ struct ConvertInfo {
 
     // The table convert_list. insert gives the record its temporary name first and returns the
     // new id; a database failure is error 10 and the record is then not stored.
-    [[nodiscard]] Result<int64_t> insert();
-    [[nodiscard]] MaybeError update();
-    [[nodiscard]] MaybeError remove();
+    [[nodiscard]] Result<int64_t> insert(DB& db);
+    [[nodiscard]] MaybeError update(DB& db);
+    [[nodiscard]] MaybeError remove(DB& db);
     // Whether the stored columns differ from the row last read or written.
     [[nodiscard]] bool changedSinceStored() const;
 };
 
 using ConvertInfos = std::vector<ConvertInfo>;
 
+// The definition of the table convert_list.
+[[nodiscard]] std::string convertListTable();
 // Every stored task, in id order (a database failure is a fatal stop: start-up only).
-[[nodiscard]] ConvertInfos loadConvertInfos();
+[[nodiscard]] ConvertInfos loadConvertInfos(DB& db);
 // Inserts the records in one transaction, giving each its id: all are stored or none (error
 // 10, and the records keep id 0).
-[[nodiscard]] MaybeError insertConvertInfos(const std::vector<ConvertInfo*>& infos);
+[[nodiscard]] MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos);
 // Stores the records that changed since they were last stored, in one transaction.
-void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos);
+void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos);
 
 // The percentage done when `written` seconds of a `duration`-second source are in the output:
 // truncated, never 100 before the task is finished, 0 while the duration is unknown.
@@ -105,8 +107,8 @@ void storeChangedConvertInfos(const std::vector<ConvertInfo*>& infos);
 // The list form sent to the interface: the tasks of the wanted kind, each as its JSON form read
 // back as a generic value (members in key order), highest id first. The caller has refreshed
 // them.
-[[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
+[[nodiscard]] json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finished);
 // The same list written as JSON text directly, byte for byte what dumping convertInfoList
 // gives: a poll over hundreds of tasks builds no document.
-[[nodiscard]] std::string convertInfoListText(const std::vector<ConvertInfo*>& infos,
+[[nodiscard]] std::string convertInfoListText(DB& db, const std::vector<ConvertInfo*>& infos,
                                               bool finished);

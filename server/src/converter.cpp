@@ -24,7 +24,7 @@ bool selected(const std::string& key, const std::vector<std::string>& ids, bool 
 }  // namespace
 
 void Converter::init() {
-    ConvertInfos infos = loadConvertInfos();
+    ConvertInfos infos = loadConvertInfos(gDB);
     std::lock_guard lock(mu_);
     json table = json::array();
     for (ConvertInfo& info : infos) {
@@ -76,7 +76,7 @@ MaybeError Converter::addConvert(const std::vector<std::string>& files) {
     for (ConvertInfo& info : infos) {
         pending.push_back(&info);
     }
-    if (MaybeError err = insertConvertInfos(pending)) {
+    if (MaybeError err = insertConvertInfos(gDB, pending)) {
         debug("insert convert info failed");
         return err;
     }
@@ -108,7 +108,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = info.update()) {
+    if (MaybeError err = info.update(gDB)) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -208,7 +208,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)info.update();
+            (void)info.update(gDB);
         }
     }
 
@@ -289,7 +289,7 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)info.update();
+        (void)info.update(gDB);
     }
     lock.unlock();
 
@@ -309,7 +309,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)info.update();
+        (void)info.update(gDB);
         lock.unlock();
     }
 
@@ -395,7 +395,7 @@ MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all,
                 return err;
             }
         }
-        if (MaybeError err = work.info.remove()) {
+        if (MaybeError err = work.info.remove(gDB)) {
             // The row stays, so the task stays: after a restart it would be back.
             if (!all) {
                 return err;
@@ -439,7 +439,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = info.update()) {
+    if (MaybeError err = info.update(gDB)) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -482,8 +482,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    storeChangedConvertInfos(toStore);
-    return convertInfoListText(infos, finish);
+    storeChangedConvertInfos(gDB, toStore);
+    return convertInfoListText(gDB, infos, finish);
 }
 
 size_t Converter::running() {

@@ -1,9 +1,9 @@
 #include "db.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
-#include "configInfo.h"
 #include "debuger.h"
 #include "paths.h"
 #include "utils.h"
@@ -11,30 +11,6 @@
 DB gDB;
 
 namespace {
-
-// The tables, in the order they are created.
-constexpr std::string_view kCreateTables[] = {
-    "create table download_list ("
-    "id text primary key, name text default '', fileName text default '', path text default '', "
-    "url text default '', format text default '', quality text default '', "
-    "downloadThumbnail bool default false, downloadSubtitle bool default false, "
-    "subtitleLang text default '', subtitleUrl text default '', thumbnail text default '', "
-    "progress integer default 0, status text default '', downloadedSize integer default 0, "
-    "totalSize integer default 0, downloadSpeed integer default 0, videoTime text default '', "
-    "totalTime integer default 0, finishTime integer default 0, cookiePath text default '', "
-    "createdAt integer default 0, isLive bool default false)",
-    "create table settings (id integer primary key, config text default '', "
-    "version text default '')",
-    "create table convert_list ("
-    "id integer primary key, name text default '', fileName text default '', "
-    "file text default '', filePath text default '', audioBitrate text default '', "
-    "audioSampleRate text default '', status text default '', progress integer default 0, "
-    "thumbnail text default '', format text default '', quality text default '', "
-    "samplingRate text default '', bitrate text default '', volume integer default 0, "
-    "totalTime integer default 0, finishTime integer default 0, videoSize integer default 0, "
-    "audioSize integer default 0)",
-    "create table caches (id text primary key, createdAt integer default 0)",
-};
 
 // Holds the connection's mutex so that the error message read after a failed call is the one
 // of that call, not of a statement another thread ran meanwhile.
@@ -244,7 +220,7 @@ void logStatementError(const Error& err, std::string_view sql) {
     debug("%q: %s", err.message, sql);
 }
 
-void DB::initDB(const std::string& dataPath) {
+void DB::initDB(const std::string& dataPath, const std::vector<std::string>& tables) {
     path = joinPath(dataPath, "tovmar.db");
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -280,17 +256,17 @@ void DB::initDB(const std::string& dataPath) {
             fatal("%v", err->message);
         }
     }
-    // One transaction for the four tables: a new database is written to disk once, not once
-    // per table. A statement that fails (the table exists) does not end the transaction.
+    // One transaction for the tables: a new database is written to disk once, not once per
+    // table. A statement that fails (the table exists) does not end the transaction.
     (void)db.execute("begin");
-    for (std::string_view create : kCreateTables) {
+    for (const std::string& create : tables) {
         // Fails when the table exists already; existing tables and rows stay as they are.
         (void)db.execute(create);
     }
     (void)db.execute("commit");
 }
 
-void DB::update(const std::string& fromVersion) {
+void DB::update(const std::string& fromVersion, std::string_view serverVersion) {
     debug("db should update from version: %s", fromVersion);
     if (fromVersion != "v1.0.0") {
         debug("update db: no operation is required");
@@ -299,7 +275,7 @@ void DB::update(const std::string& fromVersion) {
     debug("update db start...");
     const std::pair<std::string_view, std::vector<SqlValue>> steps[] = {
         {"alter table settings add column version text default ''", {}},
-        {"update settings set version = ? where id = 1", {std::string(kServerVersion)}},
+        {"update settings set version = ? where id = 1", {std::string(serverVersion)}},
         {"alter table convert_list add column videoSize integer default 0", {}},
         {"alter table convert_list add column audioSize integer default 0", {}},
     };
@@ -309,4 +285,48 @@ void DB::update(const std::string& fromVersion) {
         }
     }
     debug("update db end");
+}
+
+std::optional<SettingsRow> DB::loadSettings(std::string_view serverVersion) {
+    constexpr std::string_view query = "select config, version from settings limit 1";
+    auto stmt = std::make_unique<Statement>(db.handle(), query);
+    if (stmt->prepareError()) {
+        // A database written by v1.0.0 has no version column yet.
+        update("v1.0.0", serverVersion);
+        stmt = std::make_unique<Statement>(db.handle(), query);
+        if (const MaybeError& err = stmt->prepareError()) {
+            fatal("%v", err->message);
+        }
+    }
+    Result<bool> row = stmt->step();
+    if (row.error) {
+        fatal("%v", row.error->message);
+    }
+    if (!row.value) {
+        debug("%v", "sql: no rows in result set");
+        return std::nullopt;
+    }
+    SettingsRow stored{stmt->columnText(0), stmt->columnText(1)};
+    stmt.reset();
+    debug("load config: %s, version: %s", stored.config, stored.version);
+    update(stored.version, serverVersion);
+    return stored;
+}
+
+MaybeError DB::insertSettings(const SettingsRow& row) {
+    constexpr std::string_view sql = "insert into settings (id, config, version) values (1, ?, ?)";
+    auto result = db.execute(sql, {row.config, row.version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+    }
+    return result.error;
+}
+
+MaybeError DB::updateSettings(const SettingsRow& row) {
+    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
+    auto result = db.execute(sql, {row.config, row.version});
+    if (result.error) {
+        logStatementError(*result.error, sql);
+    }
+    return result.error;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -67,16 +68,34 @@ class Database {
     sqlite3* db_ = nullptr;
 };
 
+// The settings row: the settings' JSON text and the version of the server that wrote it.
+struct SettingsRow {
+    std::string config;
+    std::string version;
+};
+
+// The definition of the table of the settings row.
+inline constexpr std::string_view kSettingsTable =
+    "create table settings (id integer primary key, config text default '', "
+    "version text default '')";
+
 // The database of the data folder.
 struct DB {
     std::string path;
     Database db;
 
-    // Opens (creating it when missing) tovmar.db in the data folder and creates the tables.
-    // A database that cannot be opened is a fatal stop.
-    void initDB(const std::string& dataPath);
-    // Brings a database written by `fromVersion` up to date.
-    void update(const std::string& fromVersion);
+    // Opens (creating it when missing) tovmar.db in the data folder and creates those of
+    // `tables` (their definitions, in the order of creation) that it does not hold yet. A
+    // database that cannot be opened is a fatal stop.
+    void initDB(const std::string& dataPath, const std::vector<std::string>& tables);
+    // Reads the settings row; none when there is no row yet. A database written by an older
+    // version is first brought up to date for `serverVersion`. A failing read is a fatal stop.
+    [[nodiscard]] std::optional<SettingsRow> loadSettings(std::string_view serverVersion);
+    // Writes the settings row (id 1). A failure is logged and returned.
+    [[nodiscard]] MaybeError insertSettings(const SettingsRow& row);
+    [[nodiscard]] MaybeError updateSettings(const SettingsRow& row);
+    // Brings a database written by `fromVersion` up to date for `serverVersion`.
+    void update(const std::string& fromVersion, std::string_view serverVersion);
     void close() { db.close(); }
 };
 

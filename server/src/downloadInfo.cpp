@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <tuple>
 
 #include "cmd.h"
 #include "debuger.h"
+#include "fieldTable.h"
 #include "htmlEntities.h"
 #include "paths.h"
 #include "utf8.h"
@@ -17,24 +19,49 @@ namespace {
 // Paths longer than this (folder and name joined) get their name shortened.
 constexpr size_t kMaxNamedPath = 180;
 
-constexpr std::string_view kInsertSql =
-    "insert into download_list(id, name, fileName, path, url, format, quality, "
-    "downloadThumbnail, downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, "
-    "status, downloadedSize, totalSize, downloadSpeed, videoTime, totalTime, finishTime, "
-    "cookiePath, createdAt, isLive) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-    "?, ?, ?, ?, ?)";
-constexpr std::string_view kUpdateSql =
-    "update download_list set name = ?, fileName = ?, path = ?, url = ?, format = ?, "
-    "quality = ?, downloadThumbnail = ?, downloadSubtitle = ?, subtitleLang = ?, "
-    "subtitleUrl = ?, thumbnail = ?, progress = ?, status = ?, downloadedSize = ?, "
-    "totalSize = ?, downloadSpeed = ?, videoTime = ?, totalTime = ?, finishTime = ?, "
-    "cookiePath = ? where id = ?";
+using D = DownloadInfo;
+using fields::Field;
+
+// The fields of a task, in the order of its JSON form; the stored ones are also in the order
+// of the columns of download_list.
+constexpr auto kFields = std::tuple{
+    Field{&D::id, "id", fields::kTextKey, fields::kKey},
+    Field{&D::name, "name", fields::kText},
+    Field{&D::fileName, "fileName", fields::kText, fields::kStoredOnly},
+    Field{&D::path, "path", fields::kText},
+    Field{&D::url, "url", fields::kText},
+    Field{&D::format, "format", fields::kText},
+    Field{&D::quality, "quality", fields::kText},
+    Field{&D::downloadThumbnail, "downloadThumbnail", fields::kBool},
+    Field{&D::downloadSubtitle, "downloadSubtitle", fields::kBool},
+    Field{&D::subtitleLang, "subtitleLang", fields::kText},
+    Field{&D::subtitleUrl, "subtitleUrl", fields::kText},
+    Field{&D::thumbnail, "thumbnail", fields::kText},
+    Field{&D::progress, "progress", fields::kInteger},
+    Field{&D::status, "status", fields::kText},
+    Field{&D::downloadedSize, "downloadedSize", fields::kInteger},
+    Field{&D::totalSize, "totalSize", fields::kInteger},
+    Field{&D::downloadSpeed, "downloadSpeed", fields::kInteger},
+    Field{&D::videoTime, "videoTime", fields::kText},
+    Field{&D::time, "time"},
+    Field{&D::totalTime, "totalTime", fields::kInteger},
+    Field{&D::finishTime, "finishTime", fields::kInteger},
+    Field{&D::cookiePath, "cookiePath", fields::kText, fields::kStoredOnly},
+    Field{&D::createdAt, "createdAt", fields::kInteger, fields::kWrittenOnce},
+    Field{&D::isLive, "isLive", fields::kBool, fields::kWrittenOnce},
+};
+
+using fields::Columns;
+
+const std::string kInsertSql = "insert into download_list(" +
+                               fields::columnList(kFields, Columns::inserted) + ") values(" +
+                               fields::placeholders(kFields, Columns::inserted) + ")";
+const std::string kUpdateSql = "update download_list set " +
+                               fields::columnList(kFields, Columns::updated, " = ?") +
+                               " where id = ?";
 constexpr std::string_view kDeleteSql = "delete from download_list where id = ?";
-constexpr std::string_view kLoadSql =
-    "select id, name, fileName, path, url, format, quality, downloadThumbnail, "
-    "downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, status, downloadedSize, "
-    "totalSize, downloadSpeed, videoTime, totalTime, finishTime, cookiePath, createdAt, isLive "
-    "from download_list order by createdAt desc";
+const std::string kLoadSql = "select " + fields::columnList(kFields, Columns::all) +
+                             " from download_list order by createdAt desc";
 
 int64_t steadyNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -74,94 +101,21 @@ std::string cleanTaskName(std::string_view name) {
     return clean;
 }
 
-void DownloadInfo::loadFromJSON(const ::json& o) {
-    id = memberText(o, "id");
-    name = memberText(o, "name");
-    path = ensureTrailingSlash(memberText(o, "path"), true);
-    url = memberText(o, "url");
-    format = memberText(o, "format");
-    quality = memberText(o, "quality");
-    downloadThumbnail = memberBool(o, "downloadThumbnail");
-    downloadSubtitle = memberBool(o, "downloadSubtitle");
-    subtitleLang = memberText(o, "subtitleLang");
-    subtitleUrl = memberText(o, "subtitleUrl");
-    thumbnail = memberText(o, "thumbnail");
-    progress = memberInt(o, "progress");
-    parseStatus(memberText(o, "status"), status);
-    downloadedSize = memberInt(o, "downloadedSize");
-    totalSize = memberInt(o, "totalSize");
-    downloadSpeed = memberInt(o, "downloadSpeed");
-    videoTime = memberText(o, "videoTime");
-    time = memberText(o, "time");
-    totalTime = memberInt(o, "totalTime");
-    finishTime = memberInt(o, "finishTime");
-    createdAt = memberInt(o, "createdAt");
-    isLive = memberBool(o, "isLive");
+void DownloadInfo::loadFromJSON(const ::json& object) {
+    fields::fromJSON(kFields, object, *this);
+    path = ensureTrailingSlash(path, true);
 }
 
 ojson DownloadInfo::toJSON() const {
-    ojson o = ojson::object();
-    o["id"] = id;
-    o["name"] = name;
-    o["path"] = path;
-    o["url"] = url;
-    o["format"] = format;
-    o["quality"] = quality;
-    o["downloadThumbnail"] = downloadThumbnail;
-    o["downloadSubtitle"] = downloadSubtitle;
-    o["subtitleLang"] = subtitleLang;
-    o["subtitleUrl"] = subtitleUrl;
-    o["thumbnail"] = thumbnail;
-    o["progress"] = progress;
-    o["status"] = std::string(statusText(status));
-    o["downloadedSize"] = downloadedSize;
-    o["totalSize"] = totalSize;
-    o["downloadSpeed"] = downloadSpeed;
-    o["videoTime"] = videoTime;
-    o["time"] = time;
-    o["totalTime"] = totalTime;
-    o["finishTime"] = finishTime;
-    o["createdAt"] = createdAt;
-    o["isLive"] = isLive;
-    return o;
+    return fields::toJSON(kFields, *this);
 }
 
 void DownloadInfo::appendJSON(std::string& out) const {
-    auto text = [&](const char* key, std::string_view value) {
-        out += key;
-        appendJSONText(out, value);
-    };
-    auto number = [&](const char* key, int64_t value) {
-        out += key;
-        out += std::to_string(value);
-    };
-    auto flag = [&](const char* key, bool value) {
-        out += key;
-        out += value ? "true" : "false";
-    };
-    text("{\"id\":", id);
-    text(",\"name\":", name);
-    text(",\"path\":", path);
-    text(",\"url\":", url);
-    text(",\"format\":", format);
-    text(",\"quality\":", quality);
-    flag(",\"downloadThumbnail\":", downloadThumbnail);
-    flag(",\"downloadSubtitle\":", downloadSubtitle);
-    text(",\"subtitleLang\":", subtitleLang);
-    text(",\"subtitleUrl\":", subtitleUrl);
-    text(",\"thumbnail\":", thumbnail);
-    number(",\"progress\":", progress);
-    text(",\"status\":", statusText(status));
-    number(",\"downloadedSize\":", downloadedSize);
-    number(",\"totalSize\":", totalSize);
-    number(",\"downloadSpeed\":", downloadSpeed);
-    text(",\"videoTime\":", videoTime);
-    text(",\"time\":", time);
-    number(",\"totalTime\":", totalTime);
-    number(",\"finishTime\":", finishTime);
-    number(",\"createdAt\":", createdAt);
-    flag(",\"isLive\":", isLive);
-    out += '}';
+    fields::appendJSON<kFields>(out, *this);
+}
+
+std::string downloadListTable() {
+    return fields::tableDefinition(kFields, "download_list");
 }
 
 void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
@@ -253,13 +207,13 @@ void DownloadInfo::measure(const FolderListing& listing) {
     }
 }
 
-void DownloadInfo::calculate(const std::string& folder) {
+void DownloadInfo::calculate(DB& db, const std::string& folder) {
     if (settled()) {
         return;
     }
     std::lock_guard lock(mutex);
     measure(listFolder(folder.empty() ? path : folder));
-    update();
+    update(db);
 }
 
 bool DownloadInfo::calculateFrom(const FolderListing& listing) {
@@ -306,57 +260,15 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
 }
 
 std::vector<SqlValue> DownloadInfo::updateValues() const {
-    return {name,
-            fileName,
-            path,
-            url,
-            format,
-            quality,
-            downloadThumbnail,
-            downloadSubtitle,
-            subtitleLang,
-            subtitleUrl,
-            thumbnail,
-            progress,
-            std::string(statusText(status)),
-            downloadedSize,
-            totalSize,
-            downloadSpeed,
-            videoTime,
-            totalTime,
-            finishTime,
-            cookiePath,
-            id};
+    return fields::updateValues(kFields, *this);
 }
 
-MaybeError DownloadInfo::insert() {
+MaybeError DownloadInfo::insert(DB& db) {
     createdAt = nextCreatedAt();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
-    std::vector<SqlValue> values = {id,
-                                    name,
-                                    fileName,
-                                    path,
-                                    url,
-                                    format,
-                                    quality,
-                                    downloadThumbnail,
-                                    downloadSubtitle,
-                                    subtitleLang,
-                                    subtitleUrl,
-                                    thumbnail,
-                                    progress,
-                                    std::string(statusText(status)),
-                                    downloadedSize,
-                                    totalSize,
-                                    downloadSpeed,
-                                    videoTime,
-                                    totalTime,
-                                    finishTime,
-                                    cookiePath,
-                                    createdAt,
-                                    isLive};
-    if (auto result = gDB.db.execute(kInsertSql, values); result.error) {
+    std::vector<SqlValue> values = fields::insertValues(kFields, *this);
+    if (auto result = db.db.execute(kInsertSql, values); result.error) {
         logStatementError(*result.error, kInsertSql);
         return Error(10, result.error->message);
     }
@@ -364,16 +276,16 @@ MaybeError DownloadInfo::insert() {
     return std::nullopt;
 }
 
-void DownloadInfo::update() {
-    (void)store();
+void DownloadInfo::update(DB& db) {
+    (void)store(db);
 }
 
-MaybeError DownloadInfo::store() {
+MaybeError DownloadInfo::store(DB& db) {
     if (detached) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = updateValues();
-    if (auto result = gDB.db.execute(kUpdateSql, values); result.error) {
+    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
         return Error(10, result.error->message);
     }
@@ -381,17 +293,17 @@ MaybeError DownloadInfo::store() {
     return std::nullopt;
 }
 
-MaybeError DownloadInfo::remove() {
-    if (auto result = gDB.db.execute(kDeleteSql, {id}); result.error) {
+MaybeError DownloadInfo::remove(DB& db) {
+    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
         logStatementError(*result.error, kDeleteSql);
         return Error(10, result.error->message);
     }
     return std::nullopt;
 }
 
-std::vector<DownloadInfo> loadDownloadInfos() {
+std::vector<DownloadInfo> loadDownloadInfos(DB& db) {
     std::vector<DownloadInfo> infos;
-    Statement stmt(gDB.db.handle(), kLoadSql);
+    Statement stmt(db.db.handle(), kLoadSql);
     if (stmt.prepareError()) {
         fatal("%v", stmt.prepareError()->message);
     }
@@ -403,43 +315,19 @@ std::vector<DownloadInfo> loadDownloadInfos() {
         if (!row.value) {
             break;
         }
-        DownloadInfo& loaded = infos.emplace_back();
-        DownloadInfo* info = &loaded;
-        int c = 0;
-        info->id = stmt.columnText(c++);
-        info->name = stmt.columnText(c++);
-        info->fileName = stmt.columnText(c++);
-        info->path = stmt.columnText(c++);
-        info->url = stmt.columnText(c++);
-        info->format = stmt.columnText(c++);
-        info->quality = stmt.columnText(c++);
-        info->downloadThumbnail = stmt.columnInt(c++) != 0;
-        info->downloadSubtitle = stmt.columnInt(c++) != 0;
-        info->subtitleLang = stmt.columnText(c++);
-        info->subtitleUrl = stmt.columnText(c++);
-        info->thumbnail = stmt.columnText(c++);
-        info->progress = stmt.columnInt(c++);
-        parseStatus(stmt.columnText(c++), info->status);
-        info->downloadedSize = stmt.columnInt(c++);
-        info->totalSize = stmt.columnInt(c++);
-        info->downloadSpeed = stmt.columnInt(c++);
-        info->videoTime = stmt.columnText(c++);
-        info->totalTime = stmt.columnInt(c++);
-        info->finishTime = stmt.columnInt(c++);
-        info->cookiePath = stmt.columnText(c++);
-        info->createdAt = stmt.columnInt(c++);
-        info->isLive = stmt.columnInt(c++) != 0;
-        info->storedRow = info->updateValues();
+        DownloadInfo& info = infos.emplace_back();
+        fields::readRow(kFields, stmt, info);
+        info.storedRow = info.updateValues();
     }
     return infos;
 }
 
-void updateDownloadInfos(const std::vector<DownloadInfo*>& infos) {
+void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos) {
     if (infos.empty()) {
         return;
     }
-    MaybeError err = gDB.db.transaction([&]() -> MaybeError {
-        Statement stmt(gDB.db.handle(), kUpdateSql);
+    MaybeError err = db.db.transaction([&]() -> MaybeError {
+        Statement stmt(db.db.handle(), kUpdateSql);
         for (DownloadInfo* info : infos) {
             stmt.reset();
             std::vector<SqlValue> values = info->updateValues();
@@ -466,7 +354,7 @@ std::string measuredFolder(const DownloadInfo& info) {
     return info.tempPath.empty() ? info.path : info.tempPath;
 }
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, bool store,
+std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>& infos, bool store,
                                         std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
@@ -483,7 +371,7 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
         }
     }
     if (store) {
-        updateDownloadInfos(changed);
+        updateDownloadInfos(db, changed);
     }
     std::vector<DownloadInfo*> sorted = infos;
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {

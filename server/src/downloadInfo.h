@@ -80,7 +80,7 @@ struct DownloadInfo {
     [[nodiscard]] MaybeError createTempPath();
 
     // Measures the task's files in `folder` (empty: `path`) and stores the task.
-    void calculate(const std::string& folder);
+    void calculate(DB& db, const std::string& folder);
     // The same from a listing of the folder made beforehand, without storing; returns whether
     // the stored columns now differ from the row last written (the caller then stores it).
     [[nodiscard]] bool calculateFrom(const FolderListing& listing);
@@ -96,10 +96,10 @@ struct DownloadInfo {
     [[nodiscard]] MaybeError finishFiles(bool liveStop);
 
     // The row in download_list. update() logs a failure; store() also returns it (error 10).
-    [[nodiscard]] MaybeError insert();
-    void update();
-    [[nodiscard]] MaybeError store();
-    [[nodiscard]] MaybeError remove();
+    [[nodiscard]] MaybeError insert(DB& db);
+    void update(DB& db);
+    [[nodiscard]] MaybeError store(DB& db);
+    [[nodiscard]] MaybeError remove(DB& db);
     // The 20 columns an update writes, then the id.
     [[nodiscard]] std::vector<SqlValue> updateValues() const;
     // Whether the stored columns differ from the row last read or written.
@@ -111,17 +111,19 @@ struct DownloadInfo {
     void measure(const FolderListing& listing);  // with `mutex` held
 };
 
+// The definition of the table download_list.
+[[nodiscard]] std::string downloadListTable();
 // Every stored task, newest first. A failing read is a fatal stop.
-[[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos();
+[[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos(DB& db);
 // Stores the rows of `infos` (their update values) in one transaction.
-void updateDownloadInfos(const std::vector<DownloadInfo*>& infos);
+void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
 // The folder whose files the progress computation of a task measures.
 [[nodiscard]] std::string measuredFolder(const DownloadInfo& info);
 // The list projection: every task refreshed by its progress computation (each folder listed
 // once, only changed rows written, in one transaction, and only when `store`), newest first.
 // `listings` may hold folders listed beforehand; the others are listed here.
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
-    const std::vector<DownloadInfo*>& infos, bool store = true,
+    DB& db, const std::vector<DownloadInfo*>& infos, bool store = true,
     std::map<std::string, FolderListing> listings = {});
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators and control characters replaced by "#", "", "." and ".." replaced by "_".

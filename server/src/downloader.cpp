@@ -75,7 +75,7 @@ int64_t Downloader::countWorksByStatus(DownloadStatus status) const {
 }
 
 void Downloader::init() {
-    std::vector<DownloadInfo> loaded = loadDownloadInfos();
+    std::vector<DownloadInfo> loaded = loadDownloadInfos(gDB);
     ojson list = ojson::array();
     {
         std::lock_guard lock(mu_);
@@ -137,7 +137,7 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
             }
             auto work = std::make_shared<DownloadWork>();
             work->info = std::move(info);
-            if (MaybeError err = work->info.insert()) {
+            if (MaybeError err = work->info.insert(gDB)) {
                 debug("insert download info failed with error: %v", *err);
                 storeError = err;
                 return err;
@@ -202,7 +202,7 @@ std::string Downloader::downloadVideosText(bool finished) {
         lastPollStore_ = now;
     }
     std::string text = "[";
-    for (const DownloadInfo* info : downloadInfo(infos, store, std::move(listings))) {
+    for (const DownloadInfo* info : downloadInfo(gDB, infos, store, std::move(listings))) {
         if ((info->status == DownloadStatus::finish) == finished) {
             if (text.size() > 1) {
                 text += ',';
@@ -321,7 +321,7 @@ void Downloader::start(WorkPtr work) {
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
-            info.update();
+            info.update(gDB);
             shutdown = endRun(*work, info.pauseSignal);
             lock.unlock();
             if (shutdown) {
@@ -364,7 +364,7 @@ void Downloader::start(WorkPtr work) {
         }
         if (info.startTime == 0) {
             work->cmd.reset();
-            info.update();
+            info.update(gDB);
             shutdown = endRun(*work, info.pauseSignal);
             lock.unlock();
             if (shutdown) {
@@ -407,7 +407,7 @@ void Downloader::start(WorkPtr work) {
     info.totalTime += steadyNanos() - info.startTime;
     info.startTime = 0;
     (void)info.calculateFrom(listFolder(info.path));
-    info.update();
+    info.update(gDB);
     shutdown = endRun(*work, stopped);
     lock.unlock();
     if (shutdown) {
@@ -463,7 +463,7 @@ MaybeError Downloader::stop(DownloadWork& work) {
     if (info.status == DownloadStatus::downloading || info.status == DownloadStatus::analyzing ||
         info.status == DownloadStatus::waiting) {
         info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
-        info.update();
+        info.update(gDB);
     }
     return Error(304);
 }
@@ -540,7 +540,7 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
                 return err;
             }
         }
-        if (MaybeError err = work->info.remove()) {
+        if (MaybeError err = work->info.remove(gDB)) {
             // The row stays, so the task stays: after a restart it would be back.
             if (!all) {
                 failed = err;
@@ -575,7 +575,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
         // The task's files still have their temporary name: the new name is the one they
         // get when the task finishes. A run under way goes on.
         info.name = name;
-        if (MaybeError err = info.store()) {
+        if (MaybeError err = info.store(gDB)) {
             info.name = oldName;
             return err;
         }
@@ -586,7 +586,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     }
     info.name = name;
     info.fileName = name;
-    if (MaybeError err = info.store()) {
+    if (MaybeError err = info.store(gDB)) {
         // Not stored: the files get their old names back and the task keeps its names.
         if (MaybeError back = renameFiles(info.path, name, oldFileName, "")) {
             debug("rename file failed: %v", *back);

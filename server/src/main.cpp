@@ -16,6 +16,7 @@
 #include "debuger.h"
 #include "flags.h"
 #include "httpServer.h"
+#include "tables.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -153,9 +154,9 @@ int main(int argc, char** argv) {
     server.config.init(line.port, line.path, token);
     // The video-info cache, before the database.
     server.cache.init(line.path);
-    server.db.initDB(line.path);
+    server.db.initDB(line.path, databaseTables());
     // The stored settings, migrating a database of an older version.
-    server.config.load();
+    server.config.load(server.db);
     // The stored downloads (which may resume them), then the stored conversions.
     server.downloader.init();
     server.converter.init();

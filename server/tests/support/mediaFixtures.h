@@ -10,6 +10,7 @@
 #include "configInfo.h"
 #include "db.h"
 #include "process.h"
+#include "tables.h"
 #include "testSupport.h"
 
 namespace media {
@@ -149,7 +150,7 @@ class ToolFolder {
 // A fresh tovmar.db in a folder of its own, opened as the server's database for the test.
 class ScratchDatabase {
   public:
-    ScratchDatabase() { gDB.initDB(dir_.path()); }
+    ScratchDatabase() { gDB.initDB(dir_.path(), databaseTables()); }
     ~ScratchDatabase() { gDB.close(); }
     ScratchDatabase(const ScratchDatabase&) = delete;
     ScratchDatabase& operator=(const ScratchDatabase&) = delete;

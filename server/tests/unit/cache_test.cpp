@@ -7,6 +7,7 @@
 #include <string>
 
 #include "db.h"
+#include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
 
@@ -18,7 +19,7 @@ namespace {
 class CacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        gDB.initDB(dir_.path());
+        gDB.initDB(dir_.path(), databaseTables());
         gCache.init(dir_.path());
     }
     void TearDown() override { gDB.close(); }

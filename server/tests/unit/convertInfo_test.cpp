@@ -32,7 +32,7 @@ ConvertInfo newTask(const std::string& folder, const std::string& name) {
 
 // The stored row of `id` as the loader reads it, or none.
 std::optional<ConvertInfo> storedRow(int64_t id) {
-    for (ConvertInfo& info : loadConvertInfos()) {
+    for (ConvertInfo& info : loadConvertInfos(gDB)) {
         if (info.id == id) {
             return info;
         }
@@ -142,7 +142,7 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     ASSERT_TRUE(media::twoAudioVideo(dir.file("two.mp4"), 2));
     writeFile(dir.file("two.png"), "picture");
     ConvertInfo info = newTask(dir.path(), "two");
-    info.id = info.insert().value;
+    info.id = info.insert(gDB).value;
     info.probeSource();
     info.settle();
     EXPECT_EQ(info.samplingRate, "44100");
@@ -156,7 +156,7 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     // The refresh stores nothing itself; the record knows that it changed.
     EXPECT_EQ(storedRow(info.id)->samplingRate, "");
     EXPECT_TRUE(info.changedSinceStored());
-    EXPECT_FALSE(info.update());
+    EXPECT_FALSE(info.update(gDB));
     EXPECT_FALSE(info.changedSinceStored());
     EXPECT_EQ(storedRow(info.id)->thumbnail, dir.file("two.png"));
 }
@@ -233,14 +233,14 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     TempDir dir;
     writeFile(dir.file("clip.mp4"), std::string(1234, 'v'));
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.id = info.insert().value;
+    info.id = info.insert(gDB).value;
     info.fileName = "clip";
     info.audioBitrate = "320";
     info.audioSampleRate = "48000";
     info.totalTime = 1500000000;
     info.finishTime = 1700000000;
     std::string folder = dir.path() + "/";
-    EXPECT_EQ(info.json(false),
+    EXPECT_EQ(info.json(gDB, false),
               R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
                   R"(","size":1234,"filePath":")" + folder +
                   R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
@@ -249,9 +249,9 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     EXPECT_EQ(storedRow(info.id)->videoSize, 1234);
 
     // The finished view names and measures the output; an output not there yet stays 0.
-    EXPECT_EQ(info.jsonValue(true)["size"], 0);
+    EXPECT_EQ(info.jsonValue(gDB, true)["size"], 0);
     writeFile(dir.file("clip.mp3"), std::string(77, 'a'));
-    ojson finished = info.jsonValue(true);
+    ojson finished = info.jsonValue(gDB, true);
     EXPECT_EQ(finished["file"], dir.file("clip.mp3"));
     EXPECT_EQ(finished["size"], 77);
     EXPECT_EQ(storedRow(info.id)->audioSize, 77);
@@ -262,12 +262,12 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     ConvertInfo done = newTask(dir.path(), "done");
     done.id = 3;
     done.status = ConvertStatus::finish;
-    json list = convertInfoList({&info, &done, &second}, false);
+    json list = convertInfoList(gDB, {&info, &done, &second}, false);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["id"], 2);
     EXPECT_EQ(list[1]["id"], 1);
     EXPECT_EQ(list[1].begin().key(), "audioBitrate");
-    EXPECT_EQ(convertInfoList({&info, &done, &second}, true).size(), 1u);
+    EXPECT_EQ(convertInfoList(gDB, {&info, &done, &second}, true).size(), 1u);
 }
 
 TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
@@ -275,21 +275,21 @@ TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
     std::vector<int64_t> ids;
     for (const char* name : {"a", "b", "c"}) {
         ConvertInfo info = newTask("/v", name);
-        ids.push_back(info.insert().value);
+        ids.push_back(info.insert(gDB).value);
         EXPECT_TRUE(std::regex_match(storedRow(ids.back())->fileName,
                                      std::regex(std::string(name) + "-.{8}-temp")));
     }
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 3}));
     ConvertInfo third = *storedRow(3);
-    EXPECT_FALSE(third.remove());
-    EXPECT_FALSE(third.remove());  // a row that is gone: nothing happens
-    EXPECT_EQ(newTask("/v", "d").insert().value, 3);
+    EXPECT_FALSE(third.remove(gDB));
+    EXPECT_FALSE(third.remove(gDB));  // a row that is gone: nothing happens
+    EXPECT_EQ(newTask("/v", "d").insert(gDB).value, 3);
 }
 
 TEST(ConvertInfoStore, RoundTripAndFailures) {
     media::ScratchDatabase db;
     ConvertInfo info = newTask("/v", "clip");
-    info.id = info.insert().value;
+    info.id = info.insert(gDB).value;
     info.audioBitrate = "320";
     info.audioSampleRate = "44100";
     info.status = ConvertStatus::finish;
@@ -305,7 +305,7 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
     info.videoSize = 1000;
     info.audioSize = 500;
     info.duration = 9;  // not stored
-    EXPECT_FALSE(info.update());
+    EXPECT_FALSE(info.update(gDB));
     ConvertInfo loaded = *storedRow(info.id);
     EXPECT_EQ(loaded.jsonView(false), info.jsonView(false));
     EXPECT_EQ(loaded.fileName, info.fileName);
@@ -313,17 +313,17 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
 
     ConvertInfo ghost = newTask("/v", "ghost");
     ghost.id = 99;
-    EXPECT_FALSE(ghost.update());  // no row: no change, no failure
-    EXPECT_EQ(loadConvertInfos().size(), 1u);
+    EXPECT_FALSE(ghost.update(gDB));  // no row: no change, no failure
+    EXPECT_EQ(loadConvertInfos(gDB).size(), 1u);
 
     ConvertInfo detached = info;
     detached.detached = true;
     detached.name = "changed";
-    EXPECT_FALSE(detached.update());
+    EXPECT_FALSE(detached.update(gDB));
     EXPECT_EQ(storedRow(info.id)->name, "clip");
 
     gDB.close();
-    auto err = info.update();
+    auto err = info.update(gDB);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message.rfind("error: ", 0), 0u) << err->message;
@@ -340,7 +340,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         threads.emplace_back([t, &got] {
             for (int i = 0; i < kEach; ++i) {
                 ConvertInfo info = newTask("/v", "t" + std::to_string(t) + "-" + std::to_string(i));
-                got[t].emplace_back(info.insert().value, info.name);
+                got[t].emplace_back(info.insert(gDB).value, info.name);
             }
         });
     }
@@ -348,7 +348,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         thread.join();
     }
     std::map<int64_t, std::string> stored;
-    for (const ConvertInfo& info : loadConvertInfos()) {
+    for (const ConvertInfo& info : loadConvertInfos(gDB)) {
         stored[info.id] = info.name;
     }
     std::set<int64_t> seen;
@@ -375,11 +375,12 @@ TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
     tasks[2].progress = 42;
     std::vector<ConvertInfo*> infos;
     for (ConvertInfo& task : tasks) {
-        task.id = task.insert().value;
+        task.id = task.insert(gDB).value;
         infos.push_back(&task);
     }
     for (bool finished : {false, true}) {
-        EXPECT_EQ(convertInfoListText(infos, finished), dumpJSON(convertInfoList(infos, finished)))
+        EXPECT_EQ(convertInfoListText(gDB, infos, finished),
+                  dumpJSON(convertInfoList(gDB, infos, finished)))
             << finished;
     }
 }

@@ -68,7 +68,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 
-    ConvertInfos stored = loadConvertInfos();
+    ConvertInfos stored = loadConvertInfos(gDB);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
     EXPECT_EQ(statusText(stored[0].status), "waiting");
@@ -140,5 +140,5 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     json paused = converter.convertList(false);
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
-    EXPECT_EQ(loadConvertInfos()[0].progress, 25);
+    EXPECT_EQ(loadConvertInfos(gDB)[0].progress, 25);
 }

@@ -4,6 +4,7 @@
 
 #include "configInfo.h"
 #include "debuger.h"
+#include "tables.h"
 #include "testSupport.h"
 
 namespace {
@@ -67,14 +68,14 @@ TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
     TempDir dir;
     gDebuger.init(true, dir.path());
     gConfig.loadFromJSON(json::parse(R"({"maximumDownloadTask":3,"downloadPath":"/v"})"));
-    gDB.initDB(dir.path());
+    gDB.initDB(dir.path(), databaseTables());
     EXPECT_TRUE(fileExists(dir.file("tovmar.db")));
     for (const char* table : {"download_list", "settings", "convert_list", "caches"}) {
         EXPECT_FALSE(columns(gDB.db.handle(), table).empty()) << table;
     }
     EXPECT_EQ(columns(gDB.db.handle(), "download_list").size(), 23u);
     EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), 19u);
-    gConfig.load();
+    gConfig.load(gDB);
     Statement row(gDB.db.handle(), "select config, version from settings where id = 1");
     ASSERT_TRUE(row.step().value);
     EXPECT_EQ(row.columnText(0), dumpJSON(gConfig.json()));
@@ -89,8 +90,8 @@ TEST(Database, MigratesAVersion100Database) {
     TempDir dir;
     createOldDatabase(dir.file("tovmar.db"));
     gDebuger.init(true, dir.path());
-    gDB.initDB(dir.path());
-    gConfig.load();
+    gDB.initDB(dir.path(), databaseTables());
+    gConfig.load(gDB);
     EXPECT_EQ(gConfig.settings().language, "fr");
     EXPECT_EQ(gConfig.maximumDownloadTask(), 2);
     EXPECT_FALSE(gConfig.shutdownAfterDownload());  // never survives a restart
@@ -104,9 +105,9 @@ TEST(Database, MigratesAVersion100Database) {
     EXPECT_EQ(row.columnText(0), "v1.0.2");
 
     // Again on the migrated database: each statement fails, is logged, and nothing changes.
-    gDB.update("v1.0.0");
+    gDB.update("v1.0.0", "v1.0.2");
     EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), convertColumns.size());
-    gDB.update("");
+    gDB.update("", "v1.0.2");
     gDB.close();
     gDebuger.uninit();
     std::string log = readFile(dir.file("tovmar.log"));
@@ -115,4 +116,45 @@ TEST(Database, MigratesAVersion100Database) {
         std::string::npos);
     EXPECT_NE(log.find("db should update from version: \n"), std::string::npos);
     EXPECT_NE(log.find("update db: no operation is required"), std::string::npos);
+}
+
+// The tables are defined exactly as every earlier version defined them: SQLite keeps the
+// definition text in the file, so a database made by this version and one made by an earlier
+// one are the same.
+TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
+    TempDir dir;
+    gDB.initDB(dir.path(), databaseTables());
+    const std::pair<const char*, const char*> expected[] = {
+        {"download_list",
+         "create table download_list (id text primary key, name text default '', fileName text "
+         "default '', path text default '', url text default '', format text default '', "
+         "quality text default '', downloadThumbnail bool default false, downloadSubtitle bool "
+         "default false, subtitleLang text default '', subtitleUrl text default '', thumbnail "
+         "text default '', progress integer default 0, status text default '', downloadedSize "
+         "integer default 0, totalSize integer default 0, downloadSpeed integer default 0, "
+         "videoTime text default '', totalTime integer default 0, finishTime integer default 0, "
+         "cookiePath text default '', createdAt integer default 0, isLive bool default false)"},
+        {"settings",
+         "create table settings (id integer primary key, config text default '', version text "
+         "default '')"},
+        {"convert_list",
+         "create table convert_list (id integer primary key, name text default '', fileName text "
+         "default '', file text default '', filePath text default '', audioBitrate text default "
+         "'', audioSampleRate text default '', status text default '', progress integer default "
+         "0, thumbnail text default '', format text default '', quality text default '', "
+         "samplingRate text default '', bitrate text default '', volume integer default 0, "
+         "totalTime integer default 0, finishTime integer default 0, videoSize integer default "
+         "0, audioSize integer default 0)"},
+        {"caches", "create table caches (id text primary key, createdAt integer default 0)"},
+    };
+    Statement stmt(gDB.db.handle(),
+                   "select name, sql from sqlite_master where type = 'table' order by rootpage");
+    for (const auto& [table, sql] : expected) {
+        ASSERT_TRUE(stmt.step().value) << table;
+        EXPECT_EQ(stmt.columnText(0), table);
+        // SQLite writes the leading keywords in capitals.
+        EXPECT_EQ(stmt.columnText(1), "CREATE TABLE" + std::string(sql).substr(12));
+    }
+    EXPECT_FALSE(stmt.step().value);
+    gDB.close();
 }

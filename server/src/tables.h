@@ -1,0 +1,9 @@
+// The tables of tovmar.db, each defined by the unit whose records it holds.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The definitions of download_list, settings, convert_list and caches, in the order of
+// their creation.
+[[nodiscard]] std::vector<std::string> databaseTables();
