@@ -78,7 +78,7 @@ const std::string kLoadSql =
 
 // The values an insert binds, in the order of its columns.
 std::vector<SqlValue> columnValues(const ConvertInfo& info) {
-    return fields::insertValues(kFields, info);
+    return fields::insertValues<kFields>(info);
 }
 
 // "stat PATH: reason" when `path` does not exist or cannot be examined.
@@ -170,8 +170,8 @@ void ConvertInfo::applySourceFacts(const std::string& probe) {
     duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
-void ConvertInfo::probeSource() {
-    applySourceFacts(ffprobeGetFileInfo(file));
+void ConvertInfo::probeSource(const std::string& exeDir) {
+    applySourceFacts(ffprobeGetFileInfo(exeDir, file));
 }
 
 void ConvertInfo::findThumbnail() {
@@ -323,7 +323,7 @@ MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
 }
 
 bool ConvertInfo::changedSinceStored() const {
-    return fields::updateValues(kFields, *this) != storedRow;
+    return fields::updateValues<kFields>(*this) != storedRow;
 }
 
 void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
@@ -352,7 +352,7 @@ MaybeError ConvertInfo::update(DB& db) {
     if (detached) {
         return std::nullopt;
     }
-    std::vector<SqlValue> values = fields::updateValues(kFields, *this);
+    std::vector<SqlValue> values = fields::updateValues<kFields>(*this);
     if (auto result = db.db.execute(kUpdateSql, values); result.error) {
         logStatementError(*result.error, kUpdateSql);
         return Error(10, result.error->message);
@@ -384,7 +384,7 @@ ConvertInfos loadConvertInfos(DB& db) {
         }
         ConvertInfo info;
         fields::readRow(kFields, stmt, info);
-        info.storedRow = fields::updateValues(kFields, info);
+        info.storedRow = fields::updateValues<kFields>(info);
         infos.push_back(std::move(info));
     }
     return infos;

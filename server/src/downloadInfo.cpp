@@ -260,14 +260,14 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
 }
 
 std::vector<SqlValue> DownloadInfo::updateValues() const {
-    return fields::updateValues(kFields, *this);
+    return fields::updateValues<kFields>(*this);
 }
 
 MaybeError DownloadInfo::insert(DB& db) {
     createdAt = nextCreatedAt();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
-    std::vector<SqlValue> values = fields::insertValues(kFields, *this);
+    std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
     if (auto result = db.db.execute(kInsertSql, values); result.error) {
         logStatementError(*result.error, kInsertSql);
         return Error(10, result.error->message);
@@ -354,8 +354,8 @@ std::string measuredFolder(const DownloadInfo& info) {
     return info.tempPath.empty() ? info.path : info.tempPath;
 }
 
-std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>& infos, bool store,
-                                        std::map<std::string, FolderListing> listings) {
+std::vector<DownloadInfo*> refreshDownloadInfos(const std::vector<DownloadInfo*>& infos,
+                                                std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
         if (info->settled()) {
@@ -370,12 +370,32 @@ std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>
             changed.push_back(info);
         }
     }
-    if (store) {
-        updateDownloadInfos(db, changed);
-    }
+    return changed;
+}
+
+namespace {
+
+std::vector<DownloadInfo*> newestFirst(const std::vector<DownloadInfo*>& infos) {
     std::vector<DownloadInfo*> sorted = infos;
     std::sort(sorted.begin(), sorted.end(), [](const DownloadInfo* a, const DownloadInfo* b) {
         return a->createdAt != b->createdAt ? a->createdAt > b->createdAt : a->id < b->id;
     });
     return sorted;
+}
+
+}  // namespace
+
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
+                                        std::map<std::string, FolderListing> listings) {
+    (void)refreshDownloadInfos(infos, std::move(listings));
+    return newestFirst(infos);
+}
+
+std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>& infos, bool store,
+                                        std::map<std::string, FolderListing> listings) {
+    std::vector<DownloadInfo*> changed = refreshDownloadInfos(infos, std::move(listings));
+    if (store) {
+        updateDownloadInfos(db, changed);
+    }
+    return newestFirst(infos);
 }

@@ -119,9 +119,15 @@ struct DownloadInfo {
 void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
 // The folder whose files the progress computation of a task measures.
 [[nodiscard]] std::string measuredFolder(const DownloadInfo& info);
-// The list projection: every task refreshed by its progress computation (each folder listed
-// once, only changed rows written, in one transaction, and only when `store`), newest first.
-// `listings` may hold folders listed beforehand; the others are listed here.
+// Every unfinished task refreshed by its progress computation, each folder listed once;
+// `listings` may hold folders listed beforehand, the others are listed here. The tasks whose
+// stored columns now differ from their rows.
+[[nodiscard]] std::vector<DownloadInfo*> refreshDownloadInfos(
+    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {});
+// The list projection: every task refreshed (nothing stored), newest first.
+[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
+    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {});
+// The same, writing the changed rows in one transaction when `store`.
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
     DB& db, const std::vector<DownloadInfo*>& infos, bool store = true,
     std::map<std::string, FolderListing> listings = {});

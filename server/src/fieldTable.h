@@ -242,6 +242,47 @@ struct TextLayout {
     }();
 };
 
+// The table indices of the columns a statement binds, worked out when the program is
+// compiled; with `thenKey` the key columns follow.
+template <const auto& Table, Columns Which, bool ThenKey>
+struct ColumnLayout {
+    static constexpr size_t kCount = [] {
+        size_t n = 0;
+        forEach(Table, [&](const auto& field) {
+            n += picked(field, Which) || (ThenKey && picked(field, Columns::key)) ? 1 : 0;
+        });
+        return n;
+    }();
+    static constexpr std::array<size_t, kCount> kIndices = [] {
+        std::array<size_t, kCount> indices{};
+        size_t n = 0;
+        size_t i = 0;
+        forEach(Table, [&](const auto& field) {
+            if (picked(field, Which)) {
+                indices[n++] = i;
+            }
+            ++i;
+        });
+        i = 0;
+        forEach(Table, [&](const auto& field) {
+            if (ThenKey && picked(field, Columns::key)) {
+                indices[n++] = i;
+            }
+            ++i;
+        });
+        return indices;
+    }();
+};
+
+template <class Layout, class Table, class R>
+std::vector<SqlValue> values(const Table& table, const R& record) {
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+        return std::vector<SqlValue>{
+            sqlValue(record.*(std::get<Layout::kIndices[I]>(table).member))...};
+    }
+    (std::make_index_sequence<Layout::kCount>{});
+}
+
 }  // namespace detail
 
 // The JSON form as a document, members in table order.
@@ -315,35 +356,16 @@ template <class Table>
     return out;
 }
 
-// The values of the columns, in the order of columnList.
-template <class Table, class R>
-void appendValues(const Table& table, const R& record, Columns which,
-                  std::vector<SqlValue>& values) {
-    detail::forEach(table, [&](const auto& field) {
-        if constexpr (detail::kIsMember<std::remove_cvref_t<decltype(field)>>) {
-            if (detail::picked(field, which)) {
-                values.push_back(detail::sqlValue(record.*(field.member)));
-            }
-        }
-    });
+// The values an insert binds, in the order of columnList(Columns::inserted).
+template <const auto& Table, class R>
+[[nodiscard]] std::vector<SqlValue> insertValues(const R& record) {
+    return detail::values<detail::ColumnLayout<Table, Columns::inserted, false>>(Table, record);
 }
 
 // The values an update binds: the updated columns, then the key.
-template <class Table, class R>
-[[nodiscard]] std::vector<SqlValue> updateValues(const Table& table, const R& record) {
-    std::vector<SqlValue> values;
-    values.reserve(std::tuple_size_v<Table>);
-    appendValues(table, record, Columns::updated, values);
-    appendValues(table, record, Columns::key, values);
-    return values;
-}
-
-template <class Table, class R>
-[[nodiscard]] std::vector<SqlValue> insertValues(const Table& table, const R& record) {
-    std::vector<SqlValue> values;
-    values.reserve(std::tuple_size_v<Table>);
-    appendValues(table, record, Columns::inserted, values);
-    return values;
+template <const auto& Table, class R>
+[[nodiscard]] std::vector<SqlValue> updateValues(const R& record) {
+    return detail::values<detail::ColumnLayout<Table, Columns::updated, true>>(Table, record);
 }
 
 // Fills the stored fields from a row that selected every column (Columns::all), from `first`.

@@ -105,7 +105,7 @@ TEST(FieldTable, StatementsAndRowsFollowTheRoles) {
     ASSERT_FALSE(
         db.execute("insert into samples (" + fields::columnList(kSampleFields, Columns::inserted) +
                        ") values (" + fields::placeholders(kSampleFields, Columns::inserted) + ")",
-                   fields::insertValues(kSampleFields, s))
+                   fields::insertValues<kSampleFields>(s))
             .error);
     Statement row(db.handle(),
                   "select " + fields::columnList(kSampleFields, Columns::all) + " from samples");
@@ -114,8 +114,8 @@ TEST(FieldTable, StatementsAndRowsFollowTheRoles) {
     fields::readRow(kSampleFields, row, read);
     EXPECT_EQ(read.id, 1);  // assigned by the database
     read.id = s.id;
-    EXPECT_EQ(fields::updateValues(kSampleFields, read), fields::updateValues(kSampleFields, s));
+    EXPECT_EQ(fields::updateValues<kSampleFields>(read), fields::updateValues<kSampleFields>(s));
     EXPECT_EQ(read.stamp, -5);
     EXPECT_EQ(read.hint, "");
-    EXPECT_EQ(fields::updateValues(kSampleFields, s).back(), SqlValue(int64_t{7}));
+    EXPECT_EQ(fields::updateValues<kSampleFields>(s).back(), SqlValue(int64_t{7}));
 }
