@@ -353,9 +353,8 @@ MaybeError ConvertInfo::update(DB& db) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = fields::updateValues<kFields>(*this);
-    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
-        logStatementError(*result.error, kUpdateSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kUpdateSql, values)) {
+        return err;
     }
     storedRow = std::move(values);
     storedAt = steadyNanos();
@@ -364,11 +363,7 @@ MaybeError ConvertInfo::update(DB& db) {
 }
 
 MaybeError ConvertInfo::remove(DB& db) {
-    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
-        logStatementError(*result.error, kDeleteSql);
-        return Error(10, result.error->message);
-    }
-    return std::nullopt;
+    return db.write(kDeleteSql, {id});
 }
 
 ConvertInfos loadConvertInfos(DB& db) {

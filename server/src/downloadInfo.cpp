@@ -268,9 +268,8 @@ MaybeError DownloadInfo::insert(DB& db) {
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
-    if (auto result = db.db.execute(kInsertSql, values); result.error) {
-        logStatementError(*result.error, kInsertSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kInsertSql, values)) {
+        return err;
     }
     storedRow = updateValues();
     return std::nullopt;
@@ -285,20 +284,15 @@ MaybeError DownloadInfo::store(DB& db) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = updateValues();
-    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
-        logStatementError(*result.error, kUpdateSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kUpdateSql, values)) {
+        return err;
     }
     storedRow = std::move(values);
     return std::nullopt;
 }
 
 MaybeError DownloadInfo::remove(DB& db) {
-    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
-        logStatementError(*result.error, kDeleteSql);
-        return Error(10, result.error->message);
-    }
-    return std::nullopt;
+    return db.write(kDeleteSql, {id});
 }
 
 std::vector<DownloadInfo> loadDownloadInfos(DB& db) {
