@@ -69,10 +69,11 @@ constexpr auto kFields = std::tuple{
 const std::string kInsertSql = "insert into convert_list (" +
                                fields::columnList(kFields, Columns::inserted) + ") values (" +
                                fields::placeholders(kFields, Columns::inserted) + ") returning id";
+const std::string kKeyCondition = fields::columnList(kFields, Columns::key, " = ?");
 const std::string kUpdateSql = "update convert_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") +
-                               " where id = ?";
-constexpr std::string_view kDeleteSql = "delete from convert_list where id = ?";
+                               fields::columnList(kFields, Columns::updated, " = ?") + " where " +
+                               kKeyCondition;
+const std::string kDeleteSql = "delete from convert_list where " + kKeyCondition;
 const std::string kLoadSql =
     "select " + fields::columnList(kFields, Columns::all) + " from convert_list";
 

@@ -12,6 +12,7 @@
 #include "convertInfo.h"
 
 #include "db.h"
+#include "debuger.h"
 #include "downloadInfo.h"
 #include "mediaFixtures.h"
 #include "tables.h"
@@ -397,5 +398,32 @@ TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
         EXPECT_EQ(convertInfoListText(store.db(), infos, finished),
                   dumpJSON(convertInfoList(store.db(), infos, finished)))
             << finished;
+    }
+}
+
+// A failed write logs its statement; the statements are those every earlier version ran.
+TEST(ConvertInfoStore, FailedWritesLogTheirStatements) {
+    TempDir dir;
+    gDebuger.init(true, dir.path());
+    DB unopened;
+    ConvertInfo info = newTask(dir.path(), "clip");
+    info.id = 4;
+    EXPECT_TRUE(info.insert(unopened).error);
+    EXPECT_TRUE(info.update(unopened));
+    EXPECT_TRUE(info.remove(unopened));
+    gDebuger.uninit();
+    const std::string log = readFile(dir.file("tovmar.log"));
+    for (const char* sql :
+         {"insert into convert_list (name, fileName, file, filePath, audioBitrate, "
+          "audioSampleRate, status, progress, thumbnail, format, quality, samplingRate, bitrate, "
+          "volume, totalTime, finishTime, videoSize, audioSize) values (?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning id\n",
+          "update convert_list set name = ?, fileName = ?, file = ?, filePath = ?, "
+          "audioBitrate = ?, audioSampleRate = ?, status = ?, progress = ?, thumbnail = ?, "
+          "format = ?, quality = ?, samplingRate = ?, bitrate = ?, volume = ?, totalTime = ?, "
+          "finishTime = ?, videoSize = ?, audioSize = ? where id = ?\n",
+          "delete from convert_list where id = ?\n"}) {
+        EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
+            << sql << log;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "cmd.h"
 #include "db.h"
+#include "debuger.h"
 #include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -375,4 +376,34 @@ TEST(DownloadInfo, JSONTextIsTheDumpOfTheJSONForm) {
     std::string text;
     info.appendJSON(text);
     EXPECT_EQ(text, dumpJSON(info.toJSON()));
+}
+
+// A failed write logs its statement; the statements are those every earlier version ran.
+TEST(DownloadInfo, FailedWritesLogTheirStatements) {
+    TempDir dir;
+    gDebuger.init(true, dir.path());
+    DB unopened;
+    DownloadInfo info;
+    info.id = "a";
+    info.path = folderOf(dir);
+    EXPECT_TRUE(info.insert(unopened));
+    EXPECT_TRUE(info.store(unopened));
+    EXPECT_TRUE(info.remove(unopened));
+    gDebuger.uninit();
+    const std::string log = readFile(dir.file("tovmar.log"));
+    for (const char* sql :
+         {"insert into download_list(id, name, fileName, path, url, format, quality, "
+          "downloadThumbnail, downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, "
+          "status, downloadedSize, totalSize, downloadSpeed, videoTime, totalTime, finishTime, "
+          "cookiePath, createdAt, isLive) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?, ?, ?, ?)\n",
+          "update download_list set name = ?, fileName = ?, path = ?, url = ?, format = ?, "
+          "quality = ?, downloadThumbnail = ?, downloadSubtitle = ?, subtitleLang = ?, "
+          "subtitleUrl = ?, thumbnail = ?, progress = ?, status = ?, downloadedSize = ?, "
+          "totalSize = ?, downloadSpeed = ?, videoTime = ?, totalTime = ?, finishTime = ?, "
+          "cookiePath = ? where id = ?\n",
+          "delete from download_list where id = ?\n"}) {
+        EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
+            << sql << log;
+    }
 }
