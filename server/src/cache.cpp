@@ -13,8 +13,6 @@
 #include "paths.h"
 #include "utils.h"
 
-Cache gCache{gDB};
-
 void Cache::init(std::string path) {
     path_ = std::move(path);
     std::lock_guard lock(livesMu_);

@@ -15,8 +15,6 @@
 #include "paths.h"
 #include "utils.h"
 
-ConfigInfo gConfig;
-
 namespace {
 
 using fields::Field;

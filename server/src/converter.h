@@ -93,5 +93,3 @@ class Converter {
     std::map<std::string, WorkPtr> works_;
     size_t workers_ = 0;  // guarded by mu_
 };
-
-extern Converter gConverter;

@@ -8,8 +8,6 @@
 #include "paths.h"
 #include "utils.h"
 
-DB gDB;
-
 namespace {
 
 // Holds the connection's mutex so that the error message read after a failed call is the one

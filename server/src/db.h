@@ -102,7 +102,5 @@ struct DB {
     void close() { db.close(); }
 };
 
-extern DB gDB;
-
 // The form in which failed statements are logged: the error quoted, then the statement.
 void logStatementError(const Error& err, std::string_view sql);

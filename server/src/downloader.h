@@ -102,5 +102,3 @@ class Downloader {
     bool resumeAll_ = false;
     size_t runners_ = 0;
 };
-
-extern Downloader gDownloader;
