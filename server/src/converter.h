@@ -24,7 +24,7 @@
 #include "schedulerSeam.h"
 
 class ConfigInfo;
-class DB;
+struct DB;
 
 struct ConvertWork {
     ConvertInfo info;

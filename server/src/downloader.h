@@ -24,7 +24,7 @@
 
 class Cache;
 class ConfigInfo;
-class DB;
+struct DB;
 
 struct DownloadWork {
     DownloadInfo info;
