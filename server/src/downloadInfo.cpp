@@ -56,13 +56,10 @@ using fields::Columns;
 const std::string kInsertSql = "insert into download_list(" +
                                fields::columnList(kFields, Columns::inserted) + ") values(" +
                                fields::placeholders(kFields, Columns::inserted) + ")";
-const std::string kKeyCondition = fields::columnList(kFields, Columns::key, " = ?");
-const std::string kUpdateSql = "update download_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") + " where " +
-                               kKeyCondition;
-const std::string kDeleteSql = "delete from download_list where " + kKeyCondition;
-const std::string kLoadSql = "select " + fields::columnList(kFields, Columns::all) +
-                             " from download_list order by createdAt desc";
+const std::string kUpdateSql = fields::updateStatement(kFields, "download_list");
+const std::string kDeleteSql = fields::deleteStatement(kFields, "download_list");
+const std::string kLoadSql =
+    fields::selectStatement(kFields, "download_list") + " order by createdAt desc";
 
 int64_t steadyNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
