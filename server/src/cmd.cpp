@@ -1,25 +1,25 @@
 #include "cmd.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
 
-#include "configInfo.h"
 #include "debuger.h"
 #include "paths.h"
 #include "process.h"
 #include "utils.h"
 
-std::string getYTDLPPath() {
-    return joinPath(gConfig.exeDir, executableName("yt-dlp"));
+std::string getYTDLPPath(const std::string& exeDir) {
+    return joinPath(exeDir, executableName("yt-dlp"));
 }
-std::string getFFMPEGPath() {
-    return joinPath(gConfig.exeDir, executableName("ffmpeg"));
+std::string getFFMPEGPath(const std::string& exeDir) {
+    return joinPath(exeDir, executableName("ffmpeg"));
 }
-std::string getFFPROBEPath() {
-    return joinPath(gConfig.exeDir, executableName("ffprobe"));
+std::string getFFPROBEPath(const std::string& exeDir) {
+    return joinPath(exeDir, executableName("ffprobe"));
 }
 
 namespace {
@@ -63,29 +63,20 @@ std::chrono::milliseconds ytdlpStallLimit() {
     return limit;
 }
 
-std::string ytdlpVersion() {
-    return firstLineOfVersion(getYTDLPPath(), "--version");
+std::string ytdlpVersion(const std::string& exeDir) {
+    return firstLineOfVersion(getYTDLPPath(exeDir), "--version");
 }
 
 bool isAudioExt(std::string_view ext) {
-    for (std::string_view e : audioExts) {
-        if (e == ext) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(audioExts.begin(), audioExts.end(), ext) != audioExts.end();
 }
 
 bool isVideoExt(std::string_view ext) {
-    for (std::string_view e : videoExts) {
-        if (e == ext) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(videoExts.begin(), videoExts.end(), ext) != videoExts.end();
 }
 
-Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string& cookiePath) {
+Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::string& url,
+                                      const std::string& cookiePath) {
     std::vector<std::string> args = {"--no-warnings", "--ignore-no-formats-error", "--no-playlist",
                                      "--playlist-items", "1-2000"};
     if (!cookiePath.empty()) {
@@ -93,7 +84,7 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& url, const std::string&
     }
     // "--" ends the options: a link that begins with "-" stays a link.
     args.insert(args.end(), {"-J", "--", url});
-    Process process(getYTDLPPath(), std::move(args), ProcessOutput::CaptureMerged);
+    Process process(getYTDLPPath(exeDir), std::move(args), ProcessOutput::CaptureMerged);
     process.setOutputLimit(kYtdlpOutputLimit);
     process.setStallLimit(ytdlpStallLimit());
     debug("%s", process.commandLine());
@@ -136,7 +127,8 @@ std::string outputTemplate(std::string_view name) {
     return formatText("%s.%s", escaped, "%(ext)s");
 }
 
-Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
+Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
+                                                    const YtdlpDownload& d) {
     Result<std::shared_ptr<Process>> result;
     if (!d.simulate) {
         std::error_code ec;
@@ -152,7 +144,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
     }
     // No configuration file (a yt-dlp.conf lying in the download folder, the user's own) may
     // change what this command does.
-    std::vector<std::string> args = {"--ignore-config", "--ffmpeg-location", gConfig.exeDir};
+    std::vector<std::string> args = {"--ignore-config", "--ffmpeg-location", exeDir};
     if (std::string proxy = proxyOfSystem(); !proxy.empty()) {
         args.insert(args.end(), {"--proxy", proxy});
     }
@@ -193,7 +185,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
     // "--" ends the options: a link that begins with "-" stays a link.
     args.insert(args.end(), {"--", d.url});
     result.value =
-        std::make_shared<Process>(getYTDLPPath(), std::move(args),
+        std::make_shared<Process>(getYTDLPPath(exeDir), std::move(args),
                                   d.simulate ? ProcessOutput::Capture : ProcessOutput::Discard);
     if (d.simulate) {
         result.value->setOutputLimit(kYtdlpOutputLimit);
@@ -202,11 +194,11 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& d) {
     debug("%s", result.value->commandLine());
     return result;
 }
-std::string ffmpegVersion() {
-    return firstLineOfVersion(getFFMPEGPath(), "-version");
+std::string ffmpegVersion(const std::string& exeDir) {
+    return firstLineOfVersion(getFFMPEGPath(exeDir), "-version");
 }
-std::string ffprobeVersion() {
-    return firstLineOfVersion(getFFPROBEPath(), "-version");
+std::string ffprobeVersion(const std::string& exeDir) {
+    return firstLineOfVersion(getFFPROBEPath(exeDir), "-version");
 }
 
 #include <charconv>
@@ -287,7 +279,8 @@ std::vector<std::string> ffmpegConvertArgs(const std::string& in, const std::str
     return args;
 }
 
-Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& in,
+Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& exeDir,
+                                                          const std::string& in,
                                                           const std::string& bitrate,
                                                           const std::string& samplingRate,
                                                           int64_t volume, const std::string& out) {
@@ -298,7 +291,7 @@ Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& in,
         return result;
     }
     result.value = std::make_shared<Process>(
-        getFFMPEGPath(), ffmpegConvertArgs(in, bitrate, samplingRate, volume, out),
+        getFFMPEGPath(exeDir), ffmpegConvertArgs(in, bitrate, samplingRate, volume, out),
         ProcessOutput::Capture);
     debug("%s", result.value->commandLine());
     return result;
@@ -333,14 +326,15 @@ void FfmpegProgress::feed(std::string_view chunk) {
     }
 }
 
-void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out) {
+void ffmpegGetVideoThumbnail(const std::string& exeDir, const std::string& in,
+                             const std::string& out) {
     if (MaybeError err = statFile(in)) {
         debug(" failed with error: %v", err->message);
         return;
     }
     // "-update 1" writes the one picture under exactly the name given: without it, a name
     // holding "%d" would be read as a numbered sequence and the picture land elsewhere.
-    Process process(getFFMPEGPath(),
+    Process process(getFFMPEGPath(exeDir),
                     {"-n", "-i", ffmpegFileArg(in), "-ss", "5", "-vframes", "1", "-update", "1",
                      ffmpegFileArg(out)},
                     ProcessOutput::CaptureMerged);
@@ -353,12 +347,12 @@ void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out) {
     }
 }
 
-std::string ffprobeGetUrlInfo(const std::string& url) {
+std::string ffprobeGetUrlInfo(const std::string& exeDir, const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
         return {};
     }
     // Only web protocols: whatever the server answers, nothing local is opened.
-    Process process(getFFPROBEPath(),
+    Process process(getFFPROBEPath(exeDir),
                     {"-v", "quiet", "-protocol_whitelist", "http,https,tcp,tls", "-print_format",
                      "json", "-show_format", "-show_streams", url},
                     ProcessOutput::Capture);
@@ -371,12 +365,12 @@ std::string ffprobeGetUrlInfo(const std::string& url) {
     return process.output();
 }
 
-std::string ffprobeGetFileInfo(const std::string& file) {
+std::string ffprobeGetFileInfo(const std::string& exeDir, const std::string& file) {
     if (MaybeError err = statFile(file)) {
         debug("failed to stat file: %v", err->message);
         return {};
     }
-    Process process(getFFPROBEPath(),
+    Process process(getFFPROBEPath(exeDir),
                     {"-v", "quiet", "-print_format", "json", "-show_format", "-show_streams",
                      ffmpegFileArg(file)},
                     ProcessOutput::Capture);

@@ -1,5 +1,6 @@
 // Command lines of the external tools yt-dlp, ffmpeg and ffprobe, which lie in the program's
-// folder. Nothing else knows how these programs are called.
+// folder. Nothing else knows how these programs are called. Every function is handed that
+// folder (`exeDir`): it reads no setting of its own.
 #pragma once
 
 #include <array>
@@ -13,12 +14,12 @@
 #include "error.h"
 #include "process.h"
 
-[[nodiscard]] std::string getYTDLPPath();
-[[nodiscard]] std::string getFFMPEGPath();
-[[nodiscard]] std::string getFFPROBEPath();
+[[nodiscard]] std::string getYTDLPPath(const std::string& exeDir);
+[[nodiscard]] std::string getFFMPEGPath(const std::string& exeDir);
+[[nodiscard]] std::string getFFPROBEPath(const std::string& exeDir);
 
 // The first line of what the tool prints for its version (all of it without a line end).
-[[nodiscard]] std::string ytdlpVersion();
+[[nodiscard]] std::string ytdlpVersion(const std::string& exeDir);
 
 // The output types of downloads, matched byte for byte (case matters).
 inline constexpr std::array<std::string_view, 3> audioExts = {"mp3", "wav", "m4a"};
@@ -46,7 +47,8 @@ inline constexpr size_t kToolLogLimit = size_t{1} << 20;
 // yt-dlp's JSON description of a link (-J), run to its end. The value is everything yt-dlp
 // wrote to standard output and standard error, merged; it is also given when the run failed
 // (error 301 "yt-dlp failed with error: <process error>").
-[[nodiscard]] Result<std::string> ytdlpGetVideoInfo(const std::string& url,
+[[nodiscard]] Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir,
+                                                    const std::string& url,
                                                     const std::string& cookiePath);
 
 // What a download (or its dry run) fetches and where it writes.
@@ -72,7 +74,8 @@ struct YtdlpDownload {
 // same thread, and may kill it from any thread. A real download discards its output; a dry
 // run captures standard output. Fails with 301 when the folder cannot be examined (not for a
 // dry run) or the type is not one of audioExts / videoExts ("format not supported").
-[[nodiscard]] Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const YtdlpDownload& download);
+[[nodiscard]] Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
+                                                                  const YtdlpDownload& download);
 
 // The file-name part of an output template made inert: "/", "\\", "$" and control characters
 // become "_", as do a leading "~" and the second dot of "..", so that yt-dlp can neither leave
@@ -81,8 +84,8 @@ struct YtdlpDownload {
 [[nodiscard]] std::string inertFileName(std::string_view name);
 // The -o template for `name`: inertFileName with every "%" doubled, then ".%(ext)s".
 [[nodiscard]] std::string outputTemplate(std::string_view name);
-[[nodiscard]] std::string ffmpegVersion();
-[[nodiscard]] std::string ffprobeVersion();
+[[nodiscard]] std::string ffmpegVersion(const std::string& exeDir);
+[[nodiscard]] std::string ffprobeVersion(const std::string& exeDir);
 
 // ffmpeg and ffprobe: conversions to MP3, still pictures and probes. Every path reaches the
 // tools as "file:" followed by the path, so that a name beginning with "-" is never read as an
@@ -134,16 +137,17 @@ class FfmpegProgress {
 // regular file that can be examined. The caller starts, waits for and kills the process, and
 // reads its standard output (the progress report).
 [[nodiscard]] Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(
-    const std::string& in, const std::string& bitrate, const std::string& samplingRate,
-    int64_t volume, const std::string& out);
+    const std::string& exeDir, const std::string& in, const std::string& bitrate,
+    const std::string& samplingRate, int64_t volume, const std::string& out);
 
 // Writes the picture 5 seconds into `in` to `out` (never overwriting it); failures are logged.
 // Only a regular file is read, and the run is bounded by toolTimeLimit().
-void ffmpegGetVideoThumbnail(const std::string& in, const std::string& out);
+void ffmpegGetVideoThumbnail(const std::string& exeDir, const std::string& in,
+                             const std::string& out);
 
 // ffprobe's JSON description of `file` (its standard output), or empty text when the file is
 // not a regular file, ffprobe prints nothing, or it was killed (over toolTimeLimit() or
 // kProbeOutputLimit).
-[[nodiscard]] std::string ffprobeGetFileInfo(const std::string& file);
+[[nodiscard]] std::string ffprobeGetFileInfo(const std::string& exeDir, const std::string& file);
 // The same for a file on the web (an http or https link; anything else gives empty text).
-[[nodiscard]] std::string ffprobeGetUrlInfo(const std::string& url);
+[[nodiscard]] std::string ffprobeGetUrlInfo(const std::string& exeDir, const std::string& url);

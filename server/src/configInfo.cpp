@@ -171,9 +171,9 @@ void ConfigInfo::loadInfos(const std::string& infosPath,
 // Asks the tools for their versions. The yt-dlp version is stored only once the settings row
 // has been loaded: the database must be open, and a stored version wins over the probed one.
 void ConfigInfo::probeVersions() {
-    std::string ytdlp = trimString(::ytdlpVersion());
-    std::string ffmpeg = ::ffmpegVersion();
-    std::string ffprobe = ::ffprobeVersion();
+    std::string ytdlp = trimString(::ytdlpVersion(exeDir));
+    std::string ffmpeg = ::ffmpegVersion(exeDir);
+    std::string ffprobe = ::ffprobeVersion(exeDir);
     {
         std::unique_lock lock(loadedMu_);
         loadedCv_.wait(lock, [this] { return loaded_; });
@@ -553,7 +553,7 @@ Result<int64_t> ConfigInfo::downloadYTDLP() {
 
 MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
     const std::string& source = transfer.request().path;
-    std::string target = getYTDLPPath();
+    std::string target = getYTDLPPath(exeDir);
     std::error_code ec;
     // The permissions first and the rename last, so that a failure at any step leaves the old
     // program in place. The rename stays within the program folder: it replaces the old

@@ -167,8 +167,8 @@ void ConvertInfo::applySourceFacts(const std::string& probe) {
     duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
-void ConvertInfo::probeSource() {
-    applySourceFacts(ffprobeGetFileInfo(file));
+void ConvertInfo::probeSource(const std::string& exeDir) {
+    applySourceFacts(ffprobeGetFileInfo(exeDir, file));
 }
 
 void ConvertInfo::findThumbnail() {

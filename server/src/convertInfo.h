@@ -52,8 +52,9 @@ struct ConvertInfo {
     // the first audio stream `samplingRate` and `bitrate` where they are empty, and
     // `duration`. The source counts as probed from then on, whatever the description held.
     void applySourceFacts(const std::string& probe);
-    // Runs ffprobe on the source and applies its description (blocks: never under a lock).
-    void probeSource();
+    // Runs the ffprobe of `exeDir` on the source and applies its description (blocks: never
+    // under a lock).
+    void probeSource(const std::string& exeDir);
     // The picture beside the source (name.jpg, .png or .jpeg), looked for once.
     void findThumbnail();
     // The refresh of a record, without any process: format, thumbnail, and the progress of a

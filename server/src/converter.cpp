@@ -7,13 +7,15 @@
 #include <tuple>
 
 #include "cmd.h"
+#include "configInfo.h"
+#include "db.h"
 #include "debuger.h"
 #include "files.h"
 #include "paths.h"
 #include "process.h"
 #include "utils.h"
 
-Converter gConverter;
+Converter gConverter(gConfig, gDB);
 
 namespace {
 
@@ -23,8 +25,18 @@ bool selected(const std::string& key, const std::vector<std::string>& ids, bool 
 
 }  // namespace
 
+Converter::Converter(const ConfigInfo& config, DB& db)
+    : ownTools_(std::make_unique<SystemConvertTools>(config)),
+      ownStore_(std::make_unique<DatabaseConvertStore>(db)),
+      tools_(*ownTools_),
+      store_(*ownStore_),
+      clock_(systemClock()) {}
+
+Converter::Converter(ConvertTools& tools, ConvertStore& store, Clock& clock)
+    : tools_(tools), store_(store), clock_(clock) {}
+
 void Converter::init() {
-    ConvertInfos infos = loadConvertInfos(gDB);
+    ConvertInfos infos = store_.load();
     std::lock_guard lock(mu_);
     json table = json::array();
     for (ConvertInfo& info : infos) {
@@ -61,11 +73,11 @@ MaybeError Converter::addConvert(const std::vector<std::string>& files) {
             failed = Error(30);
             continue;
         }
-        info.probeSource();
+        info.applySourceFacts(tools_.probe(info.file));
         // A source that ffprobe describes as sound only gets no still picture.
         bool soundOnly = info.quality.empty() && info.duration > 0;
         if (!soundOnly) {
-            ffmpegGetVideoThumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
+            tools_.thumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
         }
         info.findThumbnail();
         info.settle();
@@ -76,7 +88,7 @@ MaybeError Converter::addConvert(const std::vector<std::string>& files) {
     for (ConvertInfo& info : infos) {
         pending.push_back(&info);
     }
-    if (MaybeError err = insertConvertInfos(gDB, pending)) {
+    if (MaybeError err = store_.insert(pending)) {
         debug("insert convert info failed");
         return err;
     }
@@ -108,7 +120,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = info.update(gDB)) {
+    if (MaybeError err = store_.update(info)) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -141,15 +153,14 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         debug("video %d, %s is finished", info.id, info.name);
         return Error(204);
     }
-    auto prepared = ffmpegConvertVideioToMp3(info.file, info.audioBitrate, info.audioSampleRate,
-                                             info.volume, info.mp3File());
+    ConvertWork* owner = work.get();
+    // Fed on the worker's thread, which holds the work for as long as ffmpeg runs.
+    auto prepared = tools_.prepareConversion(
+        info, info.mp3File(), [owner](std::string_view chunk) { owner->progress.feed(chunk); });
     if (prepared.error) {
         return prepared.error;
     }
     work->progress.reset();
-    ConvertWork* owner = work.get();
-    // Fed on the worker's thread, which holds the work for as long as ffmpeg runs.
-    prepared.value->setOutputSink([owner](std::string_view chunk) { owner->progress.feed(chunk); });
     try {
         std::thread([this, work] { start(work); }).detach();
     } catch (const std::system_error& e) {
@@ -170,7 +181,7 @@ void Converter::settle(ConvertWork& work) {
 }
 
 void Converter::start(const WorkPtr& work) {
-    std::shared_ptr<Process> cmd;
+    std::shared_ptr<ToolRun> cmd;
     ConvertInfo& info = work->info;
     bool probe = false;
     std::string source;
@@ -178,7 +189,7 @@ void Converter::start(const WorkPtr& work) {
     {
         std::lock_guard lock(mu_);
         debug("start converting work: %d, %s", info.id, info.name);
-        info.startTime = nowNanos();
+        info.startTime = clock_.wallNanos();
         cmd = work->cmd;
         // The source's length is what the progress is measured against: after a restart it is
         // not known until the source is probed again, here, once.
@@ -190,7 +201,7 @@ void Converter::start(const WorkPtr& work) {
     if (probe) {
         ConvertInfo facts;
         facts.file = source;
-        facts.probeSource();
+        facts.applySourceFacts(tools_.probe(source));
         std::lock_guard lock(mu_);
         if (info.quality.empty()) {
             info.quality = facts.quality;
@@ -208,7 +219,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)info.update(gDB);
+            (void)store_.update(info);
         }
     }
 
@@ -267,7 +278,7 @@ void Converter::start(const WorkPtr& work) {
                 debug("converting work rename file failed with error: %v, try: %d", err->message,
                       attempt);
                 lock.unlock();
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                clock_.sleepFor(std::chrono::milliseconds(300));
                 lock.lock();
             }
         }
@@ -277,11 +288,11 @@ void Converter::start(const WorkPtr& work) {
             info.name = oldName;
             info.fileName = oldName;
         }
-        info.finishTime = nowSeconds();
+        info.finishTime = clock_.wallNanos() / 1'000'000'000;
         (void)info.learnSize(true);  // stored with the end of the run
         debug("converting work success: %d, %s", info.id, info.name);
     }
-    info.totalTime += nowNanos() - info.startTime;
+    info.totalTime += clock_.wallNanos() - info.startTime;
     work->cmd.reset();
     info.settle();
     std::string output = info.mp3File();
@@ -289,13 +300,13 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)info.update(gDB);
+        (void)store_.update(info);
     }
     lock.unlock();
 
     // With an automatic bit rate the finished task keeps the one its output was written with.
     if (wantBitrate) {
-        json probeAnswer = parseJSON(ffprobeGetFileInfo(output));
+        json probeAnswer = parseJSON(tools_.probe(output));
         std::string bitrate;
         if (const json* streams = member(probeAnswer, "streams"); streams && streams->is_array()) {
             for (const json& stream : *streams) {
@@ -309,7 +320,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)info.update(gDB);
+        (void)store_.update(info);
         lock.unlock();
     }
 
@@ -330,11 +341,13 @@ MaybeError Converter::stop(ConvertWork& work) {
     ConvertInfo& info = work.info;
     info.pauseSignal = true;
     if (work.cmd) {
-        // A run whose ffmpeg is not started yet never starts: its worker sees pauseSignal.
+        // A run whose ffmpeg is not started yet never starts: its worker sees pauseSignal. One
+        // whose kill fails has ended by itself (its worker may not have seen the end yet):
+        // nothing is left to stop, and the worker records how it ended.
         if (work.cmd->started()) {
-            if (MaybeError err = killCmd(work.cmd.get())) {
-                debug("stop converting work failed with error: %v", err->message);
-                return err;
+            if (MaybeError err = work.cmd->kill()) {
+                debug("video %d, %s had already ended: %v", info.id, info.name, err->message);
+                return std::nullopt;
             }
         }
         debug("stop converting work success: %d, %s", info.id, info.name);
@@ -395,7 +408,7 @@ MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all,
                 return err;
             }
         }
-        if (MaybeError err = work.info.remove(gDB)) {
+        if (MaybeError err = store_.remove(work.info)) {
             // The row stays, so the task stays: after a restart it would be back.
             if (!all) {
                 return err;
@@ -439,7 +452,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = info.update(gDB)) {
+    if (MaybeError err = store_.update(info)) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -466,9 +479,7 @@ std::string Converter::convertListText(bool finish) {
     // changes are written at once.
     constexpr int64_t kRunningStoreInterval = int64_t{1'000'000'000};
     constexpr int64_t kRunningStoreStep = 5;
-    const int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                            std::chrono::steady_clock::now().time_since_epoch())
-                            .count();
+    const int64_t now = clock_.steadyNanos();
     std::lock_guard lock(mu_);
     std::vector<ConvertInfo*> infos;
     std::vector<ConvertInfo*> toStore;
@@ -482,8 +493,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    storeChangedConvertInfos(gDB, toStore);
-    return convertInfoListText(gDB, infos, finish);
+    store_.updateChanged(toStore);
+    return store_.listText(infos, finish);
 }
 
 size_t Converter::running() {

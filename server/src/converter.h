@@ -5,6 +5,9 @@
 // is started or waited for. The progress of a run comes from ffmpeg's own report, read by the
 // run's worker: a poll of the lists starts no thread and no process, and stores only the rows
 // that changed.
+//
+// What it reaches outside itself is handed in: the tools it runs, the store of its tasks and
+// the clock.
 #pragma once
 
 #include <map>
@@ -15,16 +18,19 @@
 
 #include "cmd.h"
 #include "convertInfo.h"
+#include "convertSeam.h"
 #include "error.h"
 #include "jsonValue.h"
+#include "schedulerSeam.h"
 
-class Process;
+class ConfigInfo;
+class DB;
 
 struct ConvertWork {
     ConvertInfo info;
     // The ffmpeg run under way: present from the start of a run until its worker has seen it
     // end. Only the worker clears it.
-    std::shared_ptr<Process> cmd;
+    std::shared_ptr<ToolRun> cmd;
     // Start again once the current run's worker is done (a rename of a converting task).
     bool restartWhenDone = false;
     // ffmpeg's progress report of the current run.
@@ -33,6 +39,14 @@ struct ConvertWork {
 
 class Converter {
   public:
+    // The real seam: the tools of the configuration's program folder, the rows of `db`, the
+    // system's clocks. The arguments are only kept here, not read.
+    Converter(const ConfigInfo& config, DB& db);
+    // The seam handed in; the caller keeps every part alive as long as the scheduler.
+    Converter(ConvertTools& tools, ConvertStore& store, Clock& clock);
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
     // Loads every stored task; one found "converting" is shown as "pause".
     void init();
 
@@ -68,6 +82,12 @@ class Converter {
     void start(const WorkPtr& work);                          // the worker body
     // The refresh of one record with mu_ held (see ConvertInfo::settle).
     static void settle(ConvertWork& work);
+
+    std::unique_ptr<ConvertTools> ownTools_;
+    std::unique_ptr<ConvertStore> ownStore_;
+    ConvertTools& tools_;
+    ConvertStore& store_;
+    Clock& clock_;
 
     std::mutex mu_;
     std::map<std::string, WorkPtr> works_;

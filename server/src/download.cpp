@@ -3,9 +3,10 @@
 #include "context.h"
 #include "metadata.h"
 
-CmdReply parseVideoCmd(Server&, const json& request) {
+CmdReply parseVideoCmd(Server& server, const json& request) {
     Result<ojson> videos =
-        parseVideoInfos(textList(request, "url"), memberText(request, "cookiePath"));
+        parseVideoInfos(server.cache, server.config.exeDir, textList(request, "url"),
+                        memberText(request, "cookiePath"));
     ErrorCode code = ErrorCode::success;
     if (videos.error) {
         code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired

@@ -10,23 +10,18 @@
 #include "cache.h"
 #include "cmd.h"
 #include "configInfo.h"
+#include "db.h"
 #include "debuger.h"
 #include "metadata.h"
 #include "paths.h"
 #include "utils.h"
 
-Downloader gDownloader;
+Downloader gDownloader(gConfig, gDB, gCache);
 
 namespace {
 
 // What a download's files add to its name: an extension, a language, "(1)" when taken.
 constexpr size_t kFileNameSuffixRoom = 32;
-
-int64_t steadyNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 bool isAudioFormat(const std::string& format) {
     return format == "mp3" || format == "wav";
@@ -34,8 +29,8 @@ bool isAudioFormat(const std::string& format) {
 
 // The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
 // read.
-int64_t probeSeconds(const std::string& file) {
-    json answer = parseJSON(ffprobeGetFileInfo(file));
+int64_t probeSeconds(DownloadTools& tools, const std::string& file) {
+    json answer = parseJSON(tools.probe(file));
     const json* format = member(answer, "format");
     double seconds = format ? memberDouble(*format, "duration") : 0;
     return std::isfinite(seconds) ? std::llround(seconds) : 0;
@@ -46,6 +41,19 @@ bool selected(const std::set<std::string>& ids, bool all, const std::string& id)
 }
 
 }  // namespace
+
+Downloader::Downloader(const ConfigInfo& config, DB& db, Cache& cache)
+    : ownTools_(std::make_unique<SystemDownloadTools>(config)),
+      ownStore_(std::make_unique<DatabaseDownloadStore>(db)),
+      config_(config),
+      cache_(cache),
+      tools_(*ownTools_),
+      store_(*ownStore_),
+      clock_(systemClock()) {}
+
+Downloader::Downloader(const ConfigInfo& config, Cache& cache, DownloadTools& tools,
+                       DownloadStore& store, Clock& clock)
+    : config_(config), cache_(cache), tools_(tools), store_(store), clock_(clock) {}
 
 std::vector<Downloader::WorkPtr> Downloader::getNextWorks(
     size_t count, const std::vector<DownloadStatus>& statuses) {
@@ -74,8 +82,17 @@ int64_t Downloader::countWorksByStatus(DownloadStatus status) const {
     return n;
 }
 
+int64_t Downloader::countRunning() const {
+    return countWorksByStatus(DownloadStatus::downloading) +
+           countWorksByStatus(DownloadStatus::analyzing);
+}
+
+size_t Downloader::slots() const {
+    return static_cast<size_t>(std::max<int64_t>(config_.maximumDownloadTask(), 0));
+}
+
 void Downloader::init() {
-    std::vector<DownloadInfo> loaded = loadDownloadInfos(gDB);
+    std::vector<DownloadInfo> loaded = store_.load();
     ojson list = ojson::array();
     {
         std::lock_guard lock(mu_);
@@ -99,7 +116,7 @@ void Downloader::init() {
         }
     }
     debug("download list: %v", dumpJSON(list));
-    if (gConfig.autoResumeTask()) {
+    if (config_.autoResumeTask()) {
         (void)resumeWorks({}, true);
     }
 }
@@ -118,40 +135,29 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
     // The tasks are admitted only once their rows are committed: when the store fails, none of
     // this request's tasks is added (error 10) and memory stays as it was.
     std::vector<WorkPtr> admitted;
+    std::vector<DownloadInfo*> rows;
     std::set<std::string> newIds;
-    MaybeError storeError;
-    MaybeError committed = gDB.db.transaction([&]() -> MaybeError {
-        for (DownloadInfo& info : *videos) {
-            if (MaybeError err = info.createTempPath()) {
-                remembered = err;
-                break;
-            }
-            info.cookiePath = cookiePath;
-            info.isLive = gCache.isLive(info.url);
-            if (info.quality.empty()) {
-                info.quality = isAudioFormat(info.format) ? "256K" : "720P";
-            }
-            // A task submitted again is already admitted: its record stays as it is.
-            if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
-                continue;
-            }
-            auto work = std::make_shared<DownloadWork>();
-            work->info = std::move(info);
-            if (MaybeError err = work->info.insert(gDB)) {
-                debug("insert download info failed with error: %v", *err);
-                storeError = err;
-                return err;
-            }
-            admitted.push_back(std::move(work));
+    for (DownloadInfo& info : *videos) {
+        if (MaybeError err = info.createTempPath()) {
+            remembered = err;
+            break;
         }
-        return std::nullopt;
-    });
-    if (committed) {
-        if (!storeError) {
-            logStatementError(*committed, "commit");
-            storeError = Error(10, committed->message);
+        info.cookiePath = cookiePath;
+        info.isLive = cache_.isLive(info.url);
+        if (info.quality.empty()) {
+            info.quality = isAudioFormat(info.format) ? "256K" : "720P";
         }
-        return storeError;
+        // A task submitted again is already admitted: its record stays as it is.
+        if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
+            continue;
+        }
+        auto work = std::make_shared<DownloadWork>();
+        work->info = std::move(info);
+        rows.push_back(&work->info);
+        admitted.push_back(std::move(work));
+    }
+    if (MaybeError err = store_.insert(rows)) {
+        return err;
     }
     for (WorkPtr& work : admitted) {
         works_.emplace(work->info.id, std::move(work));
@@ -159,9 +165,7 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
     if (remembered && remembered->number == 40) {
         return remembered;
     }
-    for (const WorkPtr& work :
-         getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
-                      {DownloadStatus::waiting})) {
+    for (const WorkPtr& work : getNextWorks(slots(), {DownloadStatus::waiting})) {
         if (MaybeError err = startWork(work)) {
             remembered = err;
         }
@@ -196,13 +200,35 @@ std::string Downloader::downloadVideosText(bool finished) {
     for (const auto& [id, work] : works_) {
         infos.push_back(&work->info);
     }
-    auto now = std::chrono::steady_clock::now();
-    bool store = now - lastPollStore_ >= kPollStoreInterval;
+    const int64_t now = clock_.steadyNanos();
+    const bool store =
+        !lastPollStore_ ||
+        now - *lastPollStore_ >=
+            std::chrono::duration_cast<std::chrono::nanoseconds>(kPollStoreInterval).count();
     if (store) {
         lastPollStore_ = now;
     }
+    // What the projection measures (it leaves settled tasks alone) is what may need storing.
+    std::vector<DownloadInfo*> measured;
+    if (store) {
+        for (DownloadInfo* info : infos) {
+            if (!info->settled()) {
+                measured.push_back(info);
+            }
+        }
+    }
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings));
+    if (store) {
+        std::vector<DownloadInfo*> changed;
+        for (DownloadInfo* info : measured) {
+            if (info->changedSinceStored()) {
+                changed.push_back(info);
+            }
+        }
+        store_.update(changed);
+    }
     std::string text = "[";
-    for (const DownloadInfo* info : downloadInfo(gDB, infos, store, std::move(listings))) {
+    for (const DownloadInfo* info : sorted) {
         if ((info->status == DownloadStatus::finish) == finished) {
             if (text.size() > 1) {
                 text += ',';
@@ -226,12 +252,11 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     }
     info.time = "00:00:00";
     info.status = DownloadStatus::waiting;
-    if (countWorksByStatus(DownloadStatus::downloading) +
-            countWorksByStatus(DownloadStatus::analyzing) >=
-        gConfig.maximumDownloadTask()) {
+    if (countRunning() >= config_.maximumDownloadTask()) {
         debug("downloading task is full");
         return Error(305);
     }
+    // Read once: the download and its dry run ask for the same quality.
     Result<int64_t> quality = qualityNumber(info.quality);
     if (quality.error) {
         debug("convert quality with error: %v", quality.error->message);
@@ -241,20 +266,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     if (!isAudioExt(info.format) && !isVideoExt(info.format)) {
         return Error(306);
     }
-    YtdlpDownload request;
-    request.url = info.url;
-    request.quality = quality.value;
-    request.ext = info.format;
-    request.path = info.tempPath;
-    request.name = info.fileName;
-    request.thumbnail = info.downloadThumbnail;
-    request.subs = info.downloadSubtitle;
-    request.langs = info.subtitleLang;
-    request.simulate = false;
-    request.cookiePath = info.cookiePath;
-    request.live = info.isLive;
-    request.start = false;
-    auto cmd = ytdlpDownloadVideo(request);
+    auto cmd = tools_.prepare(ytdlpRequest(info, quality.value, false));
     if (cmd.error) {
         info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", *cmd.error);
@@ -264,7 +276,9 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     info.pauseSignal = false;
     info.status = DownloadStatus::analyzing;
     try {
-        std::thread(&Downloader::start, this, work).detach();
+        std::thread(&Downloader::start, this, work, ytdlpRequest(info, quality.value, true))
+            .detach();
+        ++runners_;
     } catch (const std::system_error& e) {
         work->cmd.reset();
         info.status = DownloadStatus::error;
@@ -274,45 +288,33 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     return std::nullopt;
 }
 
-void Downloader::start(WorkPtr work) {
+void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
     DownloadInfo& info = work->info;
-    DryRunTask task;
-    std::shared_ptr<Process> cmd;
+    DryRunFacts facts;
+    std::shared_ptr<ToolRun> cmd;
+    bool live = false;
     {
         std::lock_guard lock(mu_);
         debug("start downloading work: %s, %s", info.id, info.name);
         cmd = work->cmd;
-        task.url = info.url;
-        task.quality = info.quality;
-        task.format = info.format;
-        task.path = info.path;
-        task.fileName = info.fileName;
-        task.downloadThumbnail = info.downloadThumbnail;
-        task.downloadSubtitle = info.downloadSubtitle;
-        task.subtitleLang = info.subtitleLang;
-        task.cookiePath = info.cookiePath;
-        task.isLive = info.isLive;
-        task.totalSize = info.totalSize;
-        task.thumbnail = info.thumbnail;
-        task.videoTime = info.videoTime;
+        live = info.isLive;
+        facts = {info.totalSize, info.thumbnail, info.videoTime};
     }
-    bool shutdown = false;
-    if (!task.isLive) {
-        MaybeError err =
-            getInfoByYTDLP(task, [&](const std::shared_ptr<Process>& dryRun, bool started) {
-                std::lock_guard lock(mu_);
-                if (info.pauseSignal) {
-                    return false;
-                }
-                if (!started) {
-                    work->extraCmd = dryRun;
-                }
-                return true;
-            });
+    if (!live && !facts.known()) {
+        MaybeError err = runDryRun(tools_, dryRun, facts,
+                                   [&](const std::shared_ptr<ToolRun>& run, bool started) {
+                                       std::lock_guard lock(mu_);
+                                       if (info.pauseSignal) {
+                                           return false;
+                                       }
+                                       if (!started) {
+                                           work->extraCmd = run;
+                                       }
+                                       return true;
+                                   });
         std::unique_lock lock(mu_);
         work->extraCmd.reset();
         if (err) {
-            work->cmd.reset();
             if (info.pauseSignal) {
                 info.status = DownloadStatus::pause;
                 debug("downloading work stop with pause");
@@ -321,17 +323,12 @@ void Downloader::start(WorkPtr work) {
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
-            info.update(gDB);
-            shutdown = endRun(*work, info.pauseSignal);
-            lock.unlock();
-            if (shutdown) {
-                (void)shutdownComputer();
-            }
+            endRun(lock, *work, info.pauseSignal, false);
             return;
         }
-        info.totalSize = task.totalSize;
-        info.thumbnail = task.thumbnail;
-        info.videoTime = task.videoTime;
+        info.totalSize = facts.totalSize;
+        info.thumbnail = std::move(facts.thumbnail);
+        info.videoTime = std::move(facts.videoTime);
     }
     {
         std::unique_lock lock(mu_);
@@ -357,21 +354,14 @@ void Downloader::start(WorkPtr work) {
         } else if (failed) {
             info.status = DownloadStatus::error;
             debug("start downloading work failed with error: %v", *failed);
-        } else {
-            // Not written now: a restart finds a task stored "waiting" and one stored running
-            // alike paused, and the lists and the end of the run write what it learns.
-            info.startTime = steadyNanos();
         }
-        if (info.startTime == 0) {
-            work->cmd.reset();
-            info.update(gDB);
-            shutdown = endRun(*work, info.pauseSignal);
-            lock.unlock();
-            if (shutdown) {
-                (void)shutdownComputer();
-            }
+        if (stopped || failed) {
+            endRun(lock, *work, info.pauseSignal, false);
             return;
         }
+        // Not written now: a restart finds a task stored "waiting" and one stored running
+        // alike paused, and the lists and the end of the run write what it learns.
+        info.startTime = clock_.steadyNanos();
     }
 
     MaybeError waited = cmd->wait();
@@ -383,7 +373,7 @@ void Downloader::start(WorkPtr work) {
     if (recorded && info.isLive) {
         std::string file = info.tempPath + info.fileName + "." + info.format;
         lock.unlock();
-        int64_t seconds = probeSeconds(file);
+        int64_t seconds = probeSeconds(tools_, file);
         lock.lock();
         info.videoTime = formatDuration(seconds);
     }
@@ -403,20 +393,20 @@ void Downloader::start(WorkPtr work) {
         info.status = DownloadStatus::error;
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
-    work->cmd.reset();
-    info.totalTime += steadyNanos() - info.startTime;
-    info.startTime = 0;
-    (void)info.calculateFrom(listFolder(info.path));
-    info.update(gDB);
-    shutdown = endRun(*work, stopped);
-    lock.unlock();
-    if (shutdown) {
-        (void)shutdownComputer();
-    }
+    endRun(lock, *work, stopped, true);
 }
 
-bool Downloader::endRun(DownloadWork& work, bool stopped) {
-    (void)work;
+void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped,
+                        bool ran) {
+    DownloadInfo& info = work.info;
+    work.cmd.reset();
+    if (ran) {
+        info.totalTime += clock_.steadyNanos() - info.startTime;
+        info.startTime = 0;
+        (void)info.calculateFrom(listFolder(info.path));
+    }
+    (void)store_.update(info);
+
     std::vector<DownloadStatus> statuses;
     if (!pauseAll_) {
         statuses = resumeAll_
@@ -426,29 +416,36 @@ bool Downloader::endRun(DownloadWork& work, bool stopped) {
     std::vector<WorkPtr> next = getNextWorks(1, statuses);
     if (!next.empty()) {
         (void)startWork(next.front());
-        return false;
+    } else if (config_.shutdownAfterDownload() && !stopped &&
+               countRunning() + countWorksByStatus(DownloadStatus::waiting) == 0) {
+        // The computer goes off only when the downloads are over: this run ended by itself and
+        // nothing runs or waits any more.
+        lock.unlock();
+        tools_.shutdown();
+        lock.lock();
     }
-    // The computer goes off only when the downloads are over: this run ended by itself and
-    // nothing runs or waits any more.
-    return gConfig.shutdownAfterDownload() && !stopped &&
-           countWorksByStatus(DownloadStatus::downloading) +
-                   countWorksByStatus(DownloadStatus::analyzing) +
-                   countWorksByStatus(DownloadStatus::waiting) ==
-               0;
+    --runners_;
+}
+
+size_t Downloader::runners() {
+    std::lock_guard lock(mu_);
+    return runners_;
 }
 
 MaybeError Downloader::stop(DownloadWork& work) {
     DownloadInfo& info = work.info;
     info.pauseSignal = true;
     if (work.extraCmd && work.extraCmd->started() && !work.extraCmd->finished()) {
-        if (MaybeError err = killCmd(work.extraCmd.get())) {
+        if (MaybeError err = work.extraCmd->kill()) {
             debug("stop extra work failed with error: %v", *err);
         }
     }
     if (work.cmd && work.cmd->started()) {
-        if (MaybeError err = killCmd(work.cmd.get())) {
-            debug("stop downloading work failed with error: %v", *err);
-            return err;
+        // A started download whose kill fails has ended by itself (its runner may not have
+        // seen the end yet): nothing is left to stop, and its runner records how it ended.
+        if (MaybeError err = work.cmd->kill()) {
+            debug("video %s, %s had already ended: %v", info.id, info.name, *err);
+            return std::nullopt;
         }
         debug("stop downloading work success: %s, %s", info.id, info.name);
         return std::nullopt;
@@ -463,7 +460,7 @@ MaybeError Downloader::stop(DownloadWork& work) {
     if (info.status == DownloadStatus::downloading || info.status == DownloadStatus::analyzing ||
         info.status == DownloadStatus::waiting) {
         info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
-        info.update(gDB);
+        (void)store_.update(info);
     }
     return Error(304);
 }
@@ -493,8 +490,7 @@ void Downloader::resumeAllLocked() {
         }
     }
     for (const WorkPtr& work :
-         getNextWorks(static_cast<size_t>(std::max<int64_t>(gConfig.maximumDownloadTask(), 0)),
-                      {DownloadStatus::waiting, DownloadStatus::pause})) {
+         getNextWorks(slots(), {DownloadStatus::waiting, DownloadStatus::pause})) {
         (void)startWork(work);
     }
 }
@@ -540,7 +536,7 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
                 return err;
             }
         }
-        if (MaybeError err = work->info.remove(gDB)) {
+        if (MaybeError err = store_.remove(work->info)) {
             // The row stays, so the task stays: after a restart it would be back.
             if (!all) {
                 failed = err;
@@ -575,7 +571,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
         // The task's files still have their temporary name: the new name is the one they
         // get when the task finishes. A run under way goes on.
         info.name = name;
-        if (MaybeError err = info.store(gDB)) {
+        if (MaybeError err = store_.update(info)) {
             info.name = oldName;
             return err;
         }
@@ -586,7 +582,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     }
     info.name = name;
     info.fileName = name;
-    if (MaybeError err = info.store(gDB)) {
+    if (MaybeError err = store_.update(info)) {
         // Not stored: the files get their old names back and the task keeps its names.
         if (MaybeError back = renameFiles(info.path, name, oldFileName, "")) {
             debug("rename file failed: %v", *back);

@@ -5,6 +5,8 @@
 #include "cache.h"
 #include "cmd.h"
 #include "debuger.h"
+#include "downloadInfo.h"
+#include "downloadSeam.h"
 #include "formater.h"
 #include "utils.h"
 
@@ -13,7 +15,7 @@ namespace {
 // yt-dlp describes a direct link to a media file as one format with no height, size or bit
 // rate ("mp4 - unknown"), so no quality could be offered for it. The file's own description
 // fills in its picture height and size, and its length when yt-dlp knows none.
-void describeDirectFile(ojson& info) {
+void describeDirectFile(const std::string& exeDir, ojson& info) {
     ojson* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
     if (!formats || !formats->is_array() || formats->size() != 1 || !(*formats)[0].is_object()) {
         return;
@@ -29,7 +31,7 @@ void describeDirectFile(ojson& info) {
         return;
     }
     // For a direct link the page is the file.
-    json probe = parseJSON(ffprobeGetUrlInfo(memberText(info, "webpage_url")));
+    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, memberText(info, "webpage_url")));
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -57,21 +59,22 @@ void describeDirectFile(ojson& info) {
 
 }  // namespace
 
-Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::string& cookiePath) {
+Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
+                              const std::vector<std::string>& urls, const std::string& cookiePath) {
     Result<ojson> result;
     result.value = ojson::array();
     for (const std::string& url : urls) {
         debug("url: %s", url);
         ojson info;
         bool hit = false;
-        if (Result<std::string> cached = gCache.load(url); !cached.error) {
+        if (Result<std::string> cached = cache.load(url); !cached.error) {
             info = parseVideoAnswer(cached.value);
             hit = !info.is_discarded();  // an empty or cut-off file is a miss
         }
         Result<std::string> query;
         bool worthStoring = false;
         if (!hit) {
-            query = ytdlpGetVideoInfo(url, cookiePath);
+            query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
             if (!query.error) {
                 info = parseVideoAnswer(query.value);
                 worthStoring = !info.is_discarded();
@@ -102,7 +105,7 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
                 result.value.push_back(std::move(record.value));
             }
         } else {
-            describeDirectFile(info);
+            describeDirectFile(exeDir, info);
             Result<ojson> record = gDefaultFormater.videoInfo(info);
             if (record.error) {
                 result.value = ojson();
@@ -112,35 +115,32 @@ Result<ojson> parseVideoInfos(const std::vector<std::string>& urls, const std::s
             result.value.push_back(std::move(record.value));
         }
         if (worthStoring) {
-            gCache.insert(url, query.value);
+            cache.insert(url, query.value);
         }
     }
     return result;
 }
 
-MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
-    if (task.totalSize != 0 && !task.thumbnail.empty() && !task.videoTime.empty()) {
-        return std::nullopt;
-    }
-    Result<int64_t> quality = qualityNumber(task.quality);
-    if (quality.error) {
-        debug("convert quality with error: %v", quality.error->message);
-        quality.value = 480;
-    }
+YtdlpDownload ytdlpRequest(const DownloadInfo& task, int64_t quality, bool simulate) {
     YtdlpDownload request;
     request.url = task.url;
-    request.quality = quality.value;
+    request.quality = quality;
     request.ext = task.format;
-    request.path = task.path;
+    request.path = simulate ? task.path : task.tempPath;
     request.name = task.fileName;
     request.thumbnail = task.downloadThumbnail;
     request.subs = task.downloadSubtitle;
     request.langs = task.subtitleLang;
-    request.simulate = true;
+    request.simulate = simulate;
     request.cookiePath = task.cookiePath;
     request.live = task.isLive;
     request.start = false;
-    auto cmd = ytdlpDownloadVideo(request);
+    return request;
+}
+
+MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunFacts& facts,
+                     const StoreDryRun& storeCmd) {
+    auto cmd = tools.prepare(request);
     if (cmd.error) {
         debug("get info failed with error: %v", cmd.error->message);
         return cmd.error;
@@ -167,15 +167,35 @@ MaybeError getInfoByYTDLP(DryRunTask& task, const StoreDryRun& storeCmd) {
     }
     std::string thumbnail = memberText(info, "thumbnail");
     debug("get info: %d, %s", size, thumbnail);
-    task.totalSize = size;
-    task.thumbnail = thumbnail;
+    facts.totalSize = size;
+    facts.thumbnail = thumbnail;
     const ojson* durationString = member(info, "duration_string");
     if (durationString && durationString->is_string() &&
         !durationString->get_ref<const std::string&>().empty()) {
-        task.videoTime = durationString->get<std::string>();
+        facts.videoTime = durationString->get<std::string>();
     } else {
-        task.videoTime = formatDuration(memberInt(info, "duration"));
+        facts.videoTime = formatDuration(memberInt(info, "duration"));
     }
+    return std::nullopt;
+}
+
+MaybeError getInfoByYTDLP(DownloadTools& tools, DownloadInfo& task, const StoreDryRun& storeCmd) {
+    DryRunFacts facts{task.totalSize, task.thumbnail, task.videoTime};
+    if (facts.known()) {
+        return std::nullopt;
+    }
+    Result<int64_t> quality = qualityNumber(task.quality);
+    if (quality.error) {
+        debug("convert quality with error: %v", quality.error->message);
+        quality.value = 480;
+    }
+    if (MaybeError err =
+            runDryRun(tools, ytdlpRequest(task, quality.value, true), facts, storeCmd)) {
+        return err;
+    }
+    task.totalSize = facts.totalSize;
+    task.thumbnail = std::move(facts.thumbnail);
+    task.videoTime = std::move(facts.videoTime);
     return std::nullopt;
 }
 

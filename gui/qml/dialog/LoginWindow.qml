@@ -23,7 +23,7 @@ DialogFrame {
         finished = false;
         var view = site === Rules.siteFacebook ? facebookView : instagramView;
         view.active = true;
-        view.item.url = Rules.sites[site].login;
+        view.item.url = Rules.site(site).login;
     }
 
     function check(view, site) {

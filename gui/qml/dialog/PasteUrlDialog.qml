@@ -67,7 +67,7 @@ DialogFrame {
         }
         if (check.login !== undefined) {
             loginUrl = check.url;
-            var cookies = cookiePathFor(Rules.sites[check.login].home);
+            var cookies = cookiePathFor(Rules.site(check.login).home);
             if (cookies === "" || cookies === undefined || cookies === null) {
                 analysing = true;
                 loginTimer.restart();

@@ -24,14 +24,15 @@ QtObject {
         return JSON.stringify(shown);
     }
 
-    function send(label, cmd, fields, start, callback, flowLabel) {
+    function send(label, cmd, fields, start, callback, flowLabel, asText) {
         var body = { uuid: token(), cmd: cmd };
         for (var key in fields) {
             body[key] = fields[key];
         }
         var flow = flowLabel === undefined ? label : flowLabel;
         console.log(label + " request = " + logText(body));
-        Ajax.postDataToservice(body, function () {
+        var post = asText === true ? Ajax.postTextToservice : Ajax.postDataToservice;
+        post(body, function () {
             console.log("start " + flow);
             if (typeof start === "function") {
                 start();
@@ -109,6 +110,12 @@ QtObject {
 
     function getDownloadList(start, callback) {
         send("getDownloadList", "list", {}, start, callback);
+    }
+
+    // The same request; callback gets the reply text unparsed (or "error" when it is empty),
+    // for a DownloadingList to read natively.
+    function getDownloadListText(start, callback) {
+        send("getDownloadList", "list", {}, start, callback, undefined, true);
     }
 
     function pauseDownload(videoId, isAll, start, callback) {

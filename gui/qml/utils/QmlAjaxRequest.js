@@ -36,6 +36,17 @@ function reportServerError() {
 // envelope, or "error" when the reply is empty (the server has gone) or is not JSON. Before the
 // server has announced its port nothing is sent and neither function is called.
 function postDataToservice(data, start, callback) {
+    post(data, start, callback, true);
+}
+
+// The same, but callback gets the reply text as it came (or "error" when it is empty), for
+// replies that native code reads itself: a long list is parsed faster there than by the
+// script engine and then converted.
+function postTextToservice(data, start, callback) {
+    post(data, start, callback, false);
+}
+
+function post(data, start, callback, parse) {
     if (currentPort() === "") {
         return;
     }
@@ -50,6 +61,10 @@ function postDataToservice(data, start, callback) {
         if (text === "" || text === undefined || text === null) {
             callback("error");
             reportServerError();
+            return;
+        }
+        if (!parse) {
+            callback(text);
             return;
         }
         var reply;

@@ -5,6 +5,9 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSystemTrayIcon>
 #include <QVariantMap>
 
 namespace {
@@ -23,6 +26,54 @@ DesktopNotifier::DesktopNotifier(QObject* parent)
 
 DesktopNotifier::~DesktopNotifier() = default;
 
+DesktopNotifier::Route DesktopNotifier::route(bool windows, bool serviceReachable,
+                                              bool trayAvailable) {
+    if (!windows && serviceReachable) {
+        return Route::FreeDesktop;
+    }
+    return trayAvailable ? Route::TrayMessage : Route::Dropped;
+}
+
+bool DesktopNotifier::trayAvailable() const {
+    if (trayAvailable_ >= 0) {
+        return trayAvailable_ == 1;
+    }
+    return QSystemTrayIcon::isSystemTrayAvailable() && QSystemTrayIcon::supportsMessages();
+}
+
+void DesktopNotifier::setTrayAvailable(bool available) {
+    trayAvailable_ = available ? 1 : 0;
+}
+
+void DesktopNotifier::fallBack(const QString& title, const QString& body, const QString& key,
+                               bool error) {
+    if (route(false, false, trayAvailable()) == Route::TrayMessage) {
+        showTrayMessage(title, body, key, error);
+        return;
+    }
+    emit delivered(key, 0);
+}
+
+void DesktopNotifier::showTrayMessage(const QString& title, const QString& body, const QString& key,
+                                      bool error) {
+    if (!tray_) {
+        QIcon icon = QGuiApplication::windowIcon();
+        if (icon.isNull()) {
+            icon = QIcon(QStringLiteral(":/image/main/win_logo_512.png"));
+        }
+        tray_ = std::make_unique<QSystemTrayIcon>(icon);
+        tray_->setToolTip(appName_);
+        connect(tray_.get(), &QSystemTrayIcon::messageClicked, this,
+                [this]() { emit activated(trayKey_); });
+    }
+    tray_->show();
+    trayKey_ = key;
+    // Plain text: the tray shows no markup.
+    tray_->showMessage(title, body,
+                       error ? QSystemTrayIcon::Critical : QSystemTrayIcon::Information, 10000);
+    emit delivered(key, ++trayMessages_);
+}
+
 void DesktopNotifier::setAppName(const QString& name) {
     if (name != appName_) {
         appName_ = name;
@@ -39,10 +90,19 @@ void DesktopNotifier::setIconName(const QString& name) {
 
 void DesktopNotifier::notify(const QString& title, const QString& body, const QString& key,
                              const QString& actionText, bool error) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(actionText);
+    if (route(true, false, trayAvailable()) == Route::TrayMessage) {
+        showTrayMessage(title, body, key, error);
+    } else {
+        emit delivered(key, 0);
+    }
+    return;
+#else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         qDebug().noquote() << "no session bus for notifications";
-        emit delivered(key, 0);
+        fallBack(title, body, key, error);
         return;
     }
     if (!listening_) {
@@ -68,17 +128,18 @@ void DesktopNotifier::notify(const QString& title, const QString& body, const QS
          << QStringList{kDefaultAction, actionText} << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, key](QDBusPendingCallWatcher* w) {
+            [this, key, title, body, error](QDBusPendingCallWatcher* w) {
                 QDBusPendingReply<uint> reply = *w;
                 w->deleteLater();
                 if (reply.isError()) {
                     qDebug().noquote() << "notification not shown:" << reply.error().message();
-                    emit delivered(key, 0);
+                    fallBack(title, body, key, error);
                     return;
                 }
                 keys_.insert(reply.value(), key);
                 emit delivered(key, reply.value());
             });
+#endif
 }
 
 void DesktopNotifier::onActionInvoked(uint id, const QString& action) {

@@ -27,6 +27,15 @@ QString cookieDomainKey(const QString& url) {
     } else if (slash > 3) {
         key = text.mid(3, slash - 3);
     }
+    // Cookies belong to a host whatever its port: "www.example.com:8443" is ".example.com".
+    const int colon = key.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        bool isPort = false;
+        key.mid(colon + 1).toUInt(&isPort);
+        if (isPort) {
+            key.truncate(colon);
+        }
+    }
     if (key.isEmpty() || key == QLatin1String(".") || key == QLatin1String("..") ||
         key.contains(QLatin1Char('\\'))) {
         return QString();

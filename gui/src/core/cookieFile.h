@@ -10,7 +10,8 @@
 // Cookies of one domain, by name.
 using CookiesByName = QMap<QString, QNetworkCookie>;
 
-// The jar key for a site address: "https://www.example.com/..." gives ".example.com". Keys that
+// The jar key for a site address: "https://www.example.com/..." gives ".example.com" (a port
+// after the host is left out: cookies do not belong to ports). Keys that
 // could not name a plain file ("", ".", "..", or with a path separator) come back empty.
 QString cookieDomainKey(const QString& url);
 

@@ -15,6 +15,19 @@ DownloadingList::DownloadingList(QObject* parent) : QObject(parent), model_(role
     connect(&timer_, &QTimer::timeout, this, &DownloadingList::pollDue);
     connect(&model_, &TaskListModel::countChanged, this, &DownloadingList::countChanged);
     timer_.start();
+    reader_.setObjectName(QStringLiteral("list reader"));
+    readerContext_ = new QObject;
+    readerContext_->moveToThread(&reader_);
+    connect(&reader_, &QThread::finished, readerContext_, &QObject::deleteLater);
+}
+
+DownloadingList::~DownloadingList() {
+    // After this no reader work is left that could post to this object.
+    reader_.quit();
+    reader_.wait();
+    if (!reader_.isFinished()) {
+        delete readerContext_;
+    }
 }
 
 QStringList DownloadingList::roles() {
@@ -121,6 +134,15 @@ QVector<TaskListModel::Row> downloadingRows(const List& tasks) {
     return rows;
 }
 
+QVector<QJsonObject> objects(const QJsonArray& array) {
+    QVector<QJsonObject> out;
+    out.reserve(array.size());
+    for (const QJsonValue& item : array) {
+        out.push_back(item.toObject());
+    }
+    return out;
+}
+
 QVector<QVariantMap> maps(const QVariantList& list) {
     QVector<QVariantMap> out;
     out.reserve(list.size());
@@ -145,6 +167,45 @@ bool DownloadingList::applyReply(const QVariant& reply, bool firstLoad) {
     }
     applyRows(downloadingRows(maps(*tasks)), firstLoad);
     return true;
+}
+
+bool DownloadingList::applyText(const QString& replyText, bool firstLoad) {
+    return applyJson(replyText.toUtf8(), firstLoad);
+}
+
+bool DownloadingList::applyJson(const QByteArray& replyText, bool firstLoad) {
+    std::optional<QJsonArray> tasks = taskFields::replyTasks(replyText);
+    if (!tasks) {
+        return false;
+    }
+    applyRows(downloadingRows(objects(*tasks)), firstLoad);
+    return true;
+}
+
+void DownloadingList::readReply(const QString& replyText, bool firstLoad) {
+    if (!reader_.isRunning()) {
+        reader_.start();
+    }
+    QMetaObject::invokeMethod(
+        readerContext_,
+        [this, replyText, firstLoad]() {
+            std::optional<QJsonArray> tasks = taskFields::replyTasks(replyText.toUtf8());
+            std::optional<QVector<TaskListModel::Row>> rows;
+            if (tasks) {
+                rows = downloadingRows(objects(*tasks));
+            }
+            // One reader thread: the rows arrive here in the order the replies were handed over.
+            QMetaObject::invokeMethod(
+                this,
+                [this, rows = std::move(rows), firstLoad]() {
+                    if (rows) {
+                        applyRows(*rows, firstLoad);
+                    }
+                    emit replyApplied(rows.has_value());
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void DownloadingList::applyRows(const QVector<TaskListModel::Row>& rows, bool firstLoad) {

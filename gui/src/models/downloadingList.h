@@ -10,6 +10,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 
@@ -48,6 +49,16 @@ class DownloadingList : public QObject {
     // (no conversion of the whole reply); native code uses applyReply.
     Q_INVOKABLE bool apply(const QJSValue& reply, bool firstLoad);
     bool applyReply(const QVariant& reply, bool firstLoad);
+    // The same for the reply text as the server sent it, parsed here: what the page uses for
+    // its polls, since a reply of 1,000 tasks is parsed several times faster natively than by
+    // the script engine and then converted. Text that is not a JSON envelope (the text
+    // "error" included) changes nothing.
+    Q_INVOKABLE bool applyText(const QString& replyText, bool firstLoad);
+    bool applyJson(const QByteArray& replyText, bool firstLoad);
+    // The same without holding up the GUI thread, what the page's polls use: the text is
+    // parsed and read into rows on the list's own reader thread, and the rows are applied on
+    // the GUI thread afterwards (replyApplied then), in the order the replies came.
+    Q_INVOKABLE void readReply(const QString& replyText, bool firstLoad);
 
     // A delete of these tasks (or of every task) was asked for: when they leave the list they
     // do not count as finished.
@@ -76,6 +87,11 @@ class DownloadingList : public QObject {
     void taskFinished(const QString& taskId, const QString& title);
     // A task that was not in error before now is (once per task).
     void taskFailed(const QString& taskId, const QString& title);
+    // A reply handed to readReply was applied (`applied` false: it changed nothing).
+    void replyApplied(bool applied);
+
+  public:
+    ~DownloadingList() override;
 
   private:
     void applyRows(const QVector<TaskListModel::Row>& rows, bool firstLoad);
@@ -90,4 +106,6 @@ class DownloadingList : public QObject {
     bool currentPage_ = true;
     QSet<QString> deleting_;
     QSet<QString> failureNoted_;
+    QThread reader_;
+    QObject* readerContext_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "taskFields.h"
 
 #include <QJSValue>
+#include <QJsonDocument>
 
 #include <cmath>
 #include <limits>
@@ -92,6 +93,62 @@ qint64 integerOf(const QVariant& value) {
         default:
             return 0;
     }
+}
+
+std::optional<QJsonArray> replyTasks(const QByteArray& replyText) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(replyText, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonValue data = document.object().value(QStringLiteral("data"));
+    if (!data.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonValue download = data.toObject().value(QStringLiteral("download"));
+    if (download.isArray()) {
+        return download.toArray();
+    }
+    // A null or missing list is an empty one.
+    if (download.isNull() || download.isUndefined()) {
+        return QJsonArray();
+    }
+    return std::nullopt;
+}
+
+QString textOf(const QJsonValue& value) {
+    switch (value.type()) {
+        case QJsonValue::String:
+            return value.toString();
+        case QJsonValue::Double:
+            return textOf(QVariant(value.toDouble()));
+        default:
+            return QString();
+    }
+}
+
+qint64 integerOf(const QJsonValue& value) {
+    switch (value.type()) {
+        case QJsonValue::Double:
+            return integerOf(QVariant(value.toDouble()));
+        case QJsonValue::String:
+            return integerOf(QVariant(value.toString()));
+        default:
+            return 0;
+    }
+}
+
+QString text(const QJsonObject& object, const QString& key) {
+    return textOf(object.value(key));
+}
+
+qint64 integer(const QJsonObject& object, const QString& key) {
+    return integerOf(object.value(key));
+}
+
+bool boolean(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return value.isBool() && value.toBool();
 }
 
 QString text(const QVariantMap& object, const QString& key) {

@@ -2,6 +2,8 @@
 // or of another type, and reads as empty text, 0 or false then.
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -22,6 +24,16 @@ std::optional<QVariantList> replyTasks(const QVariant& reply);
 QString textOf(const QVariant& value);
 // One value: whole numbers, also from a text of digits; fractions are cut; 0 for others.
 qint64 integerOf(const QVariant& value);
+
+// The same readers for a reply parsed natively: the `data.download` array of a reply text
+// (none for "error", text that is not JSON, or an envelope without such an array), and
+// members read exactly as the plain-data readers read them.
+std::optional<QJsonArray> replyTasks(const QByteArray& replyText);
+QString textOf(const QJsonValue& value);
+qint64 integerOf(const QJsonValue& value);
+QString text(const QJsonObject& object, const QString& key);
+qint64 integer(const QJsonObject& object, const QString& key);
+bool boolean(const QJsonObject& object, const QString& key);
 
 QString text(const QVariantMap& object, const QString& key);
 // Whole numbers, also from a text of digits; fractions are cut; 0 for anything else.

@@ -2,6 +2,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+
 TaskListModel::TaskListModel(const QStringList& roles, QObject* parent)
     : QAbstractListModel(parent), roles_(roles) {
     for (int i = 0; i < roles_.size(); ++i) {
@@ -70,12 +73,44 @@ QString TaskListModel::rowId(const Row& row) const {
     return row.value(idIndex_).toString();
 }
 
+namespace {
+
+// Whether two values are the same value of the same type. The common types of a row are
+// compared directly: QVariant's general comparison costs several times more, and a poll of
+// 1,000 rows compares every value of every row.
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.userType() != b.userType()) {
+        return false;
+    }
+    switch (a.userType()) {
+        case QMetaType::QString:
+            return *static_cast<const QString*>(a.constData()) ==
+                   *static_cast<const QString*>(b.constData());
+        case QMetaType::Double: {
+            const double x = *static_cast<const double*>(a.constData());
+            const double y = *static_cast<const double*>(b.constData());
+            return x == y || (std::isnan(x) && std::isnan(y));
+        }
+        case QMetaType::Int:
+            return *static_cast<const int*>(a.constData()) ==
+                   *static_cast<const int*>(b.constData());
+        case QMetaType::Bool:
+            return *static_cast<const bool*>(a.constData()) ==
+                   *static_cast<const bool*>(b.constData());
+        default:
+            return a == b;
+    }
+}
+
+}  // namespace
+
 bool TaskListModel::updateRow(int at, const Row& row) {
     Row& current = rows_[at];
     QVector<int> changed;
+    const int size = std::min(row.size(), current.size());
     for (int i = 0; i < roles_.size(); ++i) {
-        const QVariant next = row.value(i);
-        if (current.value(i) != next || current.value(i).userType() != next.userType()) {
+        const QVariant& next = i < size ? row.at(i) : QVariant();
+        if (!sameValue(current.at(i), next)) {
             current[i] = next;
             changed.push_back(Qt::UserRole + i);
         }
@@ -88,6 +123,21 @@ bool TaskListModel::updateRow(int at, const Row& row) {
 }
 
 bool TaskListModel::sync(const QVector<Row>& incoming) {
+    // The common poll: the same tasks in the same order, only their values change.
+    if (incoming.size() == rows_.size()) {
+        bool sameIds = true;
+        for (int i = 0; i < incoming.size() && sameIds; ++i) {
+            sameIds = rowId(incoming.at(i)) == rowId(rows_.at(i));
+        }
+        if (sameIds) {
+            bool changed = false;
+            for (int i = 0; i < incoming.size(); ++i) {
+                changed = updateRow(i, incoming.at(i)) || changed;
+            }
+            return changed;
+        }
+    }
+
     // The wanted order, first occurrence of each id only.
     QVector<const Row*> wanted;
     QSet<QString> wantedIds;

@@ -5,47 +5,21 @@
 #include <QDBusConnection>
 #include <QDBusVariant>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include "desktopNotifier.h"
+#include "notificationsStandIn.h"
 #include "testSupport.h"
-
-class NotificationsStandIn : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-  public:
-    explicit NotificationsStandIn(QObject* parent) : QDBusAbstractAdaptor(parent) {}
-
-    struct Call {
-        QString app;
-        uint replaces = 0;
-        QString icon;
-        QString summary;
-        QString body;
-        QStringList actions;
-        QVariantMap hints;
-        int timeout = 0;
-    };
-    QList<Call> calls;
-
-  public slots:
-    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary,
-                const QString& body, const QStringList& actions, const QVariantMap& hints,
-                int timeout) {
-        calls.append({app, replaces, icon, summary, body, actions, hints, timeout});
-        return 40 + static_cast<uint>(calls.size());
-    }
-
-  signals:
-    void ActionInvoked(uint id, const QString& action);
-    void NotificationClosed(uint id, uint reason);
-};
 
 class TstDesktopNotifier : public QObject {
     Q_OBJECT
   private slots:
     void sendsAndComesBackOnClick();
     void withoutServiceNothingBreaks();
+    void route_data();
+    void route();
+    void withoutServiceTheTrayShowsIt();
 };
 
 void TstDesktopNotifier::sendsAndComesBackOnClick() {
@@ -102,11 +76,72 @@ void TstDesktopNotifier::sendsAndComesBackOnClick() {
 
 void TstDesktopNotifier::withoutServiceNothingBreaks() {
     DesktopNotifier notifier;
+    notifier.setTrayAvailable(false);
     QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
     notifier.notify(QStringLiteral("Download finished"), QStringLiteral("a.mp3"),
                     QStringLiteral("k"), QStringLiteral("Show"), false);
     QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 1, 10000);
     QCOMPARE(delivered.at(0).at(1).toUInt(), 0u);
+}
+
+void TstDesktopNotifier::route_data() {
+    QTest::addColumn<bool>("windows");
+    QTest::addColumn<bool>("serviceReachable");
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<int>("route");
+    using R = DesktopNotifier::Route;
+    QTest::newRow("Linux with the service") << false << true << true << int(R::FreeDesktop);
+    QTest::newRow("Linux with the service, no tray")
+        << false << true << false << int(R::FreeDesktop);
+    QTest::newRow("Linux without the service") << false << false << true << int(R::TrayMessage);
+    QTest::newRow("Linux with neither") << false << false << false << int(R::Dropped);
+    QTest::newRow("Windows") << true << false << true << int(R::TrayMessage);
+    QTest::newRow("Windows, whatever the bus") << true << true << true << int(R::TrayMessage);
+    QTest::newRow("Windows without a tray") << true << true << false << int(R::Dropped);
+}
+
+void TstDesktopNotifier::route() {
+    QFETCH(bool, windows);
+    QFETCH(bool, serviceReachable);
+    QFETCH(bool, trayAvailable);
+    QFETCH(int, route);
+    QCOMPARE(int(DesktopNotifier::route(windows, serviceReachable, trayAvailable)), route);
+}
+
+// No notification service on the bus, but a system tray: the message becomes a tray message
+// (plain text), and a click on it comes back with the key of the message shown last.
+void TstDesktopNotifier::withoutServiceTheTrayShowsIt() {
+    DesktopNotifier notifier;
+    notifier.setTrayAvailable(true);
+    QSignalSpy delivered(&notifier, &DesktopNotifier::delivered);
+    QSignalSpy activated(&notifier, &DesktopNotifier::activated);
+    QVERIFY(notifier.trayIcon() == nullptr);
+    notifier.notify(QStringLiteral("Download finished"), QStringLiteral("Tom & <Jerry>.mp3"),
+                    QStringLiteral("task-1"), QStringLiteral("Show"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 1, 10000);
+    QCOMPARE(delivered.at(0).at(1).toUInt(), 1u);
+    QSystemTrayIcon* tray = notifier.trayIcon();
+    QVERIFY(tray != nullptr);
+    QCOMPARE(tray->toolTip(), QStringLiteral("Valdrin Video Downloader"));
+    QVERIFY(!tray->icon().isNull());
+    notifier.notify(QStringLiteral("Download failed"), QStringLiteral("Clip.mp4"),
+                    QStringLiteral("task-2"), QStringLiteral("Show"), true);
+    QTRY_COMPARE_WITH_TIMEOUT(delivered.count(), 2, 10000);
+    QCOMPARE(delivered.at(1).at(1).toUInt(), 2u);
+    QCOMPARE(notifier.trayIcon(), tray);
+    emit tray->messageClicked();
+    QCOMPARE(activated.count(), 1);
+    QCOMPARE(activated.at(0).at(0).toString(), QStringLiteral("task-2"));
+
+    // Without a tray it is dropped.
+    DesktopNotifier trayless;
+    trayless.setTrayAvailable(false);
+    QSignalSpy dropped(&trayless, &DesktopNotifier::delivered);
+    trayless.notify(QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("k"),
+                    QStringLiteral("Show"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(dropped.count(), 1, 10000);
+    QCOMPARE(dropped.at(0).at(1).toUInt(), 0u);
+    QVERIFY(trayless.trayIcon() == nullptr);
 }
 
 VVD_NATIVE_TEST_MAIN(TstDesktopNotifier, .privateBus = true)

@@ -2,8 +2,11 @@
 // header state, polling, and the finish and failure events behind the notifications.
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 #include "literals.h"
 
@@ -67,7 +70,11 @@ class TstDownloadingList : public QObject {
     void failureIsReportedOncePerTask();
     void pollingControl();
     void lenientFields();
+    void textRepliesReadAsParsedReplies_data();
+    void textRepliesReadAsParsedReplies();
+    void readerAppliesRepliesInOrder();
     void benchmarkThousandRows();
+    void benchmarkThousandRowsFromText();
 };
 
 void TstDownloadingList::headerState_data() {
@@ -299,6 +306,119 @@ void TstDownloadingList::lenientFields() {
     QCOMPARE(list.count(), 0);
 }
 
+// The page hands the reply text over as it came; the list must read it exactly as it reads the
+// reply parsed by the script engine (what the request layer hands over: "error" for an empty or
+// non-JSON reply). Each row is a sequence of replies, the first one a first load.
+void TstDownloadingList::textRepliesReadAsParsedReplies_data() {
+    QTest::addColumn<QStringList>("texts");
+    const QString a =
+        uR"({"id":"a","name":"A","status":"downloading","progress":10,"totalSize":100})"_s;
+    const QString b =
+        uR"({"id":"b","name":"B","status":"downloading","progress":20,"totalSize":50})"_s;
+    auto envelope = [](const QString& list) -> QString {
+        return uR"({"code":0,"msg":"success","data":{"download":)"_s + list + u"}}"_s;
+    };
+    auto array = [](const QStringList& items) -> QString {
+        return u"["_s + items.join(u',') + u"]"_s;
+    };
+    QTest::newRow("a task finishes") << QStringList{envelope(array({a, b})), envelope(array({a}))};
+    QTest::newRow("a task fails") << QStringList{
+        envelope(array({a})),
+        envelope(uR"([{"id":"a","name":"A","status":"error","progress":30}])"_s)};
+    QTest::newRow("lenient members") << QStringList{envelope(
+        uR"([{"id":42,"name":null,"totalSize":"2048","progress":"x","status":"downloading","isLive":"true","time":7}])"_s)};
+    QTest::newRow("large, negative and fractional numbers") << QStringList{envelope(
+        uR"([{"id":"n","totalSize":1e20,"downloadedSize":-5,"progress":55.7,"downloadSpeed":"  12 ","isLive":true}])"_s)};
+    QTest::newRow("the text error changes nothing")
+        << QStringList{envelope(array({a})), u"error"_s};
+    QTest::newRow("text that is not JSON changes nothing")
+        << QStringList{envelope(array({a})), uR"({"code":0,"data":{"download":[)"_s};
+    QTest::newRow("no data") << QStringList{envelope(array({a})), uR"({"code":0})"_s};
+    QTest::newRow("list not an array") << QStringList{envelope(array({a})), envelope(u"5"_s)};
+    QTest::newRow("a null list is an empty one")
+        << QStringList{envelope(array({a})), envelope(u"null"_s)};
+    QTest::newRow("items that are not objects")
+        << QStringList{envelope(array({u"5"_s, u"\"x\""_s, a}))};
+    QTest::newRow("an envelope that is an array") << QStringList{u"[1,2]"_s};
+}
+
+void TstDownloadingList::textRepliesReadAsParsedReplies() {
+    QFETCH(QStringList, texts);
+    DownloadingList fromText;
+    DownloadingList parsed;
+    QAbstractItemModelTester tester(fromText.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy textFinished(&fromText, &DownloadingList::taskFinished);
+    QSignalSpy parsedFinished(&parsed, &DownloadingList::taskFinished);
+    QSignalSpy textFailed(&fromText, &DownloadingList::taskFailed);
+    QSignalSpy parsedFailed(&parsed, &DownloadingList::taskFailed);
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool first = i == 0;
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(texts.at(i).toUtf8(), &error);
+        const QVariant script = error.error == QJsonParseError::NoError
+                                    ? document.toVariant()
+                                    : QVariant(QStringLiteral("error"));
+        QCOMPARE(fromText.applyText(texts.at(i), first), parsed.applyReply(script, first));
+        QCOMPARE(fromText.count(), parsed.count());
+        for (int row = 0; row < parsed.count(); ++row) {
+            for (const QString& role : DownloadingList::roles()) {
+                const QVariant want = parsed.model()->value(row, role);
+                const QVariant got = fromText.model()->value(row, role);
+                QVERIFY2(got == want && got.userType() == want.userType(),
+                         qPrintable(QStringLiteral("row %1 %2: %3 instead of %4")
+                                        .arg(row)
+                                        .arg(role, got.toString(), want.toString())));
+            }
+        }
+        QCOMPARE(fromText.totalSize(), parsed.totalSize());
+        QCOMPARE(fromText.isResumeAll(), parsed.isResumeAll());
+        QCOMPARE(fromText.polling(), parsed.polling());
+        QCOMPARE(textFinished, parsedFinished);
+        QCOMPARE(textFailed, parsedFailed);
+    }
+}
+
+// The page's way: replies read on the reader thread, applied on the GUI thread in the order they
+// were handed over, whatever each costs to read; a list that goes away with replies still being
+// read stops cleanly.
+void TstDownloadingList::readerAppliesRepliesInOrder() {
+    auto text = [](const QVariantList& tasks) {
+        return QString::fromUtf8(QJsonDocument::fromVariant(reply(tasks)).toJson());
+    };
+    QVariantList many;
+    for (int i = 0; i < 2000; ++i) {
+        many << task(QStringLiteral("m%1").arg(i), u"downloading"_s);
+    }
+    DownloadingList list;
+    QAbstractItemModelTester tester(list.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy applied(&list, &DownloadingList::replyApplied);
+    QSignalSpy finished(&list, &DownloadingList::taskFinished);
+    list.readReply(text(many), true);
+    list.readReply(text({task(u"a"_s, u"downloading"_s), task(u"b"_s, u"downloading"_s)}), false);
+    list.readReply(u"error"_s, false);
+    list.readReply(text({task(u"a"_s, u"pause"_s)}), false);
+    // Nothing is applied before the GUI thread gets back to its events.
+    QCOMPARE(list.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(applied.count(), 4, 10000);
+    QCOMPARE(applied.at(0).at(0).toBool(), true);
+    QCOMPARE(applied.at(1).at(0).toBool(), true);
+    QCOMPARE(applied.at(2).at(0).toBool(), false);
+    QCOMPARE(applied.at(3).at(0).toBool(), true);
+    QCOMPARE(ids(list), QStringLiteral("a"));
+    QCOMPARE(list.model()->value(0, u"status"_s).toString(), QStringLiteral("pause"));
+    QVERIFY(list.isResumeAll());
+    QCOMPARE(finished.count(), 2000 + 1);
+    QCOMPARE(finished.last().at(0).toString(), QStringLiteral("b"));
+
+    for (int i = 0; i < 3; ++i) {
+        auto gone = std::make_unique<DownloadingList>();
+        gone->readReply(text(many), true);
+        gone->readReply(text(many), false);
+    }
+}
+
 void TstDownloadingList::benchmarkThousandRows() {
     // One poll of 1,000 tasks, every row changed: the time the GUI thread spends applying it.
     DownloadingList list;
@@ -314,6 +434,26 @@ void TstDownloadingList::benchmarkThousandRows() {
     bool flip = false;
     QBENCHMARK {
         QVERIFY(list.applyReply(flip ? a : b, false));
+        flip = !flip;
+    }
+    QCOMPARE(list.count(), 1000);
+}
+
+void TstDownloadingList::benchmarkThousandRowsFromText() {
+    // The same from the reply text, as the page hands it over.
+    DownloadingList list;
+    QVariantList first;
+    QVariantList second;
+    for (int i = 0; i < 1000; ++i) {
+        first << task(QStringLiteral("id%1").arg(i), u"downloading"_s, i % 100, 1 << 20);
+        second << task(QStringLiteral("id%1").arg(i), u"downloading"_s, (i + 1) % 100, 1 << 20);
+    }
+    const QString a = QString::fromUtf8(QJsonDocument::fromVariant(reply(first)).toJson());
+    const QString b = QString::fromUtf8(QJsonDocument::fromVariant(reply(second)).toJson());
+    QVERIFY(list.applyText(a, true));
+    bool flip = false;
+    QBENCHMARK {
+        QVERIFY(list.applyText(flip ? a : b, false));
         flip = !flip;
     }
     QCOMPARE(list.count(), 1000);

@@ -116,6 +116,49 @@ TestCase {
         compare(Rules.loginDone(data.site, data.address), data.done);
     }
 
+    // Other addresses put in (a test's pages on loopback): the login window goes there and
+    // finishes by them; what an entry leaves out, and what is no web address, stays the site's.
+    function test_otherLoginAddresses_data() {
+        var base = "http://www.facebook.localhost:4000/";
+        return [
+            { tag: "home of the new table", site: 0, address: base, done: true },
+            { tag: "welcome after the new host", site: 0, address: base + "?sk=welcome", done: true },
+            { tag: "login page of the new table", site: 0, address: base + "login.html", done: false },
+            { tag: "a home page with a path", site: 0, address: base + "home.html", done: true },
+            { tag: "the real home is no longer the home", site: 0,
+              address: "https://www.facebook.com/", done: false },
+            { tag: "a site the table leaves out keeps its addresses", site: 1,
+              address: "https://www.instagram.com/", done: true }
+        ];
+    }
+
+    function test_otherLoginAddresses(data) {
+        var base = "http://www.facebook.localhost:4000/";
+        Rules.useSites([{ home: base + "home.html", login: base + "login.html",
+                          host: "www.facebook.localhost:4000/" }]);
+        try {
+            compare(Rules.site(0).home, base + "home.html");
+            compare(Rules.site(0).login, base + "login.html");
+            compare(Rules.site(1).login, "https://www.instagram.com/accounts/login/");
+            compare(Rules.loginDone(data.site, data.address), data.done);
+        } finally {
+            Rules.useSites(null);
+        }
+        compare(Rules.site(0).home, "https://www.facebook.com/");
+        compare(Rules.loginDone(0, "https://www.facebook.com/"), true);
+    }
+
+    function test_otherLoginAddressesMustBeWebAddresses() {
+        Rules.useSites([{ home: "javascript:alert(1)", login: "file:///etc/passwd" }, null]);
+        try {
+            compare(Rules.site(0).home, "https://www.facebook.com/");
+            compare(Rules.site(0).login, "https://www.facebook.com/login/");
+            compare(Rules.site(1).home, "https://www.instagram.com/");
+        } finally {
+            Rules.useSites(null);
+        }
+    }
+
     function test_videoOptions_data() {
         return [
             { tag: "only 1024p", formats: { video: { mp4_sizes: { "1024p": 5000 } } },

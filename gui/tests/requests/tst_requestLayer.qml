@@ -214,6 +214,29 @@ TestCase {
         compare(serverErrorSpy.count, 0);
     }
 
+    // The list for native reading: the same request, the reply text as it came; an empty
+    // reply is "error" and serverError(), text that is not JSON is handed over as it is.
+    function test_listAsText_data() {
+        return [
+            { tag: "envelope", reply: '{"code":0,"msg":"success","data":{"download":[]}}',
+              expected: '{"code":0,"msg":"success","data":{"download":[]}}', serverErrors: 0 },
+            { tag: "not JSON", reply: "<html>not the server</html>",
+              expected: "<html>not the server</html>", serverErrors: 0 },
+            { tag: "empty", reply: "", expected: "error", serverErrors: 1 }
+        ];
+    }
+
+    function test_listAsText(data) {
+        fakeWindow.urlPort = recorder.port;
+        recorder.replyText = data.reply;
+        netManage.getDownloadListText(starter("list"), collector("list"));
+        tryVerify(function () { return replies.length === 1; }, 10000);
+        compare(replies, [data.expected]);
+        compare(serverErrorSpy.count, data.serverErrors);
+        compare(JSON.parse(recorder.lastBody).cmd, "list");
+        compare(Object.keys(JSON.parse(recorder.lastBody)), ["uuid", "cmd"]);
+    }
+
     function test_realServer_getSetting() {
         fakeWindow.urlPort = testServer.port;
         netManage.programConfig(starter("get"), collector("get"));

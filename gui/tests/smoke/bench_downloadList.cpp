@@ -1,6 +1,8 @@
 // Benchmark of the "Downloading" list with 1,000 tasks, in the real page and rows:
-//  - the time the GUI thread spends applying one poll (the reply as the request layer hands it
-//    over: parsed JSON), every task changed, with the list shown;
+//  - the time the GUI thread spends applying one poll, every task changed, with the list shown,
+//    both ways side by side in the same run, rounds interleaved: "script" (the reply text parsed
+//    by the script engine, then converted to native data) and "native" (the reply text handed
+//    to the list as it came and parsed there, what the page does);
 //  - the time each frame takes while the list scrolls (animation, polish, sync, render);
 //  - the resident memory the 1,000 rows cost.
 // Prints medians; run it on a display (xvfb-run) with QT_QUICK_BACKEND=software for the
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "downloadingList.h"
 #include "qmlRegistration.h"
 #include "testSupport.h"
 
@@ -81,75 +84,115 @@ Window {
         }
         return JSON.stringify({ code: 0, msg: "success", data: { download: tasks } });
     }
-    // What the request layer does with a reply: parse it, hand it to the list.
+    // The script way: parse the reply, hand the result to the list.
     function parseOnly(text) { JSON.parse(text); }
     function parseAndApply(text, first) { list.apply(JSON.parse(text), first); }
+    // The native way: the reply text as it came, parsed here (applyText) or on the list's
+    // reader thread (readReply, what the page does).
+    function applyText(text, first) { list.applyText(text, first); }
+    function readReply(text, first) { list.readReply(text, first); }
+    property alias list: list
 }
 )QML";
 
-}  // namespace
+// One window with the page, its rows first loaded the given way.
+struct Bench {
+    QObject* root = nullptr;
+    QQuickWindow* window = nullptr;
+    long rowsKiB = 0;
+};
 
-int main(int argc, char* argv[]) {
-    prepareTestSandbox();
-    QApplication app(argc, argv);
-    QQmlEngine engine;
-    registerQmlTypes(engine);
+QVariant replyText(QObject* root, int round) {
+    QVariant text;
+    QMetaObject::invokeMethod(root, "replyText", Q_RETURN_ARG(QVariant, text),
+                              Q_ARG(QVariant, 1000), Q_ARG(QVariant, round));
+    return text;
+}
+
+// The three ways a poll's reply reaches the rows.
+enum Way { Script, NativeHere, NativeReader, Ways };
+const char* kWayNames[Ways] = {"script: JSON.parse + conversion (before)",
+                               "native, parsed on the GUI thread",
+                               "native, parsed on the reader thread (after, the page's way)"};
+
+const char* applier(int way) {
+    switch (way) {
+        case Script:
+            return "parseAndApply";
+        case NativeHere:
+            return "applyText";
+        default:
+            return "readReply";
+    }
+}
+
+QObject* listOf(QObject* root) {
+    return root->property("list").value<QObject*>();
+}
+
+// Times the GUI thread's part of readReply: from the queued call that brings the rows to the
+// end of their application (replyApplied).
+class ApplyClock : public QObject {
+  public:
+    QElapsedTimer clock;
+    double lastMs = -1;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) {
+            clock.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    void stop() { lastMs = clock.isValid() ? clock.nsecsElapsed() / 1e6 : -1; }
+};
+
+// Hands one reply over the given way and returns when it has been applied.
+void applyOnce(QObject* root, int way, const QVariant& text, bool first) {
+    QSignalSpy applied(listOf(root), SIGNAL(replyApplied(bool)));
+    QMetaObject::invokeMethod(root, applier(way), Q_ARG(QVariant, text), Q_ARG(QVariant, first));
+    if (way == NativeReader) {
+        applied.wait(5000);
+    }
+}
+
+bool open(QQmlEngine& engine, int way, Bench* bench) {
     QQmlComponent component(&engine);
     component.setData(kDocument, QUrl(QStringLiteral("qrc:/bench/DownloadList.qml")));
-    QObject* root = component.create();
-    if (root == nullptr) {
+    bench->root = component.create();
+    if (bench->root == nullptr) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
+        return false;
     }
-    auto* window = qobject_cast<QQuickWindow*>(root);
-    if (!QTest::qWaitForWindowExposed(window)) {
+    bench->window = qobject_cast<QQuickWindow*>(bench->root);
+    if (!QTest::qWaitForWindowExposed(bench->window)) {
         std::fprintf(stderr, "the window was not shown\n");
-        return 1;
+        return false;
     }
     QTest::qWait(200);
     const long before = residentKiB();
-
-    auto replyText = [&](int round) {
-        QVariant text;
-        QMetaObject::invokeMethod(root, "replyText", Q_RETURN_ARG(QVariant, text),
-                                  Q_ARG(QVariant, 1000), Q_ARG(QVariant, round));
-        return text;
-    };
-    QMetaObject::invokeMethod(root, "parseAndApply", Q_ARG(QVariant, replyText(0)),
-                              Q_ARG(QVariant, true));
+    applyOnce(bench->root, way, replyText(bench->root, 0), true);
     QTest::qWait(300);
-    const long after = residentKiB();
+    bench->rowsKiB = residentKiB() - before;
+    return true;
+}
 
-    // One poll: parsing the reply text (the request layer's part), then handing it to the list
-    // (rows updated in place, the shown rows' bindings), then the frame that shows it.
-    std::vector<double> parseMs;
-    std::vector<double> applyMs;
-    std::vector<double> applyAndFrameMs;
-    for (int round = 1; round <= 21; ++round) {
-        const QVariant text = replyText(round);
-        QElapsedTimer timer;
-        timer.start();
-        QMetaObject::invokeMethod(root, "parseOnly", Q_ARG(QVariant, text));
-        parseMs.push_back(timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        QMetaObject::invokeMethod(root, "parseAndApply", Q_ARG(QVariant, text),
-                                  Q_ARG(QVariant, false));
-        applyMs.push_back(timer.nsecsElapsed() / 1e6 - parseMs.back());
-        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-        window->update();
-        swapped.wait(1000);
-        applyAndFrameMs.push_back(timer.nsecsElapsed() / 1e6);
-    }
+struct Frames {
+    double median = 0;
+    double worst = 0;
+    long over16 = 0;
+    size_t count = 0;
+};
 
-    // Scrolling: frame time from the animation step to the swapped frame.
-    auto* listView = root->findChild<QQuickItem*>(QStringLiteral("downloadingList"));
+// Scrolling: frame time from the animation step to the swapped frame.
+Frames scroll(const Bench& bench) {
+    auto* listView = bench.root->findChild<QQuickItem*>(QStringLiteral("downloadingList"));
     std::vector<double> frameMs;
     QElapsedTimer frameClock;
+    QObject context;
     QObject::connect(
-        window, &QQuickWindow::afterAnimating, window, [&]() { frameClock.start(); },
+        bench.window, &QQuickWindow::afterAnimating, &context, [&]() { frameClock.start(); },
         Qt::DirectConnection);
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, window,
+        bench.window, &QQuickWindow::frameSwapped, &context,
         [&]() {
             if (frameClock.isValid()) {
                 frameMs.push_back(frameClock.nsecsElapsed() / 1e6);
@@ -160,25 +203,112 @@ int main(int argc, char* argv[]) {
     const qreal maxY = listView->property("contentHeight").toReal() - listView->height();
     for (int step = 0; step < 400; ++step) {
         listView->setProperty("contentY", std::min(maxY, step * 53.0));
-        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        QSignalSpy swapped(bench.window, &QQuickWindow::frameSwapped);
         swapped.wait(1000);
     }
-    const double worst = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
-    const long over16 =
-        std::count_if(frameMs.begin(), frameMs.end(), [](double v) { return v > 16; });
+    Frames frames;
+    frames.count = frameMs.size();
+    frames.worst = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
+    frames.over16 = std::count_if(frameMs.begin(), frameMs.end(), [](double v) { return v > 16; });
+    frames.median = median(frameMs);
+    return frames;
+}
 
-    std::printf("rows: %d\n", listView->property("count").toInt());
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    prepareTestSandbox();
+    QApplication app(argc, argv);
+    QQmlEngine engine;
+    registerQmlTypes(engine);
+
+    // Every way in a window of its own, side by side.
+    Bench benches[Ways];
+    for (int way = 0; way < Ways; ++way) {
+        if (!open(engine, way, &benches[way])) {
+            return 1;
+        }
+    }
+    ApplyClock applyClock;
+    QObject* readerList = listOf(benches[NativeReader].root);
+    readerList->installEventFilter(&applyClock);
+    QObject::connect(
+        qobject_cast<DownloadingList*>(readerList), &DownloadingList::replyApplied, &applyClock,
+        [&applyClock](bool) { applyClock.stop(); }, Qt::DirectConnection);
+
+    // One poll: from the reply text to the rows updated in place (the shown rows' bindings
+    // included), then the frame that shows it. Rounds alternate between the ways.
+    std::vector<double> parseMs;
+    std::vector<double> pollMs[Ways];
+    std::vector<double> pollAndFrameMs[Ways];
+    for (int round = 1; round <= 31; ++round) {
+        for (int way = 0; way < Ways; ++way) {
+            const Bench& bench = benches[way];
+            const QVariant text = replyText(bench.root, round);
+            if (way == Script) {
+                QElapsedTimer parse;
+                parse.start();
+                QMetaObject::invokeMethod(bench.root, "parseOnly", Q_ARG(QVariant, text));
+                parseMs.push_back(parse.nsecsElapsed() / 1e6);
+            }
+            QElapsedTimer timer;
+            timer.start();
+            double guiMs = 0;
+            if (way == NativeReader) {
+                QSignalSpy applied(readerList, SIGNAL(replyApplied(bool)));
+                QMetaObject::invokeMethod(bench.root, applier(way), Q_ARG(QVariant, text),
+                                          Q_ARG(QVariant, false));
+                const double postMs = timer.nsecsElapsed() / 1e6;
+                applied.wait(5000);
+                guiMs = postMs + applyClock.lastMs;
+            } else {
+                QMetaObject::invokeMethod(bench.root, applier(way), Q_ARG(QVariant, text),
+                                          Q_ARG(QVariant, false));
+                guiMs = timer.nsecsElapsed() / 1e6;
+            }
+            pollMs[way].push_back(guiMs);
+            QSignalSpy swapped(bench.window, &QQuickWindow::frameSwapped);
+            bench.window->update();
+            swapped.wait(1000);
+            pollAndFrameMs[way].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    Frames frames[Ways];
+    for (int way = 0; way < Ways; ++way) {
+        frames[way] = scroll(benches[way]);
+    }
+
+    std::printf("rows: %d\n", benches[NativeReader]
+                                  .root->findChild<QQuickItem*>(QStringLiteral("downloadingList"))
+                                  ->property("count")
+                                  .toInt());
     std::printf(
-        "apply one poll of 1000 changed tasks (GUI thread): median %.2f ms (target: < 10 ms)\n",
-        median(applyMs));
-    std::printf("  parsing the reply text (request layer, before): median %.2f ms\n",
-                median(parseMs));
-    std::printf("  apply + the frame that shows it: median %.2f ms\n", median(applyAndFrameMs));
-    std::printf(
-        "scrolling, %zu frames: median %.2f ms, worst %.2f ms, %ld over 16 ms (target: none)\n",
-        frameMs.size(), median(frameMs), worst, over16);
-    std::printf("resident memory: %ld KiB before the rows, %ld KiB with 1000 rows (+%ld KiB)\n",
-                before, after, after - before);
-    delete root;
+        "one poll of 1000 changed tasks, reply text -> rows, time on the GUI thread, "
+        "medians of 31 (target: < 10 ms):\n");
+    for (int way = 0; way < Ways; ++way) {
+        std::printf("  %-60s %6.2f ms", kWayNames[way], median(pollMs[way]));
+        if (way == Script) {
+            std::printf(" (of which JSON.parse %.2f ms)", median(parseMs));
+        }
+        std::printf("\n");
+    }
+    std::printf("  ratio before/after: %.1f\n",
+                median(pollMs[Script]) / median(pollMs[NativeReader]));
+    std::printf("one poll + the frame that shows it (reader: waiting for the reader included):\n");
+    for (int way = 0; way < Ways; ++way) {
+        std::printf("  %-60s %6.2f ms\n", kWayNames[way], median(pollAndFrameMs[way]));
+    }
+    std::printf("scrolling 1000 rows, 400 frames (target: none over 16 ms):\n");
+    for (int way = 0; way < Ways; ++way) {
+        std::printf("  %-60s median %.2f ms, worst %.2f ms, %ld over 16 ms\n", kWayNames[way],
+                    frames[way].median, frames[way].worst, frames[way].over16);
+    }
+    std::printf("resident memory of the 1000 rows:\n");
+    for (int way = 0; way < Ways; ++way) {
+        std::printf("  %-60s +%ld KiB\n", kWayNames[way], benches[way].rowsKiB);
+    }
+    for (Bench& bench : benches) {
+        delete bench.root;
+    }
     return 0;
 }

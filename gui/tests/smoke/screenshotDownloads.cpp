@@ -1,8 +1,10 @@
 // Renders the download screens into PNG files for review: the two lists with rows in every
 // status (a live row among them) and the finished rows with the name editor, the paste dialog
 // (error and analysing), the single-video dialog (video and MP3 tabs) and the multi-video
-// dialog (with its toast and the quality list). The rows and records are made up here, so no
-// page is ever fetched; the real server runs behind the window as usual.
+// dialog (with its toast and the quality list), and the login window with a stand-in login
+// page. The rows, records and the page are made up here, so no page is ever fetched (the login
+// window is pointed at a closed port on 127.0.0.1 before the made-up page goes in); the real
+// server runs behind the window as usual.
 //   screenshot_downloads <folder> <prefix> [theme]
 
 #include <QApplication>
@@ -13,6 +15,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+
+#include <QtWebEngine/QtWebEngine>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -94,6 +100,22 @@ const char* kRecords = R"J([
  {"id":"p4","name":"Lesson 4: playing with both hands","url":"https://www.example.com/v/4","videoTime":"00:11:30"}])J";
 // clang-format on
 
+// What the login window shows in the pictures: a plain login form, as a site's page would be.
+const char* kLoginPage = R"H(<!doctype html><html><head><meta charset="utf-8"><style>
+body { margin: 0; font-family: Inter, sans-serif; background: #f0f2f5; color: #1c1e21; }
+main { width: 360px; margin: 64px auto; background: #fff; border-radius: 8px; padding: 20px;
+       box-shadow: 0 2px 4px rgba(0,0,0,.1), 0 8px 16px rgba(0,0,0,.1); }
+h1 { font-size: 20px; font-weight: 600; margin: 0 0 16px; text-align: center; }
+input, button { font-family: inherit; }
+input { display: block; box-sizing: border-box; width: 100%; margin: 0 0 12px; padding: 14px;
+        font-size: 16px; border: 1px solid #dddfe2; border-radius: 6px; }
+button { width: 100%; padding: 12px; font-size: 18px; font-weight: 600; color: #fff;
+         background: #1877f2; border: 0; border-radius: 6px; }
+p { text-align: center; font-size: 14px; color: #1877f2; }
+</style></head><body><main><h1>Log in</h1>
+<input placeholder="Email address or phone number"><input type="password" placeholder="Password">
+<button>Log in</button><p>Forgotten password?</p></main></body></html>)H";
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,7 +127,17 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The login window's web view; Chromium's flags go through the environment, and as root it
+    // runs without its sandbox. Nothing may leave the machine: no proxy, no background traffic.
+    if (::geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            "--no-proxy-server --disable-background-networking --disable-component-update "
+            "--disable-sync --no-pings --disable-domain-reliability");
+    QtWebEngine::initialize();
     QApplication app(argc, argv);
+    QmlUtils::instance()->setWebEngineAvailable(true);
     gFolder = QString::fromLocal8Bit(argv[1]);
     gPrefix = QString::fromLocal8Bit(argv[2]);
     const QString theme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Light");
@@ -220,6 +252,35 @@ int main(int argc, char* argv[]) {
                   click(itemIn(multi->contentItem(), QStringLiteral("multiQualityPopLine")));
                   shoot(QStringLiteral("29-multi-quality"));
                   multi->close();
+                  // A closed port on loopback: the login page the window asks for never loads.
+                  const QString nowhere = QStringLiteral("http://127.0.0.1:9/");
+                  page->setProperty(
+                      "loginSites",
+                      QVariantList{QVariantMap{
+                          {QStringLiteral("home"), QString(nowhere + QStringLiteral("home"))},
+                          {QStringLiteral("login"), QString(nowhere + QStringLiteral("login"))},
+                          {QStringLiteral("host"), QStringLiteral("127.0.0.1:9/")}}});
+                  invoke(page, "openLogin",
+                         Q_ARG(QVariant, QStringLiteral("https://www.facebook.com/watch/?v=1")));
+              })
+        .then(
+            QStringLiteral("login window"), 10000,
+            [page]() {
+                auto* login =
+                    qobject_cast<QQuickWindow*>(page->property("loginWindow").value<QObject*>());
+                return login != nullptr && login->isVisible() &&
+                       itemIn(login->contentItem(), QStringLiteral("loginWebView0")) != nullptr;
+            },
+            [&]() {
+                auto* login =
+                    qobject_cast<QQuickWindow*>(page->property("loginWindow").value<QObject*>());
+                QQuickItem* view = itemIn(login->contentItem(), QStringLiteral("loginWebView0"));
+                invoke(view, "loadHtml", Q_ARG(QString, QString::fromUtf8(kLoginPage)),
+                       Q_ARG(QUrl, QUrl(QStringLiteral("http://127.0.0.1:9/login"))));
+            })
+        .then(QStringLiteral("login page"), 10000, settled(2000),
+              [&]() {
+                  shoot(QStringLiteral("30-login"));
                   QmlUtils::instance()->stopExecutable();
                   QCoreApplication::quit();
               })

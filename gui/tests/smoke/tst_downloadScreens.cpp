@@ -13,6 +13,7 @@
 #include <QJSEngine>
 #include <QJSValue>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
@@ -26,6 +27,7 @@
 #include <memory>
 
 #include "downloadingList.h"
+#include "notificationsStandIn.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "taskListModel.h"
@@ -36,17 +38,23 @@ namespace {
 // The media server of the server tests (fixtures/mediaServer.py) on the generated media.
 class MediaServer {
   public:
-    bool start() {
+    // Serves the generated media, or the files of `root` (nothing generated then); `log`
+    // records the requests.
+    bool start(const QString& root = QString(), const QString& log = QString()) {
         const QString fixtures = QStringLiteral(VVD_SOURCE_DIR "/server/tests/fixtures/");
-        const QString media = QStringLiteral(VVD_MEDIA_DIR);
-        if (QProcess::execute(QStringLiteral("python3"),
+        const QString media = root.isEmpty() ? QStringLiteral(VVD_MEDIA_DIR) : root;
+        if (root.isEmpty() &&
+            QProcess::execute(QStringLiteral("python3"),
                               {fixtures + QStringLiteral("makeMedia.py"), media}) != 0) {
             return false;
         }
+        QStringList arguments{fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
+                              media, QStringLiteral("--port"), QStringLiteral("0")};
+        if (!log.isEmpty()) {
+            arguments << QStringLiteral("--log") << log;
+        }
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("python3"),
-                       {fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
-                        media, QStringLiteral("--port"), QStringLiteral("0")});
+        process_.start(QStringLiteral("python3"), arguments);
         if (!process_.waitForStarted(10000)) {
             return false;
         }
@@ -65,6 +73,7 @@ class MediaServer {
             process_.waitForFinished(5000);
         }
     }
+    int port() const { return port_; }
     QString url(const QString& path, int rate = 0) const {
         const QString prefix = rate > 0 ? QStringLiteral("/rate/%1").arg(rate) : QString();
         return QStringLiteral("http://127.0.0.1:%1%2/%3").arg(port_).arg(prefix, path);
@@ -241,14 +250,23 @@ class TstDownloadScreens : public QObject {
     void playlistToTwoTasks();
     void renameAndDeleteFinished();
     void openAndShowFinishedFiles();
+    void notificationsWhileTheWindowIsNotActive();
+    void loginWindowExitUnloadsIt();
+    void loginWindowTakesTheCookies();
     void accessibleTree();
 
   private:
     TaskListModel* downloading() const;
     TaskListModel* finished() const;
     QQuickWindow* pasteAndWait(const QString& text, const char* dialogProperty);
+    QQuickWindow* pasteLoginLink(const QString& link, const char* viewName);
+    void serveLoginPages();
 
     MediaServer media_;
+    // The login sites' stand-ins: pages on 127.0.0.1 under names that end in ".localhost".
+    MediaServer sites_;
+    QTemporaryDir sitesRoot_;
+    QString sitesLog_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     QObject* page_ = nullptr;
@@ -269,6 +287,8 @@ void TstDownloadScreens::initTestCase() {
     QVERIFY(media_.start());
     QVERIFY(target_.isValid());
     QmlUtils::instance()->setServerProgram(tovmarProgram());
+    // As the program does: the web engine was initialised before the application object.
+    QmlUtils::instance()->setWebEngineAvailable(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     registerQmlTypes(*engine_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
@@ -703,6 +723,267 @@ void TstDownloadScreens::openAndShowFinishedFiles() {
     QCOMPARE(fileManager.shown.size(), 1);
     QVERIFY(finished()->indexOf(id) >= 0);
     QVERIFY(QFile::rename(moved, file));
+}
+
+// ---- notifications ----------------------------------------------------------------------
+
+// Downloads that end while another window has the keyboard: one that finishes and one that
+// fails (its media server goes away halfway) each give one notification on the desktop's
+// notification service (a stand-in on the test's own session bus); "Show" on it brings the
+// window back on the Finished tab. Tasks that had finished before, and the failed task when
+// the list is loaded afresh (as at start), give none.
+void TstDownloadScreens::notificationsWhileTheWindowIsNotActive() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QVERIFY(bus.isConnected());
+    QObject service;
+    auto* standIn = new NotificationsStandIn(&service);
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    auto cleanup = qScopeGuard([&]() {
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    });
+    auto failing = std::make_unique<MediaServer>();
+    QVERIFY(failing->start(QStringLiteral(VVD_MEDIA_DIR)));
+
+    // The one that fails: a progressive file from a server that goes away meanwhile.
+    QQuickWindow* dialog =
+        pasteAndWait(failing->url(QStringLiteral("progressive.mp4"), 4000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString failingId = downloading()->idAt(0);
+    const QString failingTitle =
+        downloading()->value(downloading()->indexOf(failingId), QStringLiteral("title")).toString();
+
+    // The one that finishes: MP3 from a slow server (started last: it must not end before the
+    // other window has the keyboard).
+    dialog =
+        pasteAndWait(media_.url(QStringLiteral("dash/manifest.mpd"), 8000), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleTab1")));
+    QTRY_COMPARE(dialog->property("selectFormatIndex").toInt(), 1);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 2, 20000);
+    const QString finishing =
+        downloading()->idAt(0) == failingId ? downloading()->idAt(1) : downloading()->idAt(0);
+    QVERIFY(finishing != failingId);
+    const QString finishingTitle =
+        downloading()->value(downloading()->indexOf(finishing), QStringLiteral("title")).toString();
+
+    // Another window takes the keyboard.
+    QWindow other;
+    other.setTitle(QStringLiteral("another program"));
+    other.resize(320, 200);
+    other.show();
+    other.requestActivate();
+    QTRY_VERIFY_WITH_TIMEOUT(other.isActive() && !window_->isActive(), 5000);
+    QVERIFY2(downloading()->indexOf(finishing) >= 0, "the download finished too early");
+    QVERIFY(downloading()
+                ->value(downloading()->indexOf(failingId), QStringLiteral("status"))
+                .toString() != QStringLiteral("error"));
+    failing.reset();
+
+    QTRY_VERIFY_WITH_TIMEOUT(standIn->calls.size() >= 2, 90000);
+    QTest::qWait(3000);  // more polls: still one notification per task
+    QCOMPARE(standIn->calls.size(), 2);
+    QStringList seen;
+    for (const NotificationsStandIn::Call& call : standIn->calls) {
+        seen << call.summary + QStringLiteral(": ") + call.body;
+        QCOMPARE(call.app, QStringLiteral("Valdrin Video Downloader"));
+        QCOMPARE(call.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Show")}));
+    }
+    seen.sort();
+    QCOMPARE(seen,
+             (QStringList{
+                 QStringLiteral("Download failed: ") + failingTitle + QStringLiteral(".mp4"),
+                 QStringLiteral("Download finished: ") + finishingTitle + QStringLiteral(".mp3")}));
+    QCOMPARE(downloading()
+                 ->value(downloading()->indexOf(failingId), QStringLiteral("status"))
+                 .toString(),
+             QStringLiteral("error"));
+    QTRY_VERIFY_WITH_TIMEOUT(finished()->indexOf(finishing) >= 0, 10000);
+
+    // "Show" on the notification of the finished download.
+    QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 0));
+    QCOMPARE(page_->property("tabIndex").toInt(), 0);
+    const int finishedCall =
+        standIn->calls.at(0).summary == QStringLiteral("Download finished") ? 0 : 1;
+    emit standIn->ActionInvoked(41 + static_cast<uint>(finishedCall), QStringLiteral("default"));
+    QTRY_COMPARE_WITH_TIMEOUT(page_->property("tabIndex").toInt(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isActive(), 5000);
+
+    // The list loaded afresh, as when the window starts: the failed task is not reported again.
+    QObject* list = page_->property("downloadingList").value<QObject*>();
+    QSignalSpy applied(list, SIGNAL(replyApplied(bool)));
+    other.requestActivate();
+    QTRY_VERIFY(!window_->isActive());
+    QMetaObject::invokeMethod(page_, "loadDownloading", Q_ARG(QVariant, true));
+    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 1, 10000);
+    QMetaObject::invokeMethod(page_, "loadDownloading", Q_ARG(QVariant, false));
+    QTRY_VERIFY_WITH_TIMEOUT(applied.count() >= 2, 10000);
+    QCOMPARE(downloading()->indexOf(failingId) >= 0, true);
+    QCOMPARE(standIn->calls.size(), 2);
+
+    // Deleting the failed task is no failure and no finish.
+    QMetaObject::invokeMethod(page_, "confirmedDelete", Q_ARG(QVariant, 1),
+                              Q_ARG(QVariant, failingId));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->indexOf(failingId), -1, 10000);
+    QTest::qWait(500);
+    QCOMPARE(standIn->calls.size(), 2);
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+}
+
+// ---- the login window ---------------------------------------------------------------------
+
+// The two sites' login and home pages, served on 127.0.0.1 under www.facebook.localhost and
+// www.instagram.localhost (the test's web engine resolves every .localhost name to 127.0.0.1 and
+// no other name). Facebook's login page sets two cookies for the site and goes on to its home
+// page, as a finished login does; Instagram's stays on its form. The page's address table
+// points the login window at them.
+void TstDownloadScreens::serveLoginPages() {
+    if (sites_.port() > 0) {
+        return;
+    }
+    QVERIFY(sitesRoot_.isValid());
+    auto write = [&](const QString& name, const QByteArray& body) {
+        QFile file(sitesRoot_.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+    };
+    write(QStringLiteral("facebook-login.html"),
+          "<!doctype html><html><head><title>Log in</title></head><body><p>Log in</p><script>\n"
+          "document.cookie = 'c_user=1000; Domain=facebook.localhost; Path=/; Max-Age=3600';\n"
+          "document.cookie = 'xs=s3cr3t; Domain=facebook.localhost; Path=/; Max-Age=3600';\n"
+          "setTimeout(function () { location.replace('facebook-home.html'); }, 300);\n"
+          "</script></body></html>\n");
+    write(QStringLiteral("facebook-home.html"),
+          "<!doctype html><html><head><title>Home</title></head><body><p>News</p></body></html>\n");
+    write(QStringLiteral("instagram-login.html"),
+          "<!doctype html><html><head><title>Log in</title></head><body><form>"
+          "<input name='user'><input name='password' type='password'></form></body></html>\n");
+    sitesLog_ = sitesRoot_.filePath(QStringLiteral("requests.log"));
+    QVERIFY(sites_.start(sitesRoot_.path(), sitesLog_));
+    const QString facebook = QStringLiteral("http://www.facebook.localhost:%1/").arg(sites_.port());
+    const QString instagram =
+        QStringLiteral("http://www.instagram.localhost:%1/").arg(sites_.port());
+    const QVariantList table{
+        QVariantMap{
+            {QStringLiteral("home"), QString(facebook + QStringLiteral("facebook-home.html"))},
+            {QStringLiteral("login"), QString(facebook + QStringLiteral("facebook-login.html"))},
+            {QStringLiteral("host"), facebook.mid(7)}},
+        QVariantMap{
+            {QStringLiteral("home"), QString(instagram + QStringLiteral("instagram-home.html"))},
+            {QStringLiteral("login"), QString(instagram + QStringLiteral("instagram-login.html"))},
+            {QStringLiteral("host"), instagram.mid(7)}}};
+    QVERIFY(page_->setProperty("loginSites", table));
+}
+
+// Pastes a login-site link with Ctrl+V; returns the login window once it shows the web view
+// `viewName` with its page loaded.
+QQuickWindow* TstDownloadScreens::pasteLoginLink(const QString& link, const char* viewName) {
+    QGuiApplication::clipboard()->setText(link);
+    window_->requestActivate();
+    if (!QTest::qWaitFor([this]() { return window_->isActive(); }, 5000)) {
+        return nullptr;
+    }
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    QQuickWindow* login = nullptr;
+    QObject* view = nullptr;
+    const bool loaded = QTest::qWaitFor(
+        [&]() {
+            login = qobject_cast<QQuickWindow*>(page_->property("loginWindow").value<QObject*>());
+            view = login == nullptr ? nullptr : child(login, viewName);
+            return login != nullptr && login->isVisible() && view != nullptr &&
+                   view->property("loadProgress").toInt() == 100 &&
+                   !view->property("loading").toBool();
+        },
+        30000);
+    return loaded ? login : nullptr;
+}
+
+// An Instagram link with no cookies stored opens the login window on Instagram's login page in
+// its second web view (the first is never made); closing the window is "exit": the window and
+// its web views are unloaded and the paste dialog stays closed.
+void TstDownloadScreens::loginWindowExitUnloadsIt() {
+    serveLoginPages();
+    const QString link =
+        media_.url(QStringLiteral("dash/manifest.mpd")) + QStringLiteral("?via=www.instagram.com");
+    QQuickWindow* login = pasteLoginLink(link, "loginWebView1");
+    QVERIFY2(login != nullptr, "the login window did not show Instagram's login page");
+    QCOMPARE(login->property("link").toString(), link);
+    QPointer<QObject> view = child(login, "loginWebView1");
+    QCOMPARE(view->property("url").toUrl().path(), QStringLiteral("/instagram-login.html"));
+    QVERIFY(view->property("visible").toBool());
+    QVERIFY(child(login, "loginWebView0") == nullptr);
+    QQuickWindow* paste = dialogOf(page_, "pasteDialog");
+    QVERIFY(paste == nullptr || !paste->isVisible());
+
+    QPointer<QQuickWindow> window = login;
+    login->close();
+    QTRY_VERIFY_WITH_TIMEOUT(page_->property("loginWindow").value<QObject*>() == nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isNull() && window.isNull(), 5000);
+    QVERIFY(paste == nullptr || !paste->isVisible());
+    QVERIFY(readText(sitesLog_).contains(QStringLiteral("GET /instagram-login.html")));
+    // No cookie file for a login that did not happen.
+    QVERIFY(!QFileInfo::exists(QmlUtils::instance()->getLogPath() +
+                               QStringLiteral("/.instagram.localhost")));
+}
+
+// A Facebook link with no cookies stored: the login window opens on Facebook's login page, the
+// page sets the site's cookies and goes to the home page, the window sees by the address that
+// the login is done, takes the cookies over (getCookie, getCookiePath) and closes; the paste
+// dialog opens again with the link and, the cookie file existing now, has it parsed: the
+// single-video dialog shows.
+void TstDownloadScreens::loginWindowTakesTheCookies() {
+    serveLoginPages();
+    const QString cookieFile =
+        QmlUtils::instance()->getLogPath() + QStringLiteral("/.facebook.localhost");
+    QVERIFY(!QFileInfo::exists(cookieFile));
+    const QString link =
+        media_.url(QStringLiteral("dash/manifest.mpd")) + QStringLiteral("?via=www.facebook.com");
+    QGuiApplication::clipboard()->setText(link);
+    window_->requestActivate();
+    QTRY_VERIFY(window_->isActive());
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+
+    // The login window comes and goes by itself once the home page is reached.
+    QPointer<QQuickWindow> login;
+    QTRY_VERIFY_WITH_TIMEOUT((login = qobject_cast<QQuickWindow*>(
+                                  page_->property("loginWindow").value<QObject*>())) != nullptr &&
+                                 login->isVisible(),
+                             10000);
+    QCOMPARE(login->property("kind").toInt(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(login->property("finished").toBool(), 30000);
+    QVERIFY(!login->isVisible());
+    QObject* view = child(login, "loginWebView0");
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->property("url").toUrl().path(), QStringLiteral("/facebook-home.html"));
+    QVERIFY(child(login, "loginWebView1") == nullptr);
+    const QString requests = readText(sitesLog_);
+    QVERIFY2(requests.contains(QStringLiteral("GET /facebook-login.html")), qPrintable(requests));
+    QVERIFY2(requests.contains(QStringLiteral("GET /facebook-home.html")), qPrintable(requests));
+
+    // The paste dialog again, with the link, and this time the video dialog.
+    QQuickWindow* single = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (single = dialogOf(page_, "singleVideoDialog")) != nullptr && single->isVisible(), 30000);
+    QCOMPARE(dialogOf(page_, "pasteDialog")->property("text").toString(), link);
+    QVERIFY(!dialogOf(page_, "pasteDialog")->isVisible());
+    // The cookies went into the file handed to tovmar, readable by its owner only.
+    const QString cookies = readText(cookieFile);
+    QVERIFY2(cookies.contains(QStringLiteral("c_user\t1000")), qPrintable(cookies));
+    QVERIFY2(cookies.contains(QStringLiteral("xs\ts3cr3t")), qPrintable(cookies));
+    QCOMPARE(
+        QFileInfo(cookieFile).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+        QFileDevice::Permissions());
+    single->close();
+    QTRY_VERIFY(!single->isVisible());
 }
 
 void TstDownloadScreens::accessibleTree() {

@@ -236,6 +236,14 @@ int runNativeTest(int argc, char* argv[], const NativeTestOptions& options,
         if (::geteuid() == 0) {
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses root otherwise
         }
+        // Chromium of a test stays on loopback: no proxy, no background traffic, and every
+        // name under .localhost (the tests' stand-ins for web sites) is 127.0.0.1 while no
+        // other name resolves at all.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                "--no-proxy-server --disable-background-networking --disable-component-update "
+                "--disable-sync --no-pings --disable-domain-reliability "
+                "--host-resolver-rules=\"MAP *.localhost 127.0.0.1, MAP * ~NOTFOUND, "
+                "EXCLUDE 127.0.0.1\"");
         QtWebEngine::initialize();
     }
     int result = 0;

@@ -9,6 +9,8 @@
 
 #include "cmd.h"
 #include "configInfo.h"
+#include "downloadInfo.h"
+#include "downloadSeam.h"
 #include "mediaServer.h"
 #include "metadata.h"
 #include "testSupport.h"
@@ -37,25 +39,21 @@ class RealYtdlp : public ::testing::Test {
     }
     void SetUp() override {
         ASSERT_TRUE(media_->running());
-        savedExeDir_ = gConfig.exeDir;
-        gConfig.exeDir = dir_.file("bin");
-        fs::create_directories(gConfig.exeDir);
+        config_.exeDir = dir_.file("bin");
+        fs::create_directories(config_.exeDir);
         for (const char* tool : {"yt-dlp", "ffmpeg", "ffprobe"}) {
-            fs::create_symlink(std::string("/usr/bin/") + tool, gConfig.exeDir + "/" + tool);
+            fs::create_symlink(std::string("/usr/bin/") + tool, config_.exeDir + "/" + tool);
         }
         fs::create_directories(dir_.file("home"));
         fs::create_directories(dir_.file("out"));
         savedHome_ = getenv("HOME") ? getenv("HOME") : "";
         ::setenv("HOME", dir_.file("home").c_str(), 1);
     }
-    void TearDown() override {
-        ::setenv("HOME", savedHome_.c_str(), 1);
-        gConfig.exeDir = savedExeDir_;
-    }
+    void TearDown() override { ::setenv("HOME", savedHome_.c_str(), 1); }
 
-    [[nodiscard]] DryRunTask task(const std::string& path, const char* format,
-                                  const char* quality) const {
-        DryRunTask t;
+    [[nodiscard]] DownloadInfo task(const std::string& path, const char* format,
+                                    const char* quality) const {
+        DownloadInfo t;
         t.url = media_->url(path);
         t.format = format;
         t.quality = quality;
@@ -66,7 +64,8 @@ class RealYtdlp : public ::testing::Test {
 
     static MediaServer* media_;
     TempDir dir_;
-    std::string savedExeDir_;
+    ConfigInfo config_;
+    SystemDownloadTools tools_{config_};
     std::string savedHome_;
 };
 MediaServer* RealYtdlp::media_ = nullptr;
@@ -90,9 +89,9 @@ TEST_F(RealYtdlp, DryRunGivesSizeThumbnailAndDurationOfTheChosenFormat) {
         {"jsonld.html", "mp4", "360P", 347110400, true, "1:02:05"},
     };
     for (const Case& c : cases) {
-        DryRunTask t = task(c.path, c.format, c.quality);
+        DownloadInfo t = task(c.path, c.format, c.quality);
         t.path = dir_.file("not-made-yet");
-        ASSERT_FALSE(getInfoByYTDLP(t)) << c.path;
+        ASSERT_FALSE(getInfoByYTDLP(tools_, t)) << c.path;
         EXPECT_EQ(t.totalSize, c.size) << c.path << " " << c.quality;
         EXPECT_EQ(t.thumbnail, c.thumbnail ? media_->url("thumb.jpg") : "") << c.path;
         EXPECT_EQ(t.videoTime, c.videoTime) << c.path;
@@ -101,8 +100,8 @@ TEST_F(RealYtdlp, DryRunGivesSizeThumbnailAndDurationOfTheChosenFormat) {
 }
 
 TEST_F(RealYtdlp, DryRunOfAMissingPageFails) {
-    DryRunTask t = task("status/404/page.html", "mp4", "720P");
-    MaybeError err = getInfoByYTDLP(t);
+    DownloadInfo t = task("status/404/page.html", "mp4", "720P");
+    MaybeError err = getInfoByYTDLP(tools_, t);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message, "error: exit status 1");
@@ -124,7 +123,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
     std::vector<Result<std::string>> infos(std::size(links));
     std::vector<MaybeError> downloads(std::size(links));
     for (size_t i = 0; i < std::size(links); ++i) {
-        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(links[i], ""); });
+        runs.emplace_back([&, i] { infos[i] = ytdlpGetVideoInfo(config_.exeDir, links[i], ""); });
         runs.emplace_back([&, i] {
             YtdlpDownload d;
             d.url = links[i];
@@ -132,7 +131,7 @@ TEST_F(RealYtdlp, LinkCannotBeReadAsAnOption) {
             d.ext = "mp4";
             d.path = dir_.file("out");
             d.name = "n";
-            auto cmd = ytdlpDownloadVideo(d);
+            auto cmd = ytdlpDownloadVideo(config_.exeDir, d);
             downloads[i] = cmd.error ? cmd.error : cmd.value->run();
         });
     }
@@ -161,7 +160,7 @@ TEST_F(RealYtdlp, DownloadIgnoresConfigFilesAndKeepsItsFileNameInert) {
     d.ext = "mp4";
     d.path = dir_.file("out");
     d.name = "../up ${HOME} %(title)s ~";
-    auto cmd = ytdlpDownloadVideo(d);
+    auto cmd = ytdlpDownloadVideo(config_.exeDir, d);
     ASSERT_FALSE(cmd.error);
     ASSERT_FALSE(cmd.value->run());
     EXPECT_FALSE(fileExists(marker));

@@ -122,7 +122,7 @@ inline double durationOf(const std::string& path) {
 }
 
 // A program folder holding ffmpeg and ffprobe (the real ones unless a stand-in is asked for),
-// made the server's exeDir for the test.
+// for the tools of a test (path()).
 class ToolFolder {
   public:
     explicit ToolFolder(bool fake = false) {
@@ -130,10 +130,7 @@ class ToolFolder {
             std::filesystem::create_symlink(fake ? fakeTool() : media::toolPath(name),
                                             bin_.file(name));
         }
-        saved_ = gConfig.exeDir;
-        gConfig.exeDir = bin_.path();
     }
-    ~ToolFolder() { gConfig.exeDir = saved_; }
     ToolFolder(const ToolFolder&) = delete;
     ToolFolder& operator=(const ToolFolder&) = delete;
 
@@ -144,7 +141,6 @@ class ToolFolder {
 
   private:
     TempDir bin_;
-    std::string saved_;
 };
 
 // A fresh tovmar.db in a folder of its own, opened as the server's database for the test.

@@ -70,9 +70,12 @@ TEST(FfmpegCommand, PreparedCommandAppliesVolumeAndNeedsARegularSource) {
     media::ToolFolder tools;
     TempDir dir;
     writeFile(dir.file("a.mp4"), "x");
-    auto at100 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 100, dir.file("a.mp3"));
-    auto at0 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 0, dir.file("a.mp3"));
-    auto at50 = ffmpegConvertVideioToMp3(dir.file("a.mp4"), "320", "", 50, dir.file("a.mp3"));
+    auto at100 = ffmpegConvertVideioToMp3(tools.path(), dir.file("a.mp4"), "320", "", 100,
+                                          dir.file("a.mp3"));
+    auto at0 =
+        ffmpegConvertVideioToMp3(tools.path(), dir.file("a.mp4"), "320", "", 0, dir.file("a.mp3"));
+    auto at50 =
+        ffmpegConvertVideioToMp3(tools.path(), dir.file("a.mp4"), "320", "", 50, dir.file("a.mp3"));
     ASSERT_TRUE(at100.ok() && at0.ok() && at50.ok());
     EXPECT_EQ(at100.value->program(), tools.path() + "/ffmpeg");
     EXPECT_EQ(at100.value->args(), at0.value->args());
@@ -83,7 +86,8 @@ TEST(FfmpegCommand, PreparedCommandAppliesVolumeAndNeedsARegularSource) {
     ASSERT_EQ(::mkfifo(dir.file("pipe.mp4").c_str(), 0600), 0);
     fs::create_directory(dir.file("folder.mp4"));
     for (const std::string name : {"gone.mp4", "pipe.mp4", "folder.mp4"}) {
-        auto refused = ffmpegConvertVideioToMp3(dir.file(name), "", "", 100, dir.file("g.mp3"));
+        auto refused =
+            ffmpegConvertVideioToMp3(tools.path(), dir.file(name), "", "", 100, dir.file("g.mp3"));
         ASSERT_TRUE(refused.error) << name;
         EXPECT_EQ(refused.error->number, 30);
         EXPECT_EQ(refused.error->message, "file does not exist");
@@ -121,7 +125,7 @@ TEST(FfmpegCommand, ConvertsFilesWhoseNamesLookLikeOptionsOrProtocols) {
     TempDir dir;
     for (const std::string name : {"-dash", "pipe:1", "http:x"}) {
         ASSERT_TRUE(media::video(dir.file(name + ".mp4"), 2)) << name;
-        auto cmd = ffmpegConvertVideioToMp3(dir.file(name + ".mp4"), "128", "", 100,
+        auto cmd = ffmpegConvertVideioToMp3(tools.path(), dir.file(name + ".mp4"), "128", "", 100,
                                             dir.file(name + ".mp3"));
         ASSERT_TRUE(cmd.ok()) << name;
         EXPECT_FALSE(cmd.value->run()) << name;
@@ -135,17 +139,17 @@ TEST(FfmpegThumbnail, PictureFiveSecondsIn) {
     ASSERT_TRUE(media::video(dir.file("long.mp4"), 7));
     ASSERT_TRUE(media::video(dir.file("short.mp4"), 3));
 
-    ffmpegGetVideoThumbnail(dir.file("long.mp4"), dir.file("long.jpg"));
+    ffmpegGetVideoThumbnail(tools.path(), dir.file("long.mp4"), dir.file("long.jpg"));
     EXPECT_GT(fs::file_size(dir.file("long.jpg")), 0u);
     // Shorter than 5 seconds: no picture, only a log entry.
-    ffmpegGetVideoThumbnail(dir.file("short.mp4"), dir.file("short.jpg"));
+    ffmpegGetVideoThumbnail(tools.path(), dir.file("short.mp4"), dir.file("short.jpg"));
     EXPECT_FALSE(fileExists(dir.file("short.jpg")));
     // An existing picture is never replaced.
     writeFile(dir.file("kept.jpg"), "mine");
-    ffmpegGetVideoThumbnail(dir.file("long.mp4"), dir.file("kept.jpg"));
+    ffmpegGetVideoThumbnail(tools.path(), dir.file("long.mp4"), dir.file("kept.jpg"));
     EXPECT_EQ(readFile(dir.file("kept.jpg")), "mine");
     // "%d" in a name is not a sequence pattern.
-    ffmpegGetVideoThumbnail(dir.file("long.mp4"), dir.file("clip%d.jpg"));
+    ffmpegGetVideoThumbnail(tools.path(), dir.file("long.mp4"), dir.file("clip%d.jpg"));
     EXPECT_TRUE(fileExists(dir.file("clip%d.jpg")));
     EXPECT_FALSE(fileExists(dir.file("clip1.jpg")));
 }
@@ -154,23 +158,24 @@ TEST(FfprobeInfo, DescribesMediaAndNothingElse) {
     media::ToolFolder tools;
     TempDir dir;
     ASSERT_TRUE(media::video(dir.file("a.mp4"), 2));
-    auto info = nlohmann::json::parse(ffprobeGetFileInfo(dir.file("a.mp4")));
+    auto info = nlohmann::json::parse(ffprobeGetFileInfo(tools.path(), dir.file("a.mp4")));
     EXPECT_EQ(info["format"]["duration"].get<std::string>().substr(0, 3), "2.0");
     ASSERT_EQ(info["streams"].size(), 2u);
 
     media::notMedia(dir.file("text.mp4"));
-    auto none = nlohmann::json::parse(ffprobeGetFileInfo(dir.file("text.mp4")), nullptr, false);
+    auto none = nlohmann::json::parse(ffprobeGetFileInfo(tools.path(), dir.file("text.mp4")),
+                                      nullptr, false);
     EXPECT_FALSE(none.contains("format"));
 }
 
 TEST(FfprobeInfo, MissingFileStartsNoProcess) {
     media::ToolFolder tools(true);
     TempDir dir;
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("nothing.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("nothing.mp4")), "");
     EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
     // The stand-in answers nothing for a file that exists: the caller gets empty text.
     writeFile(dir.file("some.mp4"), "x");
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("some.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("some.mp4")), "");
     EXPECT_THAT(fakeCalls(tools.path(), "ffprobe"),
                 ElementsAre(ElementsAre("-v", "quiet", "-print_format", "json", "-show_format",
                                         "-show_streams", "file:" + dir.file("some.mp4"))));
@@ -187,9 +192,9 @@ TEST(FfmpegVersion, FirstLineOrAllOfIt) {
     for (const auto& [printed, expected] : cases) {
         tools.behave("ffmpeg", {{"stdout", printed}});
         tools.behave("ffprobe", {{"stdout", printed}, {"exitCode", 1}});
-        EXPECT_EQ(ffmpegVersion(), expected);
+        EXPECT_EQ(ffmpegVersion(tools.path()), expected);
         // A failing run still gives what it printed.
-        EXPECT_EQ(ffprobeVersion(), expected);
+        EXPECT_EQ(ffprobeVersion(tools.path()), expected);
     }
     EXPECT_THAT(fakeCalls(tools.path(), "ffmpeg").front(), ElementsAre("-version"));
 }
@@ -202,13 +207,13 @@ TEST(FfprobeInfo, ProbesOnlyRegularFilesAndCapsWhatItReads) {
     fs::create_directory(dir.file("folder.mp4"));
     writeFile(dir.file("real.mp4"), "x");
     fs::create_symlink(dir.file("real.mp4"), dir.file("link.mp4"));
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("pipe.mp4")), "");
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("folder.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("pipe.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("folder.mp4")), "");
     EXPECT_TRUE(fakeCalls(tools.path(), "ffprobe").empty());
     tools.behave("ffprobe", {{"stdout", "{}"}});
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("link.mp4")), "{}");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("link.mp4")), "{}");
 
     // A probe that prints more than the cap is killed, and what it printed is not used.
     tools.behave("ffprobe", {{"stdout", std::string(1 << 20, ' ')}, {"stdoutRepeat", 20}});
-    EXPECT_EQ(ffprobeGetFileInfo(dir.file("real.mp4")), "");
+    EXPECT_EQ(ffprobeGetFileInfo(tools.path(), dir.file("real.mp4")), "");
 }

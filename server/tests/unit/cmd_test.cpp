@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "configInfo.h"
 #include "testSupport.h"
 
 namespace {
@@ -18,19 +17,14 @@ using Args = std::vector<std::string>;
 class YtdlpCommand : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedExeDir_ = gConfig.exeDir;
-        gConfig.exeDir = dir_.file("bin");
-        std::filesystem::create_directories(gConfig.exeDir);
+        std::filesystem::create_directories(exeDir_);
         std::filesystem::create_directories(dir_.file("out"));
         for (const char* name :
              {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {
             ::unsetenv(name);
         }
     }
-    void TearDown() override {
-        ::unsetenv("https_proxy");
-        gConfig.exeDir = savedExeDir_;
-    }
+    void TearDown() override { ::unsetenv("https_proxy"); }
 
     [[nodiscard]] YtdlpDownload video(std::string ext, int64_t quality) const {
         YtdlpDownload d;
@@ -42,26 +36,26 @@ class YtdlpCommand : public ::testing::Test {
         return d;
     }
     [[nodiscard]] Args argsOf(const YtdlpDownload& d) const {
-        auto cmd = ytdlpDownloadVideo(d);
+        auto cmd = ytdlpDownloadVideo(exeDir_, d);
         EXPECT_FALSE(cmd.error) << cmd.error->message;
         if (!cmd.value) {
             return {};
         }
-        EXPECT_EQ(cmd.value->program(), gConfig.exeDir + "/yt-dlp");
+        EXPECT_EQ(cmd.value->program(), exeDir_ + "/yt-dlp");
         EXPECT_FALSE(cmd.value->started());
         return cmd.value->args();
     }
 
     TempDir dir_;
-    std::string savedExeDir_;
+    const std::string exeDir_ = dir_.file("bin");
 };
 
 TEST_F(YtdlpCommand, VideoDownloadHasExactlyTheseArguments) {
     std::string out = dir_.file("out");
     EXPECT_EQ(argsOf(video("mp4", 720)),
-              (Args{"--ignore-config", "--ffmpeg-location", gConfig.exeDir, "--no-part",
-                    "--no-mtime", "-f", "bv*[height<=720][ext=mp4] + ba/b", "--merge-output-format",
-                    "mp4", "-P", out, "-o", "name.%(ext)s", "--", "http://127.0.0.1:9/v.mp4"}));
+              (Args{"--ignore-config", "--ffmpeg-location", exeDir_, "--no-part", "--no-mtime",
+                    "-f", "bv*[height<=720][ext=mp4] + ba/b", "--merge-output-format", "mp4", "-P",
+                    out, "-o", "name.%(ext)s", "--", "http://127.0.0.1:9/v.mp4"}));
 }
 
 // Formats within the bit rate first, else the best audio; an MP3 is encoded at the chosen
@@ -93,7 +87,7 @@ TEST_F(YtdlpCommand, OptionalPartsComeInTheirPlaces) {
     d.path = dir_.file("missing");  // a dry run does not look at the folder
     EXPECT_EQ(argsOf(d), (Args{"--ignore-config",
                                "--ffmpeg-location",
-                               gConfig.exeDir,
+                               exeDir_,
                                "--proxy",
                                "http://127.0.0.1:3128",
                                "--cookies",
@@ -125,7 +119,7 @@ TEST_F(YtdlpCommand, OptionalPartsComeInTheirPlaces) {
 
 TEST_F(YtdlpCommand, RefusesUnknownOrWronglyCasedFormats) {
     for (const char* ext : {"MP4", "Mp3", "ogg", ""}) {
-        auto cmd = ytdlpDownloadVideo(video(ext, 720));
+        auto cmd = ytdlpDownloadVideo(exeDir_, video(ext, 720));
         ASSERT_TRUE(cmd.error) << ext;
         EXPECT_EQ(cmd.error->number, 301);
         EXPECT_EQ(cmd.error->message, "yt-dlp failed with error: format not supported");
@@ -136,7 +130,7 @@ TEST_F(YtdlpCommand, RefusesUnknownOrWronglyCasedFormats) {
 TEST_F(YtdlpCommand, RealDownloadNeedsAnExistingFolder) {
     YtdlpDownload d = video("mp4", 720);
     d.path = dir_.file("missing");
-    auto cmd = ytdlpDownloadVideo(d);
+    auto cmd = ytdlpDownloadVideo(exeDir_, d);
     ASSERT_TRUE(cmd.error);
     EXPECT_EQ(cmd.error->number, 301);
     EXPECT_EQ(cmd.error->message,
@@ -145,16 +139,16 @@ TEST_F(YtdlpCommand, RealDownloadNeedsAnExistingFolder) {
 
 TEST_F(YtdlpCommand, DryRunCapturesStandardOutputAndDownloadDiscardsIt) {
     // The fake prints on both streams; only the dry run keeps standard output.
-    std::filesystem::create_symlink(fakeTool(), gConfig.exeDir + "/yt-dlp");
-    writeFile(gConfig.exeDir + "/yt-dlp.json", R"({"stdout":"{\"a\":1}","stderr":"noise"})");
+    std::filesystem::create_symlink(fakeTool(), exeDir_ + "/yt-dlp");
+    writeFile(exeDir_ + "/yt-dlp.json", R"({"stdout":"{\"a\":1}","stderr":"noise"})");
     YtdlpDownload d = video("mp4", 720);
     d.simulate = true;
-    auto dry = ytdlpDownloadVideo(d);
+    auto dry = ytdlpDownloadVideo(exeDir_, d);
     ASSERT_FALSE(dry.error);
     ASSERT_FALSE(dry.value->run());
     EXPECT_EQ(dry.value->output(), R"({"a":1})");
     d.simulate = false;
-    auto real = ytdlpDownloadVideo(d);
+    auto real = ytdlpDownloadVideo(exeDir_, d);
     ASSERT_FALSE(real.error);
     ASSERT_FALSE(real.value->run());
     EXPECT_EQ(real.value->output(), "");
@@ -162,14 +156,13 @@ TEST_F(YtdlpCommand, DryRunCapturesStandardOutputAndDownloadDiscardsIt) {
 
 TEST_F(YtdlpCommand, MetadataQueryHasItsOwnArgumentsAndNoProxy) {
     ::setenv("https_proxy", "http://127.0.0.1:3128", 1);
-    std::filesystem::create_symlink(fakeTool(), gConfig.exeDir + "/yt-dlp");
-    writeFile(gConfig.exeDir + "/yt-dlp.json",
-              R"({"stdout":"{\"id\":\"x\"}\n","stderr":"WARNING: w\n"})");
-    auto info = ytdlpGetVideoInfo("--exec=touch x", "");
+    std::filesystem::create_symlink(fakeTool(), exeDir_ + "/yt-dlp");
+    writeFile(exeDir_ + "/yt-dlp.json", R"({"stdout":"{\"id\":\"x\"}\n","stderr":"WARNING: w\n"})");
+    auto info = ytdlpGetVideoInfo(exeDir_, "--exec=touch x", "");
     EXPECT_FALSE(info.error);
     EXPECT_EQ(info.value, "{\"id\":\"x\"}\nWARNING: w\n");
-    (void)ytdlpGetVideoInfo("http://127.0.0.1:9/a", "/c/cookies.txt");
-    auto calls = fakeCalls(gConfig.exeDir, "yt-dlp");
+    (void)ytdlpGetVideoInfo(exeDir_, "http://127.0.0.1:9/a", "/c/cookies.txt");
+    auto calls = fakeCalls(exeDir_, "yt-dlp");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0], (Args{"--no-warnings", "--ignore-no-formats-error", "--no-playlist",
                               "--playlist-items", "1-2000", "-J", "--", "--exec=touch x"}));
@@ -179,10 +172,10 @@ TEST_F(YtdlpCommand, MetadataQueryHasItsOwnArgumentsAndNoProxy) {
 }
 
 TEST_F(YtdlpCommand, MetadataQueryFailureKeepsTheOutput) {
-    std::filesystem::create_symlink(fakeTool(), gConfig.exeDir + "/yt-dlp");
-    writeFile(gConfig.exeDir + "/yt-dlp.json",
+    std::filesystem::create_symlink(fakeTool(), exeDir_ + "/yt-dlp");
+    writeFile(exeDir_ + "/yt-dlp.json",
               R"({"stdout":"null\n","stderr":"ERROR: sign in, use --cookies\n","exitCode":1})");
-    auto info = ytdlpGetVideoInfo("http://127.0.0.1:9/a", "");
+    auto info = ytdlpGetVideoInfo(exeDir_, "http://127.0.0.1:9/a", "");
     ASSERT_TRUE(info.error);
     EXPECT_EQ(info.error->number, 301);
     EXPECT_EQ(info.error->message, "yt-dlp failed with error: exit status 1");
@@ -190,7 +183,7 @@ TEST_F(YtdlpCommand, MetadataQueryFailureKeepsTheOutput) {
 }
 
 TEST_F(YtdlpCommand, MetadataQueryWithoutTheProgram) {
-    auto info = ytdlpGetVideoInfo("http://127.0.0.1:9/a", "");
+    auto info = ytdlpGetVideoInfo(exeDir_, "http://127.0.0.1:9/a", "");
     ASSERT_TRUE(info.error);
     EXPECT_EQ(info.error->number, 301);
     EXPECT_NE(info.error->message.find("yt-dlp failed with error: fork/exec"), std::string::npos)

@@ -159,7 +159,7 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     writeFile(dir.file("two.png"), "picture");
     ConvertInfo info = newTask(dir.path(), "two");
     info.id = info.insert(store.db()).value;
-    info.probeSource();
+    info.probeSource(tools.path());
     info.settle();
     EXPECT_EQ(info.samplingRate, "44100");
     EXPECT_NEAR(std::stod(info.bitrate), 96000, 8000);
@@ -184,7 +184,7 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
     ASSERT_TRUE(media::audioOnly(dir.file("song.m4a"), 2));
     ConvertInfo sound = newTask(dir.path(), "song");
     sound.file = dir.file("song.m4a");
-    sound.probeSource();
+    sound.probeSource(tools.path());
     sound.settle();
     EXPECT_EQ(sound.quality, "");  // no stream has a height
     EXPECT_EQ(sound.samplingRate, "44100");
@@ -194,7 +194,7 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
 
     media::notMedia(dir.file("text.mp4"));
     ConvertInfo text = newTask(dir.path(), "text");
-    text.probeSource();
+    text.probeSource(tools.path());
     text.settle();
     EXPECT_EQ(text.quality, "");
     EXPECT_EQ(text.samplingRate, "");

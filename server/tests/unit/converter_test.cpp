@@ -6,8 +6,11 @@
 
 #include <sqlite3.h>
 
+#include "configInfo.h"
+#include "convertSeam.h"
 #include "db.h"
 #include "mediaFixtures.h"
+#include "schedulerFakes.h"
 #include "testSupport.h"
 
 using nlohmann::json;
@@ -27,6 +30,7 @@ Result<json> thenList(Converter& converter, MaybeError err) {
 class ConverterWithStandIn : public ::testing::Test {
   protected:
     void SetUp() override {
+        config.exeDir = tools.path();
         // The picture is "made" at once; a conversion runs until it is killed.
         tools.behave("ffmpeg", {{"hang", true}, {"rules", json::array({{{"when", "-n"}}})}});
         for (const char* name : {"a.mp4", "b.mp4", "c.mp4"}) {
@@ -40,9 +44,10 @@ class ConverterWithStandIn : public ::testing::Test {
     size_t conversionsStarted() { return fakeCalls(tools.path(), "ffmpeg").size() - thumbnails; }
 
     media::ToolFolder tools{true};
-    media::ScratchDatabase db;
+    OwnDatabase data;
     TempDir media;
-    Converter converter;
+    ConfigInfo config;
+    Converter converter{config, data.db};
     size_t thumbnails = 0;
 };
 
@@ -68,7 +73,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 
-    ConvertInfos stored = loadConvertInfos(gDB);
+    ConvertInfos stored = loadConvertInfos(data.db);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
     EXPECT_EQ(statusText(stored[0].status), "waiting");
@@ -125,13 +130,13 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
 
     ASSERT_FALSE(thenList(converter, converter.convert({"1"})).error);
     ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 25; }));
-    int64_t writes = sqlite3_total_changes64(gDB.db.handle());
+    int64_t writes = sqlite3_total_changes64(data.db.db.handle());
     for (int poll = 0; poll < 5; ++poll) {
         json list = converter.convertList(false);
         EXPECT_EQ(list[0]["progress"], 25);
         EXPECT_EQ(list[0]["status"], "converting");
     }
-    EXPECT_EQ(sqlite3_total_changes64(gDB.db.handle()), writes);
+    EXPECT_EQ(sqlite3_total_changes64(data.db.db.handle()), writes);
     EXPECT_EQ(fakeCalls(tools.path(), "ffprobe").size(), probes);
 
     // Paused: the task keeps how far its run got.
@@ -140,5 +145,82 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     json paused = converter.convertList(false);
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
-    EXPECT_EQ(loadConvertInfos(gDB)[0].progress, 25);
+    EXPECT_EQ(loadConvertInfos(data.db)[0].progress, 25);
+}
+
+namespace {
+
+// The tools of the stand-in's folder; the worker of a conversion sees its end only once the
+// test lets it.
+class HeldConvertTools final : public ConvertTools {
+  public:
+    explicit HeldConvertTools(const std::string& exeDir) : exeDir_(exeDir) {}
+    Result<std::shared_ptr<ToolRun>> prepareConversion(
+        const ConvertInfo& task, const std::string& out,
+        std::function<void(std::string_view)> progress) override {
+        auto prepared = ffmpegConvertVideioToMp3(exeDir_, task.file, task.audioBitrate,
+                                                 task.audioSampleRate, task.volume, out);
+        if (prepared.error) {
+            return {nullptr, prepared.error};
+        }
+        prepared.value->setOutputSink(std::move(progress));
+        return {runs.hold(std::move(prepared.value)), std::nullopt};
+    }
+    void thumbnail(const std::string&, const std::string&) override {}
+    std::string probe(const std::string& file) override {
+        return ffprobeGetFileInfo(exeDir_, file);
+    }
+
+    HeldRuns runs;
+
+  private:
+    std::string exeDir_;
+};
+
+}  // namespace
+
+// A command that comes when ffmpeg has just ended by itself, before its worker has seen the end:
+// nothing is left to kill, the run ends as it would have, and the command does what it asks.
+TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
+    struct Case {
+        const char* command;  // "pause", "delete", "rename"
+        int64_t listed;       // tasks listed (finished) once the worker is done
+        const char* name;     // the finished task's name
+    };
+    const Case cases[] = {{"pause", 1, "a"}, {"delete", 0, ""}, {"rename", 1, "renamed"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        media::ToolFolder tools{true};
+        OwnDatabase data;
+        TempDir media;
+        writeFile(media.file("a.mp4"), "v");
+        // The conversion writes its output and ends at once.
+        tools.behave("ffmpeg",
+                     {{"writeFiles", json::array({{{"path", "{last}"}, {"content", "x"}}})}});
+        HeldConvertTools held(tools.path());
+        DatabaseConvertStore store(data.db);
+        Converter converter(held, store, systemClock());
+        ASSERT_FALSE(converter.addConvert({media.file("a.mp4")}));
+        ASSERT_FALSE(converter.convert({"1"}));
+        std::shared_ptr<HeldRun> run;
+        ASSERT_TRUE(waitFor([&] { return (run = held.runs.last()) && run->exitedUnseen(); }));
+
+        MaybeError err;
+        if (std::string(c.command) == "pause") {
+            err = converter.pauseWorks({"1"}, false);
+        } else if (std::string(c.command) == "delete") {
+            err = converter.deleteWorks({"1"}, false, false);
+        } else {
+            err = converter.renameWork("1", "renamed");
+        }
+        EXPECT_FALSE(err) << err->message;
+        held.runs.gate.open();
+        ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
+        json finished = converter.convertList(true);
+        ASSERT_EQ(static_cast<int64_t>(finished.size()), c.listed) << finished.dump();
+        if (c.listed > 0) {
+            EXPECT_EQ(finished[0]["name"], c.name);
+            EXPECT_TRUE(fileExists(media.file(std::string(c.name) + ".mp3")));
+        }
+    }
 }

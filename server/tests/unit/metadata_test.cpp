@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "configInfo.h"
+#include "downloadInfo.h"
+#include "downloadSeam.h"
 #include "testSupport.h"
 
 namespace {
@@ -18,8 +20,7 @@ using Args = std::vector<std::string>;
 class DryRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedExeDir_ = gConfig.exeDir;
-        gConfig.exeDir = dir_.path();
+        config_.exeDir = dir_.path();
         std::filesystem::create_symlink(fakeTool(), dir_.file("yt-dlp"));
         task_.url = "http://127.0.0.1:9/page.html";
         task_.quality = "720P";
@@ -27,8 +28,6 @@ class DryRun : public ::testing::Test {
         task_.path = dir_.file("missing-destination");
         task_.fileName = "tmpname";
     }
-    void TearDown() override { gConfig.exeDir = savedExeDir_; }
-
     void answer(const std::string& stdoutText, int exitCode = 0) {
         nlohmann::json behaviour = {{"stdout", stdoutText}, {"exitCode", exitCode}};
         writeFile(dir_.file("yt-dlp.json"), behaviour.dump());
@@ -36,8 +35,9 @@ class DryRun : public ::testing::Test {
     [[nodiscard]] std::vector<Args> calls() const { return fakeCalls(dir_.path(), "yt-dlp"); }
 
     TempDir dir_;
-    std::string savedExeDir_;
-    DryRunTask task_;
+    ConfigInfo config_;
+    SystemDownloadTools tools_{config_};
+    DownloadInfo task_;
 };
 
 TEST_F(DryRun, TakesSizeThumbnailAndDurationFromTheAnswer) {
@@ -57,9 +57,9 @@ TEST_F(DryRun, TakesSizeThumbnailAndDurationFromTheAnswer) {
         {"not json at all", 0, "", "00:00:00"},
     };
     for (const Case& c : cases) {
-        DryRunTask task = task_;
+        DownloadInfo task = task_;
         answer(c.answer);
-        ASSERT_FALSE(getInfoByYTDLP(task)) << c.answer;
+        ASSERT_FALSE(getInfoByYTDLP(tools_, task)) << c.answer;
         EXPECT_EQ(task.totalSize, c.size) << c.answer;
         EXPECT_EQ(task.thumbnail, c.thumbnail) << c.answer;
         EXPECT_EQ(task.videoTime, c.videoTime) << c.answer;
@@ -73,7 +73,7 @@ TEST_F(DryRun, RunsTheDryRunOfTheTasksFormat) {
     task_.subtitleLang = "en";
     task_.cookiePath = dir_.file("cookies.txt");
     answer("{}");
-    ASSERT_FALSE(getInfoByYTDLP(task_));
+    ASSERT_FALSE(getInfoByYTDLP(tools_, task_));
     ASSERT_EQ(calls().size(), 1u);
     EXPECT_EQ(calls()[0], (Args{"--ignore-config",
                                 "--ffmpeg-location",
@@ -103,7 +103,7 @@ TEST_F(DryRun, QualityThatIsNoNumberMeans480) {
     for (const char* quality : {"best", "", "P", "12x4P"}) {
         task_.quality = quality;
         answer("{}");
-        ASSERT_FALSE(getInfoByYTDLP(task_));
+        ASSERT_FALSE(getInfoByYTDLP(tools_, task_));
         EXPECT_EQ(calls().back()[6], "bv*[height<=480][ext=mp4] + ba/b") << quality;
     }
 }
@@ -113,23 +113,23 @@ TEST_F(DryRun, KnownTaskStartsWithoutADryRun) {
     task_.thumbnail = "t";
     task_.videoTime = "00:00:05";
     answer("{}");
-    ASSERT_FALSE(getInfoByYTDLP(task_));
+    ASSERT_FALSE(getInfoByYTDLP(tools_, task_));
     EXPECT_TRUE(calls().empty());
     // Any one of the three unknown runs it.
     task_.videoTime.clear();
-    ASSERT_FALSE(getInfoByYTDLP(task_));
+    ASSERT_FALSE(getInfoByYTDLP(tools_, task_));
     EXPECT_EQ(calls().size(), 1u);
 }
 
 TEST_F(DryRun, Failures) {
     answer("null\n", 1);
-    MaybeError err = getInfoByYTDLP(task_);
+    MaybeError err = getInfoByYTDLP(tools_, task_);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message, "error: exit status 1");
 
     task_.format = "ogg";
-    err = getInfoByYTDLP(task_);
+    err = getInfoByYTDLP(tools_, task_);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 301);
     EXPECT_EQ(err->message, "yt-dlp failed with error: format not supported");
@@ -138,19 +138,20 @@ TEST_F(DryRun, Failures) {
 
 TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
     writeFile(dir_.file("yt-dlp.json"), R"({"hang":true})");
-    std::shared_ptr<Process> stored;
+    std::shared_ptr<ToolRun> stored;
     std::thread killer;
-    MaybeError err = getInfoByYTDLP(task_, [&](const std::shared_ptr<Process>& cmd, bool started) {
-        if (started) {
+    MaybeError err =
+        getInfoByYTDLP(tools_, task_, [&](const std::shared_ptr<ToolRun>& cmd, bool started) {
+            if (started) {
+                return true;
+            }
+            stored = cmd;
+            killer = std::thread([cmd] {
+                (void)waitFor([&] { return cmd->started(); });
+                (void)cmd->kill();
+            });
             return true;
-        }
-        stored = cmd;
-        killer = std::thread([cmd] {
-            (void)waitFor([&] { return cmd->started(); });
-            (void)killCmd(cmd.get());
         });
-        return true;
-    });
     killer.join();
     ASSERT_TRUE(err);
     EXPECT_EQ(err->message, "error: signal: killed");
@@ -158,15 +159,16 @@ TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
     EXPECT_TRUE(stored->finished());
 
     size_t before = calls().size();
-    err = getInfoByYTDLP(task_, [](const std::shared_ptr<Process>&, bool) { return false; });
+    err =
+        getInfoByYTDLP(tools_, task_, [](const std::shared_ptr<ToolRun>&, bool) { return false; });
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(calls().size(), before);
 
     // A stop that comes while the dry run starts: it is killed as soon as it has started.
     auto started = std::chrono::steady_clock::now();
-    err = getInfoByYTDLP(task_,
-                         [](const std::shared_ptr<Process>&, bool running) { return !running; });
+    err = getInfoByYTDLP(tools_, task_,
+                         [](const std::shared_ptr<ToolRun>&, bool running) { return !running; });
     ASSERT_TRUE(err);
     EXPECT_EQ(err->message, "error: signal: killed");
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));

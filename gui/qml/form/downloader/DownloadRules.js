@@ -13,7 +13,7 @@ var exampleUrl = "https://www.example.com/videos/example-video";
 // Sites whose links are parsed with the user's login cookies.
 var siteFacebook = 0;
 var siteInstagram = 1;
-var sites = [
+var defaultSites = [
     {
         name: "Facebook",
         home: "https://www.facebook.com/",
@@ -30,6 +30,51 @@ var sites = [
         doneMarks: ["accounts/onetap"]
     }
 ];
+// The table in use: the sites' own addresses, unless useSites() put others in.
+var sites = defaultSites.slice();
+
+// Puts other login and home addresses in (a test's pages on 127.0.0.1, for instance); null or
+// an empty list brings the sites' own back. Each entry, by site, may give `home`, `login` (both
+// http or https addresses), `host` (the start of an address, without its scheme, that belongs
+// to the site) and `doneMarks`; what it leaves out stays as it is for the site.
+function useSites(table) {
+    var next = defaultSites.slice();
+    if (table !== null && table !== undefined) {
+        for (var i = 0; i < defaultSites.length && i < table.length; ++i) {
+            var given = table[i];
+            if (given === null || given === undefined) {
+                continue;
+            }
+            var entry = {};
+            for (var key in defaultSites[i]) {
+                entry[key] = defaultSites[i][key];
+            }
+            var web = /^https?:\/\//;
+            if (web.test(String(given.home))) {
+                entry.home = String(given.home);
+            }
+            if (web.test(String(given.login))) {
+                entry.login = String(given.login);
+            }
+            if (typeof given.host === "string" && given.host !== "") {
+                entry.host = given.host;
+            }
+            if (given.doneMarks !== undefined && given.doneMarks.length !== undefined) {
+                entry.doneMarks = [];
+                for (var m = 0; m < given.doneMarks.length; ++m) {
+                    entry.doneMarks.push(String(given.doneMarks[m]));
+                }
+            }
+            next[i] = entry;
+        }
+    }
+    sites = next;
+}
+
+// The addresses of a site: { name, home, login, host, doneMarks }; undefined for no site.
+function site(kind) {
+    return sites[kind];
+}
 
 // ---- paste -------------------------------------------------------------------------------
 
@@ -121,12 +166,18 @@ function loginDone(site, address) {
         return false;
     }
     var bare = String(address).replace(/^https?:\/\//, "");
-    var host = entry.host.exec(bare);
-    if (host === null) {
+    var hostLength = -1;
+    if (typeof entry.host === "string") {
+        hostLength = bare.indexOf(entry.host) === 0 ? entry.host.length : -1;
+    } else {
+        var host = entry.host.exec(bare);
+        hostLength = host === null ? -1 : host[0].length;
+    }
+    if (hostLength < 0) {
         return false;
     }
-    var rest = bare.substring(host[0].length);
-    if (rest === "") {
+    var rest = bare.substring(hostLength);
+    if (rest === "" || bare === String(entry.home).replace(/^https?:\/\//, "")) {
         return true;
     }
     for (var i = 0; i < entry.doneMarks.length; ++i) {

@@ -27,7 +27,13 @@ WRectangle {
     readonly property alias singleVideoDialog: singleDialog
     readonly property alias multiVideoDialog: multiDialog
     readonly property alias deleteDialog: deleteDialog
+    // The login window while it is loaded (null once "exit" unloaded it).
+    readonly property var loginWindow: loginLoader.item
     property bool toolShown: true
+    // Other login and home addresses for the login sites (Rules.useSites); null for the sites'
+    // own. Tests point it at pages of their own on 127.0.0.1.
+    property var loginSites: null
+    onLoginSitesChanged: Rules.useSites(loginSites)
     readonly property string invalidLinkText: qsTr("Please provide a valid URL. An example of a valid URL is: ") + Rules.exampleUrl
 
     function formatSize(bytes) {
@@ -68,8 +74,10 @@ WRectangle {
     // ---- lists --------------------------------------------------------------------------
 
     function loadDownloading(firstLoad) {
-        net.getDownloadList(function () {}, function (response) {
-            downloadingList.apply(response, firstLoad);
+        // The reply text goes to the list as it came: it is parsed natively, off the GUI
+        // thread, which keeps a poll of 1,000 tasks short for the window.
+        net.getDownloadListText(function () {}, function (response) {
+            downloadingList.readReply(response, firstLoad);
         });
     }
     function loadFinished() {
