@@ -69,13 +69,9 @@ constexpr auto kFields = std::tuple{
 const std::string kInsertSql = "insert into convert_list (" +
                                fields::columnList(kFields, Columns::inserted) + ") values (" +
                                fields::placeholders(kFields, Columns::inserted) + ") returning id";
-const std::string kKeyCondition = fields::columnList(kFields, Columns::key, " = ?");
-const std::string kUpdateSql = "update convert_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") + " where " +
-                               kKeyCondition;
-const std::string kDeleteSql = "delete from convert_list where " + kKeyCondition;
-const std::string kLoadSql =
-    "select " + fields::columnList(kFields, Columns::all) + " from convert_list";
+const std::string kUpdateSql = fields::updateStatement(kFields, "convert_list");
+const std::string kDeleteSql = fields::deleteStatement(kFields, "convert_list");
+const std::string kLoadSql = fields::selectStatement(kFields, "convert_list");
 
 // The values an insert binds, in the order of its columns.
 std::vector<SqlValue> columnValues(const ConvertInfo& info) {

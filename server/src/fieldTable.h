@@ -373,6 +373,25 @@ void readRow(const Table& table, const Statement& row, R& record, int first = 0)
     });
 }
 
+// "update NAME set a = ?, b = ? where key = ?", binding updateValues.
+template <class Table>
+[[nodiscard]] std::string updateStatement(const Table& table, std::string_view name) {
+    return "update " + std::string(name) + " set " + columnList(table, Columns::updated, " = ?") +
+           " where " + columnList(table, Columns::key, " = ?");
+}
+
+// "delete from NAME where key = ?".
+template <class Table>
+[[nodiscard]] std::string deleteStatement(const Table& table, std::string_view name) {
+    return "delete from " + std::string(name) + " where " + columnList(table, Columns::key, " = ?");
+}
+
+// "select a, b, c from NAME", every column, for readRow.
+template <class Table>
+[[nodiscard]] std::string selectStatement(const Table& table, std::string_view name) {
+    return "select " + columnList(table, Columns::all) + " from " + std::string(name);
+}
+
 // "create table NAME (a type, b type)".
 template <class Table>
 [[nodiscard]] std::string tableDefinition(const Table& table, std::string_view name) {
