@@ -1,7 +1,6 @@
 #include "downloadInfo.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <tuple>
@@ -56,29 +55,15 @@ using fields::Columns;
 const std::string kInsertSql = "insert into download_list(" +
                                fields::columnList(kFields, Columns::inserted) + ") values(" +
                                fields::placeholders(kFields, Columns::inserted) + ")";
-const std::string kUpdateSql = "update download_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") +
-                               " where id = ?";
-constexpr std::string_view kDeleteSql = "delete from download_list where id = ?";
-const std::string kLoadSql = "select " + fields::columnList(kFields, Columns::all) +
-                             " from download_list order by createdAt desc";
+const std::string kUpdateSql = fields::updateStatement(kFields, "download_list");
+const std::string kDeleteSql = fields::deleteStatement(kFields, "download_list");
+const std::string kLoadSql =
+    fields::selectStatement(kFields, "download_list") + " order by createdAt desc";
 
 int64_t steadyNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// Creation stamps order the lists and the queue: never give two tasks the same one.
-int64_t nextCreatedAt() {
-    static std::atomic<int64_t> last{0};
-    int64_t now = nowNanos();
-    int64_t previous = last.load();
-    int64_t stamp = 0;
-    do {
-        stamp = std::max(now, previous + 1);
-    } while (!last.compare_exchange_weak(previous, stamp));
-    return stamp;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -264,13 +249,13 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
 }
 
 MaybeError DownloadInfo::insert(DB& db) {
-    createdAt = nextCreatedAt();
+    // Creation stamps order the lists and the queue: never two tasks with the same one.
+    createdAt = uniqueNanos();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
-    if (auto result = db.db.execute(kInsertSql, values); result.error) {
-        logStatementError(*result.error, kInsertSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kInsertSql, values)) {
+        return err;
     }
     storedRow = updateValues();
     return std::nullopt;
@@ -285,20 +270,15 @@ MaybeError DownloadInfo::store(DB& db) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = updateValues();
-    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
-        logStatementError(*result.error, kUpdateSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kUpdateSql, values)) {
+        return err;
     }
     storedRow = std::move(values);
     return std::nullopt;
 }
 
 MaybeError DownloadInfo::remove(DB& db) {
-    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
-        logStatementError(*result.error, kDeleteSql);
-        return Error(10, result.error->message);
-    }
-    return std::nullopt;
+    return db.write(kDeleteSql, {id});
 }
 
 std::vector<DownloadInfo> loadDownloadInfos(DB& db) {

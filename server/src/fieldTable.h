@@ -119,17 +119,9 @@ inline void appendValue(std::string& out, TaskStatus auto value) {
     appendJSONText(out, statusText(value));
 }
 
-template <class T>
-ojson documentValue(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
-        return std::string(statusText(value));
-    } else {
-        return value;
-    }
-}
-
-template <class T>
-SqlValue sqlValue(const T& value) {
+// A value as a JSON document or a bound parameter holds it: a status as its text.
+template <class Out, class T>
+Out outValue(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return std::string(statusText(value));
     } else {
@@ -278,7 +270,7 @@ template <class Layout, class Table, class R>
 std::vector<SqlValue> values(const Table& table, const R& record) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
         return std::vector<SqlValue>{
-            sqlValue(record.*(std::get<Layout::kIndices[I]>(table).member))...};
+            outValue<SqlValue>(record.*(std::get<Layout::kIndices[I]>(table).member))...};
     }
     (std::make_index_sequence<Layout::kCount>{});
 }
@@ -292,7 +284,7 @@ template <class Table, class R, class... View>
     detail::forEach(table, [&](const auto& field) {
         if (field.inJSON()) {
             object[std::string(field.name)] =
-                detail::documentValue(detail::valueOf(field, record, view...));
+                detail::outValue<ojson>(detail::valueOf(field, record, view...));
         }
     });
     return object;
@@ -379,6 +371,25 @@ void readRow(const Table& table, const Statement& row, R& record, int first = 0)
             }
         }
     });
+}
+
+// "update NAME set a = ?, b = ? where key = ?", binding updateValues.
+template <class Table>
+[[nodiscard]] std::string updateStatement(const Table& table, std::string_view name) {
+    return "update " + std::string(name) + " set " + columnList(table, Columns::updated, " = ?") +
+           " where " + columnList(table, Columns::key, " = ?");
+}
+
+// "delete from NAME where key = ?".
+template <class Table>
+[[nodiscard]] std::string deleteStatement(const Table& table, std::string_view name) {
+    return "delete from " + std::string(name) + " where " + columnList(table, Columns::key, " = ?");
+}
+
+// "select a, b, c from NAME", every column, for readRow.
+template <class Table>
+[[nodiscard]] std::string selectStatement(const Table& table, std::string_view name) {
+    return "select " + columnList(table, Columns::all) + " from " + std::string(name);
 }
 
 // "create table NAME (a type, b type)".

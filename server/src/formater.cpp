@@ -381,7 +381,7 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
-Result<ojson> DefaultFormater::videoInfo(const ojson& o) const {
+Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
     // Record ids are the page id and the time; two records of one parse never share the time.
     int64_t now = uniqueNanos();
@@ -399,7 +399,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o) const {
     record["isLive"] = isLive;
     record["liveStatus"] = memberText(o, "live_status");
     record["wasLive"] = wasLive;
-    gCache.live(url, isLive);
+    cache.live(url, isLive);
 
     const ojson* formats = member(o, "formats");
     if (formats && formats->is_array() && !formats->empty()) {

@@ -91,6 +91,12 @@ TEST(FieldTable, StatementsAndRowsFollowTheRoles) {
     EXPECT_EQ(fields::columnList(kSampleFields, Columns::updated, " = ?"),
               "title = ?, live = ?, status = ?, note = ?");
     EXPECT_EQ(fields::placeholders(kSampleFields, Columns::inserted), "?, ?, ?, ?, ?");
+    EXPECT_EQ(fields::updateStatement(kSampleFields, "samples"),
+              "update samples set title = ?, live = ?, status = ?, note = ? where id = ?");
+    EXPECT_EQ(fields::deleteStatement(kSampleFields, "samples"),
+              "delete from samples where id = ?");
+    EXPECT_EQ(fields::selectStatement(kSampleFields, "samples"),
+              "select id, title, live, status, note, stamp from samples");
     EXPECT_EQ(fields::tableDefinition(kSampleFields, "samples"),
               "create table samples (id integer primary key, title text default '', live bool "
               "default false, status text default '', note text default '', stamp integer "
