@@ -5,11 +5,19 @@
 #include <cstdio>
 
 #include "cache.h"
+#include "db.h"
 #include "debuger.h"
 #include "formater.h"
 #include "largeAnswer.h"
 
 namespace {
+
+// The video-info cache the records write their live flags into; it needs no database.
+Cache& records() {
+    static DB db;
+    static Cache cache{db};
+    return cache;
+}
 
 const std::string& answer() {
     static const std::string text = largeAnswer();
@@ -45,7 +53,7 @@ void ParseAnswerForRecords(benchmark::State& state) {
 
 void RecordFromAnswerText(benchmark::State& state) {
     for (auto _ : state) {
-        Result<ojson> record = gDefaultFormater.videoInfo(parseVideoAnswer(answer()));
+        Result<ojson> record = gDefaultFormater.videoInfo(parseVideoAnswer(answer()), records());
         benchmark::DoNotOptimize(record);
     }
 }
@@ -68,7 +76,7 @@ BENCHMARK(RecordFromAnswerText)
 
 int main(int argc, char** argv) {
     gDebuger.init(false, "");
-    gCache.init("");
+    records().init("");
     std::printf("answer: %zu bytes, 150 formats\n", answer().size());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // (real files on disk), measured through the command endpoint, against the straightforward way
 // of one folder listing and one autocommitted row update per task; and 1,000 finished tasks.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,9 @@ struct Fixture {
 
     // `finished`: the tasks are done and their files lie in the destination folders.
     explicit Fixture(bool finished) {
-        root = (fs::temp_directory_path() / ("tovmar-bench-list-" + std::to_string(finished)))
+        // A folder of this process: benchmarks of other checkouts may run at the same time.
+        root = (fs::temp_directory_path() / ("tovmar-bench-list-" + std::to_string(::getpid()) +
+                                             "-" + std::to_string(finished)))
                    .string();
         fs::remove_all(root);
         fs::create_directories(root + "/data");
@@ -43,12 +46,12 @@ struct Fixture {
                 info.quality = "720P";
                 info.totalSize = 1000000;
                 (void)info.createTempPath();
-                (void)info.insert(gDB);
+                (void)info.insert(server.db);
                 std::string folder = finished ? info.path : info.tempPath;
                 std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
                 info.status = finished ? DownloadStatus::finish : DownloadStatus::pause;
                 info.totalTime = 5'000'000'000;
-                info.update(gDB);
+                info.update(server.db);
             }
             return std::nullopt;
         });
@@ -76,14 +79,14 @@ void BM_ListPausedTasks(benchmark::State& state) {
 // The same tasks, each measured with its own folder listing and stored with its own commit.
 void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
     Fixture fixture(false);
-    std::vector<DownloadInfo> infos = loadDownloadInfos(gDB);
+    std::vector<DownloadInfo> infos = loadDownloadInfos(fixture.server.db);
     for (DownloadInfo& info : infos) {
         (void)info.createTempPath();
     }
     for (auto _ : state) {
         ojson list = ojson::array();
         for (DownloadInfo& info : infos) {
-            info.calculate(gDB, info.tempPath);
+            info.calculate(fixture.server.db, info.tempPath);
             list.push_back(info.toJSON());
         }
         std::string body = dumpJSON(rc(0, "", "data.download", list));

@@ -7,13 +7,25 @@
 #include <string_view>
 
 #include "cache.h"
+#include "db.h"
 #include "debuger.h"
 #include "formater.h"
 #include "jsonValue.h"
 
+namespace {
+
+// The video-info cache the records write their live flags into; it needs no database.
+Cache& records() {
+    static DB db;
+    static Cache cache{db};
+    return cache;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gDebuger.init(false, "");
-    gCache.init("");
+    records().init("");
     return 0;
 }
 
@@ -42,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (o.is_discarded()) {
         return 0;
     }
-    check(gDefaultFormater.videoInfo(o));
+    check(gDefaultFormater.videoInfo(o, records()));
     // The answer read with only what records use gives the same record.
-    Result<ojson> whole = gDefaultFormater.videoInfo(o);
-    Result<ojson> part = gDefaultFormater.videoInfo(filtered);
+    Result<ojson> whole = gDefaultFormater.videoInfo(o, records());
+    Result<ojson> part = gDefaultFormater.videoInfo(filtered, records());
     if (whole.error.has_value() != part.error.has_value()) {
         std::abort();
     }
@@ -58,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (const ojson* entries = member(o, "entries"); entries && entries->is_array()) {
         for (const ojson& entry : *entries) {
-            check(gDefaultFormater.videoInfo(entry));
+            check(gDefaultFormater.videoInfo(entry, records()));
         }
     }
     // The catalogue of any array, whatever the video's duration and flags say.
@@ -81,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Live flags are kept per link; keep the table small over millions of inputs.
     static int runs = 0;
     if (++runs % 4096 == 0) {
-        gCache.init("");
+        records().init("");
     }
     return 0;
 }

@@ -13,8 +13,6 @@
 #include "paths.h"
 #include "utils.h"
 
-Cache gCache{gDB};
-
 void Cache::init(std::string path) {
     path_ = std::move(path);
     std::lock_guard lock(livesMu_);
@@ -75,9 +73,7 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
     }
     // A key stored before keeps its row, so its entry expires a day after its first writing.
     constexpr std::string_view insertSql = "insert into caches(id, createdAt) values(?, ?);";
-    if (auto inserted = db_.db.execute(insertSql, {key, now}); inserted.error) {
-        logStatementError(*inserted.error, insertSql);
-    }
+    (void)db_.write(insertSql, {key, now});
 
     int64_t limit = now - kLifetimeSeconds;
     constexpr std::string_view selectSql = "select id, createdAt from caches;";
@@ -110,9 +106,7 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
         }
     }
     constexpr std::string_view deleteSql = "delete from caches where createdAt<?;";
-    if (auto deleted = db_.db.execute(deleteSql, {limit}); deleted.error) {
-        logStatementError(*deleted.error, deleteSql);
-    }
+    (void)db_.write(deleteSql, {limit});
 }
 
 void Cache::live(const std::string& url, bool live) {

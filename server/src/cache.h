@@ -49,5 +49,3 @@ class Cache {
     mutable std::mutex livesMu_;  // guards lives_ alone, for a single read or write
     std::map<std::string, bool, std::less<>> lives_;
 };
-
-extern Cache gCache;

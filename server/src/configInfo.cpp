@@ -15,8 +15,6 @@
 #include "paths.h"
 #include "utils.h"
 
-ConfigInfo gConfig;
-
 namespace {
 
 using fields::Field;
@@ -43,6 +41,19 @@ Settings Settings::fromJSON(const ::json& object) {
     return settings;
 }
 
+namespace {
+
+// The folder a look-up found, or "." when it failed (the failure logged with `failure`).
+std::string folderOr(const Result<std::string>& folder, const char* failure) {
+    if (folder.error) {
+        debug(failure, folder.error->message);
+        return ".";
+    }
+    return folder.value;
+}
+
+}  // namespace
+
 void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
                       const std::string& uuidValue) {
     version = std::string(kServerVersion);
@@ -63,19 +74,9 @@ void ConfigInfo::init(int64_t portValue, const std::string& pathValue,
         debug("download path failed: %v\n", err->message);
     }
 
-    if (auto dir = executableDir(); dir.error) {
-        debug("Failed to get executable path: %v", dir.error->message);
-        exeDir = ".";
-    } else {
-        exeDir = dir.value;
-    }
+    exeDir = folderOr(executableDir(), "Failed to get executable path: %v");
     debug("executable directory: %s", exeDir);
-    if (auto dir = currentDir(); dir.error) {
-        debug("Failed to get current directory: %v", dir.error->message);
-        workDir = ".";
-    } else {
-        workDir = dir.value;
-    }
+    workDir = folderOr(currentDir(), "Failed to get current directory: %v");
     debug("current directory: %s", workDir);
 
     try {
@@ -413,16 +414,13 @@ void ConfigInfo::insert() {
 
 MaybeError ConfigInfo::update() {
     std::lock_guard lock(storeMu_);
-    if (MaybeError err = store().updateSettings({dumpJSON(json()), version})) {
-        return Error(10, err->message);
-    }
-    return std::nullopt;
+    return store().updateSettings({dumpJSON(json()), version});
 }
 
 MaybeError ConfigInfo::saveSettings(const Settings& wanted) {
     std::lock_guard storeLock(storeMu_);
     if (MaybeError err = store().updateSettings({dumpJSON(wanted.json()), version})) {
-        return Error(10, err->message);
+        return err;
     }
     std::lock_guard lock(mu_);
     settings_ = wanted;

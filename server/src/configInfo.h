@@ -132,8 +132,6 @@ class ConfigInfo {
     bool loaded_ = false;
 };
 
-extern ConfigInfo gConfig;
-
 // infos.json's layout: one member per line, two spaces per level, arrays of plain values on
 // one line when they fit in 80 columns, a line end at the end.
 [[nodiscard]] std::string prettyJSON(const ::json& value);

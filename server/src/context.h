@@ -31,15 +31,14 @@ class StopRequest {
     std::optional<StopCause> cause_;
 };
 
-// Members in the order of start-up: each may be handed the ones above it. The units below
-// still reach the process-wide objects while they move over to references handed in, so for
-// now the members stand for them.
+// Members in the order of start-up: each is handed the ones above it that it uses, and none
+// touches them before its init().
 struct Server {
-    ConfigInfo& config = gConfig;
-    DB& db = gDB;
-    Cache& cache = gCache;
-    Downloader& downloader = gDownloader;
-    Converter& converter = gConverter;
+    ConfigInfo config;
+    DB db;
+    Cache cache{db};
+    Downloader downloader{config, db, cache};
+    Converter converter{config, db};
     CmdHandler cmdHandler;
     StopRequest stop;
 };

@@ -69,10 +69,11 @@ constexpr auto kFields = std::tuple{
 const std::string kInsertSql = "insert into convert_list (" +
                                fields::columnList(kFields, Columns::inserted) + ") values (" +
                                fields::placeholders(kFields, Columns::inserted) + ") returning id";
+const std::string kKeyCondition = fields::columnList(kFields, Columns::key, " = ?");
 const std::string kUpdateSql = "update convert_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") +
-                               " where id = ?";
-constexpr std::string_view kDeleteSql = "delete from convert_list where id = ?";
+                               fields::columnList(kFields, Columns::updated, " = ?") + " where " +
+                               kKeyCondition;
+const std::string kDeleteSql = "delete from convert_list where " + kKeyCondition;
 const std::string kLoadSql =
     "select " + fields::columnList(kFields, Columns::all) + " from convert_list";
 
@@ -353,9 +354,8 @@ MaybeError ConvertInfo::update(DB& db) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = fields::updateValues<kFields>(*this);
-    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
-        logStatementError(*result.error, kUpdateSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kUpdateSql, values)) {
+        return err;
     }
     storedRow = std::move(values);
     storedAt = steadyNanos();
@@ -364,11 +364,7 @@ MaybeError ConvertInfo::update(DB& db) {
 }
 
 MaybeError ConvertInfo::remove(DB& db) {
-    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
-        logStatementError(*result.error, kDeleteSql);
-        return Error(10, result.error->message);
-    }
-    return std::nullopt;
+    return db.write(kDeleteSql, {id});
 }
 
 ConvertInfos loadConvertInfos(DB& db) {

@@ -14,7 +14,7 @@
 #include "schedulerSeam.h"
 
 class ConfigInfo;
-class DB;
+struct DB;
 
 class ConvertTools {
   public:

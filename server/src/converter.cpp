@@ -15,8 +15,6 @@
 #include "process.h"
 #include "utils.h"
 
-Converter gConverter(gConfig, gDB);
-
 namespace {
 
 bool selected(const std::string& key, const std::vector<std::string>& ids, bool all) {

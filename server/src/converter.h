@@ -24,7 +24,7 @@
 #include "schedulerSeam.h"
 
 class ConfigInfo;
-class DB;
+struct DB;
 
 struct ConvertWork {
     ConvertInfo info;
@@ -93,5 +93,3 @@ class Converter {
     std::map<std::string, WorkPtr> works_;
     size_t workers_ = 0;  // guarded by mu_
 };
-
-extern Converter gConverter;

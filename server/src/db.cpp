@@ -8,8 +8,6 @@
 #include "paths.h"
 #include "utils.h"
 
-DB gDB;
-
 namespace {
 
 // Holds the connection's mutex so that the error message read after a failed call is the one
@@ -280,9 +278,7 @@ void DB::update(const std::string& fromVersion, std::string_view serverVersion) 
         {"alter table convert_list add column audioSize integer default 0", {}},
     };
     for (const auto& [sql, values] : steps) {
-        if (auto result = db.execute(sql, values); result.error) {
-            logStatementError(*result.error, sql);
-        }
+        (void)write(sql, values);
     }
     debug("update db end");
 }
@@ -313,20 +309,20 @@ std::optional<SettingsRow> DB::loadSettings(std::string_view serverVersion) {
     return stored;
 }
 
-MaybeError DB::insertSettings(const SettingsRow& row) {
-    constexpr std::string_view sql = "insert into settings (id, config, version) values (1, ?, ?)";
-    auto result = db.execute(sql, {row.config, row.version});
-    if (result.error) {
+MaybeError DB::write(std::string_view sql, const std::vector<SqlValue>& values) {
+    if (auto result = db.execute(sql, values); result.error) {
         logStatementError(*result.error, sql);
+        return Error(10, result.error->message);
     }
-    return result.error;
+    return std::nullopt;
+}
+
+MaybeError DB::insertSettings(const SettingsRow& row) {
+    return write("insert into settings (id, config, version) values (1, ?, ?)",
+                 {row.config, row.version});
 }
 
 MaybeError DB::updateSettings(const SettingsRow& row) {
-    constexpr std::string_view sql = "update settings set config = ?, version = ? where id = 1";
-    auto result = db.execute(sql, {row.config, row.version});
-    if (result.error) {
-        logStatementError(*result.error, sql);
-    }
-    return result.error;
+    return write("update settings set config = ?, version = ? where id = 1",
+                 {row.config, row.version});
 }

@@ -91,15 +91,16 @@ struct DB {
     // Reads the settings row; none when there is no row yet. A database written by an older
     // version is first brought up to date for `serverVersion`. A failing read is a fatal stop.
     [[nodiscard]] std::optional<SettingsRow> loadSettings(std::string_view serverVersion);
-    // Writes the settings row (id 1). A failure is logged and returned.
+    // Runs a statement that returns no rows. A failure is logged with the statement and
+    // returned as error 10 with the database's message.
+    [[nodiscard]] MaybeError write(std::string_view sql, const std::vector<SqlValue>& values = {});
+    // Writes the settings row (id 1); a failure as write() gives it.
     [[nodiscard]] MaybeError insertSettings(const SettingsRow& row);
     [[nodiscard]] MaybeError updateSettings(const SettingsRow& row);
     // Brings a database written by `fromVersion` up to date for `serverVersion`.
     void update(const std::string& fromVersion, std::string_view serverVersion);
     void close() { db.close(); }
 };
-
-extern DB gDB;
 
 // The form in which failed statements are logged: the error quoted, then the statement.
 void logStatementError(const Error& err, std::string_view sql);

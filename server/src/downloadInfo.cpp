@@ -56,10 +56,11 @@ using fields::Columns;
 const std::string kInsertSql = "insert into download_list(" +
                                fields::columnList(kFields, Columns::inserted) + ") values(" +
                                fields::placeholders(kFields, Columns::inserted) + ")";
+const std::string kKeyCondition = fields::columnList(kFields, Columns::key, " = ?");
 const std::string kUpdateSql = "update download_list set " +
-                               fields::columnList(kFields, Columns::updated, " = ?") +
-                               " where id = ?";
-constexpr std::string_view kDeleteSql = "delete from download_list where id = ?";
+                               fields::columnList(kFields, Columns::updated, " = ?") + " where " +
+                               kKeyCondition;
+const std::string kDeleteSql = "delete from download_list where " + kKeyCondition;
 const std::string kLoadSql = "select " + fields::columnList(kFields, Columns::all) +
                              " from download_list order by createdAt desc";
 
@@ -268,9 +269,8 @@ MaybeError DownloadInfo::insert(DB& db) {
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
     std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
-    if (auto result = db.db.execute(kInsertSql, values); result.error) {
-        logStatementError(*result.error, kInsertSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kInsertSql, values)) {
+        return err;
     }
     storedRow = updateValues();
     return std::nullopt;
@@ -285,20 +285,15 @@ MaybeError DownloadInfo::store(DB& db) {
         return std::nullopt;
     }
     std::vector<SqlValue> values = updateValues();
-    if (auto result = db.db.execute(kUpdateSql, values); result.error) {
-        logStatementError(*result.error, kUpdateSql);
-        return Error(10, result.error->message);
+    if (MaybeError err = db.write(kUpdateSql, values)) {
+        return err;
     }
     storedRow = std::move(values);
     return std::nullopt;
 }
 
 MaybeError DownloadInfo::remove(DB& db) {
-    if (auto result = db.db.execute(kDeleteSql, {id}); result.error) {
-        logStatementError(*result.error, kDeleteSql);
-        return Error(10, result.error->message);
-    }
-    return std::nullopt;
+    return db.write(kDeleteSql, {id});
 }
 
 std::vector<DownloadInfo> loadDownloadInfos(DB& db) {

@@ -13,7 +13,7 @@
 #include "schedulerSeam.h"
 
 class ConfigInfo;
-class DB;
+struct DB;
 
 class DownloadTools {
   public:

@@ -16,8 +16,6 @@
 #include "paths.h"
 #include "utils.h"
 
-Downloader gDownloader(gConfig, gDB, gCache);
-
 namespace {
 
 // What a download's files add to its name: an extension, a language, "(1)" when taken.

@@ -24,7 +24,7 @@
 
 class Cache;
 class ConfigInfo;
-class DB;
+struct DB;
 
 struct DownloadWork {
     DownloadInfo info;
@@ -102,5 +102,3 @@ class Downloader {
     bool resumeAll_ = false;
     size_t runners_ = 0;
 };
-
-extern Downloader gDownloader;

@@ -119,17 +119,9 @@ inline void appendValue(std::string& out, TaskStatus auto value) {
     appendJSONText(out, statusText(value));
 }
 
-template <class T>
-ojson documentValue(const T& value) {
-    if constexpr (std::is_enum_v<T>) {
-        return std::string(statusText(value));
-    } else {
-        return value;
-    }
-}
-
-template <class T>
-SqlValue sqlValue(const T& value) {
+// A value as a JSON document or a bound parameter holds it: a status as its text.
+template <class Out, class T>
+Out outValue(const T& value) {
     if constexpr (std::is_enum_v<T>) {
         return std::string(statusText(value));
     } else {
@@ -278,7 +270,7 @@ template <class Layout, class Table, class R>
 std::vector<SqlValue> values(const Table& table, const R& record) {
     return [&]<size_t... I>(std::index_sequence<I...>) {
         return std::vector<SqlValue>{
-            sqlValue(record.*(std::get<Layout::kIndices[I]>(table).member))...};
+            outValue<SqlValue>(record.*(std::get<Layout::kIndices[I]>(table).member))...};
     }
     (std::make_index_sequence<Layout::kCount>{});
 }
@@ -292,7 +284,7 @@ template <class Table, class R, class... View>
     detail::forEach(table, [&](const auto& field) {
         if (field.inJSON()) {
             object[std::string(field.name)] =
-                detail::documentValue(detail::valueOf(field, record, view...));
+                detail::outValue<ojson>(detail::valueOf(field, record, view...));
         }
     });
     return object;

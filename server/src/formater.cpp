@@ -394,7 +394,7 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
-Result<ojson> DefaultFormater::videoInfo(const ojson& o) const {
+Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
     int64_t now = uniqueNanos();
     std::string url = memberText(o, "webpage_url");
@@ -411,7 +411,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o) const {
     record["isLive"] = isLive;
     record["liveStatus"] = memberText(o, "live_status");
     record["wasLive"] = wasLive;
-    gCache.live(url, isLive);
+    cache.live(url, isLive);
 
     const ojson* formats = member(o, "formats");
     if (formats && formats->is_array() && !formats->empty()) {

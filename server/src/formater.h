@@ -12,6 +12,8 @@
 #include "error.h"
 #include "jsonValue.h"
 
+class Cache;
+
 // Named resolutions: name -> "width x height".
 inline constexpr std::array<std::pair<std::string_view, std::string_view>, 14> RESOLUTIONS = {{
     {"4320p", "7680x4320"},
@@ -72,7 +74,7 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 struct DefaultFormater {
     // The video-info record of one video's yt-dlp JSON object. Records the video's live flag
     // in the cache. Error 303 when `formats` is missing or not usable.
-    [[nodiscard]] Result<ojson> videoInfo(const ojson& o) const;
+    [[nodiscard]] Result<ojson> videoInfo(const ojson& o, Cache& cache) const;
 };
 
 extern const DefaultFormater gDefaultFormater;

@@ -96,7 +96,7 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
         }
         if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
             for (const ojson& entry : *entries) {
-                Result<ojson> record = gDefaultFormater.videoInfo(entry);
+                Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
                 if (record.error) {
                     debug("%v", *record.error);
                     worthStoring = false;
@@ -106,7 +106,7 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
             }
         } else {
             describeDirectFile(exeDir, info);
-            Result<ojson> record = gDefaultFormater.videoInfo(info);
+            Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
             if (record.error) {
                 result.value = ojson();
                 result.error = record.error;

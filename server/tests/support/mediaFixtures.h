@@ -143,17 +143,19 @@ class ToolFolder {
     TempDir bin_;
 };
 
-// A fresh tovmar.db in a folder of its own, opened as the server's database for the test.
+// A fresh tovmar.db in a folder of its own, for the records a test stores.
 class ScratchDatabase {
   public:
-    ScratchDatabase() { gDB.initDB(dir_.path(), databaseTables()); }
-    ~ScratchDatabase() { gDB.close(); }
+    ScratchDatabase() { db_.initDB(dir_.path(), databaseTables()); }
+    ~ScratchDatabase() { db_.close(); }
     ScratchDatabase(const ScratchDatabase&) = delete;
     ScratchDatabase& operator=(const ScratchDatabase&) = delete;
     [[nodiscard]] const std::string& path() const { return dir_.path(); }
+    [[nodiscard]] DB& db() { return db_; }
 
   private:
     TempDir dir_;
+    DB db_;
 };
 
 }  // namespace media

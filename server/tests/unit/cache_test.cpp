@@ -19,14 +19,14 @@ namespace {
 class CacheTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        gDB.initDB(dir_.path(), databaseTables());
-        gCache.init(dir_.path());
+        db_.initDB(dir_.path(), databaseTables());
+        cache_.init(dir_.path());
     }
-    void TearDown() override { gDB.close(); }
+    void TearDown() override { db_.close(); }
 
     [[nodiscard]] std::map<std::string, int64_t> rows() const {
         std::map<std::string, int64_t> result;
-        Statement stmt(gDB.db.handle(), "select id, createdAt from caches;");
+        Statement stmt(db_.db.handle(), "select id, createdAt from caches;");
         while (stmt.step().value) {
             result[stmt.columnText(0)] = stmt.columnInt(1);
         }
@@ -44,6 +44,8 @@ class CacheTest : public ::testing::Test {
     }
 
     TempDir dir_;
+    DB db_;
+    Cache cache_{db_};
 };
 
 TEST(CacheKey, IsTheMD5OfTheExactBytes) {
@@ -63,32 +65,32 @@ TEST(CacheKey, SomeSitesAreNeverCached) {
 
 TEST_F(CacheTest, StoresTheAnswerInAFileAndARow) {
     const std::string url = "http://127.0.0.1:9/v.mp4";
-    gCache.insert(url, "{\"id\":\"v\"}\n", 1000000);
+    cache_.insert(url, "{\"id\":\"v\"}\n", 1000000);
     EXPECT_EQ(jsonFiles(), std::vector<std::string>{Cache::id(url) + ".json"});
     EXPECT_EQ(readFile(dir_.file(Cache::id(url) + ".json")), "{\"id\":\"v\"}\n");
     EXPECT_EQ(rows(), (std::map<std::string, int64_t>{{Cache::id(url), 1000000}}));
-    Result<std::string> loaded = gCache.load(url);
+    Result<std::string> loaded = cache_.load(url);
     ASSERT_FALSE(loaded.error);
     EXPECT_EQ(loaded.value, "{\"id\":\"v\"}\n");
 
     // Stored again: the file is replaced, the row keeps its first time.
-    gCache.insert(url, "{\"id\":\"w\"}", 1000050);
-    EXPECT_EQ(gCache.load(url).value, "{\"id\":\"w\"}");
+    cache_.insert(url, "{\"id\":\"w\"}", 1000050);
+    EXPECT_EQ(cache_.load(url).value, "{\"id\":\"w\"}");
     EXPECT_EQ(rows(), (std::map<std::string, int64_t>{{Cache::id(url), 1000000}}));
 }
 
 TEST_F(CacheTest, Misses) {
-    Result<std::string> missing = gCache.load("http://127.0.0.1:9/never");
+    Result<std::string> missing = cache_.load("http://127.0.0.1:9/never");
     ASSERT_TRUE(missing.error);
     EXPECT_EQ(missing.error->number, 10);
     EXPECT_TRUE(missing.error->message.starts_with("error: open ")) << missing.error->message;
 
     const std::string unsupported = "http://www.facebook.com/v";
-    gCache.insert(unsupported, "{}");
+    cache_.insert(unsupported, "{}");
     EXPECT_TRUE(jsonFiles().empty());
     EXPECT_TRUE(rows().empty());
-    writeFile(gCache.fileOf(unsupported), "{}");
-    Result<std::string> refused = gCache.load(unsupported);
+    writeFile(cache_.fileOf(unsupported), "{}");
+    Result<std::string> refused = cache_.load(unsupported);
     ASSERT_TRUE(refused.error);
     EXPECT_EQ(refused.error->number, 1);
     EXPECT_EQ(refused.error->message, "error");
@@ -96,47 +98,47 @@ TEST_F(CacheTest, Misses) {
 
 TEST_F(CacheTest, EntriesOlderThanADayGoWithTheNextInsert) {
     const int64_t now = 2000000000;
-    gCache.insert("http://h/old", "old", now - 86401);
-    gCache.insert("http://h/edge", "edge", now - 86400);
-    gCache.insert("http://h/young", "young", now - 86399);
+    cache_.insert("http://h/old", "old", now - 86401);
+    cache_.insert("http://h/edge", "edge", now - 86400);
+    cache_.insert("http://h/young", "young", now - 86399);
     // Reading never checks the age.
-    EXPECT_EQ(gCache.load("http://h/old").value, "old");
+    EXPECT_EQ(cache_.load("http://h/old").value, "old");
 
-    gCache.insert("http://h/new", "new", now);
+    cache_.insert("http://h/new", "new", now);
     EXPECT_EQ(jsonFiles(), (std::vector<std::string>{Cache::id("http://h/new") + ".json",
                                                      Cache::id("http://h/young") + ".json"}));
     // The row exactly one day old loses its file now and its row at a later sweep.
     EXPECT_EQ(rows(), (std::map<std::string, int64_t>{{Cache::id("http://h/edge"), now - 86400},
                                                       {Cache::id("http://h/young"), now - 86399},
                                                       {Cache::id("http://h/new"), now}}));
-    EXPECT_TRUE(gCache.load("http://h/old").error);
-    EXPECT_TRUE(gCache.load("http://h/edge").error);
+    EXPECT_TRUE(cache_.load("http://h/old").error);
+    EXPECT_TRUE(cache_.load("http://h/edge").error);
 
     // A missing expired file is logged and the sweep goes on.
-    gCache.insert("http://h/later", "later", now + 10);
+    cache_.insert("http://h/later", "later", now + 10);
     EXPECT_EQ(rows().count(Cache::id("http://h/edge")), 0u);
 }
 
 TEST_F(CacheTest, AFileThatCannotBeWrittenStoresNothing) {
     const std::string url = "http://h/blocked";
-    fs::create_directory(gCache.fileOf(url));  // a folder where the file should go
-    gCache.insert(url, "{}");
+    fs::create_directory(cache_.fileOf(url));  // a folder where the file should go
+    cache_.insert(url, "{}");
     EXPECT_TRUE(rows().empty());
-    Result<std::string> loaded = gCache.load(url);
+    Result<std::string> loaded = cache_.load(url);
     EXPECT_TRUE(loaded.error || loaded.value.empty());  // a miss either way
 }
 
 TEST_F(CacheTest, LiveFlagsLiveInMemoryOnly) {
-    gCache.live("http://h/a", true);
-    gCache.live("http://h/b", false);
-    EXPECT_TRUE(gCache.isLive("http://h/a"));
-    EXPECT_FALSE(gCache.isLive("http://h/b"));
-    EXPECT_FALSE(gCache.isLive("http://h/A"));
-    gCache.live("http://h/a", false);
-    EXPECT_FALSE(gCache.isLive("http://h/a"));
-    gCache.live("http://h/a", true);
-    gCache.init(dir_.path());  // a restart
-    EXPECT_FALSE(gCache.isLive("http://h/a"));
+    cache_.live("http://h/a", true);
+    cache_.live("http://h/b", false);
+    EXPECT_TRUE(cache_.isLive("http://h/a"));
+    EXPECT_FALSE(cache_.isLive("http://h/b"));
+    EXPECT_FALSE(cache_.isLive("http://h/A"));
+    cache_.live("http://h/a", false);
+    EXPECT_FALSE(cache_.isLive("http://h/a"));
+    cache_.live("http://h/a", true);
+    cache_.init(dir_.path());  // a restart
+    EXPECT_FALSE(cache_.isLive("http://h/a"));
 }
 
 }  // namespace

@@ -60,32 +60,33 @@ TEST(InfosFile, LayoutOfTheStore) {
 }
 
 TEST(InfosFile, SaveInfoWritesNestedPathsAndSkipsTheEmptyKey) {
+    ConfigInfo config;
     TempDir dir;
-    gConfig.path = dir.path() + "/";
-    ASSERT_TRUE(gConfig.saveInfo("lang", json("de"), false).ok());
-    ASSERT_TRUE(gConfig.saveInfo("window.width", json(800), false).ok());
-    ASSERT_TRUE(gConfig.saveInfo("", json("dropped"), false).ok());
-    auto written = gConfig.saveInfo("k", json::array({1, 2}), false);
+    config.path = dir.path() + "/";
+    ASSERT_TRUE(config.saveInfo("lang", json("de"), false).ok());
+    ASSERT_TRUE(config.saveInfo("window.width", json(800), false).ok());
+    ASSERT_TRUE(config.saveInfo("", json("dropped"), false).ok());
+    auto written = config.saveInfo("k", json::array({1, 2}), false);
     ASSERT_TRUE(written.ok());
     EXPECT_EQ(*written.value, json::array({1, 2}));
     EXPECT_EQ(json::parse(readFile(dir.file("infos.json"))),
               json::parse(R"({"lang":"de","window":{"width":800},"k":[1,2]})"));
-    EXPECT_EQ(*gConfig.saveInfo("window.width", json(), true).value, json(800));
-    EXPECT_FALSE(gConfig.saveInfo("never", json(), true).value.has_value());
+    EXPECT_EQ(*config.saveInfo("window.width", json(), true).value, json(800));
+    EXPECT_FALSE(config.saveInfo("never", json(), true).value.has_value());
 
-    gConfig.path = dir.file("missing") + "/";
-    auto failed = gConfig.saveInfo("x", json(1), false);
+    config.path = dir.file("missing") + "/";
+    auto failed = config.saveInfo("x", json(1), false);
     ASSERT_TRUE(failed.error.has_value());
     EXPECT_EQ(failed.error->number, 10);
     // Not written, not kept: memory stays as it was before the request.
-    EXPECT_FALSE(gConfig.saveInfo("x", json(), true).value.has_value());
-    gConfig.path = dir.path() + "/";
-    ASSERT_TRUE(gConfig.saveInfo("lang", json("fr"), false).ok());
-    auto kept = gConfig.saveInfo("lang", json("it"), false);
+    EXPECT_FALSE(config.saveInfo("x", json(), true).value.has_value());
+    config.path = dir.path() + "/";
+    ASSERT_TRUE(config.saveInfo("lang", json("fr"), false).ok());
+    auto kept = config.saveInfo("lang", json("it"), false);
     EXPECT_TRUE(kept.ok());
-    gConfig.path = dir.file("missing") + "/";
-    ASSERT_TRUE(gConfig.saveInfo("lang", json("es"), false).error.has_value());
-    EXPECT_EQ(*gConfig.saveInfo("lang", json(), true).value, json("it"));
+    config.path = dir.file("missing") + "/";
+    ASSERT_TRUE(config.saveInfo("lang", json("es"), false).error.has_value());
+    EXPECT_EQ(*config.saveInfo("lang", json(), true).value, json("it"));
 }
 
 TEST(MapText, GoForm) {

@@ -12,8 +12,10 @@
 #include "convertInfo.h"
 
 #include "db.h"
+#include "debuger.h"
 #include "downloadInfo.h"
 #include "mediaFixtures.h"
+#include "tables.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;
@@ -30,9 +32,23 @@ ConvertInfo newTask(const std::string& folder, const std::string& name) {
     return info;
 }
 
+// A database of its own in a temporary folder.
+class ScratchStore {
+  public:
+    ScratchStore() { db_.initDB(dir_.path(), databaseTables()); }
+    ~ScratchStore() { db_.close(); }
+    ScratchStore(const ScratchStore&) = delete;
+    ScratchStore& operator=(const ScratchStore&) = delete;
+    DB& db() { return db_; }
+
+  private:
+    TempDir dir_;
+    DB db_;
+};
+
 // The stored row of `id` as the loader reads it, or none.
-std::optional<ConvertInfo> storedRow(int64_t id) {
-    for (ConvertInfo& info : loadConvertInfos(gDB)) {
+std::optional<ConvertInfo> storedRow(DB& db, int64_t id) {
+    for (ConvertInfo& info : loadConvertInfos(db)) {
         if (info.id == id) {
             return info;
         }
@@ -137,12 +153,12 @@ TEST(ConvertInfoFiles, RenameNeverReplaces) {
 
 TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     media::ToolFolder tools;
-    media::ScratchDatabase db;
+    ScratchStore store;
     TempDir dir;
     ASSERT_TRUE(media::twoAudioVideo(dir.file("two.mp4"), 2));
     writeFile(dir.file("two.png"), "picture");
     ConvertInfo info = newTask(dir.path(), "two");
-    info.id = info.insert(gDB).value;
+    info.id = info.insert(store.db()).value;
     info.probeSource(tools.path());
     info.settle();
     EXPECT_EQ(info.samplingRate, "44100");
@@ -154,16 +170,16 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     EXPECT_TRUE(info.sourceProbed);
     EXPECT_EQ(info.progress, 0);  // nothing written yet
     // The refresh stores nothing itself; the record knows that it changed.
-    EXPECT_EQ(storedRow(info.id)->samplingRate, "");
+    EXPECT_EQ(storedRow(store.db(), info.id)->samplingRate, "");
     EXPECT_TRUE(info.changedSinceStored());
-    EXPECT_FALSE(info.update(gDB));
+    EXPECT_FALSE(info.update(store.db()));
     EXPECT_FALSE(info.changedSinceStored());
-    EXPECT_EQ(storedRow(info.id)->thumbnail, dir.file("two.png"));
+    EXPECT_EQ(storedRow(store.db(), info.id)->thumbnail, dir.file("two.png"));
 }
 
 TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
     media::ToolFolder tools;
-    media::ScratchDatabase db;
+    ScratchStore store;
     TempDir dir;
     ASSERT_TRUE(media::audioOnly(dir.file("song.m4a"), 2));
     ConvertInfo sound = newTask(dir.path(), "song");
@@ -229,32 +245,32 @@ TEST(ConvertInfoRefresh, SettleRunsNoProcessAndLooksForThePictureOnce) {
 }
 
 TEST(ConvertInfoJson, ViewsInMemberOrder) {
-    media::ScratchDatabase db;
+    ScratchStore store;
     TempDir dir;
     writeFile(dir.file("clip.mp4"), std::string(1234, 'v'));
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.id = info.insert(gDB).value;
+    info.id = info.insert(store.db()).value;
     info.fileName = "clip";
     info.audioBitrate = "320";
     info.audioSampleRate = "48000";
     info.totalTime = 1500000000;
     info.finishTime = 1700000000;
     std::string folder = dir.path() + "/";
-    EXPECT_EQ(info.json(gDB, false),
+    EXPECT_EQ(info.json(store.db(), false),
               R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
                   R"(","size":1234,"filePath":")" + folder +
                   R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
                   R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
                   R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000})");
-    EXPECT_EQ(storedRow(info.id)->videoSize, 1234);
+    EXPECT_EQ(storedRow(store.db(), info.id)->videoSize, 1234);
 
     // The finished view names and measures the output; an output not there yet stays 0.
-    EXPECT_EQ(info.jsonValue(gDB, true)["size"], 0);
+    EXPECT_EQ(info.jsonValue(store.db(), true)["size"], 0);
     writeFile(dir.file("clip.mp3"), std::string(77, 'a'));
-    ojson finished = info.jsonValue(gDB, true);
+    ojson finished = info.jsonValue(store.db(), true);
     EXPECT_EQ(finished["file"], dir.file("clip.mp3"));
     EXPECT_EQ(finished["size"], 77);
-    EXPECT_EQ(storedRow(info.id)->audioSize, 77);
+    EXPECT_EQ(storedRow(store.db(), info.id)->audioSize, 77);
 
     // The list form: members in key order, highest id first, only the wanted kind.
     ConvertInfo second = newTask(dir.path(), "second");
@@ -262,34 +278,34 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     ConvertInfo done = newTask(dir.path(), "done");
     done.id = 3;
     done.status = ConvertStatus::finish;
-    json list = convertInfoList(gDB, {&info, &done, &second}, false);
+    json list = convertInfoList(store.db(), {&info, &done, &second}, false);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["id"], 2);
     EXPECT_EQ(list[1]["id"], 1);
     EXPECT_EQ(list[1].begin().key(), "audioBitrate");
-    EXPECT_EQ(convertInfoList(gDB, {&info, &done, &second}, true).size(), 1u);
+    EXPECT_EQ(convertInfoList(store.db(), {&info, &done, &second}, true).size(), 1u);
 }
 
 TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
-    media::ScratchDatabase db;
+    ScratchStore store;
     std::vector<int64_t> ids;
     for (const char* name : {"a", "b", "c"}) {
         ConvertInfo info = newTask("/v", name);
-        ids.push_back(info.insert(gDB).value);
-        EXPECT_TRUE(std::regex_match(storedRow(ids.back())->fileName,
+        ids.push_back(info.insert(store.db()).value);
+        EXPECT_TRUE(std::regex_match(storedRow(store.db(), ids.back())->fileName,
                                      std::regex(std::string(name) + "-.{8}-temp")));
     }
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 3}));
-    ConvertInfo third = *storedRow(3);
-    EXPECT_FALSE(third.remove(gDB));
-    EXPECT_FALSE(third.remove(gDB));  // a row that is gone: nothing happens
-    EXPECT_EQ(newTask("/v", "d").insert(gDB).value, 3);
+    ConvertInfo third = *storedRow(store.db(), 3);
+    EXPECT_FALSE(third.remove(store.db()));
+    EXPECT_FALSE(third.remove(store.db()));  // a row that is gone: nothing happens
+    EXPECT_EQ(newTask("/v", "d").insert(store.db()).value, 3);
 }
 
 TEST(ConvertInfoStore, RoundTripAndFailures) {
-    media::ScratchDatabase db;
+    ScratchStore store;
     ConvertInfo info = newTask("/v", "clip");
-    info.id = info.insert(gDB).value;
+    info.id = info.insert(store.db()).value;
     info.audioBitrate = "320";
     info.audioSampleRate = "44100";
     info.status = ConvertStatus::finish;
@@ -305,25 +321,25 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
     info.videoSize = 1000;
     info.audioSize = 500;
     info.duration = 9;  // not stored
-    EXPECT_FALSE(info.update(gDB));
-    ConvertInfo loaded = *storedRow(info.id);
+    EXPECT_FALSE(info.update(store.db()));
+    ConvertInfo loaded = *storedRow(store.db(), info.id);
     EXPECT_EQ(loaded.jsonView(false), info.jsonView(false));
     EXPECT_EQ(loaded.fileName, info.fileName);
     EXPECT_EQ(loaded.duration, 0);
 
     ConvertInfo ghost = newTask("/v", "ghost");
     ghost.id = 99;
-    EXPECT_FALSE(ghost.update(gDB));  // no row: no change, no failure
-    EXPECT_EQ(loadConvertInfos(gDB).size(), 1u);
+    EXPECT_FALSE(ghost.update(store.db()));  // no row: no change, no failure
+    EXPECT_EQ(loadConvertInfos(store.db()).size(), 1u);
 
     ConvertInfo detached = info;
     detached.detached = true;
     detached.name = "changed";
-    EXPECT_FALSE(detached.update(gDB));
-    EXPECT_EQ(storedRow(info.id)->name, "clip");
+    EXPECT_FALSE(detached.update(store.db()));
+    EXPECT_EQ(storedRow(store.db(), info.id)->name, "clip");
 
-    gDB.close();
-    auto err = info.update(gDB);
+    store.db().close();
+    auto err = info.update(store.db());
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message.rfind("error: ", 0), 0u) << err->message;
@@ -331,16 +347,16 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
 
 // Each insert learns the id of its own row, however many threads insert at once.
 TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
-    media::ScratchDatabase db;
+    ScratchStore store;
     constexpr int kThreads = 8;
     constexpr int kEach = 15;
     std::vector<std::vector<std::pair<int64_t, std::string>>> got(kThreads);
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([t, &got] {
+        threads.emplace_back([t, &got, &store] {
             for (int i = 0; i < kEach; ++i) {
                 ConvertInfo info = newTask("/v", "t" + std::to_string(t) + "-" + std::to_string(i));
-                got[t].emplace_back(info.insert(gDB).value, info.name);
+                got[t].emplace_back(info.insert(store.db()).value, info.name);
             }
         });
     }
@@ -348,7 +364,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         thread.join();
     }
     std::map<int64_t, std::string> stored;
-    for (const ConvertInfo& info : loadConvertInfos(gDB)) {
+    for (const ConvertInfo& info : loadConvertInfos(store.db())) {
         stored[info.id] = info.name;
     }
     std::set<int64_t> seen;
@@ -363,7 +379,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
 
 // The list written as text is byte for byte the generic JSON value dumped.
 TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
-    media::ScratchDatabase db;
+    ScratchStore store;
     TempDir dir;
     std::vector<ConvertInfo> tasks(3, newTask(dir.path(), "clip"));
     tasks[0].name = "quote \" back \\ tab \t nul " + std::string(1, '\0') + " del \x7f";
@@ -375,12 +391,39 @@ TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
     tasks[2].progress = 42;
     std::vector<ConvertInfo*> infos;
     for (ConvertInfo& task : tasks) {
-        task.id = task.insert(gDB).value;
+        task.id = task.insert(store.db()).value;
         infos.push_back(&task);
     }
     for (bool finished : {false, true}) {
-        EXPECT_EQ(convertInfoListText(gDB, infos, finished),
-                  dumpJSON(convertInfoList(gDB, infos, finished)))
+        EXPECT_EQ(convertInfoListText(store.db(), infos, finished),
+                  dumpJSON(convertInfoList(store.db(), infos, finished)))
             << finished;
+    }
+}
+
+// A failed write logs its statement; the statements are those every earlier version ran.
+TEST(ConvertInfoStore, FailedWritesLogTheirStatements) {
+    TempDir dir;
+    gDebuger.init(true, dir.path());
+    DB unopened;
+    ConvertInfo info = newTask(dir.path(), "clip");
+    info.id = 4;
+    EXPECT_TRUE(info.insert(unopened).error);
+    EXPECT_TRUE(info.update(unopened));
+    EXPECT_TRUE(info.remove(unopened));
+    gDebuger.uninit();
+    const std::string log = readFile(dir.file("tovmar.log"));
+    for (const char* sql :
+         {"insert into convert_list (name, fileName, file, filePath, audioBitrate, "
+          "audioSampleRate, status, progress, thumbnail, format, quality, samplingRate, bitrate, "
+          "volume, totalTime, finishTime, videoSize, audioSize) values (?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning id\n",
+          "update convert_list set name = ?, fileName = ?, file = ?, filePath = ?, "
+          "audioBitrate = ?, audioSampleRate = ?, status = ?, progress = ?, thumbnail = ?, "
+          "format = ?, quality = ?, samplingRate = ?, bitrate = ?, volume = ?, totalTime = ?, "
+          "finishTime = ?, videoSize = ?, audioSize = ? where id = ?\n",
+          "delete from convert_list where id = ?\n"}) {
+        EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
+            << sql << log;
     }
 }

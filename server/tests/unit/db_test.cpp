@@ -65,50 +65,54 @@ TEST(Database, CommitsGoToAWriteAheadLog) {
 }
 
 TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
+    DB db;
+    ConfigInfo config;
     TempDir dir;
     gDebuger.init(true, dir.path());
-    gConfig.loadFromJSON(json::parse(R"({"maximumDownloadTask":3,"downloadPath":"/v"})"));
-    gDB.initDB(dir.path(), databaseTables());
+    config.loadFromJSON(json::parse(R"({"maximumDownloadTask":3,"downloadPath":"/v"})"));
+    db.initDB(dir.path(), databaseTables());
     EXPECT_TRUE(fileExists(dir.file("tovmar.db")));
     for (const char* table : {"download_list", "settings", "convert_list", "caches"}) {
-        EXPECT_FALSE(columns(gDB.db.handle(), table).empty()) << table;
+        EXPECT_FALSE(columns(db.db.handle(), table).empty()) << table;
     }
-    EXPECT_EQ(columns(gDB.db.handle(), "download_list").size(), 23u);
-    EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), 19u);
-    gConfig.load(gDB);
-    Statement row(gDB.db.handle(), "select config, version from settings where id = 1");
+    EXPECT_EQ(columns(db.db.handle(), "download_list").size(), 23u);
+    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), 19u);
+    config.load(db);
+    Statement row(db.db.handle(), "select config, version from settings where id = 1");
     ASSERT_TRUE(row.step().value);
-    EXPECT_EQ(row.columnText(0), dumpJSON(gConfig.json()));
+    EXPECT_EQ(row.columnText(0), dumpJSON(config.json()));
     EXPECT_EQ(row.columnText(1), "v1.0.2");
-    gDB.close();
+    db.close();
     gDebuger.uninit();
     EXPECT_NE(readFile(dir.file("tovmar.log")).find("sql: no rows in result set"),
               std::string::npos);
 }
 
 TEST(Database, MigratesAVersion100Database) {
+    DB db;
+    ConfigInfo config;
     TempDir dir;
     createOldDatabase(dir.file("tovmar.db"));
     gDebuger.init(true, dir.path());
-    gDB.initDB(dir.path(), databaseTables());
-    gConfig.load(gDB);
-    EXPECT_EQ(gConfig.settings().language, "fr");
-    EXPECT_EQ(gConfig.maximumDownloadTask(), 2);
-    EXPECT_FALSE(gConfig.shutdownAfterDownload());  // never survives a restart
-    auto settingsColumns = columns(gDB.db.handle(), "settings");
+    db.initDB(dir.path(), databaseTables());
+    config.load(db);
+    EXPECT_EQ(config.settings().language, "fr");
+    EXPECT_EQ(config.maximumDownloadTask(), 2);
+    EXPECT_FALSE(config.shutdownAfterDownload());  // never survives a restart
+    auto settingsColumns = columns(db.db.handle(), "settings");
     EXPECT_EQ(settingsColumns.back(), "version");
-    auto convertColumns = columns(gDB.db.handle(), "convert_list");
+    auto convertColumns = columns(db.db.handle(), "convert_list");
     EXPECT_EQ(std::vector<std::string>(convertColumns.end() - 2, convertColumns.end()),
               (std::vector<std::string>{"videoSize", "audioSize"}));
-    Statement row(gDB.db.handle(), "select version from settings where id = 1");
+    Statement row(db.db.handle(), "select version from settings where id = 1");
     ASSERT_TRUE(row.step().value);
     EXPECT_EQ(row.columnText(0), "v1.0.2");
 
     // Again on the migrated database: each statement fails, is logged, and nothing changes.
-    gDB.update("v1.0.0", "v1.0.2");
-    EXPECT_EQ(columns(gDB.db.handle(), "convert_list").size(), convertColumns.size());
-    gDB.update("", "v1.0.2");
-    gDB.close();
+    db.update("v1.0.0", "v1.0.2");
+    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), convertColumns.size());
+    db.update("", "v1.0.2");
+    db.close();
     gDebuger.uninit();
     std::string log = readFile(dir.file("tovmar.log"));
     EXPECT_NE(
@@ -122,8 +126,9 @@ TEST(Database, MigratesAVersion100Database) {
 // definition text in the file, so a database made by this version and one made by an earlier
 // one are the same.
 TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
+    DB db;
     TempDir dir;
-    gDB.initDB(dir.path(), databaseTables());
+    db.initDB(dir.path(), databaseTables());
     const std::pair<const char*, const char*> expected[] = {
         {"download_list",
          "create table download_list (id text primary key, name text default '', fileName text "
@@ -147,7 +152,7 @@ TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
          "0, audioSize integer default 0)"},
         {"caches", "create table caches (id text primary key, createdAt integer default 0)"},
     };
-    Statement stmt(gDB.db.handle(),
+    Statement stmt(db.db.handle(),
                    "select name, sql from sqlite_master where type = 'table' order by rootpage");
     for (const auto& [table, sql] : expected) {
         ASSERT_TRUE(stmt.step().value) << table;
@@ -156,5 +161,5 @@ TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
         EXPECT_EQ(stmt.columnText(1), "CREATE TABLE" + std::string(sql).substr(12));
     }
     EXPECT_FALSE(stmt.step().value);
-    gDB.close();
+    db.close();
 }

@@ -7,6 +7,7 @@
 
 #include "cmd.h"
 #include "db.h"
+#include "debuger.h"
 #include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -134,6 +135,7 @@ TEST(DownloadInfo, TempPathIsMadeUnderTheDestination) {
 }
 
 TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
+    DB unopened;  // its writes fail (logged): the measurement is what is tested
     struct Case {
         const char* label;
         std::string status;
@@ -164,7 +166,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         writeFile(dir.file("t-abc-temp.mp4"), std::string(static_cast<size_t>(c.onDisk), 'x'));
         writeFile(dir.file("t-abc-tempo.mp4"), "not ours");
         fs::create_directory(dir.file("t-abc-temp.dir"));
-        info.calculate(gDB, "");
+        info.calculate(unopened, "");
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
@@ -174,6 +176,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
 }
 
 TEST(DownloadInfo, SpeedAndRemainingTime) {
+    DB unopened;  // its writes fail (logged): the measurement is what is tested
     TempDir dir;
     DownloadInfo info;
     info.path = folderOf(dir);
@@ -183,23 +186,23 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
     writeFile(dir.file("t.en.vtt"), std::string(2000, 'x'));
-    info.calculate(gDB, "");
+    info.calculate(unopened, "");
     EXPECT_EQ(info.downloadedSize, 4000);
     EXPECT_EQ(info.downloadSpeed, 1000);
     EXPECT_EQ(info.time, "00:00:06");
 
     // Files that went away (or a folder that cannot be listed) never lower the figures.
     fs::remove(dir.file("t.mp4"));
-    info.calculate(gDB, "");
+    info.calculate(unopened, "");
     EXPECT_EQ(info.downloadedSize, 4000);
-    info.calculate(gDB, dir.file("gone/"));
+    info.calculate(unopened, dir.file("gone/"));
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
     info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
-    info.calculate(gDB, "");
+    info.calculate(unopened, "");
     EXPECT_EQ(info.downloadedSize, 4000);
 }
 
@@ -302,9 +305,10 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
 
 class DownloadRows : public ::testing::Test {
   protected:
-    void SetUp() override { gDB.initDB(dir_.path(), databaseTables()); }
-    void TearDown() override { gDB.close(); }
+    void SetUp() override { db_.initDB(dir_.path(), databaseTables()); }
+    void TearDown() override { db_.close(); }
     TempDir dir_;
+    DB db_;
 };
 
 TEST_F(DownloadRows, InsertUpdateLoadDelete) {
@@ -314,7 +318,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.path = "/v/";
     first.status = DownloadStatus::downloading;
     first.isLive = true;
-    ASSERT_FALSE(first.insert(gDB));
+    ASSERT_FALSE(first.insert(db_));
     EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
@@ -322,7 +326,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     DownloadInfo second;
     second.id = "b";
     second.path = "/v/";
-    ASSERT_FALSE(second.insert(gDB));
+    ASSERT_FALSE(second.insert(db_));
     EXPECT_GT(second.createdAt, first.createdAt);
 
     // An update never changes the creation stamp or the live flag.
@@ -330,9 +334,9 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.createdAt = 1;
     first.isLive = false;
     first.progress = 42;
-    first.update(gDB);
+    first.update(db_);
 
-    auto loaded = loadDownloadInfos(gDB);
+    auto loaded = loadDownloadInfos(db_);
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].id, "b");
     EXPECT_EQ(loaded[1].id, "a");
@@ -345,18 +349,18 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     // A second insert of the same id fails with error 10.
     DownloadInfo again;
     again.id = "a";
-    MaybeError err = again.insert(gDB);
+    MaybeError err = again.insert(db_);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
 
     loaded[0].progress = 7;
     loaded[1].progress = 8;
-    updateDownloadInfos(gDB, {&loaded[0], &loaded[1]});
+    updateDownloadInfos(db_, {&loaded[0], &loaded[1]});
     EXPECT_FALSE(loaded[0].changedSinceStored());
 
-    EXPECT_FALSE(second.remove(gDB));
-    EXPECT_FALSE(second.remove(gDB));  // no row: nothing happens
-    auto rest = loadDownloadInfos(gDB);
+    EXPECT_FALSE(second.remove(db_));
+    EXPECT_FALSE(second.remove(db_));  // no row: nothing happens
+    auto rest = loadDownloadInfos(db_);
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);
 }
@@ -372,4 +376,34 @@ TEST(DownloadInfo, JSONTextIsTheDumpOfTheJSONForm) {
     std::string text;
     info.appendJSON(text);
     EXPECT_EQ(text, dumpJSON(info.toJSON()));
+}
+
+// A failed write logs its statement; the statements are those every earlier version ran.
+TEST(DownloadInfo, FailedWritesLogTheirStatements) {
+    TempDir dir;
+    gDebuger.init(true, dir.path());
+    DB unopened;
+    DownloadInfo info;
+    info.id = "a";
+    info.path = folderOf(dir);
+    EXPECT_TRUE(info.insert(unopened));
+    EXPECT_TRUE(info.store(unopened));
+    EXPECT_TRUE(info.remove(unopened));
+    gDebuger.uninit();
+    const std::string log = readFile(dir.file("tovmar.log"));
+    for (const char* sql :
+         {"insert into download_list(id, name, fileName, path, url, format, quality, "
+          "downloadThumbnail, downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, "
+          "status, downloadedSize, totalSize, downloadSpeed, videoTime, totalTime, finishTime, "
+          "cookiePath, createdAt, isLive) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?, ?, ?, ?)\n",
+          "update download_list set name = ?, fileName = ?, path = ?, url = ?, format = ?, "
+          "quality = ?, downloadThumbnail = ?, downloadSubtitle = ?, subtitleLang = ?, "
+          "subtitleUrl = ?, thumbnail = ?, progress = ?, status = ?, downloadedSize = ?, "
+          "totalSize = ?, downloadSpeed = ?, videoTime = ?, totalTime = ?, finishTime = ?, "
+          "cookiePath = ? where id = ?\n",
+          "delete from download_list where id = ?\n"}) {
+        EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
+            << sql << log;
+    }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cache.h"
+#include "db.h"
 #include "testSupport.h"
 
 namespace {
@@ -285,7 +286,10 @@ TEST(VideoRecord, FileNameOfATitle) {
 
 class VideoRecordTest : public ::testing::Test {
   protected:
-    void SetUp() override { gCache.init(""); }
+    void SetUp() override { cache.init(""); }
+
+    DB db;
+    Cache cache{db};
 };
 
 TEST_F(VideoRecordTest, MembersFromTheDescription) {
@@ -294,7 +298,8 @@ TEST_F(VideoRecordTest, MembersFromTheDescription) {
         "thumbnail":"http://h/t.jpg","live_status":"not_live",
         "formats":[{"filesize":10,"video_ext":"mp4","height":720}],
         "subtitles":{"zh":[{"url":"http://h/zh.vtt","ext":"vtt"},{"url":"second"}],
-                     "en":{"url":"http://h/en.vtt"},"xx":5,"yy":[]}})"));
+                     "en":{"url":"http://h/en.vtt"},"xx":5,"yy":[]}})"),
+                                                      cache);
     ASSERT_FALSE(record.error);
     ojson r = record.value;
     EXPECT_TRUE(r["id"].get<std::string>().starts_with("abc_")) << r["id"];
@@ -313,7 +318,7 @@ TEST_F(VideoRecordTest, MembersFromTheDescription) {
 }
 
 TEST_F(VideoRecordTest, MissingMembersGiveEmptyValues) {
-    Result<ojson> record = gDefaultFormater.videoInfo(parse(R"({"formats":[{"x":1}]})"));
+    Result<ojson> record = gDefaultFormater.videoInfo(parse(R"({"formats":[{"x":1}]})"), cache);
     ASSERT_FALSE(record.error);
     EXPECT_EQ(record.value["id"].get<std::string>().substr(0, 1), "_");
     EXPECT_EQ(record.value["name"], "_");
@@ -329,17 +334,17 @@ TEST_F(VideoRecordTest, LiveVideosHaveNoSubtitlesAndTheirFlagIsRecorded) {
         std::string text = std::string(R"({"webpage_url":"http://h/live",)") + flags +
                            R"(,"formats":[{"video_ext":"mp4","height":720}],)"
                            R"("subtitles":{"en":[{"url":"u"}]}})";
-        Result<ojson> record = gDefaultFormater.videoInfo(parse(text.c_str()));
+        Result<ojson> record = gDefaultFormater.videoInfo(parse(text.c_str()), cache);
         ASSERT_FALSE(record.error);
         EXPECT_FALSE(record.value.contains("subtitles")) << flags;
-        EXPECT_EQ(gCache.isLive("http://h/live"), record.value["isLive"].get<bool>());
+        EXPECT_EQ(cache.isLive("http://h/live"), record.value["isLive"].get<bool>());
     }
-    EXPECT_FALSE(gCache.isLive("http://h/never-parsed"));
+    EXPECT_FALSE(cache.isLive("http://h/never-parsed"));
 }
 
 TEST_F(VideoRecordTest, FormatsGivenAsAnObjectAreCopied) {
     Result<ojson> record = gDefaultFormater.videoInfo(
-        parse(R"({"formats":{"video":{"mp4_sizes":{"1p":1}}},"subtitles":[1,"a"]})"));
+        parse(R"({"formats":{"video":{"mp4_sizes":{"1p":1}}},"subtitles":[1,"a"]})"), cache);
     ASSERT_FALSE(record.error);
     EXPECT_EQ(record.value["formats"], parse(R"({"video":{"mp4_sizes":{"1p":1}}})"));
     EXPECT_EQ(record.value["subtitles"], parse(R"([1,"a"])"));
@@ -348,7 +353,7 @@ TEST_F(VideoRecordTest, FormatsGivenAsAnObjectAreCopied) {
 TEST_F(VideoRecordTest, NoUsableFormatsIsError303) {
     for (const char* text : {R"({"id":"x"})", R"({"formats":[]})", R"({"formats":"mp4"})",
                              R"({"formats":null})", "null", "[1]", R"("text")"}) {
-        Result<ojson> record = gDefaultFormater.videoInfo(parse(text));
+        Result<ojson> record = gDefaultFormater.videoInfo(parse(text), cache);
         ASSERT_TRUE(record.error) << text;
         EXPECT_EQ(record.error->number, 303);
         EXPECT_EQ(record.error->message, "format video info error");
@@ -357,7 +362,8 @@ TEST_F(VideoRecordTest, NoUsableFormatsIsError303) {
 
 TEST_F(VideoRecordTest, SameVideoTwiceGetsTwoIds) {
     ojson o = parse(R"({"id":"v","formats":{}})");
-    EXPECT_NE(gDefaultFormater.videoInfo(o).value["id"], gDefaultFormater.videoInfo(o).value["id"]);
+    EXPECT_NE(gDefaultFormater.videoInfo(o, cache).value["id"],
+              gDefaultFormater.videoInfo(o, cache).value["id"]);
 }
 
 }  // namespace
@@ -365,7 +371,7 @@ TEST_F(VideoRecordTest, SameVideoTwiceGetsTwoIds) {
 namespace {
 
 // Records from the answer parsed whole and parsed with only what records read are the same.
-void expectSameRecords(const std::string& text) {
+void expectSameRecords(const std::string& text, Cache& cache) {
     ojson whole = parseOrderedJSON(text);
     ojson filtered = parseVideoAnswer(text);
     ASSERT_FALSE(filtered.is_discarded()) << text.substr(0, 80);
@@ -379,8 +385,8 @@ void expectSameRecords(const std::string& text) {
         }
     }
     for (size_t i = 0; i < wholeVideos.size(); ++i) {
-        Result<ojson> a = gDefaultFormater.videoInfo(*wholeVideos[i]);
-        Result<ojson> b = gDefaultFormater.videoInfo(*filteredVideos[i]);
+        Result<ojson> a = gDefaultFormater.videoInfo(*wholeVideos[i], cache);
+        Result<ojson> b = gDefaultFormater.videoInfo(*filteredVideos[i], cache);
         ASSERT_EQ(a.error.has_value(), b.error.has_value()) << text.substr(0, 80);
         if (!a.error) {
             a.value.erase("id");
@@ -394,18 +400,20 @@ void expectSameRecords(const std::string& text) {
 
 TEST_F(VideoRecordTest, AnswerReadWithoutWhatRecordsDoNotUse) {
     for (const char* name : {"dash_manifest", "feed", "jsonld", "page"}) {
-        expectSameRecords(
-            readFile(sourceDir() + "/server/fuzz/corpus/catalogue/" + name + ".json"));
+        expectSameRecords(readFile(sourceDir() + "/server/fuzz/corpus/catalogue/" + name + ".json"),
+                          cache);
     }
     expectSameRecords(R"({"id":"x","title":{"a":[1]},"thumbnail":[1,{"b":2}],"url":"drop",
         "formats":[{"height":[720],"format":{"x":"720p"},"url":"drop","fragments":[{"u":1}],
                     "video_ext":"mp4","filesize":5},7,[{"format":"a"}]],
-        "subtitles":{"en":[{"url":"u","fragments":[1]}]},"http_headers":{"a":"b"}})");
-    expectSameRecords(R"({"formats":{"video":{"mp4_sizes":{"720p":1}},"url":"kept"}})");
+        "subtitles":{"en":[{"url":"u","fragments":[1]}]},"http_headers":{"a":"b"}})",
+                      cache);
+    expectSameRecords(R"({"formats":{"video":{"mp4_sizes":{"720p":1}},"url":"kept"}})", cache);
     expectSameRecords(R"({"entries":[{"id":"a","formats":[{"height":360,"tbr":100,
         "video_ext":"webm"}],"duration":5,"requested_formats":[1]},null,[1],
         {"entries":[{"id":"nested"}],"formats":[{"format_note":"medium","audio_ext":"m4a",
-        "filesize":3}]}]})");
+        "filesize":3}]}]})",
+                      cache);
     ojson filtered = parseVideoAnswer(R"({"id":"x","description":"long","formats":[
         {"url":"http://signed","height":720,"http_headers":{"a":"b"}}]})");
     EXPECT_EQ(dumpJSON(filtered), R"({"id":"x","formats":[{"height":720}]})");
