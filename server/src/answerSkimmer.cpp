@@ -65,19 +65,19 @@ class AnswerSkimmer {
     // A value of the given kind; `copy` writes it (or its kept part) out.
     bool value(Kind kind, bool copy) {
         if (copy && peek() == '{' && (kind == Kind::Video || kind == Kind::Format)) {
-            return filteredObject(kind);
+            return object(kind);
         }
         if (copy && peek() == '[' && (kind == Kind::Entries || kind == Kind::Formats)) {
-            return filteredArray(kind == Kind::Entries ? Kind::Video : Kind::Format);
+            return array(kind == Kind::Entries ? Kind::Video : Kind::Format);
         }
         const char* start = p_;
         bool ok = false;
         switch (peek()) {
             case '{':
-                ok = object();
+                ok = object(Kind::Keep);
                 break;
             case '[':
-                ok = array();
+                ok = array(Kind::Keep);
                 break;
             case '"':
                 ok = string(nullptr);
@@ -100,81 +100,27 @@ class AnswerSkimmer {
         return ok;
     }
 
-    // Checks (and skips) a whole object or array; it is copied by value() when kept.
-    bool object() {
+    // An object. A video or a format is written out with only the members of its key list;
+    // any other object is checked and skipped (value() copies it whole when it is kept).
+    bool object(Kind kind) {
+        const bool filtered = kind == Kind::Video || kind == Kind::Format;
         ++p_;
+        if (filtered) {
+            out_ += '{';
+        }
         skipSpace();
         if (peek() == '}') {
             ++p_;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            if (peek() != '"' || !string(nullptr)) {
-                return false;
+            if (filtered) {
+                out_ += '}';
             }
-            skipSpace();
-            if (peek() != ':') {
-                return false;
-            }
-            ++p_;
-            skipSpace();
-            if (!value(Kind::Keep, false)) {
-                return false;
-            }
-            skipSpace();
-            if (peek() == ',') {
-                ++p_;
-                continue;
-            }
-            if (peek() == '}') {
-                ++p_;
-                return true;
-            }
-            return false;
-        }
-    }
-    bool array() {
-        ++p_;
-        skipSpace();
-        if (peek() == ']') {
-            ++p_;
-            return true;
-        }
-        for (;;) {
-            skipSpace();
-            if (!value(Kind::Keep, false)) {
-                return false;
-            }
-            skipSpace();
-            if (peek() == ',') {
-                ++p_;
-                continue;
-            }
-            if (peek() == ']') {
-                ++p_;
-                return true;
-            }
-            return false;
-        }
-    }
-
-    // An object of which only the listed members are written out.
-    bool filteredObject(Kind kind) {
-        ++p_;
-        out_ += '{';
-        bool first = true;
-        skipSpace();
-        if (peek() == '}') {
-            ++p_;
-            out_ += '}';
             return true;
         }
         std::string key;
-        for (;;) {
+        for (bool first = true;;) {
             skipSpace();
             const char* keyStart = p_;
-            if (peek() != '"' || !string(&key)) {
+            if (peek() != '"' || !string(filtered ? &key : nullptr)) {
                 return false;
             }
             const char* keyEnd = p_;
@@ -184,10 +130,7 @@ class AnswerSkimmer {
             }
             ++p_;
             skipSpace();
-            auto keys = kind == Kind::Video ? std::span<const std::string_view>(kVideoKeys)
-                                            : std::span<const std::string_view>(kFormatKeys);
-            bool keep = std::find(keys.begin(), keys.end(), key) != keys.end();
-            if (keep) {
+            if (filtered && isKept(kind, key)) {
                 if (!first) {
                     out_ += ',';
                 }
@@ -212,29 +155,38 @@ class AnswerSkimmer {
             }
             if (peek() == '}') {
                 ++p_;
-                out_ += '}';
+                if (filtered) {
+                    out_ += '}';
+                }
                 return true;
             }
             return false;
         }
     }
 
-    // An array whose object elements are filtered as `element`, the others kept whole.
-    bool filteredArray(Kind element) {
+    // An array. Entries and formats (`element` Video or Format) are written out, their object
+    // elements filtered as `element` and the others whole; any other array is checked and
+    // skipped.
+    bool array(Kind element) {
+        const bool filtered = element != Kind::Keep;
         ++p_;
-        out_ += '[';
+        if (filtered) {
+            out_ += '[';
+        }
         skipSpace();
         if (peek() == ']') {
             ++p_;
-            out_ += ']';
+            if (filtered) {
+                out_ += ']';
+            }
             return true;
         }
         for (bool first = true;; first = false) {
             skipSpace();
-            if (!first) {
+            if (filtered && !first) {
                 out_ += ',';
             }
-            if (!value(peek() == '{' ? element : Kind::Keep, true)) {
+            if (!value(filtered && peek() == '{' ? element : Kind::Keep, filtered)) {
                 return false;
             }
             skipSpace();
@@ -244,11 +196,19 @@ class AnswerSkimmer {
             }
             if (peek() == ']') {
                 ++p_;
-                out_ += ']';
+                if (filtered) {
+                    out_ += ']';
+                }
                 return true;
             }
             return false;
         }
+    }
+
+    static bool isKept(Kind kind, std::string_view key) {
+        auto keys = kind == Kind::Video ? std::span<const std::string_view>(kVideoKeys)
+                                        : std::span<const std::string_view>(kFormatKeys);
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
     }
 
     static int hexDigit(char c) {

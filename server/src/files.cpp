@@ -72,28 +72,31 @@ MaybeError rename(const std::string& oldPath, const std::string& newPath) {
     if (ec != std::errc::cross_device_link) {
         return Error(10, formatText("rename %s %s: %s", oldPath, newPath, ec.message()));
     }
-    // Another file system: copy through a temporary file beside the target, flush it, put it
-    // in place, then remove the source.
+    // Another file system: copy to a temporary name beside the target, write the copy down to
+    // the disk, put it in place, then remove the source (as mv does).
     std::string partial = newPath + ".moving";
-    {
-        std::ifstream in(oldPath, std::ios::binary);
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out << in.rdbuf();
-        out.flush();
-        if (!in || !out) {
-            out.close();
-            fs::remove(partial, ec);
-            return Error(10, formatText("move %s %s: copy failed", oldPath, newPath));
-        }
+    auto discardPartial = [&partial] {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+    };
+    if (!fs::copy_file(oldPath, partial, fs::copy_options::overwrite_existing, ec)) {
+        discardPartial();
+        return Error(10, formatText("move %s %s: copy failed", oldPath, newPath));
     }
-    if (FILE* f = std::fopen(partial.c_str(), "rb+")) {
-        std::fflush(f);
-        std::fclose(f);
+    MaybeError synced;
+    if (std::FILE* copy = std::fopen(partial.c_str(), "rb")) {
+        synced = syncFile(copy);
+        std::fclose(copy);
+    } else {
+        synced = Error::withMessage(10, formatText("open %s: %s", partial, std::strerror(errno)));
+    }
+    if (synced) {
+        discardPartial();
+        return Error(10, formatText("move %s %s: %s", oldPath, newPath, synced->message));
     }
     fs::rename(partial, newPath, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+        discardPartial();
         return Error(10, formatText("rename %s %s: %s", partial, newPath, ec.message()));
     }
     fs::remove(oldPath, ec);

@@ -38,8 +38,9 @@ struct FolderListing {
 // Renames one file of `folder`; an existing target gives error 10 "file already exists".
 [[nodiscard]] MaybeError renameFile(const std::string& folder, const std::string& oldName,
                                     const std::string& newName);
-// Renames, replacing an existing target; across file systems the file is copied, flushed and
-// the source removed.
+// Renames, replacing an existing target; across file systems the file is copied with its
+// mode, written down to the disk under a temporary name beside the target, put in place, and
+// then the source is removed.
 [[nodiscard]] MaybeError rename(const std::string& oldPath, const std::string& newPath);
 // The last element of `filePath` without its extension, and the folder (with its separator).
 [[nodiscard]] std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath);

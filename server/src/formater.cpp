@@ -1,7 +1,6 @@
 #include "formater.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -118,18 +117,6 @@ bool matchesRate(std::string_view rate, const std::string& note, const std::stri
 }
 
 constexpr std::string_view kRates[] = {"128k", "256k", "320k"};
-
-// Record ids are the page id and the time; two records of one parse never share the time.
-int64_t uniqueNanos() {
-    static std::atomic<int64_t> last{0};
-    int64_t now = nowNanos();
-    int64_t previous = last.load();
-    int64_t next = 0;
-    do {
-        next = std::max(now, previous + 1);
-    } while (!last.compare_exchange_weak(previous, next));
-    return next;
-}
 
 ojson subtitleEntries(const ojson& subtitles) {
     ojson list = ojson::array();
@@ -396,6 +383,7 @@ std::string sanitizeFileName(std::string_view name) {
 
 Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
+    // Record ids are the page id and the time; two records of one parse never share the time.
     int64_t now = uniqueNanos();
     std::string url = memberText(o, "webpage_url");
     int64_t duration = memberInt(o, "duration");

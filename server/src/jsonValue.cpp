@@ -251,11 +251,30 @@ bool memberBool(const ojson& object, std::string_view key) {
     return memberBoolOf(object, key);
 }
 
+namespace {
+
+// A byte that a JSON text holds as it is: printable ASCII but the quote and the backslash.
+bool isPlainJSONByte(unsigned char c) {
+    return c >= 0x20 && c < 0x80 && c != '"' && c != '\\';
+}
+
+}  // namespace
+
 void appendJSONText(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
+        // The bytes written as they stand go out in one piece.
+        size_t plain = i;
+        while (plain < text.size() && isPlainJSONByte(static_cast<unsigned char>(text[plain]))) {
+            ++plain;
+        }
+        out.append(text.substr(i, plain - i));
+        i = plain;
+        if (i == text.size()) {
+            break;
+        }
         auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             // One replacement for a lone byte or for a sequence cut short, as the JSON library
@@ -291,14 +310,10 @@ void appendJSONText(std::string& out, std::string_view text) {
             case '\t':
                 out += "\\t";
                 break;
-            default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 0xF];
-                } else {
-                    out += static_cast<char>(c);
-                }
+            default:  // the other control characters
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
         }
         ++i;
     }

@@ -132,23 +132,24 @@ std::string ensureTrailingSlashPosix(std::string_view path, bool dir) {
     return result;
 }
 
+namespace {
+
 #ifdef _WIN32
-constexpr char kSeparator = '\\';
-std::string ensureTrailingSlash(std::string_view path, bool dir) {
-    return ensureTrailingSlashWindows(path, dir);
-}
-std::string cleanPath(std::string_view path) {
-    return cleanPathWindows(path);
-}
+constexpr bool kWindows = true;
 #else
-constexpr char kSeparator = '/';
-std::string ensureTrailingSlash(std::string_view path, bool dir) {
-    return ensureTrailingSlashPosix(path, dir);
-}
-std::string cleanPath(std::string_view path) {
-    return cleanPathPosix(path);
-}
+constexpr bool kWindows = false;
 #endif
+constexpr char kSeparator = kWindows ? '\\' : '/';
+
+}  // namespace
+
+std::string ensureTrailingSlash(std::string_view path, bool dir) {
+    return kWindows ? ensureTrailingSlashWindows(path, dir) : ensureTrailingSlashPosix(path, dir);
+}
+
+std::string cleanPath(std::string_view path) {
+    return kWindows ? cleanPathWindows(path) : cleanPathPosix(path);
+}
 
 std::string joinPath(std::string_view dir, std::string_view name) {
     if (dir.empty()) {
@@ -180,11 +181,7 @@ MaybeError checkNewFileName(std::string_view name, size_t reserve) {
     if (name == "." || name == "..") {
         return Error(10, formatText("the new name %q is not a file name", name));
     }
-#ifdef _WIN32
-    constexpr std::string_view forbidden = "/\\<>:\"|?*";
-#else
-    constexpr std::string_view forbidden = "/\\";
-#endif
+    constexpr std::string_view forbidden = kWindows ? "/\\<>:\"|?*" : "/\\";
     if (name.find_first_of(forbidden) != std::string_view::npos) {
         return Error(10, formatText("the new name %q must not contain a path separator", name));
     }

@@ -4,6 +4,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <vector>
@@ -96,6 +97,17 @@ int64_t nowNanos() {
 
 int64_t nowSeconds() {
     return nowNanos() / 1000000000;
+}
+
+int64_t uniqueNanos() {
+    static std::atomic<int64_t> last{0};
+    int64_t now = nowNanos();
+    int64_t previous = last.load();
+    int64_t next = 0;
+    do {
+        next = std::max(now, previous + 1);
+    } while (!last.compare_exchange_weak(previous, next));
+    return next;
 }
 
 bool constantTimeEquals(std::string_view a, std::string_view b) {

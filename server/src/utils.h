@@ -17,6 +17,9 @@
 // Nanoseconds and seconds since 1970-01-01 00:00 UTC.
 [[nodiscard]] int64_t nowNanos();
 [[nodiscard]] int64_t nowSeconds();
+// nowNanos, but never the same value twice in this process: when the clock has not moved on
+// since the last call, one more than the last value.
+[[nodiscard]] int64_t uniqueNanos();
 
 // Compares two texts in time that depends only on their lengths, not on where they differ.
 [[nodiscard]] bool constantTimeEquals(std::string_view a, std::string_view b);

@@ -732,7 +732,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 [root]() { QMetaObject::invokeMethod(root, "openSettingsDialog"); })
             .then(
                 QStringLiteral("settings dialog shown"), 5000,
-                []() { return shown(QStringLiteral("settingsDialog")); },
+                []() { return shownAndActive(QStringLiteral("settingsDialog")); },
                 []() {
                     checkAccessible(
                         QStringLiteral("settingsDialog"),
@@ -793,7 +793,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 })
             .then(
                 QStringLiteral("new-version dialog shown"), 5000,
-                []() { return shown(QStringLiteral("newVersionDialog")); },
+                []() { return shownAndActive(QStringLiteral("newVersionDialog")); },
                 []() {
                     checkAccessible(QStringLiteral("newVersionDialog"),
                                     {QStringLiteral("Ignore this version"),

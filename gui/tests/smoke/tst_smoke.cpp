@@ -147,8 +147,21 @@ class DrivenWindow {
                                                                      : QStringLiteral("crash"))
                    .arg(process.exitCode())
                    .arg(process.errorString());
-        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 &&
-               !log.contains(QStringLiteral("SMOKE FAIL"));
+        const bool clean = ended && process.exitStatus() == QProcess::NormalExit &&
+                           process.exitCode() == 0 && !log.contains(QStringLiteral("SMOKE FAIL"));
+        if (!clean) {
+            printSteps();
+        }
+        return clean;
+    }
+    // A failure's own message is cut short: the scenario's steps and failures, in full.
+    void printSteps() const {
+        const QStringList lines = log.split(QLatin1Char('\n'));
+        for (const QString& line : lines) {
+            if (line.startsWith(QLatin1String("SMOKE")) || line.startsWith(QLatin1Char('['))) {
+                qWarning().noquote() << line;
+            }
+        }
     }
     void collect() {
         log += QString::fromLocal8Bit(process.readAllStandardError());
@@ -402,9 +415,12 @@ class SmokeTest : public QObject {
         for (const char* dialog :
              {"mainWindow", "deleteConfirmDialog", "messageDialog", "settingsDialog",
               "newVersionDialog", "componentUpdateDialog", "regionNoticeDialog"}) {
-            QVERIFY2(window.log.contains(QStringLiteral("SMOKE STEP accessible ") +
-                                         QString::fromLatin1(dialog)),
-                     qPrintable(window.log));
+            if (!window.log.contains(QStringLiteral("SMOKE STEP accessible ") +
+                                     QString::fromLatin1(dialog))) {
+                window.printSteps();
+                QFAIL(qPrintable(QStringLiteral("no accessible walk of ") +
+                                 QString::fromLatin1(dialog)));
+            }
         }
         QVERIFY(waitForNoServer());
     }

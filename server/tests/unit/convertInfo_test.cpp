@@ -130,27 +130,6 @@ TEST(ConvertInfoPaths, FormatPathCleansBothPaths) {
     EXPECT_EQ(info.stringId(), "42");
 }
 
-TEST(ConvertInfoFiles, RenameNeverReplaces) {
-    TempDir dir;
-    writeFile(dir.file("a.mp3"), "a");
-    writeFile(dir.file("b.mp3"), "b");
-    auto taken = renameFile(dir.path(), "a.mp3", "b.mp3");
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->number, 10);
-    EXPECT_EQ(taken->message, "error: file already exists");
-    EXPECT_EQ(readFile(dir.file("a.mp3")), "a");
-    EXPECT_EQ(readFile(dir.file("b.mp3")), "b");
-
-    auto missing = renameFile(dir.path(), "gone.mp3", "c.mp3");
-    ASSERT_TRUE(missing);
-    EXPECT_EQ(missing->number, 10);
-
-    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "a.mp3"));
-    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "c.mp3"));
-    EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
-    EXPECT_FALSE(fileExists(dir.file("a.mp3")));
-}
-
 TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     media::ToolFolder tools;
     ScratchStore store;

@@ -66,6 +66,27 @@ TEST(RenameFile, OneFile) {
     EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
 }
 
+TEST(RenameFile, NeverReplacesAndLeavesBothFilesAsTheyWere) {
+    TempDir dir;
+    writeFile(dir.file("a.mp3"), "a");
+    writeFile(dir.file("b.mp3"), "b");
+    auto taken = renameFile(dir.path(), "a.mp3", "b.mp3");
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->number, 10);
+    EXPECT_EQ(taken->message, "error: file already exists");
+    EXPECT_EQ(readFile(dir.file("a.mp3")), "a");
+    EXPECT_EQ(readFile(dir.file("b.mp3")), "b");
+
+    auto missing = renameFile(dir.path(), "gone.mp3", "c.mp3");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->number, 10);
+
+    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "a.mp3"));
+    EXPECT_FALSE(renameFile(dir.path(), "a.mp3", "c.mp3"));
+    EXPECT_EQ(readFile(dir.file("c.mp3")), "a");
+    EXPECT_FALSE(fileExists(dir.file("a.mp3")));
+}
+
 TEST(Rename, MovesAcrossFileSystems) {
     TempDir dir;
     std::string other = "/dev/shm/tovmar-test-XXXXXX";
@@ -79,6 +100,32 @@ TEST(Rename, MovesAcrossFileSystems) {
     EXPECT_FALSE(err);
     EXPECT_EQ(moved, std::string(100000, 'v'));
     EXPECT_FALSE(fileExists(dir.file("a.mp4")));
+}
+
+TEST(Rename, MovesEmptyAndReadOnlyFilesAcrossFileSystems) {
+    TempDir dir;
+    std::string other = "/dev/shm/tovmar-test-XXXXXX";
+    if (!fs::is_directory("/dev/shm") || !mkdtemp(other.data())) {
+        GTEST_SKIP() << "no second file system";
+    }
+    writeFile(dir.file("empty.vtt"), "");
+    writeFile(dir.file("kept.mp4"), "media");
+    fs::permissions(dir.file("kept.mp4"), fs::perms(0444));
+    MaybeError empty = rename(dir.file("empty.vtt"), other + "/empty.vtt");
+    MaybeError readOnly = rename(dir.file("kept.mp4"), other + "/kept.mp4");
+    const bool emptyThere = fileExists(other + "/empty.vtt");
+    const std::string moved = readFile(other + "/kept.mp4");
+    const auto perms = fs::status(other + "/kept.mp4").permissions();
+    const bool leftover = fileExists(other + "/kept.mp4.moving");
+    fs::remove_all(other);
+    EXPECT_FALSE(empty) << empty->message;
+    EXPECT_TRUE(emptyThere);
+    EXPECT_FALSE(fileExists(dir.file("empty.vtt")));
+    EXPECT_FALSE(readOnly) << readOnly->message;
+    EXPECT_EQ(moved, "media");
+    EXPECT_EQ(perms, fs::perms(0444));  // the mode goes with the file, as with mv
+    EXPECT_FALSE(leftover);
+    EXPECT_FALSE(fileExists(dir.file("kept.mp4")));
 }
 
 TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {

@@ -69,6 +69,8 @@ TEST(JsonValue, AppendedTextIsWhatTheLibraryDumps) {
         "surrogate \xed\xa0\x80, beyond \xf4\x90\x80\x80 \xf5\x80",
         "cut short \xe2\x82 then \xf0\x9f\x8e",
         "at the end \xe2\x82",
+        // Bytes that never begin a character, then continuation bytes: one replacement each.
+        "never a lead \xf8\x88 \xfc\x83\x80 \xff\xa0",
     };
     for (const std::string& text : cases) {
         std::string out = "x";

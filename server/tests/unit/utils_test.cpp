@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 TEST(SmallUtilities, RandomStringsAreUrlSafeAndDiffer) {
     std::set<std::string> seen;
@@ -26,4 +29,29 @@ TEST(Security, ConstantTimeEquals) {
     EXPECT_FALSE(constantTimeEquals("token", "tokem"));
     EXPECT_FALSE(constantTimeEquals("token", "token2"));
     EXPECT_FALSE(constantTimeEquals("", "x"));
+}
+
+TEST(SmallUtilities, UniqueNanosNeverRepeatsAcrossThreads) {
+    const int64_t before = nowNanos();
+    constexpr int kThreads = 4;
+    constexpr int kCalls = 2000;
+    std::vector<std::vector<int64_t>> seen(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&seen, t] {
+            for (int i = 0; i < kCalls; ++i) {
+                seen[static_cast<size_t>(t)].push_back(uniqueNanos());
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    std::set<int64_t> all;
+    for (const auto& values : seen) {
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+        EXPECT_GE(values.front(), before);
+        all.insert(values.begin(), values.end());
+    }
+    EXPECT_EQ(all.size(), static_cast<size_t>(kThreads * kCalls));
 }
