@@ -224,3 +224,30 @@ TEST(ConverterSeam, CommandRightAfterTheConversionEnded) {
         }
     }
 }
+
+// The final rename of a finished output is tried three times, 300 ms apart; when every try
+// fails the task finishes under its temporary name. Here ffmpeg succeeds without writing
+// anything, so that there is nothing to rename.
+TEST(ConverterSeam, FinalRenameTriedThreeTimesThenTheTemporaryNameStays) {
+    media::ToolFolder tools{true};
+    OwnDatabase data;
+    TempDir media;
+    writeFile(media.file("a.mp4"), "v");
+    HeldConvertTools held(tools.path());
+    held.runs.gate.open();
+    DatabaseConvertStore store(data.db);
+    ManualClock clock;
+    Converter converter(held, store, clock);
+    ASSERT_FALSE(converter.addConvert({media.file("a.mp4")}));
+    ASSERT_FALSE(converter.convert({"1"}));
+    ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
+    json finished = converter.convertList(true);
+    ASSERT_EQ(finished.size(), 1u);
+    ConvertInfos stored = loadConvertInfos(data.db);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_NE(stored[0].fileName, "a");
+    EXPECT_EQ(finished[0]["name"], stored[0].fileName);
+    EXPECT_EQ(stored[0].name, stored[0].fileName);
+    // The only time that passed during the run is the three pauses.
+    EXPECT_EQ(finished[0]["totalTime"], 900'000'000);
+}
