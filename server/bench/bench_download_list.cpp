@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "commands.h"
 #include "context.h"
 #include "downloadInfo.h"
 #include "downloader.h"
@@ -22,7 +23,7 @@ constexpr int kFolders = 10;
 
 struct Fixture {
     std::string root;
-    Server server;
+    Server server{commandTable()};
 
     // `finished`: the tasks are done and their files lie in the destination folders.
     explicit Fixture(bool finished) {

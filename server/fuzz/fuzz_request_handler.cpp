@@ -9,13 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "commands.h"
 #include "context.h"
 #include "debuger.h"
 
 namespace {
 
 Server& server() {
-    static Server state;
+    static Server state(commandTable());
     return state;
 }
 

@@ -4,44 +4,9 @@
 #include <system_error>
 #include <thread>
 
-#include "config.h"
-#include "context.h"
-#include "convert.h"
-#include "download.h"
+#include "configInfo.h"
+#include "stopRequest.h"
 #include "utils.h"
-
-const std::map<std::string, Command, std::less<>>& CmdHandler::cmdHandlers() {
-    constexpr bool exitAfterReply = true;
-    // One command a line (clang-format would pack them), so that additions merge cleanly.
-    // clang-format off
-    static const std::map<std::string, Command, std::less<>> table = {
-        {"getSetting", {getSettingCmd}},
-        {"saveSetting", {saveSettingCmd}},
-        {"saveInfo", {saveInfoCmd}},
-        {"exitServer", {exitServerCmd, exitAfterReply}},
-        {"checkUpdate", {checkUpdateCmd}},
-        {"update", {updateCmd}},
-        {"parseVideo", {parseVideoCmd}},
-        {"download", {downloadCmd}},
-        {"list", {listCmd}},
-        {"getDownloadFinish", {getDownloadFinishCmd}},
-        {"pauseDownload", {pauseDownloadCmd}},
-        {"resumeDownload", {resumeDownloadCmd}},
-        {"deleteDownload", {deleteDownloadCmd}},
-        {"renameDownload", {renameDownloadCmd}},
-        {"addConvert", {addConvertCmd}},
-        {"saveConvertSetting", {saveConvertSettingCmd}},
-        {"convert", {convertCmd}},
-        {"getConvert", {getConvertCmd}},
-        {"getConvertFinish", {getConvertFinishCmd}},
-        {"deleteConvert", {deleteConvertCmd}},
-        {"pauseConvert", {pauseConvertCmd}},
-        {"resumeConvert", {resumeConvertCmd}},
-        {"renameConvert", {renameConvertCmd}},
-    };
-    // clang-format on
-    return table;
-}
 
 namespace {
 
@@ -55,16 +20,16 @@ EndpointReply refusal(ErrorCode code) {
 }
 
 // The stop that follows the reply to exitServer, kExitDelay after it was written.
-std::function<void()> stopAfterDelay(Server& server) {
-    return [&server] {
+std::function<void()> stopAfterDelay(StopRequest& stop) {
+    return [&stop] {
         try {
-            std::thread([&server] {
+            std::thread([&stop] {
                 std::this_thread::sleep_for(CmdHandler::kExitDelay);
-                server.stop.post(StopCause::command);
+                stop.post(StopCause::command);
             }).detach();
         } catch (const std::system_error&) {
             // No thread for the timer: the stop that was promised happens now instead.
-            server.stop.post(StopCause::command);
+            stop.post(StopCause::command);
         }
     };
 }
@@ -85,13 +50,12 @@ EndpointReply CmdHandler::handler(Server& server, std::string_view body) const {
         // Begins like an object but is not one (cut off, malformed): nothing can be read from it.
         return refusal(ErrorCode::badRequest);
     }
-    const std::string& token = server.config.uuid;
+    const std::string& token = config_.uuid;
     if (token.empty() || !constantTimeEquals(memberText(request, "uuid"), token)) {
         return refusal(ErrorCode::wrongUuid);
     }
-    const auto& table = cmdHandlers();
-    auto it = table.find(memberText(request, "cmd"));
-    if (it == table.end()) {
+    auto it = commands_.find(memberText(request, "cmd"));
+    if (it == commands_.end()) {
         return refusal(ErrorCode::unknownCommand);
     }
     const Command& command = it->second;
@@ -102,7 +66,7 @@ EndpointReply CmdHandler::handler(Server& server, std::string_view body) const {
     EndpointReply out = reply.text.empty() ? envelopeReply(200, reply.envelope)
                                            : EndpointReply{200, std::move(reply.text), nullptr};
     if (command.exitAfterReply) {
-        out.afterWrite = stopAfterDelay(server);
+        out.afterWrite = stopAfterDelay(stop_);
     }
     return out;
 }

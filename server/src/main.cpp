@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "commands.h"
 #include "context.h"
 #include "debuger.h"
 #include "flags.h"
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
     debug("descriptor limit: %d, connections at most: %d", descriptorLimit, limits.maxConnections);
     // The server's state lives as long as the process: the process ends by _Exit, never by
     // returning from here.
-    static Server server;
+    static Server server(commandTable());
     // The configuration: data and download folders, config.json, infos.json, version probe.
     server.config.init(line.port, line.path, token);
     // The video-info cache, before the database.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "commands.h"
 #include "context.h"
 
 TEST(Reply, RcBuildsTheEnvelope) {
@@ -36,7 +37,7 @@ TEST(Reply, ErrorRc) {
 }
 
 TEST(Endpoint, RejectsBeforeRunningAnything) {
-    Server server;
+    Server server(commandTable());
     server.config.uuid = "secret";
     const std::string bad400 = R"({"code":400,"msg":"failed to decode request json","data":{}})";
     const std::string bad403 = R"({"code":403,"msg":"wrong uuid","data":{}})";
@@ -65,13 +66,13 @@ TEST(Endpoint, RejectsBeforeRunningAnything) {
 }
 
 TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
-    Server server;
+    Server server(commandTable());
     server.config.uuid = "";
     EXPECT_EQ(server.cmdHandler.handler(server, R"({"uuid":"","cmd":"getSetting"})").status, 403);
 }
 
 TEST(Endpoint, RunsTheCommandAndSchedulesTheExitOnlyForExitServer) {
-    Server server;
+    Server server(commandTable());
     server.config.uuid = "secret";
     EndpointReply setting =
         server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"getSetting"})");
@@ -100,7 +101,7 @@ TEST(StopRequest, TheFirstCauseCounts) {
 }
 
 TEST(Endpoint, EveryCommandNameIsCaseExact) {
-    for (const auto& [name, command] : CmdHandler::cmdHandlers()) {
+    for (const auto& [name, command] : commandTable()) {
         ASSERT_NE(command.run, nullptr);
         EXPECT_EQ(command.exitAfterReply, name == "exitServer") << name;
         ASSERT_FALSE(name.empty());

@@ -1,4 +1,4 @@
-#include "context.h"
+#include "stopRequest.h"
 
 void StopRequest::post(StopCause cause) {
     // Notified with the lock held: once the waiter has its cause, nothing here touches the
