@@ -106,7 +106,8 @@ DialogFrame {
             return;
         }
         var first = videos[0].url;
-        var cookiePath = urlUtils.isNeedLoginUrl(first) ? qmlUtils.getCookiePath(first) : "";
+        var cookieHome = Rules.cookieAddress(first, urlUtils);
+        var cookiePath = cookieHome === "" ? "" : qmlUtils.getCookiePath(cookieHome);
         netManage.downloadVideos(cookiePath, videos, function () {}, function (response) {
             if (response !== "error" && response.code === 0) {
                 dialog.close();

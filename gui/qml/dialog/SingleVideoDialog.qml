@@ -76,7 +76,8 @@ DialogFrame {
                                         selectedIndexes[selectFormatIndex]);
         var name = editingName && nameField.text !== titleName && nameField.text.trim() !== ""
                 ? nameField.text : titleName;
-        var cookiePath = urlUtils.isNeedLoginUrl(videoUrl) ? qmlUtils.getCookiePath(videoUrl) : "";
+        var cookieHome = Rules.cookieAddress(videoUrl, urlUtils);
+        var cookiePath = cookieHome === "" ? "" : qmlUtils.getCookiePath(cookieHome);
         var language = subtitleIndex >= 0 ? subtitleLanguages[subtitleIndex] : null;
         netManage.downloadVideo(cookiePath, videoId, name, videoUrl, choice.format, choice.quality,
                                 saveTo.folder(), thumbnailBox.checked, subtitleBox.checked,

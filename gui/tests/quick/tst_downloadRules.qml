@@ -148,6 +148,22 @@ TestCase {
         compare(Rules.loginDone(0, "https://www.facebook.com/"), true);
     }
 
+    // A login-site link is downloaded with the cookies of its site, whatever host it names.
+    function test_cookieAddress_data() {
+        return [
+            { tag: "www host", url: "https://www.facebook.com/watch/?v=1", home: "https://www.facebook.com/" },
+            { tag: "mobile host", url: "https://m.facebook.com/watch/?v=1", home: "https://www.facebook.com/" },
+            { tag: "bare host", url: "https://facebook.com/reel/2", home: "https://www.facebook.com/" },
+            { tag: "short link", url: "https://fb.watch/abc/", home: "https://www.facebook.com/" },
+            { tag: "instagram", url: "https://instagram.com/p/x/", home: "https://www.instagram.com/" },
+            { tag: "other site", url: "https://www.example.com/videos/1", home: "" }
+        ];
+    }
+
+    function test_cookieAddress(data) {
+        compare(Rules.cookieAddress(data.url, urlUtils), data.home);
+    }
+
     function test_otherLoginAddressesMustBeWebAddresses() {
         Rules.useSites([{ home: "javascript:alert(1)", login: "file:///etc/passwd" }, null]);
         try {

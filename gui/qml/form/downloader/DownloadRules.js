@@ -89,6 +89,14 @@ function siteOf(url, urlUtils) {
     return -1;
 }
 
+// The address whose cookies go with a login-site link: the site's home address, as when the
+// link was pasted. Cookies are kept by the site's "www." domain, and a link's own host may be
+// another one ("m.facebook.com", "fb.watch"), whose key would find none. "" for other links.
+function cookieAddress(url, urlUtils) {
+    var kind = siteOf(url, urlUtils);
+    return kind < 0 ? "" : sites[kind].home;
+}
+
 // The pasted text as links: one per line, blank lines dropped, each line trimmed.
 function pasteLines(text) {
     var lines = String(text).split(/\r\n|\r|\n/);
