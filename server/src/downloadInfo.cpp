@@ -366,16 +366,11 @@ std::vector<DownloadInfo*> newestFirst(const std::vector<DownloadInfo*>& infos) 
 }  // namespace
 
 std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
-                                        std::map<std::string, FolderListing> listings) {
-    (void)refreshDownloadInfos(infos, std::move(listings));
-    return newestFirst(infos);
-}
-
-std::vector<DownloadInfo*> downloadInfo(DB& db, const std::vector<DownloadInfo*>& infos, bool store,
-                                        std::map<std::string, FolderListing> listings) {
-    std::vector<DownloadInfo*> changed = refreshDownloadInfos(infos, std::move(listings));
-    if (store) {
-        updateDownloadInfos(db, changed);
+                                        std::map<std::string, FolderListing> listings,
+                                        std::vector<DownloadInfo*>* changed) {
+    std::vector<DownloadInfo*> refreshed = refreshDownloadInfos(infos, std::move(listings));
+    if (changed != nullptr) {
+        changed->insert(changed->end(), refreshed.begin(), refreshed.end());
     }
     return newestFirst(infos);
 }

@@ -124,13 +124,12 @@ void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
 // stored columns now differ from their rows.
 [[nodiscard]] std::vector<DownloadInfo*> refreshDownloadInfos(
     const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {});
-// The list projection: every task refreshed (nothing stored), newest first.
+// The list projection: every task refreshed (nothing stored), newest first. When `changed`
+// is given, the refreshed tasks whose stored columns now differ from their rows are added to
+// it, for the caller to store.
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
-    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {});
-// The same, writing the changed rows in one transaction when `store`.
-[[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
-    DB& db, const std::vector<DownloadInfo*>& infos, bool store = true,
-    std::map<std::string, FolderListing> listings = {});
+    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {},
+    std::vector<DownloadInfo*>* changed = nullptr);
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
 [[nodiscard]] std::string cleanTaskName(std::string_view name);

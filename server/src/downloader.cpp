@@ -206,23 +206,10 @@ std::string Downloader::downloadVideosText(bool finished) {
     if (store) {
         lastPollStore_ = now;
     }
-    // What the projection measures (it leaves settled tasks alone) is what may need storing.
-    std::vector<DownloadInfo*> measured;
+    // The projection tells which of the tasks it measured now differ from their rows.
+    std::vector<DownloadInfo*> changed;
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings), &changed);
     if (store) {
-        for (DownloadInfo* info : infos) {
-            if (!info->settled()) {
-                measured.push_back(info);
-            }
-        }
-    }
-    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings));
-    if (store) {
-        std::vector<DownloadInfo*> changed;
-        for (DownloadInfo* info : measured) {
-            if (info->changedSinceStored()) {
-                changed.push_back(info);
-            }
-        }
         store_.update(changed);
     }
     std::string text = "[";
