@@ -91,13 +91,9 @@ void DesktopNotifier::setIconName(const QString& name) {
 void DesktopNotifier::notify(const QString& title, const QString& body, const QString& key,
                              const QString& actionText, bool error) {
 #ifdef Q_OS_WIN
+    // The tray message is the notification here.
     Q_UNUSED(actionText);
-    if (route(true, false, trayAvailable()) == Route::TrayMessage) {
-        showTrayMessage(title, body, key, error);
-    } else {
-        emit delivered(key, 0);
-    }
-    return;
+    fallBack(title, body, key, error);
 #else
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {

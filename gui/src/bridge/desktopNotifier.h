@@ -59,7 +59,8 @@ class DesktopNotifier : public QObject {
     void onClosed(uint id, uint reason);
 
   private:
-    // The service could not take the notification: the tray message, or nothing.
+    // The tray message when a tray can show one, else nothing: on Windows always, elsewhere
+    // when the notification service could not take the notification.
     void fallBack(const QString& title, const QString& body, const QString& key, bool error);
     void showTrayMessage(const QString& title, const QString& body, const QString& key, bool error);
 
