@@ -140,7 +140,7 @@ MaybeError DownloadInfo::createTempPath() {
     std::string folder = joinPath(path, "temp");
     if (MaybeError err = createFolders(folder, 0755)) {
         debug("temp path failed: %v, path = %s", err->message, folder);
-        return Error(40);
+        return Error(ErrorCode::accessDenied);
     }
     tempPath = ensureTrailingSlash(folder, true);
     return std::nullopt;
