@@ -559,13 +559,13 @@ MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
     std::filesystem::permissions(source, static_cast<std::filesystem::perms>(0755),
                                  std::filesystem::perm_options::replace, ec);
     if (ec) {
-        Error err(10, formatText("chmod %s: %s", source, ec.message()));
+        Error err(ErrorCode::failed, formatText("chmod %s: %s", source, ec.message()));
         debug("%v", err);
         return err;
     }
     std::filesystem::rename(source, target, ec);
     if (ec) {
-        Error err(10, formatText("rename %s %s: %s", source, target, ec.message()));
+        Error err(ErrorCode::failed, formatText("rename %s %s: %s", source, target, ec.message()));
         debug("%v", err);
         return err;
     }

@@ -218,7 +218,7 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
         written = written || (entry.plainFile && startsWith(entry.name, tempName + "."));
     }
     if (!written) {
-        Error err(10, formatText("no file of %s in %s", tempName, tempPath));
+        Error err(ErrorCode::failed, formatText("no file of %s in %s", tempName, tempPath));
         debug("downloading work rename file failed with error: %v", err);
         return err;
     }

@@ -420,7 +420,7 @@ MaybeError Process::start() {
     bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
     if (devNull < 0 || (capture && ::pipe2(outPipe, O_CLOEXEC) != 0) ||
         ::pipe2(statusPipe, O_CLOEXEC) != 0) {
-        Error err(10, errnoText("fork/exec", program_));
+        Error err(ErrorCode::failed, errnoText("fork/exec", program_));
         for (int fd : {devNull, outPipe[0], outPipe[1], statusPipe[0], statusPipe[1]}) {
             if (fd >= 0) {
                 ::close(fd);
