@@ -44,14 +44,14 @@ std::string Cache::fileOf(std::string_view url) const {
 Result<std::string> Cache::load(const std::string& url) const {
     Result<std::string> result;
     if (!support(url)) {
-        result.error = Error(1);
+        result.error = Error(ErrorCode::generic);
         return result;
     }
     std::string key = id(url);
     Result<std::string> file = readJSONFile(fileOf(url));
     if (file.error) {
         debug("%s: %s", key, file.error->cause());
-        result.error = Error(10, file.error->cause());
+        result.error = Error(ErrorCode::failed, file.error->cause());
         return result;
     }
     result.value = std::move(file.value);

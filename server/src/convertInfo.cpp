@@ -86,7 +86,7 @@ MaybeError statPath(const std::string& path) {
         if (!ec) {
             ec = std::make_error_code(std::errc::no_such_file_or_directory);
         }
-        return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
+        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
     }
     return std::nullopt;
 }
@@ -266,7 +266,7 @@ Result<int64_t> insertRow(DB& db, ConvertInfo& info) {
     }
     if (err) {
         logStatementError(*err, kInsertSql);
-        result.error = Error(10, err->message);
+        result.error = Error(ErrorCode::failed, err->message);
         return result;
     }
     ConvertInfo logged = info;
@@ -309,7 +309,7 @@ MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
         if (!failedRow) {
             logStatementError(*err, "commit");
         }
-        return failedRow ? *failedRow : Error(10, err->message);
+        return failedRow ? *failedRow : Error(ErrorCode::failed, err->message);
     }
     for (size_t i = 0; i < infos.size(); ++i) {
         infos[i]->id = ids[i];

@@ -140,7 +140,7 @@ MaybeError DownloadInfo::createTempPath() {
     std::string folder = joinPath(path, "temp");
     if (MaybeError err = createFolders(folder, 0755)) {
         debug("temp path failed: %v, path = %s", err->message, folder);
-        return Error(40);
+        return Error(ErrorCode::accessDenied);
     }
     tempPath = ensureTrailingSlash(folder, true);
     return std::nullopt;
@@ -218,7 +218,7 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
         written = written || (entry.plainFile && startsWith(entry.name, tempName + "."));
     }
     if (!written) {
-        Error err(10, formatText("no file of %s in %s", tempName, tempPath));
+        Error err(ErrorCode::failed, formatText("no file of %s in %s", tempName, tempPath));
         debug("downloading work rename file failed with error: %v", err);
         return err;
     }

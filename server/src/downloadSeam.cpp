@@ -45,7 +45,7 @@ MaybeError DatabaseDownloadStore::insert(const std::vector<DownloadInfo*>& infos
     }
     if (!storeError) {
         logStatementError(*committed, "commit");
-        storeError = Error(10, committed->message);
+        storeError = Error(ErrorCode::failed, committed->message);
     }
     return storeError;
 }
