@@ -118,7 +118,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -217,7 +217,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)store_.update(info);
+            (void)store_.update(info, clock_.steadyNanos());
         }
     }
 
@@ -298,7 +298,7 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
     }
     lock.unlock();
 
@@ -318,7 +318,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
         lock.unlock();
     }
 
@@ -450,7 +450,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -491,8 +491,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    store_.updateChanged(toStore);
-    return store_.listText(infos, finish);
+    store_.updateChanged(toStore, now);
+    return store_.listText(infos, finish, now);
 }
 
 size_t Converter::running() {

@@ -197,6 +197,24 @@ Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlVal
     return result;
 }
 
+MaybeError Database::eachRow(std::string_view sql,
+                             const std::function<void(const Statement&)>& row) {
+    Statement stmt(db_, sql);
+    if (stmt.prepareError()) {
+        return stmt.prepareError();
+    }
+    for (;;) {
+        Result<bool> stepped = stmt.step();
+        if (stepped.error) {
+            return stepped.error;
+        }
+        if (!stepped.value) {
+            return std::nullopt;
+        }
+        row(stmt);
+    }
+}
+
 MaybeError Database::transaction(const std::function<MaybeError()>& body) {
     // The connection's mutex is recursive: the statements of `body` take it again.
     ConnectionLock lock(db_);

@@ -208,7 +208,7 @@ std::string Downloader::downloadVideosText(bool finished) {
     }
     // The projection tells which of the tasks it measured now differ from their rows.
     std::vector<DownloadInfo*> changed;
-    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings), &changed);
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, now, std::move(listings), &changed);
     if (store) {
         store_.update(changed);
     }
@@ -318,7 +318,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
     {
         std::unique_lock lock(mu_);
         // Measured here, stored once the start is decided.
-        (void)info.calculateFrom(listFolder(info.tempPath));
+        (void)info.calculateFrom(listFolder(info.tempPath), clock_.steadyNanos());
         bool stopped = info.pauseSignal;
         MaybeError failed;
         if (!stopped) {
@@ -388,7 +388,7 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
     if (ran) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
-        (void)info.calculateFrom(listFolder(info.path));
+        (void)info.calculateFrom(listFolder(info.path), clock_.steadyNanos());
     }
     (void)store_.update(info);
 

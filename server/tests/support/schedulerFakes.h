@@ -200,5 +200,6 @@ class ManualClock final : public Clock {
 
   private:
     std::atomic<int64_t> wall_{1'700'000'000'000'000'000};
-    std::atomic<int64_t> steady_{0};
+    // A steady clock reads the time since some start, never 0 (the records' "no run" value).
+    std::atomic<int64_t> steady_{3'600'000'000'000};
 };
