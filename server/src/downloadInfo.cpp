@@ -147,7 +147,9 @@ void DownloadInfo::measure(const FolderListing& listing, int64_t now) {
         totalSize = std::max(totalSize, sum);
         progress = 100;
     } else {
-        if (totalSize < downloadedSize && !isLive) {
+        // Without a known total the bytes written still count: the row shows them and the
+        // task is under way.
+        if (totalSize > 0 && totalSize < downloadedSize && !isLive) {
             downloadedSize = totalSize;
         }
         if (isLive) {

@@ -364,6 +364,16 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
             info.status = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
+            if (!info.isLive && (info.videoTime.empty() || info.videoTime == formatDuration(0))) {
+                // Neither the parse nor the dry run knew the length: the file itself tells it.
+                std::string file = joinPath(info.path, info.fileName + "." + info.format);
+                lock.unlock();
+                int64_t seconds = probeSeconds(tools_, file);
+                lock.lock();
+                if (seconds > 0) {
+                    info.videoTime = formatDuration(seconds);
+                }
+            }
             info.status = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }

@@ -147,7 +147,10 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
     };
     const Case cases[] = {
         {"half", "analyzing", false, 1000, 500, 500, 1000, 50, "downloading"},
-        {"no size known", "analyzing", false, 0, 500, 0, 0, 0, "analyzing"},
+        // The bytes written count without a total: the task is under way.
+        {"no size known", "analyzing", false, 0, 500, 500, 0, 0, "downloading"},
+        {"no size known, nothing yet", "analyzing", false, 0, 0, 0, 0, 0, "analyzing"},
+        {"paused without a size", "pause", false, 0, 300, 300, 0, 0, "pause"},
         {"more than expected", "downloading", false, 1000, 1500, 1000, 1000, 99, "downloading"},
         {"exactly expected", "downloading", false, 1000, 1000, 1000, 1000, 99, "downloading"},
         {"live", "analyzing", true, 0, 700, 700, 700, 100, "downloading"},

@@ -360,6 +360,33 @@ TEST_F(Scheduler, DryRunFirstWithTheDownloadsRequest) {
     EXPECT_EQ(listed["quality"], "720P");
 }
 
+// A task keeps the length it came with through a dry run that states none; where neither knew
+// it, the finished file's own length (one probe) fills it.
+TEST_F(Scheduler, DurationKeptOrTakenFromTheFinishedFile) {
+    json known = task("k");
+    known.erase("thumbnail");  // a dry run comes first
+    json unknown = task("n");
+    unknown.erase("thumbnail");
+    unknown["videoTime"] = "00:00:00";
+    ASSERT_FALSE(scheduler().download(records(json::array({known, unknown})), ""));
+    for (const char* id : {"k", "n"}) {
+        std::shared_ptr<ScriptedRun> dry;
+        ASSERT_TRUE(waitFor([&] { return (dry = tools.run(link(id), true)) && dry->waiting(); }));
+        dry->exit(0, R"({"format_id":"mp4","ext":"mp4"})");
+        auto run = tools.waitingRun(link(id));
+        ASSERT_TRUE(run) << id;
+        run->exit(0);
+        ASSERT_TRUE(waitStatus(id, "finish")) << id;
+    }
+    std::map<std::string, json> done;
+    for (const json& t : json::parse(scheduler().downloadVideosText(true))) {
+        done[t["id"]] = t;
+    }
+    EXPECT_EQ(done["k"]["videoTime"], "00:00:10");
+    EXPECT_EQ(done["k"]["totalSize"], 100);
+    EXPECT_EQ(done["n"]["videoTime"], "00:01:02");  // the probe's 61.5 s
+}
+
 // The time a run takes counts into the task's totalTime, and the list polls store what they
 // measure at most once a second.
 TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
