@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "childProcess.h"
 #include "debuger.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 std::string getYTDLPPath(const std::string& exeDir) {

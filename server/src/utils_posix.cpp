@@ -2,6 +2,7 @@
 // folder with the most free space, the shutdown command, and child processes.
 #ifndef _WIN32
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <signal.h>
@@ -20,9 +21,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -221,6 +223,72 @@ MaybeError shutdownComputer() {
 
 std::string executableName(std::string_view name) {
     return std::string(name);
+}
+
+namespace {
+
+sigset_t stopSignalSet() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+}  // namespace
+
+void prepareStopSignals() {
+    // Blocked in every thread (threads inherit the mask), so that only the watcher's sigwait
+    // takes them. Children restore the default mask.
+    sigset_t signals = stopSignalSet();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A reader that went away (the window closed) must not kill the server on its next write.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void watchStopSignals(std::function<void()> onStop) {
+    std::thread([onStop = std::move(onStop)] {
+        sigset_t signals = stopSignalSet();
+        int received = 0;
+        sigwait(&signals, &received);
+        onStop();
+    }).detach();
+}
+
+void removeEnvironmentVariable(const char* name) {
+    ::unsetenv(name);
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
+}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    result.value = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!result.value) {
+        const char* why = ::dlerror();
+        result.error = Error::withMessage(10, why ? why : name + " could not be loaded");
+    }
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return ::dlsym(library, name);
+}
+
+void setFileMode(std::FILE* file, int mode) {
+    ::fchmod(fileno(file), static_cast<mode_t>(mode));
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    return std::fopen(path.c_str(), "wbxe");
 }
 
 namespace {

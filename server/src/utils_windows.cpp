@@ -1,20 +1,24 @@
 // The Windows side of the platform layer: files, the proxy from the user's Internet settings,
-// the drive with the most free space, the shutdown with its privilege, and child processes in a
-// job object (so that none outlives the server) killed as a tree with taskkill.
+// the drive with the most free space, the shutdown with its privilege, console events as stop
+// requests, and child processes in a job object (so that none outlives the server), ended as a
+// tree with the job.
 #ifdef _WIN32
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -251,6 +255,82 @@ bool writeToDescriptor(int fd, std::string_view data) {
 
 std::string executableName(std::string_view name) {
     return std::string(name) + ".exe";
+}
+
+namespace {
+
+std::function<void()> gOnStop;
+std::atomic<bool> gStopPosted{false};
+
+// Runs on a thread the system starts for the console event; only posts the stop.
+BOOL WINAPI onConsoleEvent(DWORD) {
+    if (gOnStop && !gStopPosted.exchange(true)) {
+        gOnStop();
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void prepareStopSignals() {}
+
+void watchStopSignals(std::function<void()> onStop) {
+    gOnStop = std::move(onStop);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void removeEnvironmentVariable(const char* name) {
+    _putenv_s(name, "");
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    localtime_s(&tm, &t);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return _wfopen(widen(path).c_str(), widen(std::string(mode) + "N").c_str());
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    HANDLE handle = CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+        return nullptr;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd == -1) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        _close(fd);
+    }
+    return file;
+}
+
+void setFileMode(std::FILE*, int) {}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    // The program's folder and the system's only: a DLL of that name in the current folder
+    // is never loaded.
+    HMODULE module =
+        LoadLibraryExW(widen(name).c_str(), nullptr,
+                       LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) {
+        result.error = Error::withMessage(10, name + ": " + lastErrorText());
+        return result;
+    }
+    result.value = reinterpret_cast<void*>(module);
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 uint64_t raiseDescriptorLimit() {

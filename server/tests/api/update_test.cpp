@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "process.h"
+#include "childProcess.h"
 #include "testSupport.h"
 #include "utils.h"
 
