@@ -26,6 +26,16 @@
 // Compares two texts in time that depends only on their lengths, not on where they differ.
 [[nodiscard]] bool constantTimeEquals(std::string_view a, std::string_view b);
 
+// The temporary file of one writeFileAtomic of `path`: ".<name>.tmp-<random>" in its folder,
+// on every platform, so that removeWriteLeftovers finds what an interrupted write left.
+[[nodiscard]] std::string atomicWriteTempPath(const std::string& path);
+// Whether `fileName` (a name in the folder of `path`) is such a temporary file of `path`.
+[[nodiscard]] bool isAtomicWriteLeftover(std::string_view fileName, const std::string& path);
+
+// The words of a command line split at white space (no quoting), as TOVMAR_SHUTDOWN_COMMAND is
+// read.
+[[nodiscard]] std::vector<std::string> splitWords(std::string_view text);
+
 // Platform layer (utils_posix.cpp / utils_windows.cpp).
 
 // The standard streams, as writeToDescriptor numbers them.

@@ -53,10 +53,7 @@ bool writeToDescriptor(int fd, std::string_view data) {
 }
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
-    auto random = generateRandomString(8);
-    std::string temp =
-        joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
-                                    (random.ok() ? random.value : std::to_string(getpid())));
+    std::string temp = atomicWriteTempPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         return Error::withMessage(10, errnoText("open", path));
@@ -185,22 +182,9 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
-    std::vector<std::string> words;
     const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
-    std::string command = configured && *configured ? configured : "systemctl poweroff";
-    size_t i = 0;
-    while (i < command.size()) {
-        while (i < command.size() && std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        size_t start = i;
-        while (i < command.size() && !std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        if (i > start) {
-            words.push_back(command.substr(start, i - start));
-        }
-    }
+    std::vector<std::string> words =
+        splitWords(configured && *configured ? configured : "systemctl poweroff");
     if (words.empty()) {
         return Error(10, "empty shutdown command");
     }
@@ -216,7 +200,8 @@ MaybeError shutdownComputer() {
     words.erase(words.begin());
     ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
     if (run.error) {
-        writeToDescriptor(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
+        writeToDescriptor(kStandardOutput,
+                          "Failed to initiate reboot: " + run.error->message + "\n");
     }
     return run.error;
 }
@@ -356,16 +341,13 @@ Result<std::string> moveAside(const std::string& path) {
 }
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
-    // writeFileAtomic's temporary names: ".<name>.tmp-<random>" in the same folder.
-    const std::string prefix = "." + baseName(path) + ".tmp-";
     std::vector<std::string> removed;
     std::error_code ec;
     std::filesystem::directory_iterator it(dirName(path), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
-            !it->is_regular_file(typeError)) {
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
             continue;
         }
         std::error_code removeError;

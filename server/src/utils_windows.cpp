@@ -89,8 +89,9 @@ std::wstring quoteArgument(const std::wstring& arg) {
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) {
     std::wstring target = widen(path);
-    std::wstring temp = target + L".tmp";
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    std::wstring temp = widen(atomicWriteTempPath(path));
+    // CREATE_NEW: a temporary name is never shared with another writer.
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return Error::withMessage(10, "open " + path + ": " + lastErrorText());
@@ -203,6 +204,21 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
+    // A command in TOVMAR_SHUTDOWN_COMMAND stands in for the shutdown, as on every platform.
+    if (const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
+        configured && *configured) {
+        std::vector<std::string> words = splitWords(configured);
+        if (words.empty()) {
+            return Error(10, "empty shutdown command");
+        }
+        std::string program = words.front();
+        words.erase(words.begin());
+        ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
+        if (run.error) {
+            printLine("Failed to initiate reboot: " + run.error->message);
+        }
+        return run.error;
+    }
     HANDLE token = nullptr;
     BOOL ok = OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token);
     if (ok != 1) {
@@ -365,9 +381,17 @@ Result<std::string> moveAside(const std::string& path) {
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
     std::vector<std::string> removed;
-    std::string temp = path + ".tmp";
-    if (DeleteFileW(widen(temp).c_str())) {
-        removed.push_back(temp);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(widen(dirName(path))), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = narrow(it->path().filename().wstring());
+        std::error_code typeError;
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
+            continue;
+        }
+        if (DeleteFileW(it->path().wstring().c_str())) {
+            removed.push_back(joinPath(dirName(path), name));
+        }
     }
     return removed;
 }
@@ -506,6 +530,10 @@ MaybeError Process::kill() {
             return Error(10, "os: process already finished");
         }
         pid = pid_;
+        // The child and whatever it started are in its job: ending the job ends the tree.
+        if (job_ && TerminateJobObject(reinterpret_cast<HANDLE>(job_), 1)) {
+            return std::nullopt;
+        }
     }
     Process taskkill("taskkill", {"/T", "/F", "/PID", std::to_string(pid)}, ProcessOutput::Discard);
     if (MaybeError err = taskkill.run()) {
