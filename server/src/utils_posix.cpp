@@ -260,7 +260,8 @@ Result<void*> loadLibrary(const std::string& name) {
     result.value = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!result.value) {
         const char* why = ::dlerror();
-        result.error = Error::withMessage(10, why ? why : name + " could not be loaded");
+        result.error =
+            Error::withMessage(ErrorCode::failed, why ? why : name + " could not be loaded");
     }
     return result;
 }

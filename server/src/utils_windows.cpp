@@ -210,7 +210,7 @@ MaybeError shutdownComputer() {
         configured && *configured) {
         std::vector<std::string> words = splitWords(configured);
         if (words.empty()) {
-            return Error(10, "empty shutdown command");
+            return Error(ErrorCode::failed, "empty shutdown command");
         }
         std::string program = words.front();
         words.erase(words.begin());
@@ -339,7 +339,7 @@ Result<void*> loadLibrary(const std::string& name) {
         LoadLibraryExW(widen(name).c_str(), nullptr,
                        LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!module) {
-        result.error = Error::withMessage(10, name + ": " + lastErrorText());
+        result.error = Error::withMessage(ErrorCode::failed, name + ": " + lastErrorText());
         return result;
     }
     result.value = reinterpret_cast<void*>(module);
