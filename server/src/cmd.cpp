@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "childProcess.h"
 #include "debuger.h"
 #include "files.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 std::string getYTDLPPath(const std::string& exeDir) {

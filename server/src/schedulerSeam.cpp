@@ -3,7 +3,7 @@
 #include <thread>
 #include <utility>
 
-#include "process.h"
+#include "childProcess.h"
 #include "utils.h"
 
 ChildRun::ChildRun(std::shared_ptr<Process> process) : process_(std::move(process)) {}

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "paths.h"
+
 std::string machineIdentityFrom(std::string_view machineId, std::string_view fallback) {
     auto trimmed = machineId;
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front()))) {
@@ -141,4 +143,44 @@ bool constantTimeEquals(std::string_view a, std::string_view b) {
         diff = diff | (static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
     }
     return diff == 0;
+}
+
+namespace {
+
+std::string atomicWritePrefix(const std::string& path) {
+    return "." + baseName(path) + ".tmp-";
+}
+
+}  // namespace
+
+std::string atomicWriteTempPath(const std::string& path) {
+    // Random, so that two writers of one file never share a temporary file; the clock where
+    // the random source fails.
+    auto random = generateRandomString(8);
+    return joinPath(
+        dirName(path),
+        atomicWritePrefix(path) + (random.ok() ? random.value : std::to_string(uniqueNanos())));
+}
+
+bool isAtomicWriteLeftover(std::string_view fileName, const std::string& path) {
+    const std::string prefix = atomicWritePrefix(path);
+    return fileName.size() > prefix.size() && fileName.substr(0, prefix.size()) == prefix;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        size_t start = i;
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        if (i > start) {
+            words.emplace_back(text.substr(start, i - start));
+        }
+    }
+    return words;
 }

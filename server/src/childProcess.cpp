@@ -1,4 +1,4 @@
-#include "process.h"
+#include "childProcess.h"
 
 #include "textFormat.h"
 #include "utils.h"
