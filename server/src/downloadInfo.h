@@ -130,6 +130,11 @@ void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
     const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {},
     std::vector<DownloadInfo*>* changed = nullptr);
+// The file name (without extension) of a task's title: made safe as a file name
+// (sanitizeFileName), and cut to 200 bytes on a character boundary, at a blank when one lies
+// within the last 20 characters, so that the name and what downloads add to it stay within a
+// file system's 255 bytes.
+[[nodiscard]] std::string taskFileName(std::string_view name);
 // The base name given by the user, made safe as one file name: character references decoded,
 // path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
 [[nodiscard]] std::string cleanTaskName(std::string_view name);

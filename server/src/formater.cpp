@@ -408,6 +408,17 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
+std::string displayTitle(std::string_view title) {
+    std::string out(title);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '#';
+        }
+    }
+    return out.empty() ? "_" : out;
+}
+
 Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
     // Record ids are the page id and the time; two records of one parse never share the time.
@@ -419,7 +430,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
 
     ojson record = ojson::object();
     record["id"] = formatText("%s_%d", memberText(o, "id"), now);
-    record["name"] = sanitizeFileName(memberText(o, "title"));
+    record["name"] = displayTitle(memberText(o, "title"));
     record["url"] = url;
     record["videoTime"] = formatDuration(duration);
     record["thumbnail"] = memberText(o, "thumbnail");

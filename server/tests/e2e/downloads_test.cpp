@@ -149,8 +149,10 @@ TEST_F(RealDownloads, VideoAndAudioLandUnderTheirFinalNames) {
     ASSERT_TRUE(waitStatus(page["id"], "finish"));
     ASSERT_TRUE(waitStatus(dash["id"], "finish"));
 
-    // The page's title, made a file name by parseVideo; subtitles keep their language.
-    std::string name = page["name"];
+    // The page's title as the page gives it, made a file name for the files; subtitles keep
+    // their language.
+    EXPECT_EQ(page["name"], "Tom & Jerry: a/b? c");
+    std::string name = "Tom & Jerry# a#b# c";
     std::vector<std::string> expected = {"manifest.mp3", name + ".de.vtt", name + ".en.vtt",
                                          name + ".jpg",  name + ".mp4",    "temp"};
     std::sort(expected.begin(), expected.end());

@@ -71,12 +71,12 @@ TEST_F(Parse, DashManifestGivesTheCatalogueAndIsAnsweredFromTheCacheTheSecondTim
     json record = first["data"]["video"][0];
     EXPECT_TRUE(record["id"].get<std::string>().starts_with("manifest_")) << record;
     // Sizes as yt-dlp states them; the best audio (256k) is part of every video size, and the
-    // 144-line representation is offered as 240p.
+    // 144-line representation is offered as 240p. The length comes from the manifest.
     int64_t audio = sizeOf("dash/a256.m4a");
     json expected = {
         {"name", "manifest"},
         {"url", url},
-        {"videoTime", "00:00:00"},
+        {"videoTime", "00:00:03"},
         {"thumbnail", ""},
         {"isLive", false},
         {"liveStatus", ""},
@@ -107,11 +107,15 @@ TEST_F(Parse, PageTitleWithCharacterReferencesThumbnailAndSubtitles) {
     json reply = parse(json::array({media_.url("page.html")}));
     ASSERT_EQ(reply["code"], 0) << reply;
     json record = reply["data"]["video"][0];
-    EXPECT_EQ(record["name"], "Tom & Jerry# a#b# c (1)");
+    // The title as the page gives it: neither made a file name nor numbered.
+    EXPECT_EQ(record["name"], "Tom & Jerry: a/b? c");
     EXPECT_EQ(record["url"], media_.url("page.html"));
     EXPECT_EQ(record["thumbnail"], media_.url("thumb.jpg"));
-    // Without a duration and without stated sizes nothing can be offered.
-    EXPECT_FALSE(record.contains("formats")) << record;
+    // Without a duration and without stated sizes the video is still offered, without a size,
+    // and so is its sound.
+    EXPECT_EQ(record["formats"], json::parse(R"({"video":{"mp4_sizes":{"240p":0}},
+        "audio":{"mp3_sizes":{"128k":0,"256k":0,"320k":0},"wav_sizes":{"320k":0}}})"))
+        << record;
     ASSERT_EQ(record["subtitles"].size(), 2u) << record;
     const char* langs[] = {"en", "de"};
     for (size_t i = 0; i < 2; ++i) {
@@ -129,10 +133,12 @@ TEST_F(Parse, DurationLetsBitRatesGiveSizes) {
     json record = reply["data"]["video"][0];
     EXPECT_EQ(record["name"], "Described video");
     EXPECT_EQ(record["videoTime"], "01:02:05");
-    // The HLS variants (184, 396 and 728 kbit/s) over 3725 s; their audio is muxed in, so no
-    // audio entries.
+    // The HLS variants (184, 396 and 728 kbit/s) over 3725 s; their audio is muxed in, so the
+    // audio types come from it, estimated from their bit rates over the length.
     EXPECT_EQ(record["formats"], json::parse(R"({"video":{"mp4_sizes":{
-        "240p":87731200,"360p":188812800,"720p":347110400}}})"));
+        "240p":87731200,"360p":188812800,"720p":347110400}},
+        "audio":{"mp3_sizes":{"128k":59600000,"256k":119200000,"320k":149000000},
+                 "wav_sizes":{"320k":657090000}}})"));
 }
 
 TEST_F(Parse, PlaylistGivesOneRecordPerEntryInOrder) {
@@ -164,13 +170,17 @@ TEST_F(Parse, OneFailingLinkAmongSeveralIsLeftOut) {
 }
 
 // yt-dlp states no height, size or length for a direct file link: the file's own description
-// gives the quality offered (its 180 lines, so the 240p class), its size and its length.
+// gives the quality offered (its 180 lines, so the 240p class), its size and its length, and
+// with the length the sizes of the audio types made from its sound.
 TEST_F(Parse, DirectFileLinkOffersItsOwnHeightAndSize) {
     json reply = parse(media_.url("progressive.mp4"));
     ASSERT_EQ(reply["code"], 0) << reply;
     json record = reply["data"]["video"][0];
-    EXPECT_EQ(record.value("formats", json()),
-              json({{"video", {{"mp4_sizes", {{"240p", sizeOf("progressive.mp4")}}}}}}))
+    json audio = json::parse(R"({"mp3_sizes":{"128k":48000,"256k":96000,"320k":120000},
+                                 "wav_sizes":{"320k":529200}})");
+    EXPECT_EQ(
+        record.value("formats", json()),
+        json({{"video", {{"mp4_sizes", {{"240p", sizeOf("progressive.mp4")}}}}}, {"audio", audio}}))
         << record;
     EXPECT_EQ(record["videoTime"], "00:00:03") << record;
 }

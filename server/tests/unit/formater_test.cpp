@@ -368,7 +368,7 @@ TEST_F(VideoRecordTest, MembersFromTheDescription) {
     r.erase("id");
     EXPECT_EQ(
         dumpJSON(r),
-        R"({"name":"a#b# c#","url":"http://h/v","videoTime":"01:02:05",)"
+        R"({"name":"a/b: c?.","url":"http://h/v","videoTime":"01:02:05",)"
         R"("thumbnail":"http://h/t.jpg","isLive":false,"liveStatus":"not_live",)"
         R"("wasLive":false,"formats":{"audio":{"mp3_sizes":{"128k":59600000,"256k":119200000,)"
         R"("320k":149000000},"wav_sizes":{"320k":657090000}},"video":{"mp4_sizes":{"720p":10}}},)"
