@@ -81,7 +81,7 @@ std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
     for (char& c : clean) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) {
+        if (byte < 0x20 || byte == 0x7F) {
             c = '#';
         }
     }

@@ -135,6 +135,7 @@ void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
 // within the last 20 characters, so that the name and what downloads add to it stay within a
 // file system's 255 bytes.
 [[nodiscard]] std::string taskFileName(std::string_view name);
-// The base name given by the user, made safe as one file name: character references decoded,
-// path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
+// The title given by the user, as the task shows it: character references decoded, control
+// characters replaced by "#", "", "." and ".." replaced by "_". Its files are named by
+// taskFileName.
 [[nodiscard]] std::string cleanTaskName(std::string_view name);

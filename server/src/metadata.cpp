@@ -262,6 +262,7 @@ YtdlpDownload ytdlpRequest(const DownloadInfo& task, int64_t quality, bool simul
     request.cookiePath = task.cookiePath;
     request.live = task.isLive;
     request.start = false;
+    request.title = task.name;
     return request;
 }
 

@@ -77,7 +77,7 @@ TEST(DownloadInfo, TemporaryNames) {
         {"/v/", std::string(190, 'x') + " " + std::string(40, 'y'), "", std::string(190, 'x')},
         {"/v/", std::string(170, 'x') + " " + std::string(40, 'y'), "",
          std::string(170, 'x') + " " + std::string(29, 'y')},
-        {"/v/", "a/b\\c: d?", "a#b#c: d?", "a#b#c# d#"},
+        {"/v/", "a/b\\c: d?", "a/b\\c: d?", "a#b#c# d#"},
         {"/v/", "", "_", "_"},
         {"/v/", "..", "_", "_"},
         {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x", "100% _{HOME} ~x"},
