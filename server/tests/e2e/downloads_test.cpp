@@ -505,3 +505,20 @@ TEST_F(RealDownloads, AudioFilesCarryTitleAndCover) {
     EXPECT_EQ(sound["format"]["format_name"], "wav");
     EXPECT_EQ(sound["format"]["tags"]["title"], "Tom & Jerry: a/b? c");
 }
+
+// A 321-character title: the file is named by its first 200 bytes at most, cut where a word
+// ends, with its extension; the task shows the name of its file once finished.
+TEST_F(RealDownloads, LongTitleIsCutForItsFileName) {
+    json record = parse(media_->url("longtitle.html"));
+    ASSERT_TRUE(record.is_object());
+    std::string title = record["name"];
+    json t = task(record, "mp4", "240P", record["formats"]["video"]["mp4_sizes"]["240p"]);
+    ASSERT_EQ(submit(json::array({t}))["code"], 0);
+    ASSERT_TRUE(waitStatus(record["id"], "finish"));
+    std::string name = findTask(record["id"])["name"];
+    EXPECT_LE(name.size(), 200u);
+    EXPECT_GT(name.size(), 180u);
+    EXPECT_EQ(title.substr(0, name.size()), name);
+    EXPECT_EQ(title[name.size()], ' ');  // cut where a word ends
+    EXPECT_NEAR(probeSeconds(dest() + name + ".mp4"), 3.0, 0.2);
+}
