@@ -269,7 +269,7 @@ Result<int64_t> calculateSize(const ojson& format, int64_t duration, bool skip) 
         size = calculateSizeByHD(height, duration);
     }
     if (size == 0) {
-        result.error = Error(1);
+        result.error = Error(ErrorCode::generic);
         return result;
     }
     result.value = size;
@@ -456,7 +456,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     } else if (formats && formats->is_object()) {
         record["formats"] = *formats;
     } else {
-        result.error = Error(303);
+        result.error = Error(ErrorCode::formatInfoFailed);
         return result;
     }
 

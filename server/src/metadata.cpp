@@ -212,7 +212,7 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
             debug("get video info with err: %s", query.value);
             if (query.value.find("rate-limit reached or login required") != std::string::npos ||
                 query.value.find("cookies") != std::string::npos) {
-                result.error = Error(308);
+                result.error = Error(ErrorCode::loginRequired);
             } else {
                 result.error = query.error;
             }
@@ -275,7 +275,7 @@ MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunF
     }
     if (storeCmd && !storeCmd(cmd.value, false)) {
         debug("get info failed with error: %v", "stopped");
-        return Error(10, "stopped");
+        return Error(ErrorCode::failed, "stopped");
     }
     MaybeError err = cmd.value->start();
     if (!err && storeCmd && !storeCmd(cmd.value, true)) {

@@ -8,6 +8,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloadSeam.h"
 #include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -146,7 +147,6 @@ TEST(DownloadInfo, TempPathIsMadeUnderTheDestination) {
 }
 
 TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     struct Case {
         const char* label;
         std::string status;
@@ -180,7 +180,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         writeFile(dir.file("t-abc-temp.mp4"), std::string(static_cast<size_t>(c.onDisk), 'x'));
         writeFile(dir.file("t-abc-tempo.mp4"), "not ours");
         fs::create_directory(dir.file("t-abc-temp.dir"));
-        info.calculate(unopened, "");
+        (void)info.calculateFrom(listFolder(info.path), 0);
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
@@ -190,7 +190,6 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
 }
 
 TEST(DownloadInfo, SpeedAndRemainingTime) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     TempDir dir;
     DownloadInfo info;
     info.path = folderOf(dir);
@@ -200,23 +199,23 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
     writeFile(dir.file("t.en.vtt"), std::string(2000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
     EXPECT_EQ(info.downloadSpeed, 1000);
     EXPECT_EQ(info.time, "00:00:06");
 
     // Files that went away (or a folder that cannot be listed) never lower the figures.
     fs::remove(dir.file("t.mp4"));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
-    info.calculate(unopened, dir.file("gone/"));
+    (void)info.calculateFrom(listFolder(dir.file("gone/")), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
     info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 }
 
@@ -334,6 +333,7 @@ class DownloadRows : public ::testing::Test {
     void TearDown() override { db_.close(); }
     TempDir dir_;
     DB db_;
+    DatabaseDownloadStore store_{db_};
 };
 
 TEST_F(DownloadRows, InsertUpdateLoadDelete) {
@@ -343,7 +343,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.path = "/v/";
     first.status = DownloadStatus::downloading;
     first.isLive = true;
-    ASSERT_FALSE(first.insert(db_));
+    ASSERT_FALSE(store_.insertRow(first));
     EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
@@ -351,7 +351,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     DownloadInfo second;
     second.id = "b";
     second.path = "/v/";
-    ASSERT_FALSE(second.insert(db_));
+    ASSERT_FALSE(store_.insertRow(second));
     EXPECT_GT(second.createdAt, first.createdAt);
 
     // An update never changes the creation stamp or the live flag.
@@ -359,9 +359,9 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.createdAt = 1;
     first.isLive = false;
     first.progress = 42;
-    first.update(db_);
+    (void)store_.update(first);
 
-    auto loaded = loadDownloadInfos(db_);
+    auto loaded = store_.load();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].id, "b");
     EXPECT_EQ(loaded[1].id, "a");
@@ -374,18 +374,18 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     // A second insert of the same id fails with error 10.
     DownloadInfo again;
     again.id = "a";
-    MaybeError err = again.insert(db_);
+    MaybeError err = store_.insertRow(again);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
 
     loaded[0].progress = 7;
     loaded[1].progress = 8;
-    updateDownloadInfos(db_, {&loaded[0], &loaded[1]});
+    store_.update({&loaded[0], &loaded[1]});
     EXPECT_FALSE(loaded[0].changedSinceStored());
 
-    EXPECT_FALSE(second.remove(db_));
-    EXPECT_FALSE(second.remove(db_));  // no row: nothing happens
-    auto rest = loadDownloadInfos(db_);
+    EXPECT_FALSE(store_.remove(second));
+    EXPECT_FALSE(store_.remove(second));  // no row: nothing happens
+    auto rest = store_.load();
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);
 }
@@ -408,12 +408,13 @@ TEST(DownloadInfo, FailedWritesLogTheirStatements) {
     TempDir dir;
     gDebuger.init(true, dir.path());
     DB unopened;
+    DatabaseDownloadStore store(unopened);
     DownloadInfo info;
     info.id = "a";
     info.path = folderOf(dir);
-    EXPECT_TRUE(info.insert(unopened));
-    EXPECT_TRUE(info.store(unopened));
-    EXPECT_TRUE(info.remove(unopened));
+    EXPECT_TRUE(store.insertRow(info));
+    EXPECT_TRUE(store.update(info));
+    EXPECT_TRUE(store.remove(info));
     gDebuger.uninit();
     const std::string log = readFile(dir.file("tovmar.log"));
     for (const char* sql :

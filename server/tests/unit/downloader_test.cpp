@@ -410,6 +410,26 @@ TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
     EXPECT_EQ(rows[0].totalTime, int64_t{42'000'000'000});
 }
 
+// The speed and the time left of a run under way are measured against the scheduler's clock.
+TEST_F(Scheduler, SpeedOfARunFollowsTheClock) {
+    json big = task("s");
+    big["totalSize"] = 10'000;
+    ASSERT_FALSE(scheduler().download(records(json::array({big})), ""));
+    auto run = tools.waitingRun(link("s"));
+    ASSERT_TRUE(run);
+    writeFile(run->request.path + run->request.name + ".mp4", std::string(3000, 'x'));
+    clock.advance(std::chrono::seconds(2));
+    json listed;
+    for (const json& t : json::parse(scheduler().downloadVideosText(false))) {
+        if (t["id"] == "s") {
+            listed = t;
+        }
+    }
+    EXPECT_EQ(listed["downloadedSize"], 3000);
+    EXPECT_EQ(listed["downloadSpeed"], 1500);
+    EXPECT_EQ(listed["time"], "00:00:04");
+}
+
 // The computer goes off when a run ends by itself and nothing runs or waits any more.
 TEST_F(Scheduler, ShutdownWhenTheDownloadsAreOver) {
     struct Case {
