@@ -165,6 +165,26 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
             // yt-dlp's own MP3 default is a variable rate far below what the user chose.
             args.insert(args.end(), {"--audio-quality", formatText("%dK", d.quality)});
         }
+        if (d.ext == "mp3" || d.ext == "wav") {
+            // The title (and the uploader as the artist, where the site names one) as tags: ID3v2
+            // in an MP3, the INFO chunk of a WAV.
+            args.emplace_back("--embed-metadata");
+            if (!d.title.empty()) {
+                // The title the user saw, as a regular expression's replacement text.
+                std::string replacement;
+                for (char c : d.title) {
+                    replacement += c == '\\' ? "\\\\" : std::string(1, c);
+                }
+                args.insert(args.end(), {"--replace-in-metadata", "title", "(?s).+", replacement});
+            }
+        }
+        if (d.ext == "mp3") {
+            // The video's picture as the cover, cut square from its middle.
+            args.insert(
+                args.end(),
+                {"--embed-thumbnail", "--ppa",
+                 "EmbedThumbnail+ffmpeg_o:-c:v mjpeg -vf \"crop='min(iw,ih)':'min(iw,ih)'\""});
+        }
     } else if (isVideoExt(d.ext)) {
         args.insert(args.end(),
                     {"-f", formatText("bv*[height<=%d][ext=%s] + ba/b", d.quality, d.ext),
