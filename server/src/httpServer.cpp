@@ -878,9 +878,18 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
         if (!ec && entry.address.is_v6()) {
             acceptor.set_option(asio::ip::v6_only(true), ec);
         }
+#ifdef _WIN32
+        // On Windows SO_REUSEADDR lets a second program bind a port that another one holds;
+        // an exclusive bind is refused ("access denied") while the port is taken.
+        if (!ec) {
+            using Exclusive = asio::detail::socket_option::boolean<SOL_SOCKET, SO_EXCLUSIVEADDRUSE>;
+            acceptor.set_option(Exclusive(true), ec);
+        }
+#else
         if (!ec) {
             acceptor.set_option(asio::socket_base::reuse_address(true), ec);
         }
+#endif
         if (!ec) {
             acceptor.bind(endpoint, ec);
         }
@@ -895,6 +904,9 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
                 impl_->listeners.clear();
                 if (addressInUse) {
                     *addressInUse = ec == asio::error::address_in_use;
+#ifdef _WIN32
+                    *addressInUse = *addressInUse || ec == asio::error::access_denied;
+#endif
                 }
                 return Error::withMessage(
                     10, formatText("listen tcp %s:%d: %s", entry.address.to_string(), port,
