@@ -3,6 +3,7 @@
 //   kind 0 exit confirmation, 1 information, 2 the download service could not start (the
 //   detail shows what it printed; the second button reads "Try again").
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog
