@@ -11,6 +11,7 @@
 #include "appearance.h"
 #include "convertFinishedList.h"
 #include "convertingList.h"
+#include "cookieSignIn.h"
 #include "desktopNotifier.h"
 #include "downloadingList.h"
 #include "filePicker.h"
@@ -80,6 +81,7 @@ void registerQmlTypes(QQmlEngine& engine) {
 
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
+    context->setContextProperty(QStringLiteral("cookieSignIn"), CookieSignIn::instance());
     context->setContextProperty(QStringLiteral("translator"), Translator::instance());
     QmlUtils::setEngine(&engine);
     Translator::instance()->setEngine(&engine);
