@@ -214,6 +214,10 @@ TestCase {
               mp3: "Low Quality 128Kbps 128k|Medium Quality 256Kbps 256k", wav: "" },
             { tag: "no 320k for WAV", audio: { m4a_sizes: { "256k": 2 } },
               mp3: "Medium Quality 256Kbps 256k", wav: "" },
+            { tag: "estimated from a video's sound",
+              audio: { mp3_sizes: { "128k": 1, "256k": 2, "320k": 3 }, wav_sizes: { "320k": 14 } },
+              mp3: "High Quality 320Kbps 320k|Medium Quality 256Kbps 256k|Low Quality 128Kbps 128k",
+              wav: "Lossless Quality 320Kbps 320k", wavSize: 14 },
             { tag: "no audio", audio: undefined, mp3: "", wav: "" }
         ];
     }
@@ -223,6 +227,9 @@ TestCase {
         var describe = function (e) { return e.formatName + " " + e.quality + " " + e.formatNameReal; };
         compare(Rules.mp3Options(formats, fakeSize).map(describe).join("|"), data.mp3);
         compare(Rules.wavOptions(formats, fakeSize).map(describe).join("|"), data.wav);
+        if (data.wavSize !== undefined) {
+            compare(Rules.wavOptions(formats, fakeSize)[0].realSize, data.wavSize);
+        }
         var mp3 = Rules.mp3Options(formats, fakeSize);
         if (data.tag === "mp3 and m4a") {
             compare(mp3[0].realSize, 1);  // the MP3 size wins

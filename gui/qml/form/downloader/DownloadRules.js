@@ -293,13 +293,18 @@ function mp3Options(formats, bytesToSize) {
     return out;
 }
 
-// The WAV tab: one lossless entry when the M4A sizes have the 320k rate.
+// The WAV tab: one lossless entry when the WAV sizes (estimated from a video's sound) or the
+// M4A sizes have the 320k rate.
 function wavOptions(formats, bytesToSize) {
-    var m4a = sizesOf(formats ? formats.audio : null, "m4a_sizes");
-    if (m4a === null || !m4a.hasOwnProperty("320k")) {
+    var audio = formats ? formats.audio : null;
+    var sizes = sizesOf(audio, "wav_sizes");
+    if (sizes === null || !sizes.hasOwnProperty("320k")) {
+        sizes = sizesOf(audio, "m4a_sizes");
+    }
+    if (sizes === null || !sizes.hasOwnProperty("320k")) {
         return [];
     }
-    var bytes = bytesOf(m4a["320k"]);
+    var bytes = bytesOf(sizes["320k"]);
     return [{ videoFormatName: "wav", formatName: losslessName, quality: "320Kbps",
               formatNameReal: "320k", size: bytesToSize(bytes), realSize: bytes }];
 }
