@@ -27,6 +27,8 @@ void registerModelTypes() {
         const char* uri = "Valdrin.Models";
         qmlRegisterUncreatableType<TaskListModel>(uri, 1, 0, "TaskListModel",
                                                   QStringLiteral("a list's own model"));
+        qmlRegisterUncreatableType<TaskList>(uri, 1, 0, "TaskList",
+                                             QStringLiteral("the kit of the task lists"));
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
         qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");

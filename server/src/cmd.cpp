@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "childProcess.h"
 #include "debuger.h"
+#include "files.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 std::string getYTDLPPath(const std::string& exeDir) {
@@ -222,30 +223,6 @@ std::string ffprobeVersion(const std::string& exeDir) {
 }
 
 #include <charconv>
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-// Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
-// reason" otherwise. A pipe, a device or a folder would make the tools wait or read for ever.
-MaybeError statFile(const std::string& path) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) {
-        if (!ec) {
-            ec = std::make_error_code(std::errc::no_such_file_or_directory);
-        }
-        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
-    }
-    if (status.type() != std::filesystem::file_type::regular) {
-        return Error::withMessage(ErrorCode::failed,
-                                  formatText("stat %s: not a regular file", path));
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::string ffmpegFileArg(const std::string& path) {
     return "file:" + path;

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "childProcess.h"
 #include "error.h"
-#include "process.h"
 
 [[nodiscard]] std::string getYTDLPPath(const std::string& exeDir);
 [[nodiscard]] std::string getFFMPEGPath(const std::string& exeDir);

@@ -345,12 +345,17 @@ Result<int64_t> qualityNumber(const std::string& quality) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        result.error = Error::withMessage(
-            10, formatText("strconv.Atoi: parsing %q: %s", digits,
-                           ec == std::errc::result_out_of_range ? "value out of range"
-                                                                : "invalid syntax"));
+        result.error =
+            Error::withMessage(ErrorCode::failed, formatText("strconv.Atoi: parsing %q: %s", digits,
+                                                             ec == std::errc::result_out_of_range
+                                                                 ? "value out of range"
+                                                                 : "invalid syntax"));
         return result;
     }
     result.value = value;
     return result;
+}
+
+std::string defaultQuality(const std::string& format) {
+    return format == "mp3" || format == "wav" ? "256K" : "720P";
 }

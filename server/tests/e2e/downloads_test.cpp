@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "childProcess.h"
 #include "mediaServer.h"
-#include "process.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;

@@ -81,10 +81,8 @@ WRectangle {
         });
     }
     function loadFinished() {
-        net.getHistoryList(function () {}, function (response) {
-            if (finishedList.apply(response) && finishedPage.editIndex >= finishedList.count) {
-                finishedPage.editIndex = -1;
-            }
+        net.getHistoryListText(function () {}, function (response) {
+            finishedList.readReply(response);
         });
     }
     function reloadOnSuccess(response) {
@@ -112,7 +110,14 @@ WRectangle {
         onTaskFailed: page.notify(taskId, title, true)
     }
 
-    FinishedList { id: finishedList }
+    FinishedList {
+        id: finishedList
+        onReplyApplied: function (applied) {
+            if (applied && finishedPage.editIndex >= finishedList.count) {
+                finishedPage.editIndex = -1;
+            }
+        }
+    }
 
     NetManage {
         id: net
