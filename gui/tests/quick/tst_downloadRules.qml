@@ -77,7 +77,18 @@ TestCase {
             { tag: "null records", reply: { code: 307, data: { video: null } }, show: "none" },
             { tag: "login wanted", reply: { code: 308, data: {} }, show: "login" },
             { tag: "other code", reply: { code: 10, data: {} }, show: "failure" },
-            { tag: "empty reply", reply: "error", show: "failure" }
+            { tag: "empty reply", reply: "error", show: "failure" },
+            { tag: "failed links named", show: "none",
+              reply: { code: 307, data: { video: [], failed: [
+                  { url: "http://h/404", reason: "notFound" },
+                  { url: "http://h/page", reason: "noVideo" },
+                  { url: "http://h/x", reason: "somethingNew" }] } },
+              failed: "http://h/404 Not found|http://h/page No video on this page|"
+                      + "http://h/x This link could not be read" },
+            { tag: "failed link beside a record", show: "single", n: 1,
+              reply: { code: 307, data: { video: one, failed: [
+                  { url: "http://h/login", reason: "loginRequired" }] } },
+              failed: "http://h/login The site needs a login" }
         ];
     }
 
@@ -88,6 +99,8 @@ TestCase {
             compare(result.videos.length, data.n);
             compare(result.code, data.reply.code);
         }
+        compare(result.failed.map(function (f) { return f.url + " " + f.reason; }).join("|"),
+                data.failed === undefined ? "" : data.failed);
     }
 
     function test_loginDone_data() {
