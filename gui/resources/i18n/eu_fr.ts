@@ -414,15 +414,15 @@
     </message>
     <message>
         <source>The site did not answer in time</source>
-        <translation>Le site n'a pas répondu à temps</translation>
+        <translation>Le site n&apos;a pas répondu à temps</translation>
     </message>
     <message>
         <source>This link is not supported</source>
-        <translation>Ce lien n'est pas pris en charge</translation>
+        <translation>Ce lien n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>This link could not be read</source>
-        <translation>Ce lien n'a pas pu être lu</translation>
+        <translation>Ce lien n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -811,13 +811,13 @@
     <message numerus="yes">
         <source>%n link(s) could not be read:</source>
         <translation>
-            <numerusform>%n lien n'a pas pu être lu :</numerusform>
-            <numerusform>%n liens n'ont pas pu être lus :</numerusform>
+            <numerusform>%n lien n&apos;a pas pu être lu :</numerusform>
+            <numerusform>%n liens n&apos;ont pas pu être lus :</numerusform>
         </translation>
     </message>
     <message>
         <source>Links that could not be read</source>
-        <translation>Liens qui n'ont pas pu être lus</translation>
+        <translation>Liens qui n&apos;ont pas pu être lus</translation>
     </message>
 </context>
 <context>

@@ -410,7 +410,7 @@
     </message>
     <message>
         <source>The site needs a login</source>
-        <translation>Il sito richiede l'accesso</translation>
+        <translation>Il sito richiede l&apos;accesso</translation>
     </message>
     <message>
         <source>The site did not answer in time</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Remove from list</source>
-        <translation>Rimuovi dall'elenco</translation>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
