@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Kein Video auf dieser Seite</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Die Website verlangt eine Anmeldung</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Dieser Link wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Dieser Link konnte nicht gelesen werden</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Anzeigen</translation>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>Wird analysiert …</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n Link konnte nicht gelesen werden:</numerusform>
+            <numerusform>%n Links konnten nicht gelesen werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links, die nicht gelesen werden konnten</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>In diesem Video wurde keine Bildspur gefunden</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>In diesem Video wurde keine Tonspur gefunden</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Bereits am %1 heruntergeladen</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio.WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No video on this page</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>The site needs a login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>The site did not answer in time</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>This link is not supported</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>This link could not be read</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>open</translation>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remove from list</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>Analyzing...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link could not be read:</numerusform>
+            <numerusform>%n links could not be read:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links that could not be read</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No video track found in this video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No audio track found in this video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Download again</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Already downloaded on %1</translation>
     </message>
 </context>
 <context>

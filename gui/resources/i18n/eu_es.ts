@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No hay ningún vídeo en esta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>El sitio requiere iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>El sitio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este enlace no es compatible</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>No se pudo leer este enlace</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>Analizando…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>No se pudo leer %n enlace:</numerusform>
+            <numerusform>No se pudieron leer %n enlaces:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Enlaces que no se pudieron leer</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No se encontró ninguna pista de vídeo en este vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No se encontró ninguna pista de audio en este vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Ya descargado el %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nessun video in questa pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Il sito richiede l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Il sito non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Questo link non è supportato</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Impossibile leggere questo link</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostra</translation>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>Analisi in corso…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Link che non è stato possibile leggere</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nessuna traccia video trovata in questo video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nessuna traccia audio trovata in questo video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Già scaricato il %1</translation>
     </message>
 </context>
 <context>

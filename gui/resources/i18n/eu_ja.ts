@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>音声 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>このページに動画がありません</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>このサイトはログインが必要です</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>サイトが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>このリンクには対応していません</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>このリンクを読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,7 +640,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>開く</translation>
     </message>
 </context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>一覧から削除</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,16 @@
     <message>
         <source>Analyzing...</source>
         <translation>解析中…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n 件のリンクを読み取れませんでした:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>読み取れなかったリンク</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>この動画に映像トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>この動画に音声トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1 にダウンロード済み</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>오디오 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>이 페이지에 동영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>이 사이트는 로그인이 필요합니다</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>지원되지 않는 링크입니다</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>이 링크를 읽을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,7 +640,7 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>열기</translation>
     </message>
 </context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>목록에서 제거</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,16 @@
     <message>
         <source>Analyzing...</source>
         <translation>분석 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>링크 %n개를 읽을 수 없습니다:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>읽을 수 없었던 링크</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>이 동영상에서 영상 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>이 동영상에서 오디오 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>다시 다운로드</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1에 이미 다운로드함</translation>
     </message>
 </context>
 <context>

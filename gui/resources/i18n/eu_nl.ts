@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Geen video op deze pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>De site vraagt om in te loggen</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>De site antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Deze link wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Deze link kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Tonen</translation>
+        <source>Open</source>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>Analyseren…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link kon niet worden gelezen:</numerusform>
+            <numerusform>%n links konden niet worden gelezen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links die niet konden worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Geen videospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Geen audiospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Opnieuw downloaden</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Al gedownload op %1</translation>
     </message>
 </context>
 <context>

@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Áudio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nenhum vídeo nesta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>O site exige login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>O site não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este link não é suportado</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Não foi possível ler este link</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,17 @@
     <message>
         <source>Analyzing...</source>
         <translation>A analisar…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Não foi possível ler %n link:</numerusform>
+            <numerusform>Não foi possível ler %n links:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links que não puderam ser lidos</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nenhuma faixa de vídeo encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nenhuma faixa de áudio encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Já baixado em %1</translation>
     </message>
 </context>
 <context>

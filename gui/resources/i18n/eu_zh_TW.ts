@@ -443,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>音訊 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>此頁面沒有影片</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>此網站需要登入</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>網站未及時回應</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>不支援此連結</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>無法讀取此連結</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -616,8 +640,8 @@
         <translation>刪除</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>開啟位置</translation>
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>
@@ -694,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>從清單中移除</translation>
     </message>
 </context>
 <context>
@@ -822,6 +850,16 @@
     <message>
         <source>Analyzing...</source>
         <translation>分析中…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>有 %n 個連結無法讀取：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>無法讀取的連結</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>此影片中找不到視訊軌</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>此影片中找不到音訊軌</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>再次下載</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>已於 %1 下載</translation>
     </message>
 </context>
 <context>

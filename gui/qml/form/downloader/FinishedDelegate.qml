@@ -155,7 +155,7 @@ TaskRow {
             anchors.verticalCenter: parent.verticalCenter
             minWidth: 72
             iconGroupName: "list_open_image"
-            buttonText: qsTr("open")
+            buttonText: qsTr("Open")
             onClicked: row.showRequested()
         }
     }
