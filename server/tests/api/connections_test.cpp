@@ -46,6 +46,7 @@ struct Connections {
 }  // namespace
 
 TEST(Connections, FarMoreConnectionsThanDescriptorsLeaveTheServerAnswering) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);
@@ -116,6 +117,7 @@ TEST(Connections, ASlowSenderIsClosedAtTheHeaderDeadline) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
+    LINUX_ONLY("the server's threads in /proc and an address-space limit (RLIMIT_AS)");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     EXPECT_EQ(server.command("getSetting")["code"], 0);
@@ -174,6 +176,7 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
 #endif
 
 TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
+    LINUX_ONLY("the server's descriptor limit lowered with prlimit, its CPU time in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // Until the start-up threads (the version probe) have ended: with no descriptor left, a

@@ -231,6 +231,8 @@ TEST(Startup, SimultaneousStartsAnnounceDistinctPortsEachHolds) {
 }
 
 TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
+    LINUX_ONLY(
+        "a shell script as yt-dlp that prints its environment, the server's command line in /proc");
     struct Case {
         const char* name;
         bool passUuid;

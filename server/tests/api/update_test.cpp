@@ -239,6 +239,7 @@ TEST(CheckUpdate, WithoutVersionRepliesCode101AndSendsNothing) {
 }
 
 TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
+    LINUX_ONLY("the old yt-dlp is a shell script whose version the server reads");
     UpdateService service;
     service.setRoutes({{kCheckPath, checkRoute({{"ytdlp-version", "2099.01.01"}})}});
     OldYtdlp old;
@@ -351,7 +352,8 @@ TEST(CheckUpdate, AnUnreachableOrUntrustedServiceIsError10) {
     const Case cases[] = {
         {"nothing listens", "https://127.0.0.1:" + std::to_string(freePort()) + "/index.php",
          "onnect"},
-        {"certificate of an unknown CA", untrusted.url("/index.php"), "certificate"},
+        // "certificate" (OpenSSL), "CertGetCertificateChain trust error" (Schannel).
+        {"certificate of an unknown CA", untrusted.url("/index.php"), "ertificate"},
         {"plain HTTP", "http://127.0.0.1:" + std::to_string(freePort()) + "/index.php", "http"},
         // The trusted service behind a redirect to plain HTTP.
         {"redirect to HTTP", service.url("/moved"), "http"},
@@ -431,6 +433,7 @@ TEST(Update, RefusesADownloadURLThatIsNotHTTPS) {
 }
 
 TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(96 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
@@ -520,6 +523,7 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
 }
 
 TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
+    LINUX_ONLY("the old yt-dlp is a shell script whose version the server reads");
     UpdateService service;
     const std::string build = newYtdlp(64 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
@@ -570,6 +574,7 @@ TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
 }
 
 TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts");
     UpdateService service;
     const std::string build = newYtdlp(4096);
     writeFile(service.file("new-yt-dlp"), build);
@@ -606,6 +611,7 @@ TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
 }
 
 TEST(Update, FollowsHTTPSRedirectsChecksTheSHA256AndCopesWithoutASize) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(50000);
     writeFile(service.file("new-yt-dlp"), build);

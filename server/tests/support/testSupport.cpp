@@ -73,6 +73,25 @@ void copyOrLink(const std::string& from, const std::string& to) {
 
 }  // namespace
 
+int runningProcesses(const std::string& program, const std::string& firstArgument) {
+    // /proc/PID/cmdline: the arguments, each ended by a NUL.
+    std::string commandLine = program + '\0';
+    if (!firstArgument.empty()) {
+        commandLine += firstArgument + '\0';
+    }
+    int n = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::string cmdline = readFile(entry.path().string() + "/cmdline");
+        std::string stat = readFile(entry.path().string() + "/stat");
+        bool zombie = stat.find(") Z ") != std::string::npos;
+        if (!zombie && cmdline.rfind(commandLine, 0) == 0) {
+            ++n;
+        }
+    }
+    return n;
+}
+
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "tovmar-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -323,7 +342,7 @@ bool TovmarServer::startOnce(bool waitReady) {
         args.push_back("-port=" + std::to_string(port_));
     }
     if (options_.passPath) {
-        args.push_back("-path=" + dataDir_);
+        args.push_back("-path=" + serverPath(dataDir_));
     }
     args.insert(args.end(), options_.extraArgs.begin(), options_.extraArgs.end());
     std::map<std::string, std::string> env;
