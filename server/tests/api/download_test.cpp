@@ -329,7 +329,8 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
     for (const char* id : {"e1", "e2", "e3"}) {
         EXPECT_TRUE(waitStatus(id, "finish")) << id;
     }
-    ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
+    // The recorder creates its file before it writes its line: wait for the line.
+    ASSERT_TRUE(waitFor([&] { return !readFile(server_->shutdownMarker()).empty(); }));
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
 }
 
