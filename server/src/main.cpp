@@ -143,12 +143,13 @@ int main(int argc, char** argv) {
     server.converter.init();
 
     HttpServer http(
-        [](const std::string& body, bool tooLarge) {
-            EndpointReply reply =
-                tooLarge ? server.cmdHandler.tooLarge() : server.cmdHandler.handler(server, body);
-            return HttpResponse{reply.status, std::move(reply.body), std::move(reply.afterWrite)};
+        [](std::string body, bool tooLarge) {
+            if (tooLarge) {
+                return HttpRoute{server.cmdHandler.tooLarge(), nullptr};
+            }
+            return server.cmdHandler.route(server, std::move(body));
         },
-        CmdHandler::kBodyLimit, limits);
+        CmdHandler::busy(), CmdHandler::kBodyLimit, limits);
 
     try {
         Result<int64_t> bound = listenFrom(http, line.port);

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "paths.h"
@@ -94,6 +96,26 @@ Result<std::string> generateRandomString(int length) {
 int64_t nowNanos() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Result<std::string> currentDir() {
+    Result<std::string> result;
+    std::error_code ec;
+    auto dir = std::filesystem::current_path(ec);
+    if (ec) {
+        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
+        return result;
+    }
+    // UTF-8 on every system (Windows keeps the path in UTF-16).
+    std::u8string text = dir.u8string();
+    result.value.assign(reinterpret_cast<const char*>(text.data()), text.size());
+    return result;
+}
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

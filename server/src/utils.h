@@ -19,6 +19,8 @@
 // Nanoseconds and seconds since 1970-01-01 00:00 UTC.
 [[nodiscard]] int64_t nowNanos();
 [[nodiscard]] int64_t nowSeconds();
+// Nanoseconds of the system's clock that never goes back, for lengths of time.
+[[nodiscard]] int64_t steadyNanos();
 // nowNanos, but never the same value twice in this process: when the clock has not moved on
 // since the last call, one more than the last value.
 [[nodiscard]] int64_t uniqueNanos();

@@ -124,18 +124,6 @@ Result<std::string> executableDir() {
     return result;
 }
 
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = dir.string();
-    return result;
-}
-
 std::string proxyOfSystem() {
     for (const char* name :
          {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {

@@ -142,18 +142,6 @@ Result<std::string> executableDir() {
     return result;
 }
 
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = narrow(dir.wstring());
-    return result;
-}
-
 std::string proxyOfSystem() {
     HKEY key = nullptr;
     LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER,

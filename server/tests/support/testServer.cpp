@@ -306,6 +306,13 @@ bool TovmarServer::startOnce(bool waitReady) {
                 ::_exit(125);
             }
         }
+        if (options_.addressSpaceLimit) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(*options_.addressSpaceLimit);
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+                ::_exit(125);
+            }
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

@@ -106,6 +106,8 @@ class TovmarServer {
         std::string binary;
         // Soft and hard limit of open descriptors for the server (none: the test's own).
         std::optional<uint64_t> descriptorLimit;
+        // Soft and hard limit of the server's address space in bytes (none: the test's own).
+        std::optional<uint64_t> addressSpaceLimit;
     };
 
     TovmarServer();
