@@ -307,6 +307,7 @@ std::vector<long> postAtOnce(const TovmarServer& server, const std::string& body
 }  // namespace
 
 TEST(Connections, BodiesWithoutTheTokenCostNoMoreThanTheirBytes) {
+    LINUX_ONLY("the server's peak memory (VmHWM) in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     const std::string body = largeBody(4 * 1024 * 1024 - 64, "wrong-token");
@@ -341,6 +342,7 @@ TEST(Connections, ACrowdOfLargeBodiesInATightAddressSpaceLeavesTheServerServing)
 #endif
 
 TEST(Connections, AFloodAtTheCapNeverClosesAnAuthenticatedIdleConnection) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);
