@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "debuger.h"
+#include "files.h"
 #include "paths.h"
 #include "utils.h"
 
@@ -223,6 +224,20 @@ void DB::initDB(const std::string& dataPath, const std::vector<std::string>& tab
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         debug("%v", formatText("stat %s: no such file or directory", path));
+    }
+    // SQLite would wait for ever on a FIFO under one of its names: a FIFO, socket or device
+    // there goes aside before the database is opened, as a damaged database does.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        if (!isSpecialFile(file)) {
+            continue;
+        }
+        if (auto aside = moveAside(file); aside.error) {
+            fatal("%s is not a regular file and cannot be moved aside: %v", file,
+                  aside.error->message);
+        } else {
+            debug("%s is not a regular file: moved to %s", file, aside.value);
+        }
     }
     if (MaybeError err = db.open(path)) {
         fatal("%v", err->message);

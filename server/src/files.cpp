@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "debuger.h"
 #include "paths.h"
@@ -195,19 +195,33 @@ std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath
     return {base, folder};
 }
 
-Result<std::string> readJSONFile(const std::string& path) {
+bool isSpecialFile(const std::string& path) {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
+}
+
+Result<std::string> readJSONFile(const std::string& path, bool* notRegular) {
     Result<std::string> result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+    RegularFile in = openRegularFile(path, 'r');
+    if (notRegular) {
+        *notRegular = in.notRegular;
+    }
+    if (!in.file) {
+        result.error = Error(10, in.error ? in.error->message : "open " + path);
     } else {
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (in.bad()) {
+        std::string content;
+        std::vector<char> buf(1 << 16);
+        size_t n = 0;
+        while ((n = std::fread(buf.data(), 1, buf.size(), in.file)) > 0) {
+            content.append(buf.data(), n);
+        }
+        if (std::ferror(in.file)) {
             result.error = Error(10, formatText("read %s: input/output error", path));
         } else {
-            result.value = std::move(content).str();
+            result.value = std::move(content);
         }
+        std::fclose(in.file);
     }
     if (result.error) {
         debug("readJSONFile with error: %v", result.error->message);
