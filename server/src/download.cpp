@@ -2,11 +2,20 @@
 
 #include "context.h"
 #include "metadata.h"
+#include "textFormat.h"
 
 CmdReply parseVideoCmd(Server& server, const json& request) {
-    Result<ojson> videos =
-        parseVideoInfos(server.cache, server.config.exeDir, textList(request, "url"),
-                        memberText(request, "cookiePath"));
+    const std::vector<std::string> urls = textList(request, "url");
+    if (urls.size() > kMaxParseLinks) {
+        // Each link is a yt-dlp run and a cache file: a request may not ask for thousands.
+        return success(
+            rc(ErrorCode::parseFailed,
+               formatText("at most %d links can be parsed at once, %d were given",
+                          static_cast<int64_t>(kMaxParseLinks), static_cast<int64_t>(urls.size())),
+               "data.video", ojson::array()));
+    }
+    Result<ojson> videos = parseVideoInfos(server.cache, server.config.exeDir, urls,
+                                           memberText(request, "cookiePath"));
     ErrorCode code = ErrorCode::success;
     if (videos.error) {
         code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired

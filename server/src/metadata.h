@@ -3,6 +3,7 @@
 // thumbnail and duration from a dry run just before it starts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,7 +19,14 @@ class DownloadTools;
 struct DownloadInfo;
 struct YtdlpDownload;
 
-// The video-info records of `urls`, parsed one after another in the order given; a playlist
+// The most links one parse may name (the window sends at most this many), and how many of
+// them are parsed at once: each is a yt-dlp run of a second or more, mostly waiting on the
+// network, so a few at a time shorten a long paste without loading the machine or the site.
+inline constexpr size_t kMaxParseLinks = 50;
+inline constexpr size_t kParallelParses = 4;
+
+// The video-info records of `urls`, in the order given, up to kParallelParses parsed at once
+// (the caller refuses more than kMaxParseLinks links). A playlist
 // gives one record per entry. Answers come from `cache` when it has them; the queries run the
 // yt-dlp of `exeDir`. The value is an array of records, or null when one video's record could
 // not be built (error 303). With several links a failed link is left out and its error

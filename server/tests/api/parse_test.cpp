@@ -1,12 +1,15 @@
 // parseVideo through the real tovmar with a stand-in yt-dlp, for what the real one cannot be
 // made to show: login messages, crashes, endless output, answers that are not JSON.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "cache.h"
 #include "testSupport.h"
 
 using nlohmann::json;
@@ -91,9 +94,12 @@ TEST_F(ParseWithFake, UrlFieldShapes) {
         }
     }
     ASSERT_EQ(queries.size(), 4u);
-    EXPECT_EQ(queries[1].back(), "1");
-    EXPECT_EQ(queries[2].back(), "");
-    EXPECT_EQ(queries[3].back(), "http://127.0.0.1:9/two");
+    // The links of one request are parsed side by side: in any order.
+    std::multiset<std::string> asked;
+    for (size_t i = 1; i < queries.size(); ++i) {
+        asked.insert(queries[i].back());
+    }
+    EXPECT_EQ(asked, (std::multiset<std::string>{"1", "", "http://127.0.0.1:9/two"}));
     // Asked again, every link is answered from the cache.
     EXPECT_EQ(parse({"http://127.0.0.1:9/one", 1})["data"]["video"].size(), 2u);
     EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), 5u);
@@ -135,4 +141,25 @@ TEST(ParseStall, SilentQueryIsEndedWithTheReasonLogged) {
               std::string::npos)
         << server.stdoutText();
     EXPECT_EQ(server.command("getSetting")["code"], 0);
+}
+
+TEST_F(ParseWithFake, AFifoAtACacheEntryIsSetAsideAndTheLinkParsed) {
+    behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"}});
+    const std::string url = "http://127.0.0.1:9/fifo";
+    const std::string entry = server_.dataDir() + "/" + Cache::id(url) + ".json";
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+    json reply = parse(url);
+    EXPECT_EQ(reply["code"], 0) << reply;
+    EXPECT_EQ(reply["data"]["video"].size(), 1u);
+    const std::string out = server_.stdoutText();
+    EXPECT_NE(out.find(entry + " is not a regular file: moved to " + entry + ".damaged-"),
+              std::string::npos)
+        << out;
+    // The answer took the entry's place: the next parse is answered from it.
+    struct stat st {};
+    ASSERT_EQ(::stat(entry.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    const size_t calls = fakeCalls(server_.exeDir(), "yt-dlp").size();
+    EXPECT_EQ(parse(url)["code"], 0);
+    EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), calls);
 }
