@@ -51,6 +51,8 @@ bool writeToDescriptor(int fd, std::string_view data);
 // Moves a file that cannot be read out of the way, to "<name>.damaged-<UTC date and time>"
 // beside it (a number added when that name exists); the new name, or why it failed.
 [[nodiscard]] Result<std::string> moveAside(const std::string& path);
+// Whether this process may write the file or folder at `path` (create files in a folder).
+[[nodiscard]] bool writable(const std::string& path);
 // A file of the data folder, opened only when a regular file is there (a link to one is
 // followed) and never waiting on what is not one: a FIFO or a device there is left unread and
 // unwritten, `notRegular` set. Mode 'r' reads; 'a' appends and 'w' truncates, both creating a

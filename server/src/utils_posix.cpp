@@ -287,6 +287,10 @@ Result<std::string> moveAside(const std::string& path) {
     return result;
 }
 
+bool writable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 RegularFile openRegularFile(const std::string& path, char mode, int permissions) {
     RegularFile result;
     int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;

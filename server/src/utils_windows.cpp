@@ -283,6 +283,10 @@ Result<std::string> moveAside(const std::string& path) {
     return result;
 }
 
+bool writable(const std::string& path) {
+    return _waccess(widen(path).c_str(), 2) == 0;
+}
+
 RegularFile openRegularFile(const std::string& path, char mode, int permissions) {
     (void)permissions;
     RegularFile result;

@@ -2,9 +2,12 @@
 // when they are not what the server expects: something that is no file, a folder it cannot
 // write.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "testSupport.h"
@@ -72,6 +75,82 @@ TEST(StateFiles, FifosAtTheStatePathsAreSetAsideAndTheStartGoesOn) {
     EXPECT_NE(readFile(newLog).find("Port: " + std::to_string(server.port()) + " is available"),
               std::string::npos);
     EXPECT_EQ(json::parse(readFile(server.dataDir() + "/infos.json")), json::parse(R"({"k":"v"})"));
+}
+
+// How often `part` occurs in `text`.
+size_t occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+TEST(StateFiles, AReadOnlyDataFolderIsServedReadOnly) {
+    // Root writes wherever it likes: the server then runs as "nobody", so that the folder's
+    // modes count (no mount, no special file system needed).
+    TovmarServer::Options options;
+    if (::geteuid() == 0) {
+        options.runAs = 65534;
+    }
+    TovmarServer server(options);
+    if (options.runAs) {
+        ASSERT_TRUE(server.openSandboxTo(*options.runAs));
+    }
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    ASSERT_EQ(server.command("saveSetting", {{"config", {{"maximumDownloadTask", 5}}}})["code"], 0);
+    ASSERT_EQ(
+        server.command("saveInfo", {{"key", "dark"}, {"value", false}, {"type", "save"}})["code"],
+        0);
+    server.signal(SIGTERM);
+    ASSERT_EQ(server.waitExit(), 0);
+    // The last connection to close folds the write-ahead log into the database and removes
+    // it: a cleanly closed database, whose header still asks for the log.
+    const std::string db = server.dataDir() + "/tovmar.db";
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle, "select count(*) from settings", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+    ASSERT_FALSE(fs::exists(db + "-wal"));
+    for (const auto& entry : fs::directory_iterator(server.dataDir())) {
+        fs::permissions(entry.path(), fs::perms::owner_write | fs::perms::group_write,
+                        fs::perm_options::remove);
+    }
+    fs::permissions(server.dataDir(), fs::perms::owner_write, fs::perm_options::remove);
+    const std::set<std::string> before = namesIn(server.dataDir());
+
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    EXPECT_EQ(
+        server.commandText("getSetting").find(R"("maximumDownloadTask":5)") != std::string::npos,
+        true)
+        << server.commandText("getSetting");
+    EXPECT_EQ(server.commandText("saveInfo", {{"key", "dark"}, {"value", ""}, {"type", "read"}}),
+              R"({"code":0,"msg":"success","data":{"value":"false"}})");
+    EXPECT_EQ(server.commandText("list"), R"({"code":0,"msg":"success","data":{"download":[]}})");
+    EXPECT_EQ(server.commandText("saveSetting", {{"config", {{"maximumDownloadTask", 2}}}}),
+              R"({"code":10,"msg":"error: attempt to write a readonly database","data":{}})");
+    EXPECT_EQ(server.command("saveInfo", {{"key", "k"}, {"value", "v"}, {"type", "save"}})["code"],
+              10);
+    // The log cannot be opened either: it goes to the standard error.
+    const std::string out = server.stderrText();
+    EXPECT_EQ(occurrences(out, "read-only"), 1u) << out;
+    EXPECT_NE(out.find(server.dataDir() +
+                       " cannot be written: the database is open read-only, every change is "
+                       "refused"),
+              std::string::npos)
+        << out;
+    // No failed read taken for an old database to migrate.
+    EXPECT_EQ(out.find("update db start"), std::string::npos) << out;
+    EXPECT_EQ(namesIn(server.dataDir()), before);
 }
 
 }  // namespace
