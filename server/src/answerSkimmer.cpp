@@ -44,8 +44,9 @@ class AnswerSkimmer {
         "id",       "title",       "webpage_url", "duration",  "thumbnail", "is_live",
         "was_live", "live_status", "formats",     "subtitles", "entries"};
     static constexpr std::string_view kFormatKeys[] = {
-        "filesize",   "filesize_approx", "abr",    "vbr",       "tbr",      "height",
-        "resolution", "format_note",     "format", "audio_ext", "video_ext"};
+        "filesize",  "filesize_approx", "abr",         "vbr",         "tbr",
+        "height",    "resolution",      "format_note", "format",      "audio_ext",
+        "video_ext", "acodec",          "protocol",    "manifest_url"};
 
     [[nodiscard]] char peek() const { return p_ < end_ ? *p_ : '\0'; }
     void skipSpace() {

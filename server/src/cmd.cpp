@@ -94,7 +94,7 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::stri
     result.value = process.output();
     if (err) {
         debug("yt-dlp failed with error: %v", err->cause());
-        result.error = Error(301, err->cause());
+        result.error = Error(ErrorCode::ytdlpFailed, err->cause());
         return result;
     }
     debug("%s", result.value);
@@ -138,7 +138,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
             if (!reason.empty()) {
                 reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
             }
-            result.error = Error(301, formatText("stat %s: %s", d.path, reason));
+            result.error = Error(ErrorCode::ytdlpFailed, formatText("stat %s: %s", d.path, reason));
             return result;
         }
     }
@@ -169,7 +169,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
                     {"-f", formatText("bv*[height<=%d][ext=%s] + ba/b", d.quality, d.ext),
                      "--merge-output-format", d.ext});
     } else {
-        result.error = Error(301, "format not supported");
+        result.error = Error(ErrorCode::ytdlpFailed, "format not supported");
         return result;
     }
     if (d.thumbnail) {
@@ -216,10 +216,11 @@ MaybeError statFile(const std::string& path) {
         if (!ec) {
             ec = std::make_error_code(std::errc::no_such_file_or_directory);
         }
-        return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
+        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
     }
     if (status.type() != std::filesystem::file_type::regular) {
-        return Error::withMessage(10, formatText("stat %s: not a regular file", path));
+        return Error::withMessage(ErrorCode::failed,
+                                  formatText("stat %s: not a regular file", path));
     }
     return std::nullopt;
 }
@@ -287,7 +288,7 @@ Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& exe
     Result<std::shared_ptr<Process>> result;
     if (MaybeError err = statFile(in)) {
         debug("%v", err->message);
-        result.error = Error(30);
+        result.error = Error(ErrorCode::fileNotFound);
         return result;
     }
     result.value = std::make_shared<Process>(

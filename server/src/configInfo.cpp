@@ -450,7 +450,7 @@ MaybeError ConfigInfo::checkUpdate(const std::string& uuidValue, const std::stri
     ::json answer = parseJSON(reply.value);
     const ::json* status = member(answer, "status");
     if (!status || jsonInt(*status) < 0) {
-        return Error(100, memberText(answer, "reason"));
+        return Error(ErrorCode::updateFailed, memberText(answer, "reason"));
     }
     if (const ::json* data = member(answer, "data"); data && data->is_object()) {
         std::lock_guard lock(updateMu_);
@@ -495,7 +495,7 @@ Result<int64_t> ConfigInfo::downloadYTDLP() {
     std::string newVersion = updateText(updates_, "ytdlp-version");
     if (url.empty() || newVersion.empty()) {
         debug("ytdlp-url or ytdlp-version is empty");
-        result.error = Error(10, "ytdlp-url or ytdlp-version is empty");
+        result.error = Error(ErrorCode::failed, "ytdlp-url or ytdlp-version is empty");
         return result;
     }
 
@@ -559,13 +559,13 @@ MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
     std::filesystem::permissions(source, static_cast<std::filesystem::perms>(0755),
                                  std::filesystem::perm_options::replace, ec);
     if (ec) {
-        Error err(10, formatText("chmod %s: %s", source, ec.message()));
+        Error err(ErrorCode::failed, formatText("chmod %s: %s", source, ec.message()));
         debug("%v", err);
         return err;
     }
     std::filesystem::rename(source, target, ec);
     if (ec) {
-        Error err(10, formatText("rename %s %s: %s", source, target, ec.message()));
+        Error err(ErrorCode::failed, formatText("rename %s %s: %s", source, target, ec.message()));
         debug("%v", err);
         return err;
     }

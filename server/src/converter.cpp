@@ -68,7 +68,7 @@ MaybeError Converter::addConvert(const std::vector<std::string>& files) {
             type != std::filesystem::file_type::not_found) {
             // A pipe or a device would hold ffprobe and ffmpeg for ever; a folder is no video.
             debug("%v is not a regular file", info.file);
-            failed = Error(30);
+            failed = Error(ErrorCode::fileNotFound);
             continue;
         }
         info.applySourceFacts(tools_.probe(info.file));
@@ -118,7 +118,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -132,7 +132,7 @@ MaybeError Converter::convert(const std::vector<std::string>& ids) {
         auto it = works_.find(key);
         if (it == works_.end()) {
             debug("video %s is not in convert list", key);
-            return Error(205);
+            return Error(ErrorCode::notInConvertList);
         }
         if (MaybeError err = startWork(it->second)) {
             return err;
@@ -145,11 +145,11 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     ConvertInfo& info = work->info;
     if (work->cmd) {
         debug("video %d, %s is converting", info.id, info.name);
-        return Error(201);
+        return Error(ErrorCode::notConverting);
     }
     if (info.status == ConvertStatus::finish) {
         debug("video %d, %s is finished", info.id, info.name);
-        return Error(204);
+        return Error(ErrorCode::convertingFinished);
     }
     ConvertWork* owner = work.get();
     // Fed on the worker's thread, which holds the work for as long as ffmpeg runs.
@@ -163,7 +163,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         std::thread([this, work] { start(work); }).detach();
     } catch (const std::system_error& e) {
         debug("start converting work failed with error: %v", e.what());
-        return Error(10, e.what());
+        return Error(ErrorCode::failed, e.what());
     }
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
@@ -217,7 +217,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)store_.update(info);
+            (void)store_.update(info, clock_.steadyNanos());
         }
     }
 
@@ -230,7 +230,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         stopped = info.pauseSignal;
     }
-    runError = stopped ? Error(10, "stopped before the start") : cmd->start();
+    runError = stopped ? Error(ErrorCode::failed, "stopped before the start") : cmd->start();
     if (!runError) {
         {
             std::lock_guard lock(mu_);
@@ -298,7 +298,7 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
     }
     lock.unlock();
 
@@ -318,7 +318,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
         lock.unlock();
     }
 
@@ -352,7 +352,7 @@ MaybeError Converter::stop(ConvertWork& work) {
         return std::nullopt;
     }
     debug("video %d, %s is not converting", info.id, info.name);
-    return Error(201);
+    return Error(ErrorCode::notConverting);
 }
 
 MaybeError Converter::pauseWorks(const std::vector<std::string>& ids, bool all) {
@@ -425,7 +425,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     std::lock_guard lock(mu_);
     auto it = works_.find(id);
     if (it == works_.end()) {
-        return Error(20);
+        return Error(ErrorCode::recordNotFound);
     }
     // The name becomes a file name in the output folder: it may not lead anywhere else.
     if (MaybeError err = checkNewFileName(name, std::string_view(".mp3").size())) {
@@ -437,7 +437,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     if (work.cmd) {
         restart = info.status == ConvertStatus::converting;
         if (stop(work)) {
-            return Error(202);
+            return Error(ErrorCode::stopConvertingFailed);
         }
     }
     ConvertInfo before = info;
@@ -450,7 +450,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -491,8 +491,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    store_.updateChanged(toStore);
-    return store_.listText(infos, finish);
+    store_.updateChanged(toStore, now);
+    return store_.listText(infos, finish, now);
 }
 
 size_t Converter::running() {

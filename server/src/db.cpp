@@ -60,7 +60,7 @@ std::optional<std::string> damageOf(sqlite3* db) {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
     if (!db_) {
-        error_ = Error::withMessage(10, "sql: database is closed");
+        error_ = Error::withMessage(ErrorCode::failed, "sql: database is closed");
         return;
     }
     ConnectionLock lock(db_);
@@ -77,7 +77,7 @@ Statement::~Statement() {
 }
 
 Error Statement::lastError() const {
-    return Error::withMessage(10, sqlite3_errmsg(db_));
+    return Error::withMessage(ErrorCode::failed, sqlite3_errmsg(db_));
 }
 
 MaybeError Statement::bind(const std::vector<SqlValue>& values) {
@@ -161,7 +161,8 @@ MaybeError Database::open(const std::string& path) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
-        Error err = Error::withMessage(10, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        Error err =
+            Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return err;
     }
@@ -199,7 +200,8 @@ MaybeError Database::openReadOnly(const std::string& path) {
     int rc = sqlite3_open_v2(
         uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        Error err = Error::withMessage(10, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        Error err =
+            Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return err;
     }
@@ -230,6 +232,24 @@ Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlVal
     }
     result.value = sqlite3_changes64(db_);
     return result;
+}
+
+MaybeError Database::eachRow(std::string_view sql,
+                             const std::function<void(const Statement&)>& row) {
+    Statement stmt(db_, sql);
+    if (stmt.prepareError()) {
+        return stmt.prepareError();
+    }
+    for (;;) {
+        Result<bool> stepped = stmt.step();
+        if (stepped.error) {
+            return stepped.error;
+        }
+        if (!stepped.value) {
+            return std::nullopt;
+        }
+        row(stmt);
+    }
 }
 
 MaybeError Database::transaction(const std::function<MaybeError()>& body) {
@@ -392,11 +412,11 @@ bool DB::hasColumn(std::string_view table, std::string_view column) {
 MaybeError DB::write(std::string_view sql, const std::vector<SqlValue>& values) {
     if (db.readOnly()) {
         // Said once, when the database was opened.
-        return Error(10, "attempt to write a readonly database");
+        return Error(ErrorCode::failed, "attempt to write a readonly database");
     }
     if (auto result = db.execute(sql, values); result.error) {
         logStatementError(*result.error, sql);
-        return Error(10, result.error->message);
+        return Error(ErrorCode::failed, result.error->message);
     }
     return std::nullopt;
 }

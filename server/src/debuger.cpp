@@ -125,16 +125,16 @@ MaybeError Debuger::backupFile(const std::string& filename) {
     size_t n = 0;
     while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
         if (std::fwrite(buf.data(), 1, n, out) != n) {
-            copyError = Error::withMessage(10, errnoText("write", backup));
+            copyError = Error::withMessage(ErrorCode::failed, errnoText("write", backup));
             break;
         }
     }
     if (!copyError && std::ferror(in)) {
-        copyError = Error::withMessage(10, errnoText("read", filename));
+        copyError = Error::withMessage(ErrorCode::failed, errnoText("read", filename));
     }
     std::fclose(in);
     if (std::fclose(out) != 0 && !copyError) {
-        copyError = Error::withMessage(10, errnoText("close", backup));
+        copyError = Error::withMessage(ErrorCode::failed, errnoText("close", backup));
     }
     return copyError;
 }

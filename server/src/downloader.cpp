@@ -126,7 +126,7 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
     resumeAll_ = false;
     if (!videos) {
         debug("videos is not an array");
-        return Error(300, "videos is not an array");
+        return Error(ErrorCode::downloadFailed, "videos is not an array");
     }
     MaybeError remembered;
     // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
@@ -160,7 +160,7 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
     for (WorkPtr& work : admitted) {
         works_.emplace(work->info.id, std::move(work));
     }
-    if (remembered && remembered->number == 40) {
+    if (remembered && remembered->is(ErrorCode::accessDenied)) {
         return remembered;
     }
     for (const WorkPtr& work : getNextWorks(slots(), {DownloadStatus::waiting})) {
@@ -208,7 +208,7 @@ std::string Downloader::downloadVideosText(bool finished) {
     }
     // The projection tells which of the tasks it measured now differ from their rows.
     std::vector<DownloadInfo*> changed;
-    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings), &changed);
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, now, std::move(listings), &changed);
     if (store) {
         store_.update(changed);
     }
@@ -230,7 +230,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     // Checked first: a run under way keeps its status and its slot.
     if (work->cmd) {
         debug("video %s, %s is downloading", info.id, info.name);
-        return Error(300, "video is downloading");
+        return Error(ErrorCode::downloadFailed, "video is downloading");
     }
     if (MaybeError err = info.createTempPath()) {
         return err;
@@ -239,7 +239,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     info.status = DownloadStatus::waiting;
     if (countRunning() >= config_.maximumDownloadTask()) {
         debug("downloading task is full");
-        return Error(305);
+        return Error(ErrorCode::downloadsFull);
     }
     // Read once: the download and its dry run ask for the same quality.
     Result<int64_t> quality = qualityNumber(info.quality);
@@ -249,7 +249,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         quality.value = isAudioFormat(info.format) ? 256 : 720;
     }
     if (!isAudioExt(info.format) && !isVideoExt(info.format)) {
-        return Error(306);
+        return Error(ErrorCode::formatNotSupported);
     }
     auto cmd = tools_.prepare(ytdlpRequest(info, quality.value, false));
     if (cmd.error) {
@@ -268,7 +268,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         work->cmd.reset();
         info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", e.what());
-        return Error(10, e.what());
+        return Error(ErrorCode::failed, e.what());
     }
     return std::nullopt;
 }
@@ -318,7 +318,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
     {
         std::unique_lock lock(mu_);
         // Measured here, stored once the start is decided.
-        (void)info.calculateFrom(listFolder(info.tempPath));
+        (void)info.calculateFrom(listFolder(info.tempPath), clock_.steadyNanos());
         bool stopped = info.pauseSignal;
         MaybeError failed;
         if (!stopped) {
@@ -368,6 +368,16 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
             info.status = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
+            if (!info.isLive && (info.videoTime.empty() || info.videoTime == formatDuration(0))) {
+                // Neither the parse nor the dry run knew the length: the file itself tells it.
+                std::string file = joinPath(info.path, info.fileName + "." + info.format);
+                lock.unlock();
+                int64_t seconds = probeSeconds(tools_, file);
+                lock.lock();
+                if (seconds > 0) {
+                    info.videoTime = formatDuration(seconds);
+                }
+            }
             info.status = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
@@ -388,7 +398,7 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
     if (ran) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
-        (void)info.calculateFrom(listFolder(info.path));
+        (void)info.calculateFrom(listFolder(info.path), clock_.steadyNanos());
     }
     (void)store_.update(info);
 
@@ -447,7 +457,7 @@ MaybeError Downloader::stop(DownloadWork& work) {
         info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
         (void)store_.update(info);
     }
-    return Error(304);
+    return Error(ErrorCode::notDownloading);
 }
 
 MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all) {
@@ -460,7 +470,7 @@ MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all)
             continue;
         }
         MaybeError err = stop(*work);
-        if (err && !all && err->number != 304) {
+        if (err && !all && !err->is(ErrorCode::notDownloading)) {
             return err;
         }
     }
@@ -543,7 +553,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     std::lock_guard lock(mu_);
     auto it = works_.find(id);
     if (it == works_.end()) {
-        return Error(20);
+        return Error(ErrorCode::recordNotFound);
     }
     // Room for what follows the name: ".mp4", ".en.vtt", a "(1)" for a name taken.
     if (MaybeError err = checkNewFileName(name, kFileNameSuffixRoom)) {

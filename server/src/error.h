@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The codes of the error table by name. The numbers are part of the wire format: the
 // interface and the tests know them as numbers.
@@ -50,6 +51,9 @@ struct Error {
     explicit Error(int code, std::string_view cause = {});
     explicit Error(ErrorCode code, std::string_view cause = {}) : Error(codeNumber(code), cause) {}
     static Error withMessage(int code, std::string message);
+    static Error withMessage(ErrorCode code, std::string message) {
+        return withMessage(codeNumber(code), std::move(message));
+    }
 
     // "%d: %s", the form written into the debug log.
     [[nodiscard]] std::string text() const;

@@ -151,7 +151,7 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     Result<std::string> result;
     CurlPtr<CURL> curl = newHandle();
     if (!curl) {
-        result.error = Error(10, "cannot create an HTTP client");
+        result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
         return result;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -167,7 +167,7 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     CURLcode code = libcurl().easy_perform(curl.get());
     if (code != CURLE_OK) {
         result.value.clear();
-        result.error = Error(10, curlErrorText(code, errorBuffer));
+        result.error = Error(ErrorCode::failed, curlErrorText(code, errorBuffer));
     }
     return result;
 }
@@ -193,8 +193,8 @@ bool isHTTPSURL(const std::string& url) {
 Result<std::shared_ptr<FileTransfer>> FileTransfer::prepare(Request request) {
     Result<std::shared_ptr<FileTransfer>> result;
     if (!isHTTPSURL(request.url)) {
-        result.error =
-            Error(10, formatText("refused to download %q: not an https URL", request.url));
+        result.error = Error(ErrorCode::failed,
+                             formatText("refused to download %q: not an https URL", request.url));
         return result;
     }
     std::transform(request.sha256.begin(), request.sha256.end(), request.sha256.begin(),
@@ -277,20 +277,20 @@ MaybeError FileTransfer::run() {
     std::filesystem::remove(path, ec);
     std::FILE* file = std::fopen(path.c_str(), "wbx");
     if (!file) {
-        return Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+        return Error(ErrorCode::failed, formatText("open %s: %s", path, std::strerror(errno)));
     }
     CurlPtr<EVP_MD_CTX> digest;
     if (!request_.sha256.empty()) {
         digest.reset(EVP_MD_CTX_new());
         if (!digest || EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr) != 1) {
             std::fclose(file);
-            return Error(10, "cannot compute SHA-256");
+            return Error(ErrorCode::failed, "cannot compute SHA-256");
         }
     }
     CurlPtr<CURL> curl = newHandle();
     if (!curl) {
         std::fclose(file);
-        return Error(10, "cannot create an HTTP client");
+        return Error(ErrorCode::failed, "cannot create an HTTP client");
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     TransferSink sink{this, curl.get(), file, digest.get(), false};
@@ -304,14 +304,15 @@ MaybeError FileTransfer::run() {
 
     MaybeError err;
     if (code != CURLE_OK) {
-        err = Error(10, sink.writeFailed ? formatText("write %s: %s", path, std::strerror(errno))
-                                         : curlErrorText(code, errorBuffer));
+        err = Error(ErrorCode::failed, sink.writeFailed
+                                           ? formatText("write %s: %s", path, std::strerror(errno))
+                                           : curlErrorText(code, errorBuffer));
     }
     if (MaybeError synced = syncFile(file); synced && !err) {
         err = synced;
     }
     if (std::fclose(file) != 0 && !err) {
-        err = Error(10, formatText("close %s: %s", path, std::strerror(errno)));
+        err = Error(ErrorCode::failed, formatText("close %s: %s", path, std::strerror(errno)));
     }
     if (err) {
         return err;
@@ -319,8 +320,8 @@ MaybeError FileTransfer::run() {
     curl_off_t announced = -1;
     libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && announced != received()) {
-        return Error(10, formatText("transfer incomplete: %d of %d bytes", received(),
-                                    static_cast<int64_t>(announced)));
+        return Error(ErrorCode::failed, formatText("transfer incomplete: %d of %d bytes",
+                                                   received(), static_cast<int64_t>(announced)));
     }
     if (digest) {
         unsigned char hash[EVP_MAX_MD_SIZE];
@@ -330,8 +331,8 @@ MaybeError FileTransfer::run() {
         if (actual != request_.sha256) {
             // A file known to be wrong is not kept for anyone to run.
             std::filesystem::remove(path, ec);
-            return Error(10, formatText("SHA-256 of the download is %s, expected %s", actual,
-                                        request_.sha256));
+            return Error(ErrorCode::failed, formatText("SHA-256 of the download is %s, expected %s",
+                                                       actual, request_.sha256));
         }
     }
     return std::nullopt;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <charconv>
+#include <initializer_list>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -63,7 +65,97 @@ void describeDirectFile(const std::string& exeDir, ojson& info) {
     }
 }
 
+// yt-dlp states no length for a DASH or HLS manifest, nor for a page that embeds one; the
+// manifest itself does (DASH's mediaPresentationDuration, the sum of an HLS playlist's
+// segments). ffprobe reads it, within the bounds of every probe.
+void describeManifest(const std::string& exeDir, ojson& info) {
+    const ojson* formats = info.is_object() ? member(info, "formats") : nullptr;
+    if (!formats || !formats->is_array() || memberDouble(info, "duration") > 0) {
+        return;
+    }
+    std::string manifest;
+    for (const ojson& format : *formats) {
+        if (manifest = memberText(format, "manifest_url"); !manifest.empty()) {
+            break;
+        }
+    }
+    if (manifest.empty()) {
+        return;
+    }
+    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, manifest));
+    if (const json* facts = member(probe, "format")) {
+        if (double seconds = memberDouble(*facts, "duration"); seconds > 0) {
+            info["duration"] = seconds;
+        }
+    }
+}
+
+bool containsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void addFailure(std::vector<LinkFailure>* failures, const std::string& url, std::string reason) {
+    if (failures) {
+        failures->push_back({url, std::move(reason)});
+    }
+}
+
 }  // namespace
+
+std::string firstErrorLine(std::string_view output) {
+    std::string_view fallback;
+    for (size_t start = 0; start < output.size();) {
+        size_t end = output.find('\n', start);
+        std::string_view line = output.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? output.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.starts_with("ERROR:")) {
+            return std::string(line);
+        }
+        if (fallback.empty() && !line.empty() && line != "null") {
+            fallback = line;
+        }
+    }
+    return std::string(fallback);
+}
+
+std::string failureReason(std::string_view output) {
+    std::string line = firstErrorLine(output);
+    for (char& c : line) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (containsAny(line, {"http error 404", "http error 410"})) {
+        return "notFound";
+    }
+    if (containsAny(line,
+                    {"unsupported url", "no video formats found", "no video could be found"})) {
+        return "noVideo";
+    }
+    if (containsAny(line, {"http error 401", "http error 403", "login", "log in", "sign in",
+                           "cookies", "private video", "registered users", "members only",
+                           "members-only", "authentication"})) {
+        return "loginRequired";
+    }
+    if (containsAny(line, {"timed out", "http error 5", "http error 429", "connection refused",
+                           "connection reset", "network is unreachable", "no route to host",
+                           "name or service not known", "temporary failure in name resolution",
+                           "getaddrinfo failed", "remote end closed connection"})) {
+        return "noAnswer";
+    }
+    if (containsAny(line, {"is not a valid url", "urls are explicitly disabled",
+                           "unsupported scheme", "unknown url type"})) {
+        return "unsupported";
+    }
+    return "other";
+}
 
 namespace {
 
@@ -112,6 +204,7 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
         }
     } else {
         describeDirectFile(exeDir, info);
+        describeManifest(exeDir, info);
         Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
         if (record.error) {
             outcome.recordError = record.error;
@@ -153,7 +246,8 @@ void forEachBounded(size_t count, size_t width, const std::function<void(size_t)
 }  // namespace
 
 Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
-                              const std::vector<std::string>& urls, const std::string& cookiePath) {
+                              const std::vector<std::string>& urls, const std::string& cookiePath,
+                              std::vector<LinkFailure>* failures) {
     Result<ojson> result;
     result.value = ojson::array();
     // A link named twice is asked once: its first place is parsed with the other links, its
@@ -172,9 +266,13 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
         });
     }
     // The outcomes in the order of the links, as if they had been parsed one after another.
-    for (LinkOutcome& outcome : outcomes) {
+    for (size_t i = 0; i < urls.size(); ++i) {
+        LinkOutcome& outcome = outcomes[i];
         if (outcome.queryError) {
+            addFailure(failures, urls[i], failureReason(outcome.queryOutput));
             if (urls.size() > 1) {
+                debug("get video info of %s with err: %s", urls[i],
+                      firstErrorLine(outcome.queryOutput));
                 result.error = outcome.queryError;
                 continue;
             }
@@ -182,13 +280,14 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
             if (outcome.queryOutput.find("rate-limit reached or login required") !=
                     std::string::npos ||
                 outcome.queryOutput.find("cookies") != std::string::npos) {
-                result.error = Error(308);
+                result.error = Error(ErrorCode::loginRequired);
             } else {
                 result.error = outcome.queryError;
             }
             return result;
         }
         if (outcome.recordError) {
+            addFailure(failures, urls[i], "noVideo");
             result.value = ojson();
             result.error = outcome.recordError;
             return result;
@@ -226,7 +325,7 @@ MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunF
     }
     if (storeCmd && !storeCmd(cmd.value, false)) {
         debug("get info failed with error: %v", "stopped");
-        return Error(10, "stopped");
+        return Error(ErrorCode::failed, "stopped");
     }
     MaybeError err = cmd.value->start();
     if (!err && storeCmd && !storeCmd(cmd.value, true)) {
@@ -246,14 +345,22 @@ MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunF
     }
     std::string thumbnail = memberText(info, "thumbnail");
     debug("get info: %d, %s", size, thumbnail);
-    facts.totalSize = size;
-    facts.thumbnail = thumbnail;
+    // What the dry run does not state is kept as the task came with it: a direct file states
+    // no size, and a size of 0 would leave its download without progress.
+    if (size > 0) {
+        facts.totalSize = size;
+    }
+    if (!thumbnail.empty()) {
+        facts.thumbnail = thumbnail;
+    }
     const ojson* durationString = member(info, "duration_string");
     if (durationString && durationString->is_string() &&
         !durationString->get_ref<const std::string&>().empty()) {
         facts.videoTime = durationString->get<std::string>();
-    } else {
-        facts.videoTime = formatDuration(memberInt(info, "duration"));
+    } else if (int64_t seconds = memberInt(info, "duration"); seconds > 0) {
+        facts.videoTime = formatDuration(seconds);
+    } else if (facts.videoTime.empty()) {
+        facts.videoTime = formatDuration(0);
     }
     return std::nullopt;
 }

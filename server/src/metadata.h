@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "error.h"
@@ -25,16 +26,32 @@ struct YtdlpDownload;
 inline constexpr size_t kMaxParseLinks = 50;
 inline constexpr size_t kParallelParses = 4;
 
+// A link that gave no record, and why, in words a user can act on: "notFound", "noVideo",
+// "loginRequired", "noAnswer" (the site did not answer in time, or failed), "unsupported" (no
+// link yt-dlp can read), or "other".
+struct LinkFailure {
+    std::string url;
+    std::string reason;
+};
+
+// The first error line of yt-dlp's output ("ERROR: …"), else its first line that is neither
+// empty nor the "null" of a failed -J; empty when there is none.
+[[nodiscard]] std::string firstErrorLine(std::string_view output);
+// The reason of a failed metadata query, read from its first error line.
+[[nodiscard]] std::string failureReason(std::string_view output);
+
 // The video-info records of `urls`, in the order given, up to kParallelParses parsed at once
-// (the caller refuses more than kMaxParseLinks links). A playlist
-// gives one record per entry. Answers come from `cache` when it has them; the queries run the
-// yt-dlp of `exeDir`. The value is an array of records, or null when one video's record could
-// not be built (error 303). With several links a failed link is left out and its error
-// returned at the end; a single failed link gives error 308 when yt-dlp's output speaks of a
-// rate limit or cookies, else the query's error 301.
+// (the caller refuses more than kMaxParseLinks links); a playlist gives one record per entry. Each
+// link that gives no record is added to `failures` when it is given, with its reason (yt-dlp's own
+// line goes to the log). Answers come from `cache` when it has them; the queries run the yt-dlp of
+// `exeDir`. The value is an array of records, or null when one video's record could not be built
+// (error 303). With several links a failed link is left out and its error returned at the end; a
+// single failed link gives error 308 when yt-dlp's output speaks of a rate limit or cookies, else
+// the query's error 301.
 [[nodiscard]] Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                                             const std::vector<std::string>& urls,
-                                            const std::string& cookiePath);
+                                            const std::string& cookiePath,
+                                            std::vector<LinkFailure>* failures = nullptr);
 
 // The request of a task's download (`simulate` false: into its temporary folder) or of its dry
 // run (`simulate` true: for its destination, where the dry run writes nothing), for the quality

@@ -82,7 +82,7 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
 
 MaybeError killCmd(Process* cmd) {
     if (cmd == nullptr || !cmd->started()) {
-        return Error(10, "kill cmd error: cmd is nil");
+        return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
     }
     return cmd->kill();
 }

@@ -67,7 +67,7 @@ Result<std::string> generateRandomString(int length) {
     }
     std::vector<unsigned char> bytes(static_cast<size_t>(length));
     if (RAND_bytes(bytes.data(), length) != 1) {
-        result.error = Error(10, "random source failed");
+        result.error = Error(ErrorCode::failed, "random source failed");
         return result;
     }
     static constexpr char alphabet[] =

@@ -57,17 +57,17 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int m
                                     (random.ok() ? random.value : std::to_string(getpid())));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
-        return Error::withMessage(10, errnoText("open", path));
+        return Error::withMessage(ErrorCode::failed, errnoText("open", path));
     }
     ::fchmod(fd, static_cast<mode_t>(mode));
     if (!writeToDescriptor(fd, data) || ::fsync(fd) != 0) {
-        Error err = Error::withMessage(10, errnoText("write", path));
+        Error err = Error::withMessage(ErrorCode::failed, errnoText("write", path));
         ::close(fd);
         ::unlink(temp.c_str());
         return err;
     }
     if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-        Error err = Error::withMessage(10, errnoText("rename", path));
+        Error err = Error::withMessage(ErrorCode::failed, errnoText("rename", path));
         ::unlink(temp.c_str());
         return err;
     }
@@ -76,14 +76,14 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int m
 
 MaybeError syncFile(std::FILE* file) {
     if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
-        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
+        return Error::withMessage(ErrorCode::failed, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }
 
 MaybeError createFolders(const std::string& path, int mode) {
     if (path.empty()) {
-        return Error::withMessage(10, "mkdir : no such file or directory");
+        return Error::withMessage(ErrorCode::failed, "mkdir : no such file or directory");
     }
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -103,11 +103,11 @@ MaybeError createFolders(const std::string& path, int mode) {
         }
         current.append(elem);
         if (::mkdir(current.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
-            return Error::withMessage(10, errnoText("mkdir", current));
+            return Error::withMessage(ErrorCode::failed, errnoText("mkdir", current));
         }
     }
     if (!std::filesystem::is_directory(path, ec)) {
-        return Error::withMessage(10, errnoText("mkdir", path, ENOTDIR));
+        return Error::withMessage(ErrorCode::failed, errnoText("mkdir", path, ENOTDIR));
     }
     return std::nullopt;
 }
@@ -117,7 +117,8 @@ Result<std::string> executableDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        result.error = Error::withMessage(10, "readlink /proc/self/exe: " + ec.message());
+        result.error =
+            Error::withMessage(ErrorCode::failed, "readlink /proc/self/exe: " + ec.message());
         return result;
     }
     result.value = exe.parent_path().string();
@@ -129,7 +130,7 @@ Result<std::string> currentDir() {
     std::error_code ec;
     auto dir = std::filesystem::current_path(ec);
     if (ec) {
-        result.error = Error::withMessage(10, "getwd: " + ec.message());
+        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
         return result;
     }
     result.value = dir.string();
@@ -200,7 +201,7 @@ MaybeError shutdownComputer() {
         }
     }
     if (words.empty()) {
-        return Error(10, "empty shutdown command");
+        return Error(ErrorCode::failed, "empty shutdown command");
     }
     std::string program = words.front();
     if (program.find('/') == std::string::npos) {
@@ -262,7 +263,7 @@ Result<std::string> moveAside(const std::string& path) {
         // link + unlink rather than rename: an existing file of that name is never replaced.
         if (::link(path.c_str(), target.c_str()) == 0) {
             if (::unlink(path.c_str()) != 0) {
-                result.error = Error::withMessage(10, errnoText("remove", path));
+                result.error = Error::withMessage(ErrorCode::failed, errnoText("remove", path));
                 ::unlink(target.c_str());
                 return result;
             }
@@ -276,14 +277,14 @@ Result<std::string> moveAside(const std::string& path) {
                 continue;
             }
             if (::rename(path.c_str(), target.c_str()) != 0) {
-                result.error = Error::withMessage(10, errnoText("rename", path));
+                result.error = Error::withMessage(ErrorCode::failed, errnoText("rename", path));
                 return result;
             }
             result.value = target;
             return result;
         }
     }
-    result.error = Error::withMessage(10, errnoText("rename", path, EEXIST));
+    result.error = Error::withMessage(ErrorCode::failed, errnoText("rename", path, EEXIST));
     return result;
 }
 
@@ -311,27 +312,28 @@ RegularFile openRegularFile(const std::string& path, char mode, int permissions)
     if (fd < 0) {
         int code = errno;
         result.notRegular = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
-        result.error = Error::withMessage(10, result.notRegular
-                                                  ? formatText("open %s: not a regular file", path)
-                                                  : errnoText("open", path, code));
+        result.error = Error::withMessage(
+            ErrorCode::failed, result.notRegular ? formatText("open %s: not a regular file", path)
+                                                 : errnoText("open", path, code));
         return result;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         result.notRegular = true;
-        result.error = Error::withMessage(10, formatText("open %s: not a regular file", path));
+        result.error =
+            Error::withMessage(ErrorCode::failed, formatText("open %s: not a regular file", path));
         ::close(fd);
         return result;
     }
     int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
         (mode == 'w' && ::ftruncate(fd, 0) != 0)) {
-        result.error = Error::withMessage(10, errnoText("open", path));
+        result.error = Error::withMessage(ErrorCode::failed, errnoText("open", path));
         ::close(fd);
         return result;
     }
     result.file = ::fdopen(fd, stdioMode);
     if (!result.file) {
-        result.error = Error::withMessage(10, errnoText("open", path));
+        result.error = Error::withMessage(ErrorCode::failed, errnoText("open", path));
         ::close(fd);
     }
     return result;
@@ -454,7 +456,7 @@ MaybeError Process::start() {
     // at once meanwhile (the process counts as started once the exec has succeeded), so that a
     // scheduler asking about its runs never waits for a fork.
     if (startCalled_.exchange(true)) {
-        return Error(10, "exec: already started");
+        return Error(ErrorCode::failed, "exec: already started");
     }
     std::vector<char*> argv;
     argv.push_back(program_.data());
@@ -469,7 +471,7 @@ MaybeError Process::start() {
     bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
     if (devNull < 0 || (capture && ::pipe2(outPipe, O_CLOEXEC) != 0) ||
         ::pipe2(statusPipe, O_CLOEXEC) != 0) {
-        Error err(10, errnoText("fork/exec", program_));
+        Error err(ErrorCode::failed, errnoText("fork/exec", program_));
         for (int fd : {devNull, outPipe[0], outPipe[1], statusPipe[0], statusPipe[1]}) {
             if (fd >= 0) {
                 ::close(fd);
@@ -539,7 +541,7 @@ MaybeError Process::start() {
         if (capture) {
             ::close(outPipe[0]);
         }
-        return Error(10, errnoText("fork/exec", program_, forkErrno));
+        return Error(ErrorCode::failed, errnoText("fork/exec", program_, forkErrno));
     }
     int failure = 0;
     ssize_t n = 0;
@@ -554,9 +556,9 @@ MaybeError Process::start() {
             ::close(outPipe[0]);
         }
         if (failure < 0) {
-            return Error(10, errnoText("chdir", workDir_, -failure));
+            return Error(ErrorCode::failed, errnoText("chdir", workDir_, -failure));
         }
-        return Error(10, errnoText("fork/exec", program_, failure));
+        return Error(ErrorCode::failed, errnoText("fork/exec", program_, failure));
     }
     std::lock_guard lock(mu_);
     pid_ = child;
@@ -570,10 +572,10 @@ MaybeError Process::wait() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "exec: not started");
+            return Error(ErrorCode::failed, "exec: not started");
         }
         if (reaped_) {
-            return Error(10, "exec: Wait was already called");
+            return Error(ErrorCode::failed, "exec: Wait was already called");
         }
         pid = pid_;
         outFd = static_cast<int>(outPipe_);
@@ -614,15 +616,15 @@ MaybeError Process::wait() {
         reap(status);
     }
     if (std::string reason = watchdogReason(); !reason.empty()) {
-        return Error(10, reason);
+        return Error(ErrorCode::failed, reason);
     }
     if (overflow) {
-        return Error(10, formatText("output exceeds %d bytes", outputLimit_));
+        return Error(ErrorCode::failed, formatText("output exceeds %d bytes", outputLimit_));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return std::nullopt;
     }
-    return Error(10, statusText(status));
+    return Error(ErrorCode::failed, statusText(status));
 }
 
 void Process::reap(int status) {
@@ -637,10 +639,10 @@ void Process::reap(int status) {
 MaybeError Process::kill() {
     std::lock_guard lock(mu_);
     if (pid_ <= 0) {
-        return Error(10, "kill cmd error: cmd is nil");
+        return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
     }
     if (reaped_) {
-        return Error(10, "os: process already finished");
+        return Error(ErrorCode::failed, "os: process already finished");
     }
     siginfo_t info{};
     bool exited =
@@ -649,10 +651,10 @@ MaybeError Process::kill() {
     // Also when the leader has just exited: what it started may still run in its group.
     int rc = ::killpg(static_cast<pid_t>(pid_), SIGKILL);
     if (exited) {
-        return Error(10, "os: process already finished");
+        return Error(ErrorCode::failed, "os: process already finished");
     }
     if (rc != 0) {
-        return Error(10, errnoText("kill", std::to_string(pid_)));
+        return Error(ErrorCode::failed, errnoText("kill", std::to_string(pid_)));
     }
     return std::nullopt;
 }

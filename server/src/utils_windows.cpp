@@ -89,7 +89,7 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
     HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return Error::withMessage(10, "open " + path + ": " + lastErrorText());
+        return Error::withMessage(ErrorCode::failed, "open " + path + ": " + lastErrorText());
     }
     DWORD written = 0;
     bool ok = WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) &&
@@ -97,7 +97,7 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
     CloseHandle(file);
     if (!ok || !MoveFileExW(temp.c_str(), target.c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        Error err = Error::withMessage(10, "write " + path + ": " + lastErrorText());
+        Error err = Error::withMessage(ErrorCode::failed, "write " + path + ": " + lastErrorText());
         DeleteFileW(temp.c_str());
         return err;
     }
@@ -106,19 +106,20 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
 
 MaybeError syncFile(std::FILE* file) {
     if (std::fflush(file) != 0 || _commit(_fileno(file)) != 0) {
-        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
+        return Error::withMessage(ErrorCode::failed, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }
 
 MaybeError createFolders(const std::string& path, int) {
     if (path.empty()) {
-        return Error::withMessage(10, "mkdir : The system cannot find the path specified.");
+        return Error::withMessage(ErrorCode::failed,
+                                  "mkdir : The system cannot find the path specified.");
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(widen(path)), ec);
     if (ec && !std::filesystem::is_directory(std::filesystem::path(widen(path)))) {
-        return Error::withMessage(10, "mkdir " + path + ": " + ec.message());
+        return Error::withMessage(ErrorCode::failed, "mkdir " + path + ": " + ec.message());
     }
     return std::nullopt;
 }
@@ -128,7 +129,7 @@ Result<std::string> executableDir() {
     std::wstring buffer(32768, L'\0');
     DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (n == 0) {
-        result.error = Error::withMessage(10, lastErrorText());
+        result.error = Error::withMessage(ErrorCode::failed, lastErrorText());
         return result;
     }
     buffer.resize(n);
@@ -141,7 +142,7 @@ Result<std::string> currentDir() {
     std::error_code ec;
     auto dir = std::filesystem::current_path(ec);
     if (ec) {
-        result.error = Error::withMessage(10, "getwd: " + ec.message());
+        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
         return result;
     }
     result.value = narrow(dir.wstring());
@@ -204,7 +205,7 @@ MaybeError shutdownComputer() {
     if (ok != 1) {
         std::string err = lastErrorText();
         printLine("OpenProcessToken(): " + std::to_string(ok) + " err: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     TOKEN_PRIVILEGES privileges{};
     ok = LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid);
@@ -212,7 +213,7 @@ MaybeError shutdownComputer() {
         std::string err = lastErrorText();
         printLine("LookupPrivilegeValue(): " + std::to_string(ok) + " err: " + err);
         CloseHandle(token);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
@@ -222,16 +223,16 @@ MaybeError shutdownComputer() {
     if (ok != 1) {
         std::string err = lastErrorText(adjustError);
         printLine("AdjustTokenPrivileges() " + std::to_string(ok) + " err: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     if (adjustError != 0) {
         printLine("GetLastError() " + std::to_string(adjustError));
-        return Error(10, lastErrorText(adjustError));
+        return Error(ErrorCode::failed, lastErrorText(adjustError));
     }
     if (ExitWindowsEx(EWX_POWEROFF | EWX_FORCEIFHUNG, 0x30000) != 1) {
         std::string err = lastErrorText();
         printLine("Failed to initiate reboot: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     return std::nullopt;
 }
@@ -275,11 +276,12 @@ Result<std::string> moveAside(const std::string& path) {
         }
         DWORD code = GetLastError();
         if (code != ERROR_ALREADY_EXISTS && code != ERROR_FILE_EXISTS) {
-            result.error = Error::withMessage(10, "rename " + path + ": " + lastErrorText(code));
+            result.error = Error::withMessage(ErrorCode::failed,
+                                              "rename " + path + ": " + lastErrorText(code));
             return result;
         }
     }
-    result.error = Error::withMessage(10, "rename " + path + ": file exists");
+    result.error = Error::withMessage(ErrorCode::failed, "rename " + path + ": file exists");
     return result;
 }
 
@@ -294,14 +296,15 @@ RegularFile openRegularFile(const std::string& path, char mode, int permissions)
     std::filesystem::file_status st = std::filesystem::status(widen(path), ec);
     if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
         result.notRegular = true;
-        result.error = Error::withMessage(10, "open " + path + ": not a regular file");
+        result.error =
+            Error::withMessage(ErrorCode::failed, "open " + path + ": not a regular file");
         return result;
     }
     const wchar_t* stdioMode = mode == 'a' ? L"abN" : mode == 'w' ? L"wbN" : L"rbN";
     result.file = _wfopen(widen(path).c_str(), stdioMode);
     if (!result.file) {
-        result.error =
-            Error::withMessage(10, "open " + path + ": " + std::string(std::strerror(errno)));
+        result.error = Error::withMessage(
+            ErrorCode::failed, "open " + path + ": " + std::string(std::strerror(errno)));
     }
     return result;
 }
@@ -332,7 +335,7 @@ std::string machineIdentity() {
 MaybeError Process::start() {
     std::lock_guard lock(mu_);
     if (pid_ > 0) {
-        return Error(10, "exec: already started");
+        return Error(ErrorCode::failed, "exec: already started");
     }
     std::wstring commandLine = quoteArgument(widen(program_));
     for (const std::string& arg : args_) {
@@ -344,7 +347,7 @@ MaybeError Process::start() {
     bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
     if (capture) {
         if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
-            return Error(10, "pipe: " + lastErrorText());
+            return Error(ErrorCode::failed, "pipe: " + lastErrorText());
         }
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     }
@@ -378,7 +381,7 @@ MaybeError Process::start() {
             CloseHandle(readEnd);
         }
         CloseHandle(job);
-        return Error(10, "exec: " + program_ + ": " + lastErrorText(createError));
+        return Error(ErrorCode::failed, "exec: " + program_ + ": " + lastErrorText(createError));
     }
     AssignProcessToJobObject(job, info.hProcess);
     ResumeThread(info.hThread);
@@ -396,7 +399,7 @@ MaybeError Process::wait() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "exec: not started");
+            return Error(ErrorCode::failed, "exec: not started");
         }
         process = reinterpret_cast<HANDLE>(handle_);
         if (outPipe_ != -1) {
@@ -427,15 +430,16 @@ MaybeError Process::wait() {
         exitCode_ = static_cast<int>(code);
     }
     if (std::string reason = watchdogReason(); !reason.empty()) {
-        return Error(10, reason);
+        return Error(ErrorCode::failed, reason);
     }
     if (overflow) {
-        return Error(10, "output exceeds " + std::to_string(outputLimit_) + " bytes");
+        return Error(ErrorCode::failed,
+                     "output exceeds " + std::to_string(outputLimit_) + " bytes");
     }
     if (code == 0) {
         return std::nullopt;
     }
-    return Error(10, "exit status " + std::to_string(code));
+    return Error(ErrorCode::failed, "exit status " + std::to_string(code));
 }
 
 MaybeError Process::kill() {
@@ -443,16 +447,16 @@ MaybeError Process::kill() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "kill cmd error: cmd is nil");
+            return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
         }
         if (reaped_) {
-            return Error(10, "os: process already finished");
+            return Error(ErrorCode::failed, "os: process already finished");
         }
         pid = pid_;
     }
     Process taskkill("taskkill", {"/T", "/F", "/PID", std::to_string(pid)}, ProcessOutput::Discard);
     if (MaybeError err = taskkill.run()) {
-        return Error(10, err->message);
+        return Error(ErrorCode::failed, err->message);
     }
     return std::nullopt;
 }

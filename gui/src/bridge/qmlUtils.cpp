@@ -14,14 +14,18 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QQmlEngine>
+#ifndef VVD_NO_WEBENGINE
 #include <QQuickWebEngineProfile>
+#endif
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#ifndef VVD_NO_WEBENGINE
 #include <QWebEngineCookieStore>
+#endif
 
 #include "desktopIntegration.h"
 #include "instanceGuard.h"
@@ -198,11 +202,13 @@ void QmlUtils::attachCookieStore() {
     if (!webEngineAvailable_) {
         return;
     }
+#ifndef VVD_NO_WEBENGINE
     if (cookieStore_ == nullptr) {
         cookieStore_ = QQuickWebEngineProfile::defaultProfile()->cookieStore();
         connect(cookieStore_, &QWebEngineCookieStore::cookieAdded, this, &QmlUtils::cookieCallback);
     }
     cookieStore_->loadAllCookies();
+#endif
 }
 
 void QmlUtils::getCookie(const QString& /*strUrl*/) {
@@ -234,9 +240,11 @@ void QmlUtils::clearCookie(const QString& /*strUrl*/) {
     if (cookieStore_ == nullptr && webEngineAvailable_) {
         attachCookieStore();  // the stored cookies are cleared even before their first use
     }
+#ifndef VVD_NO_WEBENGINE
     if (cookieStore_ != nullptr) {
         cookieStore_->deleteAllCookies();
     }
+#endif
 }
 
 // ---- machine token --------------------------------------------------------------------------

@@ -73,7 +73,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 
-    ConvertInfos stored = loadConvertInfos(data.db);
+    ConvertInfos stored = DatabaseConvertStore(data.db).load();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
     EXPECT_EQ(statusText(stored[0].status), "waiting");
@@ -145,7 +145,7 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     json paused = converter.convertList(false);
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
-    EXPECT_EQ(loadConvertInfos(data.db)[0].progress, 25);
+    EXPECT_EQ(DatabaseConvertStore(data.db).load()[0].progress, 25);
 }
 
 namespace {
@@ -243,7 +243,7 @@ TEST(ConverterSeam, FinalRenameTriedThreeTimesThenTheTemporaryNameStays) {
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
     json finished = converter.convertList(true);
     ASSERT_EQ(finished.size(), 1u);
-    ConvertInfos stored = loadConvertInfos(data.db);
+    ConvertInfos stored = DatabaseConvertStore(data.db).load();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_NE(stored[0].fileName, "a");
     EXPECT_EQ(finished[0]["name"], stored[0].fileName);

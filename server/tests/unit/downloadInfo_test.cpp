@@ -8,6 +8,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloadSeam.h"
 #include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -135,7 +136,6 @@ TEST(DownloadInfo, TempPathIsMadeUnderTheDestination) {
 }
 
 TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     struct Case {
         const char* label;
         std::string status;
@@ -147,7 +147,10 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
     };
     const Case cases[] = {
         {"half", "analyzing", false, 1000, 500, 500, 1000, 50, "downloading"},
-        {"no size known", "analyzing", false, 0, 500, 0, 0, 0, "analyzing"},
+        // The bytes written count without a total: the task is under way.
+        {"no size known", "analyzing", false, 0, 500, 500, 0, 0, "downloading"},
+        {"no size known, nothing yet", "analyzing", false, 0, 0, 0, 0, 0, "analyzing"},
+        {"paused without a size", "pause", false, 0, 300, 300, 0, 0, "pause"},
         {"more than expected", "downloading", false, 1000, 1500, 1000, 1000, 99, "downloading"},
         {"exactly expected", "downloading", false, 1000, 1000, 1000, 1000, 99, "downloading"},
         {"live", "analyzing", true, 0, 700, 700, 700, 100, "downloading"},
@@ -166,7 +169,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         writeFile(dir.file("t-abc-temp.mp4"), std::string(static_cast<size_t>(c.onDisk), 'x'));
         writeFile(dir.file("t-abc-tempo.mp4"), "not ours");
         fs::create_directory(dir.file("t-abc-temp.dir"));
-        info.calculate(unopened, "");
+        (void)info.calculateFrom(listFolder(info.path), 0);
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
@@ -176,7 +179,6 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
 }
 
 TEST(DownloadInfo, SpeedAndRemainingTime) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     TempDir dir;
     DownloadInfo info;
     info.path = folderOf(dir);
@@ -186,23 +188,23 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
     writeFile(dir.file("t.en.vtt"), std::string(2000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
     EXPECT_EQ(info.downloadSpeed, 1000);
     EXPECT_EQ(info.time, "00:00:06");
 
     // Files that went away (or a folder that cannot be listed) never lower the figures.
     fs::remove(dir.file("t.mp4"));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
-    info.calculate(unopened, dir.file("gone/"));
+    (void)info.calculateFrom(listFolder(dir.file("gone/")), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
     info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 }
 
@@ -309,6 +311,7 @@ class DownloadRows : public ::testing::Test {
     void TearDown() override { db_.close(); }
     TempDir dir_;
     DB db_;
+    DatabaseDownloadStore store_{db_};
 };
 
 TEST_F(DownloadRows, InsertUpdateLoadDelete) {
@@ -318,7 +321,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.path = "/v/";
     first.status = DownloadStatus::downloading;
     first.isLive = true;
-    ASSERT_FALSE(first.insert(db_));
+    ASSERT_FALSE(store_.insertRow(first));
     EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
@@ -326,7 +329,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     DownloadInfo second;
     second.id = "b";
     second.path = "/v/";
-    ASSERT_FALSE(second.insert(db_));
+    ASSERT_FALSE(store_.insertRow(second));
     EXPECT_GT(second.createdAt, first.createdAt);
 
     // An update never changes the creation stamp or the live flag.
@@ -334,9 +337,9 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.createdAt = 1;
     first.isLive = false;
     first.progress = 42;
-    first.update(db_);
+    (void)store_.update(first);
 
-    auto loaded = loadDownloadInfos(db_);
+    auto loaded = store_.load();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].id, "b");
     EXPECT_EQ(loaded[1].id, "a");
@@ -349,18 +352,18 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     // A second insert of the same id fails with error 10.
     DownloadInfo again;
     again.id = "a";
-    MaybeError err = again.insert(db_);
+    MaybeError err = store_.insertRow(again);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
 
     loaded[0].progress = 7;
     loaded[1].progress = 8;
-    updateDownloadInfos(db_, {&loaded[0], &loaded[1]});
+    store_.update({&loaded[0], &loaded[1]});
     EXPECT_FALSE(loaded[0].changedSinceStored());
 
-    EXPECT_FALSE(second.remove(db_));
-    EXPECT_FALSE(second.remove(db_));  // no row: nothing happens
-    auto rest = loadDownloadInfos(db_);
+    EXPECT_FALSE(store_.remove(second));
+    EXPECT_FALSE(store_.remove(second));  // no row: nothing happens
+    auto rest = store_.load();
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);
 }
@@ -383,12 +386,13 @@ TEST(DownloadInfo, FailedWritesLogTheirStatements) {
     TempDir dir;
     gDebuger.init(true, dir.path());
     DB unopened;
+    DatabaseDownloadStore store(unopened);
     DownloadInfo info;
     info.id = "a";
     info.path = folderOf(dir);
-    EXPECT_TRUE(info.insert(unopened));
-    EXPECT_TRUE(info.store(unopened));
-    EXPECT_TRUE(info.remove(unopened));
+    EXPECT_TRUE(store.insertRow(info));
+    EXPECT_TRUE(store.update(info));
+    EXPECT_TRUE(store.remove(info));
     gDebuger.uninit();
     const std::string log = readFile(dir.file("tovmar.log"));
     for (const char* sql :
