@@ -12,6 +12,7 @@ import "dialog"
 import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 import "dialog/UpdateRules.js" as UpdateRules
+import "utils/StoredInfo.js" as StoredInfo
 
 ApplicationWindow {
     id: _root_window_
@@ -381,9 +382,9 @@ ApplicationWindow {
             saveInfo("InstagramCookie", "", "save");
             // The theme saved with the server's information wins over the window's own copy.
             netManage.saveInfo("theme", "", "read", function () {}, function (reply) {
-                if (reply !== "error" && reply.code === 0 && reply.data
-                        && reply.data.value !== undefined && reply.data.value !== null) {
-                    Appearance.adoptStoredChoice(String(reply.data.value));
+                var theme = StoredInfo.text(reply, "");
+                if (theme !== "") {
+                    Appearance.adoptStoredChoice(theme);
                 }
             });
             if (qmlUtils.isChinaLanguage() && qmlUtils.isChinaTimeZone()) {
