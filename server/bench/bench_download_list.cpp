@@ -72,7 +72,7 @@ struct Fixture {
 void BM_ListPausedTasks(benchmark::State& state) {
     Fixture fixture(false);
     for (auto _ : state) {
-        EndpointReply reply =
+        HttpResponse reply =
             fixture.server.cmdHandler.handler(fixture.server, R"({"uuid":"bench","cmd":"list"})");
         benchmark::DoNotOptimize(reply.body);
     }
@@ -102,7 +102,7 @@ void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
 void BM_ListFinishedTasks(benchmark::State& state) {
     Fixture fixture(true);
     for (auto _ : state) {
-        EndpointReply reply = fixture.server.cmdHandler.handler(
+        HttpResponse reply = fixture.server.cmdHandler.handler(
             fixture.server, R"({"uuid":"bench","cmd":"getDownloadFinish"})");
         benchmark::DoNotOptimize(reply.body);
     }

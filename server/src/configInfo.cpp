@@ -249,26 +249,6 @@ std::string ConfigInfo::ffprobeVersion() const {
 
 namespace {
 
-// Sets `value` at the dotted path `key` inside `root`, making the objects on the way.
-void setPath(::json& root, const std::string& key, const ::json& value) {
-    ::json* node = &root;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = key.find('.', start);
-        std::string part =
-            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!node->is_object()) {
-            *node = ::json::object();
-        }
-        if (dot == std::string::npos) {
-            (*node)[part] = value;
-            return;
-        }
-        node = &(*node)[part];
-        start = dot + 1;
-    }
-}
-
 // An array of plain values on one line, when it fits in what is left of the 80 columns.
 bool appendSingleLineArray(std::string& out, const ::json& array) {
     std::string line = "[";
@@ -371,7 +351,7 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
     next[key] = value;
     // The file keeps what it held, with its types, and takes the new entry at its path.
     if (!key.empty()) {
-        setPath(nextFile, key, value);
+        setAtPath(nextFile, key, value);
     }
     if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(nextFile))) {
         debug("failed to save infos.json: %v", *err);

@@ -11,6 +11,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "files.h"
 #include "paths.h"
 #include "utils.h"
 
@@ -58,19 +59,6 @@ constexpr auto kFields = std::tuple{
     Field{&C::videoSize, "videoSize", fields::kInteger, fields::kStoredOnly},
     Field{&C::audioSize, "audioSize", fields::kInteger, fields::kStoredOnly},
 };
-
-// "stat PATH: reason" when `path` does not exist or cannot be examined.
-MaybeError statPath(const std::string& path) {
-    std::error_code ec;
-    auto status = fs::symlink_status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) {
-        if (!ec) {
-            ec = std::make_error_code(std::errc::no_such_file_or_directory);
-        }
-        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
-    }
-    return std::nullopt;
-}
 
 // The size of a file, or none when it cannot be measured.
 std::optional<int64_t> fileSize(const std::string& path) {
@@ -159,7 +147,7 @@ void ConvertInfo::findThumbnail() {
     thumbnailSearched = true;
     for (const char* ext : kThumbnailExts) {
         std::string candidate = joinPath(filePath, name + "." + ext);
-        if (MaybeError err = statPath(candidate)) {
+        if (MaybeError err = statFile(candidate)) {
             debug("calculateInfo with error: %v", err->message);
             continue;
         }

@@ -1,10 +1,10 @@
 #include "convertSeam.h"
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
-#include "process.h"
 
 Result<std::shared_ptr<ToolRun>> SystemConvertTools::prepareConversion(
     const ConvertInfo& task, const std::string& out,

@@ -6,13 +6,13 @@
 #include <thread>
 #include <tuple>
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
 #include "files.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 namespace {

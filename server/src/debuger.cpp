@@ -1,7 +1,6 @@
 #include "debuger.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -23,10 +22,7 @@ std::string errnoText(std::string_view op, std::string_view path) {
 }
 
 std::tm localNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm;
+    return localTime(std::time(nullptr));
 }
 
 }  // namespace
@@ -72,7 +68,7 @@ void Debuger::init(bool debug, const std::string& logPath) {
         return;
     }
     file_ = log.file;
-    ::fchmod(fileno(file_), 0644);
+    setFileMode(file_, 0644);
     output_ = Output::FileAndStdout;
     if (path_ != usual) {
         write(formatText("%s is not a regular file: the log is written to %s\n", usual, path_));
@@ -119,7 +115,7 @@ MaybeError Debuger::backupFile(const std::string& filename) {
         return target.error;
     }
     std::FILE* out = target.file;
-    ::fchmod(fileno(out), 0666);
+    setFileMode(out, 0666);
     MaybeError copyError;
     std::vector<char> buf(1 << 16);
     size_t n = 0;
@@ -166,8 +162,10 @@ bool Debuger::rotateIfFull() {
     file_ = nullptr;
     // Until the file is open again, entries go to the standard output alone.
     output_ = Output::Stdout;
-    if (::truncate(path_.c_str(), 0) != 0) {
-        write(formatText("error: %v\n", errnoText("truncate", path_)));
+    std::error_code truncateError;
+    std::filesystem::resize_file(path_, 0, truncateError);
+    if (truncateError) {
+        write(formatText("error: truncate %s: %s\n", path_, truncateError.message()));
         return false;
     }
     RegularFile log = openRegularFile(path_, 'a');
@@ -216,15 +214,15 @@ void Debuger::write(std::string_view text) {
     line.append(text);
     switch (output_) {
         case Output::Stderr:
-            writeToDescriptor(STDERR_FILENO, line);
+            writeToDescriptor(kStandardError, line);
             break;
         case Output::FileAndStdout:
             std::fwrite(line.data(), 1, line.size(), file_);
             std::fflush(file_);
-            writeToDescriptor(STDOUT_FILENO, line);
+            writeToDescriptor(kStandardOutput, line);
             break;
         case Output::Stdout:
-            writeToDescriptor(STDOUT_FILENO, line);
+            writeToDescriptor(kStandardOutput, line);
             break;
     }
 }

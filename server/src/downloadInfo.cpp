@@ -7,6 +7,7 @@
 #include "cmd.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "formater.h"
 #include "htmlEntities.h"
 #include "paths.h"
 #include "utf8.h"
@@ -14,8 +15,12 @@
 
 namespace {
 
-// Paths longer than this (folder and name joined) get their name shortened.
-constexpr size_t kMaxNamedPath = 180;
+// The most bytes of a title that go into a file name: a file system takes 255 per name, and a
+// download adds its temporary tag ("-XXXXXXXX-temp"), yt-dlp its intermediate parts
+// (".f<format>.mp4-Frag12"), and the final name "(1)" and extensions (".en.vtt").
+constexpr size_t kNameBytes = 200;
+// How far back from the cut a blank is looked for, in characters.
+constexpr size_t kWordBoundaryChars = 20;
 
 using D = DownloadInfo;
 using fields::Field;
@@ -61,7 +66,7 @@ std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
     for (char& c : clean) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) {
+        if (byte < 0x20 || byte == 0x7F) {
             c = '#';
         }
     }
@@ -69,6 +74,28 @@ std::string cleanTaskName(std::string_view name) {
         return "_";
     }
     return clean;
+}
+
+std::string taskFileName(std::string_view name) {
+    std::string file = sanitizeFileName(name);
+    if (file.size() <= kNameBytes) {
+        return file;
+    }
+    size_t cut = utf8Cut(file, kNameBytes);
+    // A cut at a blank rather than inside a word, when one is near.
+    size_t pos = cut;
+    for (size_t chars = 0; pos > 0 && chars < kWordBoundaryChars; ++chars) {
+        do {
+            --pos;
+        } while (pos > 0 && (static_cast<unsigned char>(file[pos]) & 0xC0) == 0x80);
+        if (file[pos] == ' ') {
+            cut = pos;
+            break;
+        }
+    }
+    file.resize(cut);
+    // What a shortened name ends with follows the rules of any name (no trailing blank or dot).
+    return sanitizeFileName(file);
 }
 
 void DownloadInfo::loadFromJSON(const ::json& object) {
@@ -91,12 +118,6 @@ std::string downloadListTable() {
 void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
     if (temp) {
         name = cleanTaskName(name);
-        size_t full = joinPath(path, name).size();
-        if (full > kMaxNamedPath) {
-            size_t excess = full - kMaxNamedPath;
-            size_t keep = name.size() > excess ? name.size() - excess : 2;
-            name = name.substr(0, utf8Cut(name, keep));
-        }
         Result<std::string> random = generateRandomString(8);
         std::string tag = random.value;
         if (!random.ok()) {
@@ -105,7 +126,7 @@ void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
         }
         // yt-dlp writes under exactly this name: it holds nothing its output template would
         // expand or read as a folder.
-        fileName = inertFileName(name) + "-" + tag + "-temp";
+        fileName = inertFileName(taskFileName(name)) + "-" + tag + "-temp";
         return;
     }
     FolderListing listing = listFolder(path);
@@ -200,14 +221,14 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
         debug("downloading work rename file failed with error: %v", err);
         return err;
     }
-    fileName = name;
-    calculateFileName(false, name);
+    fileName = taskFileName(name);
+    calculateFileName(false, fileName);
     if (!tempName.empty() && !fileName.empty() && tempName != fileName) {
         if (MaybeError err = renameFiles(tempPath, tempName, fileName, path)) {
             debug("downloading work rename file failed with error: %v", *err);
             path = tempPath;
             if (!liveStop) {
-                calculateFileName(false, name);
+                calculateFileName(false, taskFileName(name));
             }
             if (MaybeError again = renameFiles(tempPath, tempName, fileName, "")) {
                 debug("downloading work rename file failed with error: %v", *again);

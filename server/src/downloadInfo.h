@@ -133,6 +133,12 @@ struct DownloadInfo {
     const std::vector<DownloadInfo*>& infos, int64_t now,
     std::map<std::string, FolderListing> listings = {},
     std::vector<DownloadInfo*>* changed = nullptr);
-// The base name given by the user, made safe as one file name: character references decoded,
-// path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
+// The file name (without extension) of a task's title: made safe as a file name
+// (sanitizeFileName), and cut to 200 bytes on a character boundary, at a blank when one lies
+// within the last 20 characters, so that the name and what downloads add to it stay within a
+// file system's 255 bytes.
+[[nodiscard]] std::string taskFileName(std::string_view name);
+// The title given by the user, as the task shows it: character references decoded, control
+// characters replaced by "#", "", "." and ".." replaced by "_". Its files are named by
+// taskFileName.
 [[nodiscard]] std::string cleanTaskName(std::string_view name);

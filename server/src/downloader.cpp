@@ -21,10 +21,6 @@ namespace {
 // What a download's files add to its name: an extension, a language, "(1)" when taken.
 constexpr size_t kFileNameSuffixRoom = 32;
 
-bool isAudioFormat(const std::string& format) {
-    return format == "mp3" || format == "wav";
-}
-
 // The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
 // read.
 int64_t probeSeconds(DownloadTools& tools, const std::string& file) {
@@ -143,7 +139,7 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
         info.cookiePath = cookiePath;
         info.isLive = cache_.isLive(info.url);
         if (info.quality.empty()) {
-            info.quality = isAudioFormat(info.format) ? "256K" : "720P";
+            info.quality = defaultQuality(info.format);
         }
         // A task submitted again is already admitted: its record stays as it is.
         if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
@@ -245,8 +241,8 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     Result<int64_t> quality = qualityNumber(info.quality);
     if (quality.error) {
         debug("convert quality with error: %v", quality.error->message);
-        info.quality = isAudioFormat(info.format) ? "256K" : "720P";
-        quality.value = isAudioFormat(info.format) ? 256 : 720;
+        info.quality = defaultQuality(info.format);
+        quality.value = qualityNumber(info.quality).value;
     }
     if (!isAudioExt(info.format) && !isVideoExt(info.format)) {
         return Error(ErrorCode::formatNotSupported);

@@ -36,6 +36,7 @@ enum class ErrorCode : int {
     badRequest = 400,             // the body is no JSON object
     wrongUuid = 403,              // the access token is missing or wrong
     unknownCommand = 500,         // the command is not in the table
+    busy = 503,                   // too many requests in progress: tried again later, it runs
 };
 
 [[nodiscard]] constexpr int codeNumber(ErrorCode code) {

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "debuger.h"
@@ -181,7 +184,8 @@ MaybeError renameFile(const std::string& folder, const std::string& oldName,
     }
     if (!fs::exists(fs::symlink_status(from, ec)) || ec) {
         return Error(
-            10, formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
+            ErrorCode::failed,
+            formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
     }
     if (MaybeError err = rename(from, to)) {
         debug("rename file failed: %v", err->message);
@@ -204,6 +208,22 @@ bool isSpecialFile(const std::string& path) {
     std::error_code ec;
     fs::file_status st = fs::status(path, ec);
     return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
+}
+
+MaybeError statFile(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) {
+        if (!ec) {
+            ec = std::make_error_code(std::errc::no_such_file_or_directory);
+        }
+        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
+    }
+    if (status.type() != fs::file_type::regular) {
+        return Error::withMessage(ErrorCode::failed,
+                                  formatText("stat %s: not a regular file", path));
+    }
+    return std::nullopt;
 }
 
 Result<std::string> readJSONFile(const std::string& path, bool* notRegular) {

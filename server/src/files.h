@@ -49,6 +49,11 @@ struct FolderListing {
 // FIFO, a socket or a device, which a plain open or read may wait on for ever.
 [[nodiscard]] bool isSpecialFile(const std::string& path);
 
+// Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
+// reason" otherwise (error 10). A pipe, a device or a folder would make the tools wait or read
+// for ever.
+[[nodiscard]] MaybeError statFile(const std::string& path);
+
 // Whole-file helpers. writeJSONFile replaces the file atomically (temporary file in the same
 // folder, flushed, renamed over the target) so that a crash never leaves half a file.
 // readJSONFile reads only a regular file; `notRegular` tells that something else was there.

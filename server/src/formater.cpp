@@ -129,11 +129,14 @@ int64_t estimatedSize(int64_t bitsPerSecond, int64_t duration) {
     return duration > 0 ? saturatingMul(bitsPerSecond / 8, duration) : 0;
 }
 
-// Whether a video of an offered type may carry sound: yt-dlp names the audio codec "none" for
-// a picture alone, and names none at all where it does not know (a direct file, an HLS
-// variant).
-bool videoMayHaveSound(const ojson& format) {
-    return isVideoExt(memberText(format, "video_ext")) && memberText(format, "acodec") != "none";
+// Whether a format may carry sound that yt-dlp can extract: a video of an offered type, or
+// sound alone of any type (an HLS audio group, WebM audio). yt-dlp names the audio codec
+// "none" for a picture alone, and names none at all where it does not know (a direct file, an
+// HLS variant).
+bool mayCarrySound(const ojson& format) {
+    std::string audioExt = memberText(format, "audio_ext");
+    return memberText(format, "acodec") != "none" && (isVideoExt(memberText(format, "video_ext")) ||
+                                                      (!audioExt.empty() && audioExt != "none"));
 }
 
 ojson subtitleEntries(const ojson& subtitles) {
@@ -300,10 +303,14 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url)
     std::vector<std::optional<int64_t>> sizes;
     sizes.reserve(formats.size());
     bool sound = false;
+    bool soundAlone = false;  // a format of sound alone of an offered type
     for (const ojson& f : formats) {
         Result<int64_t> size = calculateSize(f, duration, skip);
         sizes.push_back(size.error ? 0 : size.value);
-        sound = sound || videoMayHaveSound(f);
+        sound = sound || mayCarrySound(f);
+        std::string videoExt = memberText(f, "video_ext");
+        soundAlone = soundAlone || (isAudioExt(memberText(f, "audio_ext")) &&
+                                    (videoExt.empty() || videoExt == "none"));
     }
 
     ojson audio = ojson::object();
@@ -354,10 +361,11 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url)
         }
     }
 
-    if (audio.empty() && sound) {
-        // No format of sound alone, but sound within the videos (a direct file, an HTML5 page,
-        // muxed HLS): yt-dlp extracts it, so the audio types are offered with the sizes of
-        // their bit rates over the length (0 when the length is unknown).
+    if (audio.empty() && sound && !soundAlone) {
+        // No format of sound alone of an offered type, but sound within the videos (a direct
+        // file, an HTML5 page, muxed HLS) or of another type: yt-dlp extracts it, so the audio
+        // types are offered with the sizes of their bit rates over the length (0 when the length is
+        // unknown).
         for (const auto& [rate, bitsPerSecond] : kEstimatedAudioRates) {
             audio["mp3_sizes"][std::string(rate)] = estimatedSize(bitsPerSecond, duration);
         }
@@ -408,6 +416,17 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
+std::string displayTitle(std::string_view title) {
+    std::string out(title);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '#';
+        }
+    }
+    return out.empty() ? "_" : out;
+}
+
 Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
     // Record ids are the page id and the time; two records of one parse never share the time.
@@ -419,7 +438,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
 
     ojson record = ojson::object();
     record["id"] = formatText("%s_%d", memberText(o, "id"), now);
-    record["name"] = sanitizeFileName(memberText(o, "title"));
+    record["name"] = displayTitle(memberText(o, "title"));
     record["url"] = url;
     record["videoTime"] = formatDuration(duration);
     record["thumbnail"] = memberText(o, "thumbnail");

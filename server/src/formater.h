@@ -72,6 +72,11 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 // becomes "_", at most 255 bytes.
 [[nodiscard]] std::string sanitizeFileName(std::string_view name);
 
+// A title as the site gives it, for the user to see: only the control characters (U+0000-U+001F,
+// U+007F) become "#", and an empty title "_". The file name comes from it when the task is
+// made (taskFileName).
+[[nodiscard]] std::string displayTitle(std::string_view title);
+
 // Builds what the interface is sent. Holds no data.
 struct DefaultFormater {
     // The video-info record of one video's yt-dlp JSON object. Records the video's live flag

@@ -1,7 +1,6 @@
 #include "httpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -39,38 +38,44 @@ struct Libcurl {
     std::string error;  // why it could not be loaded; empty when it was
 };
 
+// The name of the library: Debian's, or, beside tovmar.exe, curl's own Windows build.
+#ifdef _WIN32
+constexpr const char* kLibcurlName = "libcurl-x64.dll";
+#else
+constexpr const char* kLibcurlName = "libcurl.so.4";
+#endif
+
 template <class F>
 bool bind(void* library, const char* name, F& target) {
-    target = reinterpret_cast<F>(dlsym(library, name));
+    target = reinterpret_cast<F>(librarySymbol(library, name));
     return target != nullptr;
 }
 
 const Libcurl& libcurl() {
     static const Libcurl loaded = [] {
         Libcurl lib;
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = dlerror();
-            lib.error = why ? why : "libcurl.so.4 could not be loaded";
+        Result<void*> library = loadLibrary(kLibcurlName);
+        if (library.error) {
+            lib.error = library.error->message;
             return lib;
         }
-        bool ok = bind(library, "curl_global_init", lib.global_init) &&
-                  bind(library, "curl_easy_init", lib.easy_init) &&
-                  bind(library, "curl_easy_cleanup", lib.easy_cleanup) &&
-                  bind(library, "curl_easy_setopt", lib.easy_setopt) &&
-                  bind(library, "curl_easy_perform", lib.easy_perform) &&
-                  bind(library, "curl_easy_getinfo", lib.easy_getinfo) &&
-                  bind(library, "curl_easy_strerror", lib.easy_strerror) &&
-                  bind(library, "curl_slist_append", lib.slist_append) &&
-                  bind(library, "curl_slist_free_all", lib.slist_free_all) &&
-                  bind(library, "curl_url", lib.url) &&
-                  bind(library, "curl_url_cleanup", lib.url_cleanup) &&
-                  bind(library, "curl_url_set", lib.url_set) &&
-                  bind(library, "curl_url_get", lib.url_get) &&
-                  bind(library, "curl_free", lib.free);
+        bool ok = bind(library.value, "curl_global_init", lib.global_init) &&
+                  bind(library.value, "curl_easy_init", lib.easy_init) &&
+                  bind(library.value, "curl_easy_cleanup", lib.easy_cleanup) &&
+                  bind(library.value, "curl_easy_setopt", lib.easy_setopt) &&
+                  bind(library.value, "curl_easy_perform", lib.easy_perform) &&
+                  bind(library.value, "curl_easy_getinfo", lib.easy_getinfo) &&
+                  bind(library.value, "curl_easy_strerror", lib.easy_strerror) &&
+                  bind(library.value, "curl_slist_append", lib.slist_append) &&
+                  bind(library.value, "curl_slist_free_all", lib.slist_free_all) &&
+                  bind(library.value, "curl_url", lib.url) &&
+                  bind(library.value, "curl_url_cleanup", lib.url_cleanup) &&
+                  bind(library.value, "curl_url_set", lib.url_set) &&
+                  bind(library.value, "curl_url_get", lib.url_get) &&
+                  bind(library.value, "curl_free", lib.free);
         if (!ok) {
             lib = Libcurl{};
-            lib.error = "libcurl.so.4 lacks a function this program needs";
+            lib.error = std::string(kLibcurlName) + " lacks a function this program needs";
         } else if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             lib = Libcurl{};
             lib.error = "libcurl could not be initialised";
@@ -275,7 +280,7 @@ MaybeError FileTransfer::run() {
     // Fetched anew: whatever an earlier run left under this name goes first, and the new file is
     // created exclusively, so that nothing found there (a link, say) is written through.
     std::filesystem::remove(path, ec);
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE* file = createNewFile(path);
     if (!file) {
         return Error(ErrorCode::failed, formatText("open %s: %s", path, std::strerror(errno)));
     }

@@ -21,9 +21,11 @@
 namespace {
 
 // yt-dlp describes a direct link to a media file as one format with no height, size or bit
-// rate ("mp4 - unknown"), so no quality could be offered for it. The file's own description
-// fills in its picture height and size, and its length when yt-dlp knows none.
-void describeDirectFile(const std::string& exeDir, ojson& info) {
+// rate ("mp4 - unknown"), and so a page whose <video> names its file without attributes ("0 -
+// unknown"): no quality could be offered for it. The file's own description fills in its
+// picture height and size, and its length when yt-dlp knows none. `answer` is yt-dlp's whole
+// answer, read again only for the address of an embedded file.
+void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view answer) {
     ojson* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
     if (!formats || !formats->is_array() || formats->size() != 1 || !(*formats)[0].is_object()) {
         return;
@@ -32,14 +34,31 @@ void describeDirectFile(const std::string& exeDir, ojson& info) {
     bool described = memberInt(format, "height") > 0 || memberInt(format, "filesize") > 0 ||
                      memberInt(format, "filesize_approx") > 0 || memberDouble(format, "tbr") > 0 ||
                      memberDouble(format, "abr") > 0 || memberDouble(format, "vbr") > 0;
-    // A direct link's one format is named after the file's extension ("mp4 - unknown"); an
-    // embedded video or a bare media playlist ("0 - unknown") is no file to describe.
+    // A direct link's one format is named after the file's extension ("mp4 - unknown"): the
+    // page is the file. An embedded file has an address of its own; a bare media playlist (an
+    // "m3u8" protocol) is no file to describe.
     std::string ext = memberText(format, "video_ext");
-    if (described || !isVideoExt(ext) || !memberText(format, "format").starts_with(ext + " - ")) {
+    if (described || !isVideoExt(ext) || memberText(format, "protocol").starts_with("m3u8")) {
         return;
     }
-    // For a direct link the page is the file.
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, memberText(info, "webpage_url")));
+    std::string file;
+    if (memberText(format, "format").starts_with(ext + " - ")) {
+        file = memberText(info, "webpage_url");
+    } else {
+        // The skimmed answer has no addresses of formats; this one is small (one format).
+        json whole = parseJSON(answer);
+        if (const json* all = member(whole, "formats");
+            all && all->is_array() && all->size() == 1) {
+            std::string protocol = memberText((*all)[0], "protocol");
+            if (protocol == "http" || protocol == "https") {
+                file = memberText((*all)[0], "url");
+            }
+        }
+    }
+    if (file.empty()) {
+        return;
+    }
+    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, file));
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -87,6 +106,15 @@ void describeManifest(const std::string& exeDir, ojson& info) {
         if (double seconds = memberDouble(*facts, "duration"); seconds > 0) {
             info["duration"] = seconds;
         }
+    }
+}
+
+// yt-dlp's HTML5 reader numbers the videos of a page even when there is one: "Title (1)" with
+// the id "page-1". A page of one video keeps the title it has.
+void dropLoneVideoNumber(ojson& info) {
+    std::string title = memberText(info, "title");
+    if (memberText(info, "id").ends_with("-1") && title.ends_with(" (1)")) {
+        info["title"] = title.substr(0, title.size() - 4);
     }
 }
 
@@ -174,7 +202,8 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
     debug("url: %s", url);
     ojson info;
     bool hit = false;
-    if (Result<std::string> cached = cache.load(url); !cached.error) {
+    Result<std::string> cached = cache.load(url);
+    if (!cached.error) {
         info = parseVideoAnswer(cached.value);
         hit = !info.is_discarded();  // an empty or cut-off file is a miss
     }
@@ -203,8 +232,9 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
             outcome.records.push_back(std::move(record.value));
         }
     } else {
-        describeDirectFile(exeDir, info);
+        describeDirectFile(exeDir, info, hit ? cached.value : query.value);
         describeManifest(exeDir, info);
+        dropLoneVideoNumber(info);
         Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
         if (record.error) {
             outcome.recordError = record.error;
@@ -313,6 +343,7 @@ YtdlpDownload ytdlpRequest(const DownloadInfo& task, int64_t quality, bool simul
     request.cookiePath = task.cookiePath;
     request.live = task.isLive;
     request.start = false;
+    request.title = task.name;
     return request;
 }
 
@@ -395,12 +426,17 @@ Result<int64_t> qualityNumber(const std::string& quality) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        result.error = Error::withMessage(
-            10, formatText("strconv.Atoi: parsing %q: %s", digits,
-                           ec == std::errc::result_out_of_range ? "value out of range"
-                                                                : "invalid syntax"));
+        result.error =
+            Error::withMessage(ErrorCode::failed, formatText("strconv.Atoi: parsing %q: %s", digits,
+                                                             ec == std::errc::result_out_of_range
+                                                                 ? "value out of range"
+                                                                 : "invalid syntax"));
         return result;
     }
     result.value = value;
     return result;
+}
+
+std::string defaultQuality(const std::string& format) {
+    return format == "mp3" || format == "wav" ? "256K" : "720P";
 }

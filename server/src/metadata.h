@@ -91,3 +91,6 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
 [[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);
+// The quality a download asks for when its task names none, or none that reads as a number:
+// "256K" for the audio formats mp3 and wav, "720P" for the others.
+[[nodiscard]] std::string defaultQuality(const std::string& format);

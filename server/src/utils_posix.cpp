@@ -2,6 +2,7 @@
 // folder with the most free space, the shutdown command, and child processes.
 #ifndef _WIN32
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <signal.h>
@@ -20,9 +21,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -51,10 +53,7 @@ bool writeToDescriptor(int fd, std::string_view data) {
 }
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
-    auto random = generateRandomString(8);
-    std::string temp =
-        joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
-                                    (random.ok() ? random.value : std::to_string(getpid())));
+    std::string temp = atomicWriteTempPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         return Error::withMessage(ErrorCode::failed, errnoText("open", path));
@@ -125,18 +124,6 @@ Result<std::string> executableDir() {
     return result;
 }
 
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = dir.string();
-    return result;
-}
-
 std::string proxyOfSystem() {
     for (const char* name :
          {"https_proxy", "HTTPS_PROXY", "http_proxy", "HTTP_PROXY", "all_proxy"}) {
@@ -184,22 +171,9 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
-    std::vector<std::string> words;
     const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
-    std::string command = configured && *configured ? configured : "systemctl poweroff";
-    size_t i = 0;
-    while (i < command.size()) {
-        while (i < command.size() && std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        size_t start = i;
-        while (i < command.size() && !std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        if (i > start) {
-            words.push_back(command.substr(start, i - start));
-        }
-    }
+    std::vector<std::string> words =
+        splitWords(configured && *configured ? configured : "systemctl poweroff");
     if (words.empty()) {
         return Error(ErrorCode::failed, "empty shutdown command");
     }
@@ -215,13 +189,81 @@ MaybeError shutdownComputer() {
     words.erase(words.begin());
     ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
     if (run.error) {
-        writeToDescriptor(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
+        writeToDescriptor(kStandardOutput,
+                          "Failed to initiate reboot: " + run.error->message + "\n");
     }
     return run.error;
 }
 
 std::string executableName(std::string_view name) {
     return std::string(name);
+}
+
+namespace {
+
+sigset_t stopSignalSet() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+}  // namespace
+
+void prepareStopSignals() {
+    // Blocked in every thread (threads inherit the mask), so that only the watcher's sigwait
+    // takes them. Children restore the default mask.
+    sigset_t signals = stopSignalSet();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A reader that went away (the window closed) must not kill the server on its next write.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void watchStopSignals(std::function<void()> onStop) {
+    std::thread([onStop = std::move(onStop)] {
+        sigset_t signals = stopSignalSet();
+        int received = 0;
+        sigwait(&signals, &received);
+        onStop();
+    }).detach();
+}
+
+void removeEnvironmentVariable(const char* name) {
+    ::unsetenv(name);
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
+}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    result.value = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!result.value) {
+        const char* why = ::dlerror();
+        result.error =
+            Error::withMessage(ErrorCode::failed, why ? why : name + " could not be loaded");
+    }
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return ::dlsym(library, name);
+}
+
+void setFileMode(std::FILE* file, int mode) {
+    ::fchmod(fileno(file), static_cast<mode_t>(mode));
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    return std::fopen(path.c_str(), "wbxe");
 }
 
 namespace {
@@ -340,16 +382,13 @@ RegularFile openRegularFile(const std::string& path, char mode, int permissions)
 }
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
-    // writeFileAtomic's temporary names: ".<name>.tmp-<random>" in the same folder.
-    const std::string prefix = "." + baseName(path) + ".tmp-";
     std::vector<std::string> removed;
     std::error_code ec;
     std::filesystem::directory_iterator it(dirName(path), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
-            !it->is_regular_file(typeError)) {
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
             continue;
         }
         std::error_code removeError;

@@ -1,20 +1,24 @@
 // The Windows side of the platform layer: files, the proxy from the user's Internet settings,
-// the drive with the most free space, the shutdown with its privilege, and child processes in a
-// job object (so that none outlives the server) killed as a tree with taskkill.
+// the drive with the most free space, the shutdown with its privilege, console events as stop
+// requests, and child processes in a job object (so that none outlives the server), ended as a
+// tree with the job.
 #ifdef _WIN32
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -85,8 +89,9 @@ std::wstring quoteArgument(const std::wstring& arg) {
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) {
     std::wstring target = widen(path);
-    std::wstring temp = target + L".tmp";
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    std::wstring temp = widen(atomicWriteTempPath(path));
+    // CREATE_NEW: a temporary name is never shared with another writer.
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return Error::withMessage(ErrorCode::failed, "open " + path + ": " + lastErrorText());
@@ -134,18 +139,6 @@ Result<std::string> executableDir() {
     }
     buffer.resize(n);
     result.value = dirName(narrow(buffer));
-    return result;
-}
-
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = narrow(dir.wstring());
     return result;
 }
 
@@ -200,6 +193,21 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
+    // A command in TOVMAR_SHUTDOWN_COMMAND stands in for the shutdown, as on every platform.
+    if (const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
+        configured && *configured) {
+        std::vector<std::string> words = splitWords(configured);
+        if (words.empty()) {
+            return Error(ErrorCode::failed, "empty shutdown command");
+        }
+        std::string program = words.front();
+        words.erase(words.begin());
+        ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
+        if (run.error) {
+            printLine("Failed to initiate reboot: " + run.error->message);
+        }
+        return run.error;
+    }
     HANDLE token = nullptr;
     BOOL ok = OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token);
     if (ok != 1) {
@@ -252,6 +260,82 @@ bool writeToDescriptor(int fd, std::string_view data) {
 
 std::string executableName(std::string_view name) {
     return std::string(name) + ".exe";
+}
+
+namespace {
+
+std::function<void()> gOnStop;
+std::atomic<bool> gStopPosted{false};
+
+// Runs on a thread the system starts for the console event; only posts the stop.
+BOOL WINAPI onConsoleEvent(DWORD) {
+    if (gOnStop && !gStopPosted.exchange(true)) {
+        gOnStop();
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void prepareStopSignals() {}
+
+void watchStopSignals(std::function<void()> onStop) {
+    gOnStop = std::move(onStop);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void removeEnvironmentVariable(const char* name) {
+    _putenv_s(name, "");
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    localtime_s(&tm, &t);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return _wfopen(widen(path).c_str(), widen(std::string(mode) + "N").c_str());
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    HANDLE handle = CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+        return nullptr;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd == -1) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        _close(fd);
+    }
+    return file;
+}
+
+void setFileMode(std::FILE*, int) {}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    // The program's folder and the system's only: a DLL of that name in the current folder
+    // is never loaded.
+    HMODULE module =
+        LoadLibraryExW(widen(name).c_str(), nullptr,
+                       LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) {
+        result.error = Error::withMessage(ErrorCode::failed, name + ": " + lastErrorText());
+        return result;
+    }
+    result.value = reinterpret_cast<void*>(module);
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 uint64_t raiseDescriptorLimit() {
@@ -311,9 +395,17 @@ RegularFile openRegularFile(const std::string& path, char mode, int permissions)
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
     std::vector<std::string> removed;
-    std::string temp = path + ".tmp";
-    if (DeleteFileW(widen(temp).c_str())) {
-        removed.push_back(temp);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(widen(dirName(path))), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = narrow(it->path().filename().wstring());
+        std::error_code typeError;
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
+            continue;
+        }
+        if (DeleteFileW(it->path().wstring().c_str())) {
+            removed.push_back(joinPath(dirName(path), name));
+        }
     }
     return removed;
 }
@@ -453,6 +545,10 @@ MaybeError Process::kill() {
             return Error(ErrorCode::failed, "os: process already finished");
         }
         pid = pid_;
+        // The child and whatever it started are in its job: ending the job ends the tree.
+        if (job_ && TerminateJobObject(reinterpret_cast<HANDLE>(job_), 1)) {
+            return std::nullopt;
+        }
     }
     Process taskkill("taskkill", {"/T", "/F", "/PID", std::to_string(pid)}, ProcessOutput::Discard);
     if (MaybeError err = taskkill.run()) {

@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp wurde neben dem Programm nicht gefunden. Aktualisieren Sie die Komponenten in den Einstellungen oder importieren Sie eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 enthält keine Anmeldung bei %2. Melden Sie sich zuerst in %1 bei %2 an oder importieren Sie eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Die Cookies konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Die Cookies von %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 sperrt seine Cookies oft. Schließen Sie den Browser und versuchen Sie es erneut, oder importieren Sie stattdessen eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>Zeile %1 dieser Datei ist nicht im cookies.txt-Format (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Diese Datei enthält keine Cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Diese Datei enthält keine Cookies von %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Diese Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Bei %1 anmelden</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Für diesen Link ist Ihre Anmeldung bei %1 nötig. Verwenden Sie die Cookies eines Browsers, in dem Sie bei %1 angemeldet sind, oder importieren Sie eine daraus exportierte cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Cookies aus meinem Browser verwenden</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Browser gefunden.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt-Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Die Cookies von %1 werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Stattdessen in einem Fenster anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Stattdessen Cookies aus einem Browser oder einer Datei verwenden</translation>
     </message>
 </context>
 <context>

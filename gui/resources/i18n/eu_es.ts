@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>No se encontró yt-dlp junto al programa. Actualice los componentes en la configuración o importe un archivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 no tiene ninguna sesión de %2. Inicie sesión en %2 desde %1 primero o importe un archivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>No se pudieron guardar las cookies.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>No se pudieron leer las cookies de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 suele bloquear sus cookies. Ciérrelo y vuelva a intentarlo, o importe un archivo cookies.txt en su lugar.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La línea %1 de este archivo no tiene el formato cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Este archivo no contiene cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Este archivo no contiene cookies de %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>No se pudo leer este archivo.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Elegir un archivo cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Iniciar sesión en %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Este enlace necesita su sesión de %1. Use las cookies de un navegador en el que haya iniciado sesión en %1 o importe un archivo cookies.txt exportado desde él.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Usar las cookies de mi navegador</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>No se encontró ningún navegador en este equipo.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importar un archivo cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Leyendo las cookies de %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Iniciar sesión en una ventana</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>Completados</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Usar cookies de un navegador o de un archivo</translation>
     </message>
 </context>
 <context>

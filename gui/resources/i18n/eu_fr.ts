@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp est introuvable à côté du programme. Mettez à jour les composants dans les paramètres, ou importez un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 ne contient aucune connexion à %2. Connectez-vous d&apos;abord à %2 dans %1, ou importez un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Les cookies n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Les cookies de %1 n&apos;ont pas pu être lus : %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 verrouille souvent ses cookies. Fermez-le et réessayez, ou importez plutôt un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La ligne %1 de ce fichier n&apos;est pas au format cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Ce fichier ne contient aucun cookie.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Ce fichier ne contient aucun cookie de %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Ce fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Choisir un fichier cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Se connecter à %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Ce lien nécessite votre connexion à %1. Utilisez les cookies d&apos;un navigateur dans lequel vous êtes connecté à %1, ou importez un fichier cookies.txt exporté depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Utiliser les cookies de mon navigateur</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Aucun navigateur n&apos;a été trouvé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importer un fichier cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Lecture des cookies de %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Se connecter plutôt dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>Terminés</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Utiliser plutôt les cookies d&apos;un navigateur ou d&apos;un fichier</translation>
     </message>
 </context>
 <context>

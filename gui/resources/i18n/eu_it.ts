@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp non è stato trovato accanto al programma. Aggiorna i componenti nelle impostazioni oppure importa un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 non contiene un accesso a %2. Accedi prima a %2 in %1 oppure importa un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Impossibile salvare i cookie.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Impossibile leggere i cookie di %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 spesso blocca i suoi cookie. Chiudilo e riprova, oppure importa invece un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La riga %1 di questo file non è nel formato cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Questo file non contiene cookie.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Questo file non contiene cookie di %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Impossibile leggere questo file.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Scegli un file cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Accedi a %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Questo link richiede il tuo accesso a %1. Usa i cookie di un browser in cui hai effettuato l&apos;accesso a %1 oppure importa un file cookies.txt esportato da esso.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Usa i cookie del mio browser</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Nessun browser trovato su questo computer.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importa un file cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Lettura dei cookie di %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Accedi invece in una finestra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>Completati</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Usa invece i cookie di un browser o di un file</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>プログラムと同じ場所に yt-dlp が見つかりません。設定でコンポーネントを更新するか、cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 には %2 のログイン情報がありません。先に %1 で %2 にログインするか、cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Cookie を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>%1 の Cookie を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 は Cookie をロックしていることがよくあります。ブラウザーを閉じてもう一度試すか、代わりに cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>このファイルの %1 行目は cookies.txt (Netscape) 形式ではありません。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>このファイルには Cookie がありません。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>このファイルには %1 の Cookie がありません。</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>このファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>%1 にログイン</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>このリンクには %1 のログインが必要です。%1 にログインしているブラウザーの Cookie を使うか、そこからエクスポートした cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>ブラウザーの Cookie を使用</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>このコンピューターにブラウザーが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt ファイルをインポート…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>%1 の Cookie を読み取り中…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>代わりにウィンドウでログイン</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>代わりにブラウザーまたはファイルの Cookie を使用</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>프로그램 옆에서 yt-dlp를 찾을 수 없습니다. 설정에서 구성 요소를 업데이트하거나 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1에 %2 로그인 정보가 없습니다. 먼저 %1에서 %2에 로그인하거나 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>쿠키를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>%1의 쿠키를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1은(는) 쿠키를 잠가 두는 경우가 많습니다. 브라우저를 닫고 다시 시도하거나 대신 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>이 파일의 %1번째 줄은 cookies.txt(Netscape) 형식이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>이 파일에는 쿠키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>이 파일에는 %1의 쿠키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>이 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt 파일 선택</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>%1에 로그인</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>이 링크에는 %1 로그인이 필요합니다. %1에 로그인된 브라우저의 쿠키를 사용하거나, 그 브라우저에서 내보낸 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>내 브라우저의 쿠키 사용</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>이 컴퓨터에서 브라우저를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt 파일 가져오기…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>%1의 쿠키를 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>대신 창에서 로그인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>완료됨</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>대신 브라우저나 파일의 쿠키 사용</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp is niet gevonden naast het programma. Werk de onderdelen bij in de instellingen of importeer een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 bevat geen aanmelding bij %2. Meld u eerst in %1 aan bij %2 of importeer een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>De cookies konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>De cookies van %1 konden niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 vergrendelt zijn cookies vaak. Sluit de browser en probeer het opnieuw, of importeer in plaats daarvan een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>Regel %1 van dit bestand is niet in de cookies.txt-indeling (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Dit bestand bevat geen cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Dit bestand bevat geen cookies van %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Dit bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Kies een cookies.txt-bestand</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Aanmelden bij %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Voor deze link is uw aanmelding bij %1 nodig. Gebruik de cookies van een browser waarin u bij %1 bent aangemeld, of importeer een cookies.txt-bestand dat daaruit is geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Cookies uit mijn browser gebruiken</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Er is geen browser op deze computer gevonden.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt-bestand importeren…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>De cookies van %1 worden gelezen…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>In plaats daarvan aanmelden in een venster</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>Voltooid</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>In plaats daarvan cookies uit een browser of een bestand gebruiken</translation>
     </message>
 </context>
 <context>

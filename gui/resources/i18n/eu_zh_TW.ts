@@ -222,6 +222,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>在程式旁找不到 yt-dlp。請在設定中更新元件，或匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 中沒有 %2 的登入資訊。請先在 %1 中登入 %2，或匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>無法儲存 Cookie。</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>無法讀取 %1 的 Cookie：%2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 經常鎖定其 Cookie。請關閉瀏覽器後再試一次，或改為匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>此檔案的第 %1 行不是 cookies.txt（Netscape）格式。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>此檔案不含任何 Cookie。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>此檔案不含 %1 的 Cookie。</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>選擇 cookies.txt 檔案</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>登入 %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>此連結需要您的 %1 登入。請使用已登入 %1 的瀏覽器的 Cookie，或匯入從該瀏覽器匯出的 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>使用我的瀏覽器的 Cookie</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>在此電腦上找不到瀏覽器。</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>匯入 cookies.txt 檔案…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>正在讀取 %1 的 Cookie…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>改為在視窗中登入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -523,6 +598,13 @@
     <message>
         <source>Finished</source>
         <translation>已完成</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>改為使用瀏覽器或檔案中的 Cookie</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,7 @@
 #include <QWebEngineCookieStore>
 #endif
 
+#include "cookieSignIn.h"
 #include "desktopIntegration.h"
 #include "instanceGuard.h"
 #include "languages.h"
@@ -221,6 +222,11 @@ void QmlUtils::cookieCallback(const QNetworkCookie& cookie) {
 }
 
 QString QmlUtils::getCookiePath(const QString& strUrl) {
+    // Cookies the user brought from a browser or a cookies.txt file stand while that choice does.
+    const QString chosen = CookieSignIn::instance()->storedFile(strUrl);
+    if (!chosen.isEmpty()) {
+        return chosen;
+    }
     if (cookieStore_ == nullptr && webEngineAvailable_) {
         attachCookieStore();  // fills the jar for the calls that follow
     }

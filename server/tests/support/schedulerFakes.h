@@ -10,9 +10,9 @@
 #include <mutex>
 #include <string>
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "db.h"
-#include "process.h"
 #include "schedulerSeam.h"
 #include "tables.h"
 #include "testSupport.h"

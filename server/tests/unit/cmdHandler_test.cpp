@@ -57,7 +57,7 @@ TEST(Endpoint, RejectsBeforeRunningAnything) {
         {R"({"uuid":)" + std::string(200000, '[') + std::string(200000, ']') + "}", {400, bad400}},
     };
     for (const auto& [body, expected] : cases) {
-        EndpointReply reply = server.cmdHandler.handler(server, body);
+        HttpResponse reply = server.cmdHandler.handler(server, body);
         EXPECT_EQ(reply.status, expected.first) << body;
         EXPECT_EQ(reply.body, expected.second) << body;
         EXPECT_FALSE(reply.afterWrite) << body;
@@ -74,14 +74,14 @@ TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
 TEST(Endpoint, RunsTheCommandAndSchedulesTheExitOnlyForExitServer) {
     Server server(commandTable());
     server.config.uuid = "secret";
-    EndpointReply setting =
+    HttpResponse setting =
         server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"getSetting"})");
     EXPECT_EQ(setting.status, 200);
     EXPECT_EQ(
         setting.body.rfind(R"({"code":0,"msg":"success","data":{"config":{"language":"",)", 0), 0u)
         << setting.body;
     EXPECT_FALSE(setting.afterWrite);
-    EndpointReply exit =
+    HttpResponse exit =
         server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"exitServer","x":1})");
     EXPECT_EQ(exit.body, R"({"code":0,"msg":"success","data":{}})");
     ASSERT_TRUE(exit.afterWrite);

@@ -251,3 +251,29 @@ TEST(ConverterSeam, FinalRenameTriedThreeTimesThenTheTemporaryNameStays) {
     // The only time that passed during the run is the three pauses.
     EXPECT_EQ(finished[0]["totalTime"], 900'000'000);
 }
+
+// The progress of a run that moves by less than 5 points is stored once a second has passed on
+// the scheduler's clock since the task's row was last written.
+TEST(ConverterSeam, SmallProgressIsStoredAfterASecondOfTheClock) {
+    media::ToolFolder tools{true};
+    OwnDatabase data;
+    TempDir media;
+    writeFile(media.file("a.mp4"), "v");
+    tools.behave("ffprobe", {{"stdout", R"({"format":{"duration":"120.0"}})"}});
+    tools.behave("ffmpeg",
+                 {{"stdout", "out_time_us=3600000\nprogress=continue\n"}, {"hang", true}});
+    HeldConvertTools held(tools.path());
+    held.runs.gate.open();
+    DatabaseConvertStore store(data.db);
+    ManualClock clock;
+    Converter converter(held, store, clock);
+    ASSERT_FALSE(converter.addConvert({media.file("a.mp4")}));
+    ASSERT_FALSE(converter.convert({"1"}));
+    ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 3; }));
+    EXPECT_EQ(store.load()[0].progress, 0);
+    clock.advance(std::chrono::seconds(1));
+    (void)converter.convertList(false);
+    EXPECT_EQ(store.load()[0].progress, 3);
+    ASSERT_FALSE(converter.pauseWorks({"1"}, false));
+    ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
+}

@@ -60,28 +60,39 @@ TEST(DownloadInfo, TemporaryNames) {
         std::string path;
         std::string name;
         std::string expectedName;
+        std::string expectedFile;  // the file name part of the temporary name
     };
-    const std::string tenBytes = "/a/b/c/de/";  // 10 bytes with its separator
-    const std::string twoByte = "\xc3\xa9";     // é
+    const std::string tenBytes = "/a/b/c/de/";       // 10 bytes with its separator
+    const std::string twoByte = "\xc3\xa9";          // é
+    const std::string words = "word1 word2 word3 ";  // 18 bytes
     const Case cases[] = {
-        {"/v/", "Tom &amp; Jerry &lt;3&#233;", "Tom & Jerry <3" + twoByte},
-        {tenBytes, std::string(200, 'n'), std::string(170, 'n')},
+        {"/v/", "Tom &amp; Jerry &lt;3&#233;", "Tom & Jerry <3" + twoByte,
+         "Tom & Jerry #3" + twoByte},
+        // The title is kept whole; its file name is cut at 200 bytes, whatever the folder.
+        {tenBytes, std::string(300, 'n'), std::string(300, 'n'), std::string(200, 'n')},
         // The cut falls inside a two-byte character: the whole character goes.
-        {tenBytes, std::string(169, 'n') + twoByte + std::string(30, 'm'), std::string(169, 'n')},
-        {"/v/", "a/b\\c", "a#b#c"},
-        {"/v/", "", "_"},
-        {"/v/", "..", "_"},
-        {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x"},
+        {tenBytes, std::string(199, 'n') + twoByte + std::string(30, 'm'),
+         std::string(199, 'n') + twoByte + std::string(30, 'm'), std::string(199, 'n')},
+        // A blank within the last 20 characters: the cut goes there, not into the word.
+        {"/v/", words + std::string(180, 'x') + " tail words", "", words + std::string(180, 'x')},
+        {"/v/", std::string(190, 'x') + " " + std::string(40, 'y'), "", std::string(190, 'x')},
+        {"/v/", std::string(170, 'x') + " " + std::string(40, 'y'), "",
+         std::string(170, 'x') + " " + std::string(29, 'y')},
+        {"/v/", "a/b\\c: d?", "a/b\\c: d?", "a#b#c# d#"},
+        {"/v/", "", "_", "_"},
+        {"/v/", "..", "_", "_"},
+        {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x", "100% _{HOME} ~x"},
     };
     for (const Case& c : cases) {
         DownloadInfo info;
         info.path = c.path;
         info.name = c.name;
         info.calculateFileName(true, "");
-        EXPECT_EQ(info.name, c.expectedName) << c.name;
-        ASSERT_EQ(info.fileName.size(), info.name.size() + 14) << c.name;
+        EXPECT_EQ(info.name, c.expectedName.empty() ? c.name : c.expectedName) << c.name;
+        ASSERT_GT(info.fileName.size(), 14u) << c.name;
+        EXPECT_EQ(info.fileName.substr(0, info.fileName.size() - 14), c.expectedFile) << c.name;
         EXPECT_EQ(info.fileName.substr(info.fileName.size() - 5), "-temp");
-        EXPECT_EQ(info.fileName[info.name.size()], '-');
+        EXPECT_EQ(info.fileName[info.fileName.size() - 14], '-');
         // Nothing yt-dlp would expand in its output template.
         EXPECT_EQ(info.fileName, inertFileName(info.fileName));
         EXPECT_NE(info.fileName[0], '~');
@@ -256,12 +267,16 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         std::string finalName;
         bool destinationGone;
         bool fails;
+        std::string subtitles = "en";  // the middle of the subtitle file's name
     };
     const Case cases[] = {
         // The destination cannot take the files: they get their final name where they are.
         {"destination unwritable", "Clip", true, false},
-        // No file system takes such a name: the files stay as the run left them.
-        {"name too long", std::string(300, 'n'), false, true},
+        // A title's file name is cut short enough for what a download adds to it...
+        {"long title", std::string(300, 'n'), false, false},
+        // ...but no file system takes 200 bytes and a 60-byte part after them: the files stay
+        // as the run left them.
+        {"name too long", std::string(300, 'n'), false, true, std::string(60, 's')},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -271,7 +286,7 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         ASSERT_FALSE(info.createTempPath());
         info.fileName = "Clip-abcdefgh-temp";
         writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
-        writeFile(info.tempPath + "Clip-abcdefgh-temp.en.vtt", "subs");
+        writeFile(info.tempPath + "Clip-abcdefgh-temp." + c.subtitles + ".vtt", "subs");
         if (c.destinationGone) {
             // A file where the destination folder was: nothing can be moved into it.
             fs::rename(dir.file("dest"), dir.file("moved"));
@@ -283,13 +298,20 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         if (c.fails) {
             EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp") << c.name;
             EXPECT_EQ(info.path, folderOf(dir, "dest")) << c.name;
-            EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip-abcdefgh-temp.en.vtt",
-                                                                        "Clip-abcdefgh-temp.mp4"}))
-                << c.name;
-        } else {
+            std::vector<std::string> left = {"Clip-abcdefgh-temp." + c.subtitles + ".vtt",
+                                             "Clip-abcdefgh-temp.mp4"};
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(namesIn(info.tempPath), left) << c.name;
+        } else if (c.destinationGone) {
             EXPECT_EQ(info.path, info.tempPath) << c.name;
             EXPECT_EQ(info.name, "Clip") << c.name;
             EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip.en.vtt", "Clip.mp4"}))
+                << c.name;
+        } else {
+            std::string cut(200, 'n');
+            EXPECT_EQ(info.name, cut) << c.name;
+            EXPECT_EQ(namesIn(info.path),
+                      (std::vector<std::string>{cut + ".en.vtt", cut + ".mp4", "temp"}))
                 << c.name;
         }
     }

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "cache.h"
+#include "childProcess.h"
 #include "configInfo.h"
 #include "downloadSeam.h"
 #include "mediaFixtures.h"
-#include "process.h"
 #include "schedulerFakes.h"
 #include "taskStatus.h"
 #include "testSupport.h"

@@ -212,12 +212,19 @@ TEST(Catalogue, RatesByNoteOrDescription) {
 }
 
 TEST(Catalogue, OnlyTheOfferedTypesCount) {
-    // webm audio, "none" or upper-case types are never offered: nothing qualifies.
-    EXPECT_TRUE(catalogue(R"([
+    // webm audio, "none" or upper-case types are never offered: no format qualifies, only the
+    // sound of the audio formats gives MP3 and WAV, estimated.
+    EXPECT_EQ(catalogue(R"([
         {"filesize":9,"audio_ext":"webm","format_note":"medium"},
         {"filesize":9,"audio_ext":"MP3","format_note":"medium"},
         {"filesize":9,"video_ext":"none","height":720},
         {"filesize":9,"video_ext":"MP4","height":720},
+        {"filesize":9,"video_ext":"3gp","height":720}
+    ])"),
+              parse(R"({"audio":{"mp3_sizes":{"128k":1600000,"256k":3200000,"320k":4000000},
+                                  "wav_sizes":{"320k":17640000}}})"));
+    EXPECT_TRUE(catalogue(R"([
+        {"filesize":9,"video_ext":"none","height":720},
         {"filesize":9,"video_ext":"3gp","height":720}
     ])")
                     .is_null());
@@ -295,7 +302,11 @@ TEST(Catalogue, AudioFromVideosWithSound) {
          R"({"mp3_sizes":{"128k":160000,"256k":320000,"320k":400000},"wav_sizes":{"320k":1764000}})"},
         {"pictures without sound", R"([{"video_ext":"mp4","height":720,"acodec":"none"}])", 10,
          nullptr},
-        {"sound of a type not offered", R"([{"video_ext":"3gp","height":720}])", 10, nullptr},
+        {"video of a type not offered", R"([{"video_ext":"3gp","height":720}])", 10, nullptr},
+        {"HLS audio group (no offered type) beside video-only variants",
+         R"([{"video_ext":"mp4","audio_ext":"none","acodec":"none","height":720},
+             {"video_ext":"none","audio_ext":"mp4","acodec":"mp4a.40.2","format_note":"English"}])",
+         0, R"({"mp3_sizes":{"128k":0,"256k":0,"320k":0},"wav_sizes":{"320k":0}})"},
         {"audio formats already offered",
          R"([{"video_ext":"mp4","height":720,"filesize":10},
              {"audio_ext":"m4a","video_ext":"none","format_note":"medium","filesize":4}])",
@@ -368,7 +379,7 @@ TEST_F(VideoRecordTest, MembersFromTheDescription) {
     r.erase("id");
     EXPECT_EQ(
         dumpJSON(r),
-        R"({"name":"a#b# c#","url":"http://h/v","videoTime":"01:02:05",)"
+        R"({"name":"a/b: c?.","url":"http://h/v","videoTime":"01:02:05",)"
         R"("thumbnail":"http://h/t.jpg","isLive":false,"liveStatus":"not_live",)"
         R"("wasLive":false,"formats":{"audio":{"mp3_sizes":{"128k":59600000,"256k":119200000,)"
         R"("320k":149000000},"wav_sizes":{"320k":657090000}},"video":{"mp4_sizes":{"720p":10}}},)"

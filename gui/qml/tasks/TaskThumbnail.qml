@@ -1,13 +1,16 @@
-// The 98 × 64 picture of a conversion row: the task's picture (or the theme's placeholder when
-// it has none or it cannot be loaded), with a dark veil and a play sign while hovered. It is a
-// button: clicking it, or Space/Return, opens the video (or the MP3).
+// The 98 × 64 picture of a task row: the task's picture (or the theme's placeholder when it has
+// none or it cannot be loaded), with a dark veil and a play sign while `veiled`. An
+// `interactive` one (the default) is a button: clicking it, or Space/Return, opens the video
+// (or the MP3), and it is veiled while hovered or focused.
 import QtQuick 2.15
-import "../../widget"
+import "../widget"
 
 WRectangle {
     id: thumb
 
     property string image: ""
+    property bool interactive: true
+    property bool veiled: interactive && (hovered || activeFocus)
     // The row's title, for screen readers.
     property string title: ""
 
@@ -15,8 +18,8 @@ WRectangle {
     height: 64
     radius: 8
     groupName: "thumbnail_bg"
-    enableMouse: true
-    accessibleName: qsTr("Play %1").arg(title)
+    enableMouse: interactive
+    accessibleName: interactive ? qsTr("Play %1").arg(title) : ""
 
     WRoundImage {
         id: picture
@@ -33,14 +36,14 @@ WRectangle {
     WRectangle {
         anchors.fill: parent
         radius: 8
-        visible: thumb.hovered || thumb.activeFocus
+        visible: thumb.veiled
         groupName: "thumbnail_veil"
     }
     WImage {
         anchors.centerIn: parent
         width: 24
         height: 24
-        visible: thumb.hovered || thumb.activeFocus
+        visible: thumb.veiled
         groupName: "list_play_image"
     }
 }
