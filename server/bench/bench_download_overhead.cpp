@@ -35,7 +35,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// About 1 MB of H.264 and AAC: 4 s at 2 Mb/s.
+// About 1 MB of H.264 and AAC: 4 s at 2 Mb/s (the noise keeps the encoder from making less).
 bool makeFile(const std::string& path) {
     ProcessRun run = runProcess("/usr/bin/ffmpeg",
                                 {"-hide_banner",
@@ -50,6 +50,8 @@ bool makeFile(const std::string& path) {
                                  "lavfi",
                                  "-i",
                                  "sine=frequency=440",
+                                 "-vf",
+                                 "noise=alls=30:allf=t",
                                  "-t",
                                  "4",
                                  "-c:v",
