@@ -719,7 +719,12 @@ void HttpServer::Impl::onAccepted(Listener& listener, const beast::error_code& e
 
 void HttpServer::Impl::startSessionLocked(tcp::socket socket) {
     ++open;
-    std::make_shared<Session>(this, std::move(socket))->start();
+    auto session = std::make_shared<Session>(this, std::move(socket));
+    // Waiting from the moment it is accepted, before its context first runs it: the order of
+    // eviction is the order of arrival.
+    session->list_ = 0;
+    session->place_ = waiting[0].insert(waiting[0].end(), session.get());
+    session->start();
 }
 
 void HttpServer::Impl::sessionWaitingLocked() {
