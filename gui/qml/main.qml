@@ -13,6 +13,7 @@ import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 import "dialog/UpdateRules.js" as UpdateRules
 import "utils/Languages.js" as Languages
+import "utils/StoredInfo.js" as StoredInfo
 
 ApplicationWindow {
     id: _root_window_
@@ -372,9 +373,9 @@ ApplicationWindow {
             saveInfo("InstagramCookie", "", "save");
             // The theme saved with the server's information wins over the window's own copy.
             netManage.saveInfo("theme", "", "read", function () {}, function (reply) {
-                if (reply !== "error" && reply.code === 0 && reply.data
-                        && reply.data.value !== undefined && reply.data.value !== null) {
-                    Appearance.adoptStoredChoice(String(reply.data.value));
+                var theme = StoredInfo.text(reply, "");
+                if (theme !== "") {
+                    Appearance.adoptStoredChoice(theme);
                 }
             });
             if (qmlUtils.isChinaLanguage() && qmlUtils.isChinaTimeZone()) {
