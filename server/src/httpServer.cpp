@@ -41,6 +41,30 @@ bool outOfResources(const beast::error_code& ec) {
            ec == asio::error::no_memory || ec == std::errc::too_many_files_open_in_system;
 }
 
+// How the listener binds its port, so that a port another program holds counts as in use. On
+// POSIX with SO_REUSEADDR: a port an earlier run left in TIME_WAIT is taken again at once. On
+// Windows SO_REUSEADDR would let a second program bind a port in use, so the port is taken
+// exclusively (SO_EXCLUSIVEADDRUSE); a bind to a port held that way is refused as access denied.
+void setBindRules(tcp::acceptor& acceptor, beast::error_code& ec) {
+#ifdef _WIN32
+    BOOL exclusive = TRUE;
+    if (::setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_EXCLUSIVEADDRUSE,
+                     reinterpret_cast<const char*>(&exclusive), sizeof exclusive) != 0) {
+        ec.assign(::WSAGetLastError(), asio::error::get_system_category());
+    }
+#else
+    acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+#endif
+}
+
+bool portInUse(const beast::error_code& ec) {
+#ifdef _WIN32
+    return ec == asio::error::address_in_use || ec == asio::error::access_denied;
+#else
+    return ec == asio::error::address_in_use;
+#endif
+}
+
 size_t cores() {
     return std::max<size_t>(std::thread::hardware_concurrency(), 2);
 }
@@ -892,7 +916,7 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
             acceptor.set_option(asio::ip::v6_only(true), ec);
         }
         if (!ec) {
-            acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+            setBindRules(acceptor, ec);
         }
         if (!ec) {
             acceptor.bind(endpoint, ec);
@@ -907,7 +931,7 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
             if (entry.required || !unavailable) {
                 impl_->listeners.clear();
                 if (addressInUse) {
-                    *addressInUse = ec == asio::error::address_in_use;
+                    *addressInUse = portInUse(ec);
                 }
                 return Error::withMessage(
                     10, formatText("listen tcp %s:%d: %s", entry.address.to_string(), port,
