@@ -87,6 +87,7 @@ class WorkPool {
   public:
     void start(size_t threads, size_t queueLimit) {
         limit_ = queueLimit;
+        idle_ = threads;
         for (size_t i = 0; i < threads; ++i) {
             threads_.emplace_back([this] { run(); });
         }
@@ -95,7 +96,8 @@ class WorkPool {
     [[nodiscard]] bool post(std::function<void()> work) {
         {
             std::lock_guard lock(mu_);
-            if (stopped_ || queue_.size() >= limit_) {
+            // Work that an idle thread is about to take does not count as waiting.
+            if (stopped_ || queue_.size() >= idle_ + limit_) {
                 return false;
             }
             queue_.push_back(std::move(work));
@@ -131,8 +133,12 @@ class WorkPool {
                 }
                 work = std::move(queue_.front());
                 queue_.pop_front();
+                --idle_;
             }
             work();
+            work = nullptr;
+            std::lock_guard lock(mu_);
+            ++idle_;
         }
     }
 
@@ -141,6 +147,7 @@ class WorkPool {
     std::deque<std::function<void()>> queue_;
     std::vector<std::thread> threads_;
     size_t limit_ = 0;
+    size_t idle_ = 0;  // threads not running work
     bool stopped_ = false;
 };
 

@@ -2,11 +2,13 @@
 // (or tovmar.exe under wine) started as a child process.
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -313,6 +315,10 @@ bool TovmarServer::startOnce(bool waitReady) {
                 ::_exit(125);
             }
         }
+        if (options_.runAs && (::setgroups(0, nullptr) != 0 || ::setgid(*options_.runAs) != 0 ||
+                               ::setuid(*options_.runAs) != 0)) {
+            ::_exit(124);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -329,6 +335,22 @@ bool TovmarServer::startOnce(bool waitReady) {
         return false;
     }
     port_ = std::atoi(text.c_str() + mark + 8);  // the port the server chose
+    return true;
+}
+
+bool TovmarServer::openSandboxTo(unsigned uid) const {
+    std::error_code ec;
+    fs::create_directories(dataDir_, ec);
+    for (const std::string& folder : {sandbox_.path(), exeDir_, dataDir_, homeDir_}) {
+        if (::chmod(folder.c_str(), 0755) != 0) {
+            return false;
+        }
+    }
+    for (const std::string& folder : {dataDir_, homeDir_}) {
+        if (::chown(folder.c_str(), uid, uid) != 0) {
+            return false;
+        }
+    }
     return true;
 }
 
