@@ -1,10 +1,16 @@
 #include "metadata.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "cache.h"
 #include "cmd.h"
@@ -325,70 +331,145 @@ std::string failureReason(std::string_view output) {
     return "other";
 }
 
+namespace {
+
+// What parsing one link gave: its records, or the failure of its query (with yt-dlp's output,
+// for the single-link messages) or of its one video's record.
+struct LinkOutcome {
+    std::vector<ojson> records;
+    MaybeError queryError;
+    std::string queryOutput;
+    MaybeError recordError;
+};
+
+LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string& url,
+                      const std::string& cookiePath) {
+    LinkOutcome outcome;
+    debug("url: %s", url);
+    ojson info;
+    bool hit = false;
+    Result<std::string> cached = cache.load(url);
+    if (!cached.error) {
+        info = parseVideoAnswer(cached.value);
+        hit = !info.is_discarded();  // an empty or cut-off file is a miss
+    }
+    Result<std::string> query;
+    bool worthStoring = false;
+    if (!hit) {
+        query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
+        if (!query.error) {
+            info = parseVideoAnswer(query.value);
+            worthStoring = !info.is_discarded();
+        }
+    }
+    if (query.error) {
+        outcome.queryError = query.error;
+        outcome.queryOutput = std::move(query.value);
+        return outcome;
+    }
+    if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
+        for (const ojson& entry : *entries) {
+            Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
+            if (record.error) {
+                debug("%v", *record.error);
+                worthStoring = false;
+                continue;
+            }
+            outcome.records.push_back(std::move(record.value));
+        }
+    } else {
+        describeDirectFile(exeDir, info, hit ? cached.value : query.value);
+        describeManifest(exeDir, info);
+        dropLoneVideoNumber(info);
+        Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
+        if (record.error) {
+            outcome.recordError = record.error;
+            return outcome;
+        }
+        outcome.records.push_back(std::move(record.value));
+    }
+    if (worthStoring) {
+        cache.insert(url, query.value);
+    }
+    return outcome;
+}
+
+// Calls work(i) for every i below `count`, at most `width` at once: this thread and up to
+// width - 1 helpers take the next index until none is left. Returns when all are done.
+void forEachBounded(size_t count, size_t width, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto drain = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(count, width); ++n) {
+        try {
+            helpers.emplace_back(drain);
+        } catch (const std::system_error& e) {
+            // No thread to be had: the ones there are (this one at least) do the rest.
+            debug("parse helper not started: %v", e.what());
+            break;
+        }
+    }
+    drain();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+}  // namespace
+
 Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                               const std::vector<std::string>& urls, const std::string& cookiePath,
                               std::vector<LinkFailure>* failures) {
     Result<ojson> result;
     result.value = ojson::array();
-    for (const std::string& url : urls) {
-        debug("url: %s", url);
-        ojson info;
-        bool hit = false;
-        Result<std::string> cached = cache.load(url);
-        if (!cached.error) {
-            info = parseVideoAnswer(cached.value);
-            hit = !info.is_discarded();  // an empty or cut-off file is a miss
-        }
-        Result<std::string> query;
-        bool worthStoring = false;
-        if (!hit) {
-            query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
-            if (!query.error) {
-                info = parseVideoAnswer(query.value);
-                worthStoring = !info.is_discarded();
-            }
-        }
-        if (query.error) {
-            addFailure(failures, url, failureReason(query.value));
+    // A link named twice is asked once: its first place is parsed with the other links, its
+    // repetitions afterwards, when the cache holds the answer.
+    std::vector<size_t> first;
+    std::vector<size_t> repeated;
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < urls.size(); ++i) {
+        (seen.insert(urls[i]).second ? first : repeated).push_back(i);
+    }
+    std::vector<LinkOutcome> outcomes(urls.size());
+    for (const std::vector<size_t>* round : {&first, &repeated}) {
+        forEachBounded(round->size(), kParallelParses, [&](size_t n) {
+            size_t i = (*round)[n];
+            outcomes[i] = parseLink(cache, exeDir, urls[i], cookiePath);
+        });
+    }
+    // The outcomes in the order of the links, as if they had been parsed one after another.
+    for (size_t i = 0; i < urls.size(); ++i) {
+        LinkOutcome& outcome = outcomes[i];
+        if (outcome.queryError) {
+            addFailure(failures, urls[i], failureReason(outcome.queryOutput));
             if (urls.size() > 1) {
-                debug("get video info of %s with err: %s", url, firstErrorLine(query.value));
-                result.error = query.error;
+                debug("get video info of %s with err: %s", urls[i],
+                      firstErrorLine(outcome.queryOutput));
+                result.error = outcome.queryError;
                 continue;
             }
-            debug("get video info with err: %s", query.value);
-            if (query.value.find("rate-limit reached or login required") != std::string::npos ||
-                query.value.find("cookies") != std::string::npos) {
+            debug("get video info with err: %s", outcome.queryOutput);
+            if (outcome.queryOutput.find("rate-limit reached or login required") !=
+                    std::string::npos ||
+                outcome.queryOutput.find("cookies") != std::string::npos) {
                 result.error = Error(ErrorCode::loginRequired);
             } else {
-                result.error = query.error;
+                result.error = outcome.queryError;
             }
             return result;
         }
-        if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
-            for (const ojson& entry : *entries) {
-                Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
-                if (record.error) {
-                    debug("%v", *record.error);
-                    worthStoring = false;
-                    continue;
-                }
-                result.value.push_back(std::move(record.value));
-            }
-        } else {
-            describeDirectFile(exeDir, info, hit ? cached.value : query.value);
-            describeManifest(exeDir, info);
-            dropLoneVideoNumber(info);
-            Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
-            if (record.error) {
-                addFailure(failures, url, "noVideo");
-                result.value = ojson();
-                result.error = record.error;
-                return result;
-            }
-            result.value.push_back(std::move(record.value));
+        if (outcome.recordError) {
+            addFailure(failures, urls[i], "noVideo");
+            result.value = ojson();
+            result.error = outcome.recordError;
+            return result;
         }
-        if (worthStoring) {
-            cache.insert(url, query.value);
+        for (ojson& record : outcome.records) {
+            result.value.push_back(std::move(record));
         }
     }
     return result;

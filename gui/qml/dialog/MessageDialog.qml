@@ -4,6 +4,7 @@
 //   detail shows what it printed; the second button reads "Try again"), 3 a finished file that
 //   is gone ("Close" and "Remove from list"; `action` is called for the latter).
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo von Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version: %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Sie verwenden bereits die neueste Version: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -918,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Über</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Sprache:</translation>
@@ -953,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo von Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version: %1 Build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Neue Version verfügbar: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Glückwunsch!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Sie verwenden bereits die neueste Version: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>

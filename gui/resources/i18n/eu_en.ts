@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader logo</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Check for Update</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>New Version Found: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>You have the latest version installed: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -918,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>About</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Language:</translation>
@@ -953,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader logo</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 Build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Check for Update</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>New Version Found: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulations!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>You have the latest version installed: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Update Now</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
     </message>
 </context>
 <context>

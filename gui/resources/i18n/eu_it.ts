@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo di Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versione: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Hai già l&apos;ultima versione: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -918,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Lingua:</translation>
@@ -953,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo di Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versione: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controlla aggiornamenti</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nuova versione disponibile: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Hai già l&apos;ultima versione: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Aggiorna ora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader のロゴ</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>バージョン：%1 ビルド %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>新しいバージョンがあります：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>最新バージョンがインストールされています：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -917,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>言語：</translation>
@@ -952,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader のロゴ</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>バージョン：%1 ビルド %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>新しいバージョンがあります：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>おめでとうございます！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>最新バージョンがインストールされています：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>今すぐ更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>

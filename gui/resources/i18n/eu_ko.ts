@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 로고</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>버전: %1 빌드 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>새 버전 발견: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>최신 버전이 설치되어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -917,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>정보</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>언어:</translation>
@@ -952,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 로고</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>버전: %1 빌드 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>새 버전 발견: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>축하합니다!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>최신 버전이 설치되어 있습니다: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>지금 업데이트</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo van Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versie: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nieuwe versie gevonden: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>U hebt de nieuwste versie: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Nu bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -918,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Over</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Taal:</translation>
@@ -953,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo van Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versie: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nieuwe versie gevonden: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gefeliciteerd!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>U hebt de nieuwste versie: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Nu bijwerken</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logotipo do Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versão: %1 compilação %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nova versão disponível: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Você já tem a versão mais recente: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -918,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Idioma:</translation>
@@ -953,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logotipo do Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versão: %1 compilação %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nova versão disponível: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Parabéns!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Você já tem a versão mais recente: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Atualizar agora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
     </message>
 </context>
 <context>

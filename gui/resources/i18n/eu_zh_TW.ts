@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 標誌</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>版本：%1 組建 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>發現新版本：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>您已安裝最新版本：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -917,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>關於</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>語言：</translation>
@@ -952,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 標誌</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>版本：%1 組建 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>發現新版本：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>恭喜！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>您已安裝最新版本：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>立即更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>

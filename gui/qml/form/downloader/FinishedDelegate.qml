@@ -3,7 +3,6 @@
 // the file. `editing` puts the inline name editor over the row.
 import QtQuick 2.15
 import "../../widget"
-import "../../dialog"
 import "../../tasks"
 
 TaskRow {
