@@ -12,6 +12,7 @@ import "dialog"
 import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 import "dialog/UpdateRules.js" as UpdateRules
+import "utils/Languages.js" as Languages
 
 ApplicationWindow {
     id: _root_window_
@@ -266,17 +267,6 @@ ApplicationWindow {
         onFinished: _root_window_.onUpdateCheckFinished(ignoredVersion, data)
     }
 
-    // The language name the translator takes for a stored language code; English for codes
-    // it does not know.
-    function languageNameForCode(code) {
-        var names = {
-            "en": "English", "zh-Hans": "ChineseSimp", "zh-Hant": "ChineseTrad",
-            "de": "German", "fr": "French", "pt": "Portuguese", "es": "Spanish",
-            "it": "Italian", "ja": "Japanese", "nl": "Dutch", "ko": "Korean"
-        };
-        return names.hasOwnProperty(code) ? names[code] : "English";
-    }
-
     function showMessage(text, kind, detail) {
         var dialog = messageDialog.get();
         dialog.init(text, kind, detail);
@@ -369,9 +359,10 @@ ApplicationWindow {
                     return;
                 }
                 var config = response.data.config;
+                // The stored code's language (English for a code the list does not know).
                 translator.loadLanguage(config.language === "" || config.language === undefined
                                         ? qmlUtils.systemLanguage()
-                                        : languageNameForCode(config.language));
+                                        : Languages.find("code", config.language).name);
                 settingDownloadPath = config.downloadPath;
                 if (config.shutdownAfterDownload === true) {
                     setShutdown(true);

@@ -46,6 +46,7 @@ struct Connections {
 }  // namespace
 
 TEST(Connections, FarMoreConnectionsThanDescriptorsLeaveTheServerAnswering) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);
@@ -116,6 +117,7 @@ TEST(Connections, ASlowSenderIsClosedAtTheHeaderDeadline) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(Connections, RequestsThatWaitMakeNoThreadOfTheirOwn) {
+    LINUX_ONLY("the server's threads in /proc and an address-space limit (RLIMIT_AS)");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     EXPECT_EQ(server.command("getSetting")["code"], 0);
@@ -185,6 +187,7 @@ TEST(Connections, RequestsThatWaitMakeNoThreadOfTheirOwn) {
 #endif
 
 TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
+    LINUX_ONLY("the server's descriptor limit lowered with prlimit, its CPU time in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // Until the start-up threads (the version probe) have ended: with no descriptor left, a
@@ -304,6 +307,7 @@ std::vector<long> postAtOnce(const TovmarServer& server, const std::string& body
 }  // namespace
 
 TEST(Connections, BodiesWithoutTheTokenCostNoMoreThanTheirBytes) {
+    LINUX_ONLY("the server's peak memory (VmHWM) in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     const std::string body = largeBody(4 * 1024 * 1024 - 64, "wrong-token");
@@ -338,6 +342,7 @@ TEST(Connections, ACrowdOfLargeBodiesInATightAddressSpaceLeavesTheServerServing)
 #endif
 
 TEST(Connections, AFloodAtTheCapNeverClosesAnAuthenticatedIdleConnection) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);

@@ -56,6 +56,7 @@ TEST(Lifecycle, ATerminationSignalLetsTheRequestInProgressFinish) {
 }
 
 TEST(Lifecycle, InterruptWithAStuckRequestStopsAtTheDeadline) {
+    LINUX_ONLY("the version probe of Debian's yt-dlp");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // The version probe stores the yt-dlp version once; let it do so before the lock is taken.

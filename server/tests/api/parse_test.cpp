@@ -107,7 +107,9 @@ TEST(ParseWithoutYtdlp, AnswersAFailedParse) {
     json reply = server.command("parseVideo", {{"url", "http://127.0.0.1:9/v"}});
     EXPECT_EQ(reply["code"], 307) << reply;
     EXPECT_EQ(reply["data"]["video"], json::array());
-    EXPECT_NE(server.stdoutText().find("yt-dlp failed with error: fork/exec "), std::string::npos)
+    // The system's own words for a program that is not there.
+    const std::string failure = windowsBuildUnderTest().empty() ? "fork/exec " : "exec: ";
+    EXPECT_NE(server.stdoutText().find("yt-dlp failed with error: " + failure), std::string::npos)
         << server.stdoutText();
 }
 

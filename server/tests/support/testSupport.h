@@ -32,6 +32,11 @@
 // A path of this machine as the Windows build names it (Z:\tmp\...); unchanged otherwise.
 [[nodiscard]] std::string serverPath(const std::string& path);
 
+// The processes (not yet reaped) of `program`, with `firstArgument` first when one is given (a
+// Windows program under wine is listed under its Windows path: serverPath form).
+[[nodiscard]] int runningProcesses(const std::string& program,
+                                   const std::string& firstArgument = "");
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
   public:
