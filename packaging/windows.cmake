@@ -19,9 +19,8 @@ endif()
 install(TARGETS valdrin-video-downloader tovmar RUNTIME DESTINATION .)
 install(FILES ${PROJECT_SOURCE_DIR}/server/config.json DESTINATION .)
 # tovmar opens libcurl when it first asks the update service (HTTPS through Schannel).
-find_file(VVD_LIBCURL_DLL libcurl-x64.dll PATHS ${TOVMAR_WIN_PREFIX}/bin NO_DEFAULT_PATH)
-if(VVD_LIBCURL_DLL)
-  install(FILES ${VVD_LIBCURL_DLL} DESTINATION .)
+if(TOVMAR_CURL_DLL)
+  install(FILES ${TOVMAR_CURL_DLL} DESTINATION . RENAME libcurl-x64.dll)
 endif()
 
 set(VVD_QT_DLLS Core Gui Network Qml QmlModels QmlWorkerScript Quick QuickControls2

@@ -126,6 +126,7 @@ def install(opts):
     check(done.returncode == 0, "the installer ends with 0 (%d)" % done.returncode)
     root = installed(work)
     for name in ["valdrin-video-downloader.exe", "tovmar.exe", "config.json", "qt.conf",
+                 "libcurl-x64.dll",
                  "Qt5Core.dll", "Qt5Quick.dll", "Qt5QuickControls2.dll", "libstdc++-6.dll",
                  "plugins/platforms/qwindows.dll", "qml/QtQuick.2/qmldir",
                  "qml/QtQuick/Controls.2/qmldir", "qml/QtQuick/Window.2/qmldir",

@@ -6,9 +6,10 @@
 
 const CommandTable& commandTable() {
     // One command a line (clang-format would pack them), so that additions merge cleanly.
-    // Blocking: it starts or waits on a child process, waits on the network, or writes files or
-    // the database (whose lock another program may hold for seconds). The others (the setting
-    // and the lists, which the window polls) run on the listener's I/O threads.
+    // Blocking: it starts or waits on a child process, waits on the network, writes files or
+    // the database (whose lock another program may hold for seconds), or waits for a
+    // scheduler's lock (the lists: the runners and the other commands hold it). The others
+    // run on the listener's I/O threads.
     // clang-format off
     static const CommandTable table = {
         {"getSetting", {.run = getSettingCmd}},
@@ -19,8 +20,8 @@ const CommandTable& commandTable() {
         {"update", {.run = updateCmd, .blocking = true}},
         {"parseVideo", {.run = parseVideoCmd, .blocking = true}},
         {"download", {.run = downloadCmd, .blocking = true}},
-        {"list", {.run = listCmd}},
-        {"getDownloadFinish", {.run = getDownloadFinishCmd}},
+        {"list", {.run = listCmd, .blocking = true}},
+        {"getDownloadFinish", {.run = getDownloadFinishCmd, .blocking = true}},
         {"pauseDownload", {.run = pauseDownloadCmd, .blocking = true}},
         {"resumeDownload", {.run = resumeDownloadCmd, .blocking = true}},
         {"deleteDownload", {.run = deleteDownloadCmd, .blocking = true}},
@@ -28,8 +29,8 @@ const CommandTable& commandTable() {
         {"addConvert", {.run = addConvertCmd, .blocking = true}},
         {"saveConvertSetting", {.run = saveConvertSettingCmd, .blocking = true}},
         {"convert", {.run = convertCmd, .blocking = true}},
-        {"getConvert", {.run = getConvertCmd}},
-        {"getConvertFinish", {.run = getConvertFinishCmd}},
+        {"getConvert", {.run = getConvertCmd, .blocking = true}},
+        {"getConvertFinish", {.run = getConvertFinishCmd, .blocking = true}},
         {"deleteConvert", {.run = deleteConvertCmd, .blocking = true}},
         {"pauseConvert", {.run = pauseConvertCmd, .blocking = true}},
         {"resumeConvert", {.run = resumeConvertCmd, .blocking = true}},

@@ -124,12 +124,11 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
         debug("videos is not an array");
         return Error(ErrorCode::downloadFailed, "videos is not an array");
     }
+    // The folders are made and the rows written without the lock: for many tasks that takes a
+    // while, and the polls and the runners must not wait for it.
+    lock.unlock();
     MaybeError remembered;
-    // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
-    // The tasks are admitted only once their rows are committed: when the store fails, none of
-    // this request's tasks is added (error 10) and memory stays as it was.
-    std::vector<WorkPtr> admitted;
-    std::vector<DownloadInfo*> rows;
+    std::vector<WorkPtr> candidates;
     std::set<std::string> newIds;
     for (DownloadInfo& info : *videos) {
         if (MaybeError err = info.createTempPath()) {
@@ -141,17 +140,37 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
         if (info.quality.empty()) {
             info.quality = defaultQuality(info.format);
         }
-        // A task submitted again is already admitted: its record stays as it is.
-        if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
+        if (!newIds.insert(info.id).second) {
             continue;
         }
         auto work = std::make_shared<DownloadWork>();
         work->info = std::move(info);
+        candidates.push_back(std::move(work));
+    }
+    // A task submitted again is already admitted, or being admitted by another request: its
+    // record stays as it is. The ids being admitted are held until their rows are written.
+    std::vector<WorkPtr> admitted;
+    std::vector<DownloadInfo*> rows;
+    lock.lock();
+    for (WorkPtr& work : candidates) {
+        const std::string& id = work->info.id;
+        if (works_.count(id) > 0 || !admitting_.insert(id).second) {
+            continue;
+        }
         rows.push_back(&work->info);
         admitted.push_back(std::move(work));
     }
-    if (MaybeError err = store_.insert(rows)) {
-        return err;
+    lock.unlock();
+    // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
+    // The tasks are admitted only once their rows are committed: when the store fails, none of
+    // this request's tasks is added (error 10) and memory stays as it was.
+    MaybeError stored = store_.insert(rows);
+    lock.lock();
+    for (const WorkPtr& work : admitted) {
+        admitting_.erase(work->info.id);
+    }
+    if (stored) {
+        return stored;
     }
     for (WorkPtr& work : admitted) {
         works_.emplace(work->info.id, std::move(work));
@@ -304,17 +323,25 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
-            endRun(lock, *work, info.pauseSignal, false);
+            endRun(lock, *work, info.pauseSignal, nullptr);
             return;
         }
         info.totalSize = facts.totalSize;
         info.thumbnail = std::move(facts.thumbnail);
         info.videoTime = std::move(facts.videoTime);
     }
+    // The temporary folder is shared by every task of its download folder and may hold many
+    // files: it is listed without the lock (the run holds its task, so its folder stays).
+    std::string tempPath;
+    {
+        std::lock_guard lock(mu_);
+        tempPath = info.tempPath;
+    }
+    FolderListing tempListing = listFolder(tempPath);
     {
         std::unique_lock lock(mu_);
         // Measured here, stored once the start is decided.
-        (void)info.calculateFrom(listFolder(info.tempPath), clock_.steadyNanos());
+        (void)info.calculateFrom(tempListing, clock_.steadyNanos());
         bool stopped = info.pauseSignal;
         MaybeError failed;
         if (!stopped) {
@@ -337,7 +364,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
             debug("start downloading work failed with error: %v", *failed);
         }
         if (stopped || failed) {
-            endRun(lock, *work, info.pauseSignal, false);
+            endRun(lock, *work, info.pauseSignal, nullptr);
             return;
         }
         // Not written now: a restart finds a task stored "waiting" and one stored running
@@ -358,10 +385,11 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         lock.lock();
         info.videoTime = formatDuration(seconds);
     }
+    DownloadStatus ended = DownloadStatus::error;
     if (recorded) {
         // Never "finish" for files that are not where the task says they are.
-        if (MaybeError err = info.finishFiles(waited.has_value())) {
-            info.status = DownloadStatus::error;
+        if (MaybeError err = info.finishFiles(waited.has_value(), clock_.wallNanos())) {
+            ended = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
             if (!info.isLive && (info.videoTime.empty() || info.videoTime == formatDuration(0))) {
@@ -374,27 +402,35 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
                     info.videoTime = formatDuration(seconds);
                 }
             }
-            info.status = DownloadStatus::finish;
+            ended = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
     } else if (stopped && !info.isLive) {
-        info.status = DownloadStatus::pause;
+        ended = DownloadStatus::pause;
         debug("downloading work stop with pause");
     } else {
-        info.status = DownloadStatus::error;
+        ended = DownloadStatus::error;
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
-    endRun(lock, *work, stopped, true);
+    // The download folder is the user's and may hold thousands of files: it is measured
+    // without the lock, and the end of the run shows only once it is measured. The task still
+    // has its run, so nothing starts it again meanwhile.
+    const std::string folder = info.path;
+    lock.unlock();
+    const FolderListing destination = listFolder(folder);
+    lock.lock();
+    info.status = ended;
+    endRun(lock, *work, stopped, &destination);
 }
 
 void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped,
-                        bool ran) {
+                        const FolderListing* destination) {
     DownloadInfo& info = work.info;
     work.cmd.reset();
-    if (ran) {
+    if (destination) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
-        (void)info.calculateFrom(listFolder(info.path), clock_.steadyNanos());
+        (void)info.calculateFrom(*destination, clock_.steadyNanos());
     }
     (void)store_.update(info);
 

@@ -73,7 +73,9 @@ QtObject {
     }
 
     function parseVideo(urls, path, start, callback) {
-        send("parseVideo", "parseVideo", { cookiePath: path, url: urls }, start, callback);
+        // With "reasons" the reply also names each link that failed, and why.
+        send("parseVideo", "parseVideo", { cookiePath: path, url: urls, reasons: true }, start,
+             callback);
     }
 
     function renameVideo(videoId, videoName, start, callback) {

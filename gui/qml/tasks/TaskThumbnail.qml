@@ -33,17 +33,19 @@ WRectangle {
         visible: !picture.visible || picture.status !== Image.Ready
         groupName: "thumb_placeholder_image"
     }
-    WRectangle {
+    // Made only while shown: most rows are never hovered.
+    Loader {
         anchors.fill: parent
-        radius: 8
-        visible: thumb.veiled
-        groupName: "thumbnail_veil"
-    }
-    WImage {
-        anchors.centerIn: parent
-        width: 24
-        height: 24
-        visible: thumb.veiled
-        groupName: "list_play_image"
+        active: thumb.veiled
+        sourceComponent: WRectangle {
+            radius: 8
+            groupName: "thumbnail_veil"
+            WImage {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                groupName: "list_play_image"
+            }
+        }
     }
 }

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader logo</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Check for Update</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>New Version Found: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>You have the latest version installed: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio.WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No video on this page</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>The site needs a login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>The site did not answer in time</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>This link is not supported</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>This link could not be read</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>open</translation>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remove from list</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyzing...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link could not be read:</numerusform>
+            <numerusform>%n links could not be read:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links that could not be read</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>About</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Language:</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader logo</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 Build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Check for Update</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>New Version Found: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulations!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>You have the latest version installed: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Update Now</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No video track found in this video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No audio track found in this video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Download again</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Already downloaded on %1</translation>
     </message>
 </context>
 <context>

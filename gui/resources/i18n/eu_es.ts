@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logotipo de Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versión: %1 compilación %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nueva versión disponible: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Estás usando la versión %1. ¿Quieres actualizar a la versión más reciente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Ya tienes la versión más reciente: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No hay ningún vídeo en esta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>El sitio requiere iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>El sitio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este enlace no es compatible</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>No se pudo leer este enlace</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analizando…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>No se pudo leer %n enlace:</numerusform>
+            <numerusform>No se pudieron leer %n enlaces:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Enlaces que no se pudieron leer</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Idioma:</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logotipo de Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versión: %1 compilación %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nueva versión disponible: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Estás usando la versión %1. ¿Quieres actualizar a la versión más reciente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>¡Enhorabuena!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Ya tienes la versión más reciente: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Actualizar ahora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No se encontró ninguna pista de vídeo en este vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No se encontró ninguna pista de audio en este vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Ya descargado el %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo de Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nouvelle version disponible : %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Vous utilisez actuellement la version %1. Voulez-vous passer à la dernière version ?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Vous avez déjà la dernière version : %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Aucune vidéo sur cette page</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Le site demande une connexion</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Le site n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Ce lien n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Ce lien n&apos;a pas pu être lu</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Afficher</translation>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyse en cours…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas pu être lu :</numerusform>
+            <numerusform>%n liens n&apos;ont pas pu être lus :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Liens qui n&apos;ont pas pu être lus</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>À propos</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Langue :</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo de Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Rechercher une mise à jour</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nouvelle version disponible : %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Vous utilisez actuellement la version %1. Voulez-vous passer à la dernière version ?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Vous avez déjà la dernière version : %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Mettre à jour</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Aucune piste vidéo trouvée dans cette vidéo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Aucune piste audio trouvée dans cette vidéo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Télécharger à nouveau</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Déjà téléchargé le %1</translation>
     </message>
 </context>
 <context>

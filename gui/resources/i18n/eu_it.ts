@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo di Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versione: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Hai già l&apos;ultima versione: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nessun video in questa pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Il sito richiede l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Il sito non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Questo link non è supportato</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Impossibile leggere questo link</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostra</translation>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analisi in corso…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Link che non è stato possibile leggere</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Lingua:</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo di Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versione: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controlla aggiornamenti</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nuova versione disponibile: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Hai già l&apos;ultima versione: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Aggiorna ora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nessuna traccia video trovata in questo video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nessuna traccia audio trovata in questo video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Già scaricato il %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader のロゴ</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>バージョン：%1 ビルド %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>新しいバージョンがあります：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>最新バージョンがインストールされています：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>音声 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>このページに動画がありません</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>このサイトはログインが必要です</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>サイトが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>このリンクには対応していません</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>このリンクを読み取れませんでした</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,7 +640,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>開く</translation>
     </message>
 </context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>一覧から削除</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>解析中…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n 件のリンクを読み取れませんでした:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>読み取れなかったリンク</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>言語：</translation>
@@ -914,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader のロゴ</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>バージョン：%1 ビルド %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>新しいバージョンがあります：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>おめでとうございます！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>最新バージョンがインストールされています：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>今すぐ更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>この動画に映像トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>この動画に音声トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1 にダウンロード済み</translation>
     </message>
 </context>
 <context>

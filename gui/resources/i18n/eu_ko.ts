@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 로고</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>버전: %1 빌드 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>새 버전 발견: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>최신 버전이 설치되어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>오디오 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>이 페이지에 동영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>이 사이트는 로그인이 필요합니다</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>지원되지 않는 링크입니다</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>이 링크를 읽을 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,7 +640,7 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>열기</translation>
     </message>
 </context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>목록에서 제거</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>분석 중…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>링크 %n개를 읽을 수 없습니다:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>읽을 수 없었던 링크</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>정보</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>언어:</translation>
@@ -914,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 로고</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>버전: %1 빌드 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>새 버전 발견: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>축하합니다!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>최신 버전이 설치되어 있습니다: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>지금 업데이트</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>이 동영상에서 영상 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>이 동영상에서 오디오 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>다시 다운로드</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1에 이미 다운로드함</translation>
     </message>
 </context>
 <context>

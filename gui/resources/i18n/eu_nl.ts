@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo van Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versie: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nieuwe versie gevonden: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>U hebt de nieuwste versie: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Nu bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Geen video op deze pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>De site vraagt om in te loggen</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>De site antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Deze link wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Deze link kon niet worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Tonen</translation>
+        <source>Open</source>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyseren…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link kon niet worden gelezen:</numerusform>
+            <numerusform>%n links konden niet worden gelezen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links die niet konden worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Over</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Taal:</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo van Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versie: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nieuwe versie gevonden: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gefeliciteerd!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>U hebt de nieuwste versie: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Nu bijwerken</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Geen videospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Geen audiospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Opnieuw downloaden</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Al gedownload op %1</translation>
     </message>
 </context>
 <context>

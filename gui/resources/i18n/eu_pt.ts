@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logotipo do Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versão: %1 compilação %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nova versão disponível: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Você já tem a versão mais recente: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>Áudio · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nenhum vídeo nesta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>O site exige login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>O site não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este link não é suportado</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Não foi possível ler este link</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>A analisar…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Não foi possível ler %n link:</numerusform>
+            <numerusform>Não foi possível ler %n links:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links que não puderam ser lidos</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +961,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Idioma:</translation>
@@ -914,53 +1006,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logotipo do Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versão: %1 compilação %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nova versão disponível: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Parabéns!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Você já tem a versão mais recente: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Atualizar agora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1068,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nenhuma faixa de vídeo encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nenhuma faixa de áudio encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Já baixado em %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 標誌</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>版本：%1 組建 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>發現新版本：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>您已安裝最新版本：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -400,6 +443,30 @@
         <source>Audio.WAV</source>
         <translation>音訊 · WAV</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>此頁面沒有影片</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>此網站需要登入</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>網站未及時回應</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>不支援此連結</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>無法讀取此連結</translation>
+    </message>
 </context>
 <context>
     <name>DownloaderPage</name>
@@ -573,8 +640,8 @@
         <translation>刪除</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>開啟位置</translation>
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>
@@ -651,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>從清單中移除</translation>
     </message>
 </context>
 <context>
@@ -780,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>分析中…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>有 %n 個連結無法讀取：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>無法讀取的連結</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -879,6 +960,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>關於</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>語言：</translation>
@@ -914,53 +1005,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 標誌</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>版本：%1 組建 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>發現新版本：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>恭喜！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>您已安裝最新版本：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>立即更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1067,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>此影片中找不到視訊軌</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>此影片中找不到音訊軌</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>再次下載</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>已於 %1 下載</translation>
     </message>
 </context>
 <context>

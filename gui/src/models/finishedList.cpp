@@ -14,6 +14,7 @@ const TaskListTable& columns() {
             {QStringLiteral("resolutionRatio"), QStringLiteral("quality"), TaskReader::Text},
             {QStringLiteral("finishTime"), QStringLiteral("finishTime"), TaskReader::Number},
             {QStringLiteral("path"), QStringLiteral("path"), TaskReader::Text},
+            {QStringLiteral("url"), QStringLiteral("url"), TaskReader::Text},
             {QStringLiteral("filePath"), QString(), TaskReader::Computed},
         }),
         {QStringLiteral("download"), false, QString()},

@@ -178,6 +178,9 @@ TestCase {
         dialog.init([record({ video: { mp4_sizes: { "1024p": 4096 } }, audio: { m4a_sizes: { "320k": 9 } } })], 0);
         compare(dialog.options[0].length, 1);
         compare(dialog.options[0][0].formatName, "1080p");
+        // The tab chosen from the start is drawn chosen.
+        compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "press");
+        compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
         compare(dialog.subtitleLanguages.map(function (l) { return l.name; }).join(), "Deutsch,English");
         dialog.download();
         compare(fakeNet.calls.length, 1);
@@ -193,9 +196,11 @@ TestCase {
         var accepted = spyOn(dialog, "downloadAccepted");
         var refused = spyOn(dialog, "downloadPathRefused");
         dialog.init([record({ audio: { m4a_sizes: { "128k": 1, "320k": 3 } } })], 0);
-        // No video entries: the Video tab is disabled and MP3 comes forward.
-        verify(!child(dialog, "singleTab0").enabled);
-        verify(child(dialog, "singleTab1").enabled);
+        // No video entries: the Video tab is disabled (drawn so) and MP3 comes forward.
+        verify(!child(dialog, "singleTab0").available);
+        verify(child(dialog, "singleTab1").available);
+        compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "disable");
+        compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
         tryCompare(dialog, "selectFormatIndex", 1, 3000);
         dialog.selectTab(2);
         compare(dialog.selectFormatIndex, 2);

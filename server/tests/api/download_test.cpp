@@ -105,16 +105,10 @@ class Downloads : public ::testing::Test {
     }
     // The stand-in processes of this sandbox that still run.
     int runningTools() const {
-        int n = 0;
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            std::string cmdline = readFile(entry.path().string() + "/cmdline");
-            std::string stat = readFile(entry.path().string() + "/stat");
-            bool zombie = stat.find(") Z ") != std::string::npos;
-            if (!zombie && cmdline.find(server_->exeDir() + "/yt-dlp") == 0) {
-                ++n;
-            }
+        if (!windowsBuildUnderTest().empty()) {
+            return runningProcesses(serverPath(server_->exeDir()) + "\\yt-dlp.exe");
         }
-        return n;
+        return runningProcesses(server_->exeDir() + "/yt-dlp");
     }
 
     std::unique_ptr<TovmarServer> server_ = [] {
@@ -335,7 +329,8 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
     for (const char* id : {"e1", "e2", "e3"}) {
         EXPECT_TRUE(waitStatus(id, "finish")) << id;
     }
-    ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
+    // The recorder creates its file before it writes its line: wait for the line.
+    ASSERT_TRUE(waitFor([&] { return !readFile(server_->shutdownMarker()).empty(); }));
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
 }
 
@@ -343,6 +338,7 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
 // starts, the request answers error 10, and the server goes on once there is room again.
 TEST_F(Downloads, FullDiskAdmitsNothingAndServingGoesOn) {
     setYtdlp(downloadBehaviour(3000, 10, true));
+    ASSERT_TRUE(waitFor([&] { return runningTools() == 0; }));  // the version probe ended
     for (const json& tasks :
          {json::array({task("one")}), json::array({task("two"), task("three")})}) {
         ASSERT_TRUE(server_->limitFileSize(0));

@@ -137,6 +137,26 @@ TEST(Startup, ADataFolderThatCannotBeMadeIsFatalAtTheDatabase) {
     EXPECT_NE(err.find("fatal at "), std::string::npos) << err;
 }
 
+TEST(Startup, ANonAsciiDataFolderKeepsItsName) {
+    // Windows hands a program its command line and file names in UTF-8 only when its manifest
+    // asks for it; otherwise the folder would be made under a mangled name.
+    TempDir parent;
+    const std::string data = parent.path() + "/Données vidéo ü中";
+    TovmarServer::Options options;
+    options.passPath = false;
+    options.extraArgs = {"-path=" + serverPath(data)};
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    EXPECT_EQ(server.command("saveSetting", {{"config", {{"language", "it"}}}})["code"], 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(parent.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Données vidéo ü中"});
+    EXPECT_TRUE(fileExists(data + "/tovmar.log"));
+    EXPECT_TRUE(fileExists(data + "/tovmar.db"));
+}
+
 TEST(Startup, PortRangeEndsAtTheLastPort) {
     // Above 65535 there is no port: the candidate counts as free and the listener fails.
     int top = occupy(65535);
@@ -231,6 +251,8 @@ TEST(Startup, SimultaneousStartsAnnounceDistinctPortsEachHolds) {
 }
 
 TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
+    LINUX_ONLY(
+        "a shell script as yt-dlp that prints its environment, the server's command line in /proc");
     struct Case {
         const char* name;
         bool passUuid;

@@ -19,6 +19,8 @@
 //                               file (as `echo "$@" >> FILE` does)
 //   "crash"                     end by SIGSEGV
 //   "exitCode"                  exit status (default 0)
+//   "timesFile"                 on a normal exit, append "<start> <end>\n" to this file: the
+//                               run's start and end in microseconds of the monotonic clock
 //   "rules"                     [{"when": ARG, ...behaviour}]: the first rule whose "when"
 //                               is one of the arguments replaces the behaviour above
 // Built for Windows too, where it is copied as NAME.exe (and reads NAME.json, writes
@@ -171,6 +173,7 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::string self = argv[0];
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef _WIN32
@@ -264,6 +267,20 @@ int main(int argc, char** argv) {
     }
     if (behaviour.value("crash", false)) {
         ::raise(SIGSEGV);
+    }
+    if (behaviour.contains("timesFile")) {
+        auto micros = [](std::chrono::steady_clock::time_point t) {
+            return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch())
+                .count();
+        };
+        std::string times = std::to_string(micros(started)) + " " +
+                            std::to_string(micros(std::chrono::steady_clock::now())) + "\n";
+        int fd = ::open(behaviour["timesFile"].get<std::string>().c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd >= 0) {
+            writeAll(fd, times);
+            ::close(fd);
+        }
     }
     return behaviour.value("exitCode", 0);
 }

@@ -354,6 +354,8 @@ WRectangle {
             SingleVideoDialog {
                 netManage: net
                 urlUtils: links
+                finishedModel: finishedList.model
+                pathHead: page.rootWindow ? page.rootWindow.pathHead() : "file://"
                 formatSize: page.formatSize
                 onDownloadStarted: if (page.rootWindow) page.rootWindow.loadDownloadListPageView()
                 onDownloadAccepted: if (page.rootWindow) page.rootWindow.loadDownloadListSuccess()
@@ -414,8 +416,12 @@ WRectangle {
         var file = row.filePath;
         if (!qmlUtils.isFileExist(file)) {
             if (rootWindow) {
-                rootWindow.showMessage(select ? qsTr("File does not exist")
-                                              : qsTr("The file you are trying to access is no longer available"), 1);
+                var id = row.id;
+                var notice = rootWindow.showMessage(select ? qsTr("File does not exist")
+                                                           : qsTr("The file you are trying to access is no longer available"), 3);
+                if (notice) {
+                    notice.action = function () { page.confirmedDelete(3, id); };
+                }
             }
             return;
         }

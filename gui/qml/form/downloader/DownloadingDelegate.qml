@@ -4,7 +4,6 @@
 // buttons (Pause, Finish for a live stream, Resume) and delete.
 import QtQuick 2.15
 import "../../widget"
-import "../../dialog"
 import "../../tasks"
 
 TaskRow {

@@ -3,7 +3,6 @@
 // `list` model (a DownloadingList), which keeps its rows in place between polls.
 import QtQuick 2.15
 import Valdrin.Models 1.0
-import "../../dialog"
 import ".."
 import "../../widget"
 import "../../tasks"

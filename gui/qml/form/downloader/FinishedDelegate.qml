@@ -3,7 +3,6 @@
 // the file. `editing` puts the inline name editor over the row.
 import QtQuick 2.15
 import "../../widget"
-import "../../dialog"
 import "../../tasks"
 
 TaskRow {
@@ -156,7 +155,7 @@ TaskRow {
             anchors.verticalCenter: parent.verticalCenter
             minWidth: 72
             iconGroupName: "list_open_image"
-            buttonText: qsTr("open")
+            buttonText: qsTr("Open")
             onClicked: row.showRequested()
         }
     }

@@ -2,7 +2,6 @@
 // Rows come from the `list` model (a FinishedList); `editIndex` is the row being renamed.
 import QtQuick 2.15
 import Valdrin.Models 1.0
-import "../../dialog"
 import ".."
 import "../../widget"
 import "../../tasks"

@@ -5,7 +5,6 @@ import QtQuick 2.15
 import Valdrin.Models 1.0
 import "../../widget"
 import "../../tasks"
-import "../../dialog"
 import "ConvertRules.js" as Rules
 
 Item {
