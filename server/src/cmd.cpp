@@ -387,6 +387,24 @@ std::string ffprobeGetUrlInfo(const std::string& exeDir, const std::string& url)
     return process.output();
 }
 
+std::string ffmpegFetchText(const std::string& exeDir, const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return {};
+    }
+    // Only web protocols, and the bytes as they come: no demuxer opens the media it names.
+    Process process(getFFMPEGPath(exeDir),
+                    {"-v", "quiet", "-protocol_whitelist", "http,https,tcp,tls", "-f", "data", "-i",
+                     url, "-map", "0", "-c", "copy", "-f", "data", "pipe:1"},
+                    ProcessOutput::Capture);
+    process.setOutputLimit(kManifestLimit);
+    process.setTimeLimit(toolTimeLimit());
+    if (MaybeError err = process.run()) {
+        debug("ffmpeg %s failed with error: %v", url, err->message);
+        return {};
+    }
+    return process.output();
+}
+
 std::string ffprobeGetFileInfo(const std::string& exeDir, const std::string& file) {
     if (MaybeError err = statFile(file)) {
         debug("failed to stat file: %v", err->message);

@@ -388,7 +388,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
     DownloadStatus ended = DownloadStatus::error;
     if (recorded) {
         // Never "finish" for files that are not where the task says they are.
-        if (MaybeError err = info.finishFiles(waited.has_value())) {
+        if (MaybeError err = info.finishFiles(waited.has_value(), clock_.wallNanos())) {
             ended = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {

@@ -69,14 +69,15 @@ size_t cores() {
     return std::max<size_t>(std::thread::hardware_concurrency(), 2);
 }
 
-// A few I/O threads: a request costs them microseconds, and the quick commands they run take
-// locks that more threads would only contend for.
+// Half the cores: with fewer, the quick commands from a few dozen keep-alive clients queue
+// behind each other; with more, the threads only contend for the cores the pool needs.
 size_t defaultIoThreads() {
-    return std::clamp<size_t>(cores() / 4, 2, 4);
+    return std::clamp<size_t>(cores() / 2, 2, 8);
 }
 
-// Blocking work mostly waits on child processes and the network, so the pool may be as large
-// as the machine has cores; more would only start more tools at once than the machine runs.
+// As many as the cores: the blocking commands mostly wait on the schedulers' locks, children
+// and the network, and more threads only crowd those locks (four times as many made the
+// slowest requests of a mixed load three times slower).
 size_t defaultWorkers() {
     return std::clamp<size_t>(cores(), 4, 16);
 }

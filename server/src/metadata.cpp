@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -84,9 +86,78 @@ void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view
     }
 }
 
+// The lines of a text, without their line ends.
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+// A leading decimal number ("4.004," gives 4.004); 0 when there is none.
+double leadingNumber(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.') {
+            digits += c;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty()) {
+        return 0;
+    }
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+// `reference` resolved against the address `base` (absolute, root-relative or relative).
+std::string resolveAddress(const std::string& base, std::string_view reference) {
+    std::string ref(reference);
+    if (ref.starts_with("http://") || ref.starts_with("https://")) {
+        return ref;
+    }
+    size_t scheme = base.find("://");
+    if (scheme == std::string::npos) {
+        return {};
+    }
+    size_t hostEnd = base.find('/', scheme + 3);
+    std::string origin = base.substr(0, hostEnd);
+    if (ref.starts_with("/")) {
+        return origin + ref;
+    }
+    std::string path = hostEnd == std::string::npos ? "/" : base.substr(hostEnd);
+    path = path.substr(0, path.find_first_of("?#"));
+    return origin + path.substr(0, path.rfind('/') + 1) + ref;
+}
+
 // yt-dlp states no length for a DASH or HLS manifest, nor for a page that embeds one; the
-// manifest itself does (DASH's mediaPresentationDuration, the sum of an HLS playlist's
-// segments). ffprobe reads it, within the bounds of every probe.
+// manifest itself does. Only the manifest texts are read (never the media), within the bounds
+// of every probe.
+double manifestSeconds(const std::string& exeDir, const std::string& url) {
+    std::string text = ffmpegFetchText(exeDir, url);
+    if (text.find("<MPD") != std::string::npos) {
+        return dashDuration(text);
+    }
+    if (!text.starts_with("#EXTM3U")) {
+        return 0;
+    }
+    if (double seconds = hlsDuration(text); seconds > 0) {
+        return seconds;
+    }
+    std::string playlist = hlsFirstPlaylist(text, url);
+    return playlist.empty() ? 0 : hlsDuration(ffmpegFetchText(exeDir, playlist));
+}
+
 void describeManifest(const std::string& exeDir, ojson& info) {
     const ojson* formats = info.is_object() ? member(info, "formats") : nullptr;
     if (!formats || !formats->is_array() || memberDouble(info, "duration") > 0) {
@@ -101,11 +172,8 @@ void describeManifest(const std::string& exeDir, ojson& info) {
     if (manifest.empty()) {
         return;
     }
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, manifest));
-    if (const json* facts = member(probe, "format")) {
-        if (double seconds = memberDouble(*facts, "duration"); seconds > 0) {
-            info["duration"] = seconds;
-        }
+    if (double seconds = manifestSeconds(exeDir, manifest); seconds > 0) {
+        info["duration"] = seconds;
     }
 }
 
@@ -134,6 +202,84 @@ void addFailure(std::vector<LinkFailure>* failures, const std::string& url, std:
 }
 
 }  // namespace
+
+double dashDuration(std::string_view manifest) {
+    constexpr std::string_view key = "mediaPresentationDuration=\"";
+    size_t at = manifest.find(key);
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    std::string_view value = manifest.substr(at + key.size());
+    value = value.substr(0, value.find('"'));
+    // PnDTnHnMnS; the date part beyond days does not occur in a presentation's length.
+    if (!value.starts_with("P")) {
+        return 0;
+    }
+    double seconds = 0;
+    bool time = false;
+    for (size_t i = 1; i < value.size();) {
+        if (value[i] == 'T') {
+            time = true;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < value.size() &&
+               ((value[end] >= '0' && value[end] <= '9') || value[end] == '.')) {
+            ++end;
+        }
+        if (end == i || end == value.size()) {
+            return 0;
+        }
+        double number = leadingNumber(value.substr(i, end - i));
+        char unit = value[end];
+        if (!time && unit == 'D') {
+            seconds += number * 86400;
+        } else if (time && unit == 'H') {
+            seconds += number * 3600;
+        } else if (time && unit == 'M') {
+            seconds += number * 60;
+        } else if (time && unit == 'S') {
+            seconds += number;
+        } else {
+            return 0;
+        }
+        i = end + 1;
+    }
+    return seconds;
+}
+
+double hlsDuration(std::string_view playlist) {
+    double seconds = 0;
+    bool ends = false;
+    for (std::string_view line : lines(playlist)) {
+        if (line.starts_with("#EXTINF:")) {
+            seconds += leadingNumber(line.substr(8));
+        } else if (line.starts_with("#EXT-X-ENDLIST")) {
+            ends = true;
+        }
+    }
+    return ends ? seconds : 0;
+}
+
+std::string hlsFirstPlaylist(std::string_view master, const std::string& base) {
+    bool variantNext = false;
+    std::string rendition;
+    for (std::string_view line : lines(master)) {
+        if (line.starts_with("#EXT-X-STREAM-INF")) {
+            variantNext = true;
+        } else if (variantNext && !line.empty() && !line.starts_with("#")) {
+            return resolveAddress(base, line);
+        } else if (rendition.empty() && line.starts_with("#EXT-X-MEDIA:") &&
+                   line.find("TYPE=AUDIO") != std::string_view::npos) {
+            if (size_t uri = line.find("URI=\""); uri != std::string_view::npos) {
+                std::string_view rest = line.substr(uri + 5);
+                rendition = resolveAddress(base, rest.substr(0, rest.find('"')));
+            }
+        }
+    }
+    return rendition;
+}
 
 std::string firstErrorLine(std::string_view output) {
     std::string_view fallback;

@@ -88,6 +88,15 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 [[nodiscard]] MaybeError getInfoByYTDLP(DownloadTools& tools, DownloadInfo& task,
                                         const StoreDryRun& storeCmd = {});
 
+// The length in seconds a manifest states, 0 when it states none: DASH's
+// mediaPresentationDuration (ISO 8601, "PT1H2M3.5S"), or the sum of an HLS media playlist's
+// segment lengths (only a playlist that ends, #EXT-X-ENDLIST).
+[[nodiscard]] double dashDuration(std::string_view manifest);
+[[nodiscard]] double hlsDuration(std::string_view playlist);
+// The address of an HLS master playlist's first variant (or, without variants, its first
+// audio rendition), resolved against `base`; empty when it names none.
+[[nodiscard]] std::string hlsFirstPlaylist(std::string_view master, const std::string& base);
+
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
 [[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);

@@ -658,7 +658,7 @@ void TstDownloadScreens::renameAndDeleteFinished() {
     QCOMPARE(finished()->indexOf(id), -1);
 }
 
-// "Finished": a row click opens the file with the desktop's default handler, "open" shows it
+// "Finished": a row click opens the file with the desktop's default handler, "Open" shows it
 // in the file manager; a name with spaces, "#", "%" and non-ASCII letters arrives encoded
 // exactly once. Once the file is gone, each action names what is missing in the message
 // dialog and nothing is opened.
@@ -1027,7 +1027,7 @@ void TstDownloadScreens::accessibleTree() {
                               QStringLiteral("Clear All"), QStringLiteral("Pause All")});
     QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
     QTest::qWait(300);
-    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("open")});
+    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("Open")});
 
     QMetaObject::invokeMethod(page_, "openPaste", Q_ARG(QVariant, false),
                               Q_ARG(QVariant, QString()));

@@ -314,8 +314,11 @@ TEST(Connections, BodiesWithoutTheTokenCostNoMoreThanTheirBytes) {
     // Built, one such body would take about a hundred megabytes.
     const std::vector<long> statuses = postAtOnce(server, body, 32);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 403L), 32);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (The address sanitizer keeps freed memory in quarantine: its peak says nothing here.)
     const long peakKiB = statusValue(server.pid(), "VmHWM");
     EXPECT_LT(peakKiB, 200 * 1024) << peakKiB << " KiB at the peak";
+#endif
     // With the token, the same body is read and run.
     EXPECT_EQ(server.post(largeBody(1024 * 1024, server.uuid())).status, 200);
 }

@@ -36,7 +36,8 @@ void restart(TovmarServer& server) {
 
 TEST(Settings, FirstStartHasTheDefaults) {
     LINUX_ONLY(
-        "the default download folder under $HOME (Windows: the drive with the most free space)");
+        "the default download folder is made under $HOME; on Windows it is made on the "
+        "drive with the most free space, outside the test's folders");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     HttpResult reply = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});

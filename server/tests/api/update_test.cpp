@@ -196,12 +196,15 @@ std::string newYtdlp(size_t size) {
     return content + "\n";
 }
 
-// The machine identity the Windows build reads under wine: the MachineGuid of wine's registry.
+// The machine identity the Windows build reads under wine: the MachineGuid of wine's registry
+// (asked of wine itself: its server writes the registry files only now and then).
 std::string wineMachineIdentity() {
-    const char* prefix = std::getenv("WINEPREFIX");
-    std::string registry = readFile(std::string(prefix ? prefix : "") + "/system.reg");
+    ProcessRun run =
+        runProcess("/usr/bin/wine",
+                   {"reg", "query", "HKLM\\SOFTWARE\\Microsoft\\Cryptography", "/v", "MachineGuid"},
+                   ProcessOutput::Capture);
     std::smatch found;
-    if (!std::regex_search(registry, found, std::regex(R"re("MachineGuid"="([^"]+)")re"))) {
+    if (!std::regex_search(run.output, found, std::regex(R"(MachineGuid\s+REG_SZ\s+(\S+))"))) {
         return "";
     }
     return machineIdentityFrom(found[1].str(), "windows");
