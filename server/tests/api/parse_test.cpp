@@ -149,6 +149,7 @@ TEST(ParseStall, SilentQueryIsEndedWithTheReasonLogged) {
 }
 
 TEST_F(ParseWithFake, AFifoAtACacheEntryIsSetAsideAndTheLinkParsed) {
+    LINUX_ONLY("a FIFO at a cache entry");
     behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"}});
     const std::string url = "http://127.0.0.1:9/fifo";
     const std::string entry = server_.dataDir() + "/" + Cache::id(url) + ".json";
@@ -180,7 +181,9 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
               R"("data":{"video":[]}})");
     EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), before);
 
-    // Fifty links whose queries take 200 ms each.
+    // Fifty links whose queries take 200 ms each (once the start's version probe has ended,
+    // which must not be counted among them).
+    ASSERT_TRUE(waitFor([&] { return server_.runningTools("yt-dlp") == 0; }));
     const std::string times = server_.sandbox() + "/times.txt";
     behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"},
             {"sleepMs", 200},

@@ -20,6 +20,11 @@ namespace {
 // Holds a listening socket on 127.0.0.1:port; -1 when the port could not be taken.
 int occupy(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
+    // Other tests' closed connections leave local ports in TIME_WAIT; they must not make a port
+    // count as taken here. Linux still refuses a second listener on the port, which is what the
+    // server meets.
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -51,7 +56,7 @@ TEST(Startup, SkipsPortsThatAreTaken) {
     // Two neighbouring ports held by the test; the server must take the third.
     int first = 0;
     int held[2] = {-1, -1};
-    for (int attempt = 0; attempt < 20 && held[1] < 0; ++attempt) {
+    for (int attempt = 0; attempt < 200 && held[1] < 0; ++attempt) {
         first = freePort();
         if (first > 65000) {
             continue;

@@ -189,6 +189,12 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     std::map<std::string, std::string> tools = {{"yt-dlp", "/usr/bin/yt-dlp"},
                                                 {"ffmpeg", "/usr/bin/ffmpeg"},
                                                 {"ffprobe", "/usr/bin/ffprobe"}};
+    // The warm yt-dlp lies beside the program, as delivered (TOVMAR_YTDLP_WORKER=0 in the
+    // environment switches it off).
+    if (std::string worker = (fs::path(binary).parent_path() / "ytdlpWorker.py").string();
+        windows.empty() && fs::exists(worker)) {
+        tools["ytdlpWorker.py"] = worker;
+    }
     for (const auto& [name, program] : options_.tools) {
         tools[name] = program;
     }
@@ -405,6 +411,13 @@ std::optional<int> TovmarServer::waitExit(std::chrono::milliseconds timeout) {
     }
     (void)waitFor([this] { return !running(); }, timeout);
     return exitStatus_;
+}
+
+int TovmarServer::runningTools(const std::string& name) const {
+    if (!windowsBuildUnderTest().empty()) {
+        return runningProcesses(serverPath(exeDir_) + "\\" + name + ".exe");
+    }
+    return runningProcesses(exeDir_ + "/" + name);
 }
 
 bool TovmarServer::running() {
