@@ -82,11 +82,10 @@ int main() {
         const char* name;
         std::string path;
     };
-    const std::vector<Kind> kinds = {{"direct MP4", "progressive.mp4"},
-                                     {"DASH", "dash/manifest.mpd"},
-                                     {"HLS behind JSON-LD", "jsonld.html"},
-                                     {"HTML page of 3", "multi.html"},
-                                     {"RSS of 3", "feed.rss"}};
+    const std::vector<Kind> kinds = {
+        {"direct MP4", "progressive.mp4"},     {"DASH", "dash/manifest.mpd"},
+        {"HLS behind JSON-LD", "jsonld.html"}, {"HTML page", "page.html"},
+        {"RSS of 30", "feed30.rss"},           {"RSS of 3", "feed.rss"}};
     std::printf("%-20s %10s %10s %8s %14s %8s   target: worker <= 0.10x and <= 25 ms\n", "link",
                 "fresh -J", "worker", "ratio", "tovmar parse", "ratio");
     bool allMet = true;
