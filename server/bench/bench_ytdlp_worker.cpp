@@ -150,6 +150,34 @@ int main() {
             "MiB, growth <= 5 MiB) %s\n",
             before, after, after - before, verdict(after <= 100 && after - before <= 5));
     }
+    // The pool size: parses of 4 links at once (tovmar parses up to 4 in parallel) with pools
+    // of 1, 2 and 4 workers; a link that finds every worker busy runs a fresh yt-dlp.
+    std::printf("\nparseVideo of 4 new links at once (HLS behind JSON-LD), median of %d:\n",
+                rounds);
+    for (const char* size : {"1", "2", "4"}) {
+        TovmarServer::Options sized = options;
+        sized.env["TOVMAR_YTDLP_WORKERS"] = size;
+        TovmarServer pooled(sized);
+        if (!pooled.start()) {
+            continue;
+        }
+        auto fourLinks = [&](const std::string& tag) {
+            json urls = json::array();
+            for (int n = 0; n < 4; ++n) {
+                urls.push_back(media.url("jsonld.html") + "?" + tag + std::to_string(n));
+            }
+            return urls;
+        };
+        (void)pooled.command("parseVideo", {{"url", fourLinks("warm")}});
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            json urls = fourLinks("r" + std::to_string(i) + "-");
+            times.push_back(millisecondsOf([&] {
+                (void)pooled.command("parseVideo", {{"url", urls}});
+            }));
+        }
+        std::printf("  pool of %s: %.1f ms\n", size, median(times));
+    }
     std::printf("\nparse targets: %s\n", verdict(allMet));
     ytdlpWorkersRestart();
     return 0;

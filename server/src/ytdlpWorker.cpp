@@ -234,6 +234,15 @@ std::unique_ptr<Worker> startWorker(const std::string& exeDir, uint64_t generati
     return worker;
 }
 
+size_t poolSize() {
+    static const size_t size = [] {
+        const char* text = std::getenv("TOVMAR_YTDLP_WORKERS");
+        long value = text ? std::strtol(text, nullptr, 10) : 0;
+        return value >= 1 && value <= 8 ? static_cast<size_t>(value) : kYtdlpWorkers;
+    }();
+    return size;
+}
+
 // The workers: idle ones wait in `idle`; a busy one is held by its query alone.
 class Pool {
   public:
@@ -250,7 +259,7 @@ class Pool {
             idle_.pop_back();
             return worker;
         }
-        if (count_ >= kYtdlpWorkers || (failedAt_ && Clock::now() - *failedAt_ < kRetryAfter)) {
+        if (count_ >= poolSize() || (failedAt_ && Clock::now() - *failedAt_ < kRetryAfter)) {
             return nullptr;  // every worker is busy, or none can start: a process does it
         }
         ++count_;
