@@ -36,6 +36,7 @@ std::string asideOf(const std::string& path) {
 }
 
 TEST(StateFiles, FifosAtTheStatePathsAreSetAsideAndTheStartGoesOn) {
+    LINUX_ONLY("FIFOs at the state paths");
     // A FIFO that nobody writes or reads makes a plain open wait for ever.
     TovmarServer server;
     fs::create_directories(server.dataDir());
@@ -95,6 +96,7 @@ std::set<std::string> namesIn(const std::string& folder) {
 }
 
 TEST(StateFiles, AReadOnlyDataFolderIsServedReadOnly) {
+    LINUX_ONLY("POSIX modes of the data folder, the server run as another user");
     // Root writes wherever it likes: the server then runs as "nobody", so that the folder's
     // modes count (no mount, no special file system needed).
     TovmarServer::Options options;

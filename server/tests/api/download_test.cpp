@@ -104,12 +104,7 @@ class Downloads : public ::testing::Test {
                        std::chrono::milliseconds(50));
     }
     // The stand-in processes of this sandbox that still run.
-    int runningTools() const {
-        if (!windowsBuildUnderTest().empty()) {
-            return runningProcesses(serverPath(server_->exeDir()) + "\\yt-dlp.exe");
-        }
-        return runningProcesses(server_->exeDir() + "/yt-dlp");
-    }
+    int runningTools() const { return server_->runningTools("yt-dlp"); }
 
     std::unique_ptr<TovmarServer> server_ = [] {
         TovmarServer::Options options;

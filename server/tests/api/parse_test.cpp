@@ -149,6 +149,7 @@ TEST(ParseStall, SilentQueryIsEndedWithTheReasonLogged) {
 }
 
 TEST_F(ParseWithFake, AFifoAtACacheEntryIsSetAsideAndTheLinkParsed) {
+    LINUX_ONLY("a FIFO at a cache entry");
     behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"}});
     const std::string url = "http://127.0.0.1:9/fifo";
     const std::string entry = server_.dataDir() + "/" + Cache::id(url) + ".json";
@@ -180,7 +181,9 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
               R"("data":{"video":[]}})");
     EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), before);
 
-    // Fifty links whose queries take 200 ms each.
+    // Fifty links whose queries take 200 ms each (once the start's version probe has ended,
+    // which must not be counted among them).
+    ASSERT_TRUE(waitFor([&] { return server_.runningTools("yt-dlp") == 0; }));
     const std::string times = server_.sandbox() + "/times.txt";
     behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"},
             {"sleepMs", 200},
@@ -208,7 +211,8 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
         most = std::max(most, running);
     }
     EXPECT_EQ(most, 4);
-    // 50 / 4 rounds of 200 ms: about 2.6 s, where one after another takes 10 s.
-    EXPECT_LT(seconds, 6.0) << seconds;
+    // 50 / 4 rounds of 200 ms: about 2.6 s here. One after another cannot take less than 10 s,
+    // whatever starting a process costs (under wine on a loaded machine, a good part of a second).
+    EXPECT_LT(seconds, 10.0) << seconds;
     std::cout << "50 links of 200 ms: " << seconds << " s, at most " << most << " at once\n";
 }

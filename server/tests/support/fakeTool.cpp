@@ -57,8 +57,20 @@ std::string readAll(const std::string& path) {
 #ifdef _WIN32
 constexpr const char* kSleepingChild = "--fake-tool-sleeping-child";
 
+// Opened for appending only (FILE_APPEND_DATA): each write lands whole at the end, however
+// many runs write at once, as with O_APPEND on POSIX.
 int appendTo(const std::string& path) {
-    return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_APPEND | _O_BINARY, 0644);
+    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (fd == -1) {
+        CloseHandle(file);
+    }
+    return fd;
 }
 void writeAll(int fd, const std::string& text) {
     ::_setmode(fd, _O_BINARY);
@@ -275,11 +287,10 @@ int main(int argc, char** argv) {
         };
         std::string times = std::to_string(micros(started)) + " " +
                             std::to_string(micros(std::chrono::steady_clock::now())) + "\n";
-        int fd = ::open(behaviour["timesFile"].get<std::string>().c_str(),
-                        O_WRONLY | O_CREAT | O_APPEND, 0644);
+        int fd = appendTo(behaviour["timesFile"].get<std::string>());
         if (fd >= 0) {
             writeAll(fd, times);
-            ::close(fd);
+            closeFile(fd);
         }
     }
     return behaviour.value("exitCode", 0);

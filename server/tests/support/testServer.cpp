@@ -413,6 +413,13 @@ std::optional<int> TovmarServer::waitExit(std::chrono::milliseconds timeout) {
     return exitStatus_;
 }
 
+int TovmarServer::runningTools(const std::string& name) const {
+    if (!windowsBuildUnderTest().empty()) {
+        return runningProcesses(serverPath(exeDir_) + "\\" + name + ".exe");
+    }
+    return runningProcesses(exeDir_ + "/" + name);
+}
+
 bool TovmarServer::running() {
     if (pid_ <= 0 || exitStatus_) {
         return false;

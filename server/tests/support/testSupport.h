@@ -148,6 +148,8 @@ class TovmarServer {
     [[nodiscard]] std::optional<int> waitExit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10));
     [[nodiscard]] bool running();
+    // The processes of the tool `name` in the program folder that still run.
+    [[nodiscard]] int runningTools(const std::string& name) const;
 
     [[nodiscard]] std::string stdoutText() const;
     [[nodiscard]] std::string stderrText() const;
