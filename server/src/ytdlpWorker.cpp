@@ -251,6 +251,7 @@ class Pool {
         if (exeDir != exeDir_) {
             exeDir_ = exeDir;
             ++generation_;
+            count_ -= idle_.size();
             idle_.clear();
             failedAt_.reset();
         }
