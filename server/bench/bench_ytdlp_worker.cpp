@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchStats.h"
 #include "childProcess.h"
+#include "cmd.h"
 #include "mediaServer.h"
 #include "testSupport.h"
 #include "ytdlpWorker.h"
@@ -127,12 +129,19 @@ int main() {
     std::vector<int64_t> pids = ytdlpWorkerPids();
     if (!pids.empty()) {
         ::kill(static_cast<pid_t>(pids[0]), SIGKILL);
-        double restart = millisecondsOf([&] {
-            (void)ytdlpWorkerRun(exeDir, metadataArgs(direct + "?restart"),
-                                 std::chrono::seconds(30));
-        });
+        auto killed = std::chrono::steady_clock::now();
+        double restart =
+            millisecondsOf([&] { (void)ytdlpGetVideoInfo(exeDir, direct + "?restart", ""); });
         std::printf("killed worker to the next answer: %.0f ms (target <= 800 ms) %s\n", restart,
                     verdict(restart <= 800));
+        while (ytdlpWorkerPids().empty() &&
+               std::chrono::steady_clock::now() - killed < std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::printf(
+            "  replacement worker idle after %.0f ms\n",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - killed)
+                .count());
     }
 
     pids = ytdlpWorkerPids();

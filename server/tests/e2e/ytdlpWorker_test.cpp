@@ -6,9 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "childProcess.h"
+#include "cmd.h"
 #include "mediaServer.h"
 #include "metadata.h"
 #include "testSupport.h"
@@ -180,11 +182,20 @@ TEST_F(YtdlpWorker, KilledWorkerIsReplaced) {
     std::vector<int64_t> before = ytdlpWorkerPids();
     ASSERT_EQ(before.size(), 1u);
     ASSERT_EQ(::kill(static_cast<pid_t>(before[0]), SIGKILL), 0);
-    YtdlpWorkerReply after = worker(metadataArgs(url));
-    EXPECT_EQ(after.status, 0) << after.output;
-    std::vector<int64_t> now = ytdlpWorkerPids();
+    // The query that finds its worker dead is answered all the same (by a process), and a
+    // new worker starts meanwhile.
+    Result<std::string> answered = ytdlpGetVideoInfo(exeDir_, url, "");
+    EXPECT_FALSE(answered.error) << answered.value;
+    EXPECT_NE(answered.value.find("\"id\": \"progressive\""), std::string::npos) << answered.value;
+    std::vector<int64_t> now;
+    for (int i = 0; i < 300 && now.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        now = ytdlpWorkerPids();
+    }
     ASSERT_EQ(now.size(), 1u);
     EXPECT_NE(now[0], before[0]);
+    EXPECT_EQ(worker(metadataArgs(url)).status, 0);
+    EXPECT_EQ(ytdlpWorkerPids(), now);
 }
 
 TEST_F(YtdlpWorker, SwitchedOffOrWithoutAPythonYtdlpNoWorkerTakesTheQuery) {
