@@ -24,6 +24,9 @@ std::span<const Language> languages();
 // The language with a translator number, by name (exact), or nullptr.
 const Language* languageWithCatalogueNamed(const QString& name);
 
+// The language of a code ("de", "zh-Hant"; exact), with or without a catalogue, or nullptr.
+const Language* languageWithCode(const QString& code);
+
 // The language with translator number `number`, or nullptr.
 const Language* languageNumbered(int number);
 
