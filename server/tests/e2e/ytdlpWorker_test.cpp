@@ -106,7 +106,7 @@ TEST_F(YtdlpWorker, AnswersAsTheCommandLineForEveryKindOfLink) {
         {"DASH manifest", media_.url("dash/manifest.mpd")},
         {"HLS behind JSON-LD", media_.url("jsonld.html")},
         {"page of one video", media_.url("page.html")},
-        {"page of three videos", media_.url("multi.html")},
+        {"feed of 30", media_.url("feed30.rss")},
         {"RSS feed", media_.url("feed.rss")},
         {"page without video", media_.url("novideo.html")},
         {"missing file", media_.url("status/404/progressive.mp4")},
@@ -214,7 +214,7 @@ TEST(YtdlpWorkerFallback, ParseRepliesAreTheSameWithoutTheWorker) {
         return reply;
     };
     for (const char* path : {"progressive.mp4", "dash/manifest.mpd", "jsonld.html", "page.html",
-                             "multi.html", "feed.rss", "novideo.html"}) {
+                             "feed.rss", "feed30.rss", "novideo.html"}) {
         SCOPED_TRACE(path);
         json url = media.url(path);
         json a = warm.command("parseVideo", {{"url", url}});
