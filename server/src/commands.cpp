@@ -32,6 +32,9 @@ const CommandTable& commandTable() {
         {"pauseConvert", {pauseConvertCmd}},
         {"resumeConvert", {resumeConvertCmd}},
         {"renameConvert", {renameConvertCmd}},
+        {"getShutdown", {getShutdownCmd}},
+        {"cancelShutdown", {cancelShutdownCmd}},
+        {"shutdownNow", {shutdownNowCmd}},
     };
     // clang-format on
     return table;

@@ -40,8 +40,9 @@ bool selected(const std::set<std::string>& ids, bool all, const std::string& id)
 
 }  // namespace
 
-Downloader::Downloader(const ConfigInfo& config, DB& db, Cache& cache)
-    : ownTools_(std::make_unique<SystemDownloadTools>(config)),
+Downloader::Downloader(const ConfigInfo& config, DB& db, Cache& cache,
+                       PendingShutdown& pendingShutdown)
+    : ownTools_(std::make_unique<SystemDownloadTools>(config, &pendingShutdown)),
       ownStore_(std::make_unique<DatabaseDownloadStore>(db)),
       config_(config),
       cache_(cache),
