@@ -61,7 +61,7 @@ EndpointReply CmdHandler::handler(Server& server, std::string_view body) const {
     const Command& command = it->second;
     CmdReply reply = command.run(server, request);
     if (reply.error) {
-        return envelopeReply(500, errorRC(*reply.error, nullptr));
+        return envelopeReply(500, errorRC(*reply.error, &reply.envelope));
     }
     EndpointReply out = reply.text.empty() ? envelopeReply(200, reply.envelope)
                                            : EndpointReply{200, std::move(reply.text), nullptr};

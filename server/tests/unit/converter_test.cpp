@@ -166,7 +166,8 @@ class HeldConvertTools final : public ConvertTools {
         prepared.value->setOutputSink(std::move(progress));
         return {runs.hold(std::move(prepared.value)), std::nullopt};
     }
-    void thumbnail(const std::string&, const std::string&) override {}
+    std::string thumbnail(const std::string&) override { return {}; }
+    void removeThumbnail(const std::string&) override {}
     std::string probe(const std::string& file) override {
         return ffprobeGetFileInfo(exeDir_, file);
     }

@@ -76,7 +76,7 @@ TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
         EXPECT_FALSE(columns(db.db.handle(), table).empty()) << table;
     }
     EXPECT_EQ(columns(db.db.handle(), "download_list").size(), 23u);
-    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), 19u);
+    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), 22u);
     config.load(db);
     Statement row(db.db.handle(), "select config, version from settings where id = 1");
     ASSERT_TRUE(row.step().value);
@@ -149,7 +149,8 @@ TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
          "0, thumbnail text default '', format text default '', quality text default '', "
          "samplingRate text default '', bitrate text default '', volume integer default 0, "
          "totalTime integer default 0, finishTime integer default 0, videoSize integer default "
-         "0, audioSize integer default 0)"},
+         "0, audioSize integer default 0, duration integer default 0, title text default '', "
+         "coverStream integer default 0)"},
         {"caches", "create table caches (id text primary key, createdAt integer default 0)"},
     };
     Statement stmt(db.db.handle(),
