@@ -184,10 +184,13 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
     }
     // "--" ends the options: a link that begins with "-" stays a link.
     args.insert(args.end(), {"--", d.url});
-    result.value =
-        std::make_shared<Process>(getYTDLPPath(exeDir), std::move(args),
-                                  d.simulate ? ProcessOutput::Capture : ProcessOutput::Discard);
-    if (d.simulate) {
+    // A download keeps the end of what yt-dlp wrote: its error lines tell why a run failed.
+    result.value = std::make_shared<Process>(
+        getYTDLPPath(exeDir), std::move(args),
+        d.simulate ? ProcessOutput::Capture : ProcessOutput::CaptureMerged);
+    if (!d.simulate) {
+        result.value->setOutputTail(kDownloadOutputTail);
+    } else {
         result.value->setOutputLimit(kYtdlpOutputLimit);
         result.value->setStallLimit(ytdlpStallLimit());
     }

@@ -30,6 +30,8 @@ inline constexpr std::array<std::string_view, 6> videoExts = {"mp4", "avi", "flv
 
 // The most a metadata query or a dry run may print; a yt-dlp that prints more is stopped.
 inline constexpr size_t kYtdlpOutputLimit = size_t{128} << 20;
+// How much of the end of a download's output is kept for its error lines.
+inline constexpr size_t kDownloadOutputTail = size_t{8} << 10;
 // The same for a probe (its JSON description of one file), a version query, and the log of a
 // still-picture run.
 inline constexpr size_t kProbeOutputLimit = size_t{16} << 20;

@@ -57,6 +57,9 @@ struct DownloadInfo {
     int64_t createdAt = 0;
     bool isLive = false;
     std::string cookiePath;
+    // Why the last run failed: "diskFull", "notWritable", "siteRefused", "network", or empty
+    // text (no failure, or none of these).
+    std::string failure;
 
     // Not stored.
     int64_t startTime =
@@ -78,6 +81,10 @@ struct DownloadInfo {
     // The temporary name (temp true) or the final name for `candidate` (temp false).
     void calculateFileName(bool temp, const std::string& candidate);
     [[nodiscard]] MaybeError createTempPath();
+    // Removes what the task's runs left in the temporary folder of its destination (every file
+    // named after its temporary name), and the folder when it is then empty. A finished task
+    // has none.
+    void removeTemporaryFiles() const;
 
     // Measures the task's files in `folder` (empty: `path`) and stores the task.
     void calculate(DB& db, const std::string& folder);
@@ -100,7 +107,7 @@ struct DownloadInfo {
     void update(DB& db);
     [[nodiscard]] MaybeError store(DB& db);
     [[nodiscard]] MaybeError remove(DB& db);
-    // The 20 columns an update writes, then the id.
+    // The 21 columns an update writes, then the id.
     [[nodiscard]] std::vector<SqlValue> updateValues() const;
     // Whether the stored columns differ from the row last read or written.
     [[nodiscard]] bool changedSinceStored() const { return updateValues() != storedRow; }
@@ -113,6 +120,11 @@ struct DownloadInfo {
 
 // The definition of the table download_list.
 [[nodiscard]] std::string downloadListTable();
+// The columns added to download_list since its first release (see convertListAddedColumns).
+[[nodiscard]] std::vector<std::string> downloadListAddedColumns();
+// The kind of failure yt-dlp's output (its last lines) tells of: "diskFull", "notWritable",
+// "siteRefused", "network", or empty text.
+[[nodiscard]] std::string downloadFailureReason(std::string_view output);
 // Every stored task, newest first. A failing read is a fatal stop.
 [[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos(DB& db);
 // Stores the rows of `infos` (their update values) in one transaction.

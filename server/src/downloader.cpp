@@ -234,6 +234,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         return Error(300, "video is downloading");
     }
     if (MaybeError err = info.createTempPath()) {
+        info.failure = "notWritable";
         return err;
     }
     info.time = "00:00:00";
@@ -261,6 +262,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     work->cmd = cmd.value;
     info.pauseSignal = false;
     info.status = DownloadStatus::analyzing;
+    info.failure.clear();
     try {
         std::thread(&Downloader::start, this, work, ytdlpRequest(info, quality.value, true))
             .detach();
@@ -377,6 +379,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         debug("downloading work stop with pause");
     } else {
         info.status = DownloadStatus::error;
+        info.failure = downloadFailureReason(cmd->output());
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
     endRun(lock, *work, stopped, true);
@@ -386,6 +389,9 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
                         bool ran) {
     DownloadInfo& info = work.info;
     work.cmd.reset();
+    if (info.detached) {
+        info.removeTemporaryFiles();  // deleted while it ran: its process has ended now
+    }
     if (ran) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
@@ -532,6 +538,11 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
             continue;
         }
         work->info.detached = true;
+        // A task without a run leaves its temporary files now; a stopped run's files go
+        // when its runner has seen it end.
+        if (!work->cmd) {
+            work->info.removeTemporaryFiles();
+        }
         doomed.push_back(id);
     }
     for (const std::string& id : doomed) {

@@ -8,6 +8,9 @@
 std::vector<std::string> databaseTables() {
     std::vector<std::string> tables = {downloadListTable(), std::string(kSettingsTable),
                                        convertListTable(), std::string(Cache::kTable)};
+    for (std::string& added : downloadListAddedColumns()) {
+        tables.push_back(std::move(added));
+    }
     for (std::string& added : convertListAddedColumns()) {
         tables.push_back(std::move(added));
     }

@@ -285,8 +285,8 @@ TEST_F(Downloads, PauseResumeAndDeleteMidDownload) {
     ASSERT_EQ(server_->command("deleteDownload", {{"id", "p"}})["code"], 0);
     EXPECT_TRUE(findTask("p").is_null());
     EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
-    // Its files stay where they were.
-    EXPECT_FALSE(fs::is_empty(dest() + "temp"));
+    // Its temporary files go with it, and so does the temporary folder it left empty.
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(dest() + "temp"); }));
 }
 
 TEST_F(Downloads, KilledServerLeavesPausedTasksThatResume) {
