@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Hintergrunddienst</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Der Hintergrunddienst wurde beendet und ließ sich nicht wieder starten. Sein Protokoll endet mit:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Der Hintergrunddienst wurde beendet. Er wird neu gestartet…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisches Herunterfahren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren. Speichern Sie Ihre Arbeit in anderen Programmen oder brechen Sie das Herunterfahren ab.</numerusform>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren. Speichern Sie Ihre Arbeit in anderen Programmen oder brechen Sie das Herunterfahren ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Jetzt herunterfahren</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Leider ist ein interner Fehler aufgetreten. Bitte starte das Programm neu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisches Herunterfahren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren.</numerusform>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 </TS>

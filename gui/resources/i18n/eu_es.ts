@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Servicio en segundo plano</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>El servicio en segundo plano se detuvo y no se pudo volver a iniciar. Su registro termina con:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>El servicio en segundo plano se detuvo. Reiniciando…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>El equipo se apagará en %n s. Guarde su trabajo en otros programas o cancele el apagado.</numerusform>
+            <numerusform>El equipo se apagará en %n s. Guarde su trabajo en otros programas o cancele el apagado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Apagar ahora</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Lo sentimos, se ha producido un error interno. Reinicia la aplicación e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>El equipo se apagará en %n s.</numerusform>
+            <numerusform>El equipo se apagará en %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Service d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Le service d’arrière-plan s’est arrêté et n’a pas pu être redémarré. Son journal se termine par :</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Le service d’arrière-plan s’est arrêté. Redémarrage…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Arrêt automatique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n s. Enregistrez votre travail dans les autres programmes ou annulez l’arrêt.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n s. Enregistrez votre travail dans les autres programmes ou annulez l’arrêt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Éteindre maintenant</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Désolé, une erreur interne s’est produite. Redémarrez l’application et réessayez.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Arrêt automatique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n s.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 </TS>

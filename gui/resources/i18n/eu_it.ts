@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Servizio in background</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Il servizio in background si è arrestato e non è stato possibile riavviarlo. Il suo registro termina con:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Il servizio in background si è arrestato. Riavvio in corso…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Il computer si spegnerà tra %n s. Salva il lavoro negli altri programmi o annulla lo spegnimento.</numerusform>
+            <numerusform>Il computer si spegnerà tra %n s. Salva il lavoro negli altri programmi o annulla lo spegnimento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Spegni ora</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Si è verificato un errore interno. Riavvia l’applicazione e riprova.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Il computer si spegnerà tra %n s.</numerusform>
+            <numerusform>Il computer si spegnerà tra %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>백그라운드 서비스</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>백그라운드 서비스가 중지되었으며 다시 시작할 수 없습니다. 로그의 마지막 내용:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>백그라운드 서비스가 중지되었습니다. 다시 시작하는 중…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,27 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>자동 종료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>%n초 후에 컴퓨터가 종료됩니다. 다른 프로그램에서 작업을 저장하거나 종료를 취소하세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>지금 종료</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1096,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>로드 중</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>죄송합니다. 프로그램 내부 오류가 발생했습니다. 앱을 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>자동 종료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>%n초 후에 컴퓨터가 종료됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>표시</translation>
     </message>
 </context>
 </TS>

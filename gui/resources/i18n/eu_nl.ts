@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Achtergronddienst</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>De achtergronddienst is gestopt en kon niet opnieuw worden gestart. Het logboek eindigt met:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>De achtergronddienst is gestopt. Opnieuw starten…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisch afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Uw computer wordt over %n s afgesloten. Sla uw werk in andere programma&apos;s op of annuleer het afsluiten.</numerusform>
+            <numerusform>Uw computer wordt over %n s afgesloten. Sla uw werk in andere programma&apos;s op of annuleer het afsluiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Nu afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Er is een interne fout opgetreden. Start het programma opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisch afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Uw computer wordt over %n s afgesloten.</numerusform>
+            <numerusform>Uw computer wordt over %n s afgesloten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Weergeven</translation>
     </message>
 </context>
 </TS>

@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Serviço em segundo plano</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>O serviço em segundo plano parou e não pôde ser iniciado novamente. O registro termina com:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>O serviço em segundo plano parou. Reiniciando…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Desligamento automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>O computador será desligado em %n s. Salve seu trabalho em outros programas ou cancele o desligamento.</numerusform>
+            <numerusform>O computador será desligado em %n s. Salve seu trabalho em outros programas ou cancele o desligamento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Desligar agora</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1097,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Desculpe, ocorreu um erro interno. Reinicie o aplicativo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Desligamento automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>O computador será desligado em %n s.</numerusform>
+            <numerusform>O computador será desligado em %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 </TS>

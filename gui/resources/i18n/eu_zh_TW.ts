@@ -764,6 +764,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>背景服務</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>背景服務已停止，且無法重新啟動。其記錄的最後內容：</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>背景服務已停止。正在重新啟動…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試一次</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -879,6 +902,27 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Settings</source>
         <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>電腦將在 %n 秒後關機。請儲存其他程式中的工作，或取消關機。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>立即關機</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1096,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>載入中</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>抱歉，程式發生內部錯誤。請重新啟動應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>電腦將在 %n 秒後關機。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
     </message>
 </context>
 </TS>
