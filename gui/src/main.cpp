@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#ifndef VVD_NO_WEBENGINE
 #include <QtWebEngine/QtWebEngine>
+#endif
 
 #include <memory>
 
@@ -91,6 +93,7 @@ void applyScaleRules() {
 }
 #endif
 
+#ifndef VVD_NO_WEBENGINE
 void prepareWebEngineEnvironment() {
 #ifndef Q_OS_WIN
     // Chromium refuses to run as root with its sandbox; flags go through the environment,
@@ -100,6 +103,7 @@ void prepareWebEngineEnvironment() {
     }
 #endif
 }
+#endif
 
 }  // namespace
 
@@ -131,15 +135,19 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+#ifndef VVD_NO_WEBENGINE
     prepareWebEngineEnvironment();
     QtWebEngine::initialize();
+#endif
 
     auto app = std::make_unique<QApplication>(argc, argv);
 #ifndef Q_OS_WIN
     qDebug() << "total screen number:" << QGuiApplication::screens().size();
 #endif
     QmlUtils::setInstanceGuard(guard.get());
+#ifndef VVD_NO_WEBENGINE
     QmlUtils::instance()->setWebEngineAvailable(true);
+#endif
     auto terminationWatcher = std::make_unique<TerminationSignalWatcher>();
 
     auto engine = std::make_unique<QQmlApplicationEngine>();

@@ -11,6 +11,7 @@
 #include "appearance.h"
 #include "convertFinishedList.h"
 #include "convertingList.h"
+#include "cookieSignIn.h"
 #include "desktopNotifier.h"
 #include "downloadingList.h"
 #include "filePicker.h"
@@ -26,6 +27,8 @@ void registerModelTypes() {
         const char* uri = "Valdrin.Models";
         qmlRegisterUncreatableType<TaskListModel>(uri, 1, 0, "TaskListModel",
                                                   QStringLiteral("a list's own model"));
+        qmlRegisterUncreatableType<TaskList>(uri, 1, 0, "TaskList",
+                                             QStringLiteral("the kit of the task lists"));
         qmlRegisterType<DownloadingList>(uri, 1, 0, "DownloadingList");
         qmlRegisterType<FinishedList>(uri, 1, 0, "FinishedList");
         qmlRegisterType<ConvertingList>(uri, 1, 0, "ConvertingList");
@@ -78,6 +81,7 @@ void registerQmlTypes(QQmlEngine& engine) {
 
     QQmlContext* context = engine.rootContext();
     context->setContextProperty(QStringLiteral("qmlUtils"), QmlUtils::instance());
+    context->setContextProperty(QStringLiteral("cookieSignIn"), CookieSignIn::instance());
     context->setContextProperty(QStringLiteral("translator"), Translator::instance());
     QmlUtils::setEngine(&engine);
     Translator::instance()->setEngine(&engine);

@@ -29,7 +29,7 @@ void CatalogueBuild(benchmark::State& state) {
     const ojson& formats = o["formats"];
     int64_t duration = memberInt(o, "duration");
     for (auto _ : state) {
-        ojson catalogue = buildFormats(formats, duration, memberText(o, "webpage_url"), false);
+        ojson catalogue = buildFormats(formats, duration, memberText(o, "webpage_url"));
         benchmark::DoNotOptimize(catalogue);
     }
     state.SetLabel("target: < 10 ms");

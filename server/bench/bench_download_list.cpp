@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "context.h"
 #include "downloadInfo.h"
+#include "downloadSeam.h"
 #include "downloader.h"
 #include "tables.h"
 #include "utils.h"
@@ -36,6 +37,7 @@ struct Fixture {
         server.config.uuid = "bench";
         server.db.initDB(root + "/data", databaseTables());
         std::vector<DownloadInfo> infos(kTasks);
+        DatabaseDownloadStore store(server.db);
         (void)server.db.db.transaction([&]() -> MaybeError {
             for (int i = 0; i < kTasks; ++i) {
                 DownloadInfo& info = infos[i];
@@ -47,12 +49,12 @@ struct Fixture {
                 info.quality = "720P";
                 info.totalSize = 1000000;
                 (void)info.createTempPath();
-                (void)info.insert(server.db);
+                (void)store.insertRow(info);
                 std::string folder = finished ? info.path : info.tempPath;
                 std::ofstream(folder + info.fileName + ".mp4") << std::string(1000 + i, 'v');
                 info.status = finished ? DownloadStatus::finish : DownloadStatus::pause;
                 info.totalTime = 5'000'000'000;
-                info.update(server.db);
+                (void)store.update(info);
             }
             return std::nullopt;
         });
@@ -70,7 +72,7 @@ struct Fixture {
 void BM_ListPausedTasks(benchmark::State& state) {
     Fixture fixture(false);
     for (auto _ : state) {
-        EndpointReply reply =
+        HttpResponse reply =
             fixture.server.cmdHandler.handler(fixture.server, R"({"uuid":"bench","cmd":"list"})");
         benchmark::DoNotOptimize(reply.body);
     }
@@ -80,14 +82,16 @@ void BM_ListPausedTasks(benchmark::State& state) {
 // The same tasks, each measured with its own folder listing and stored with its own commit.
 void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
     Fixture fixture(false);
-    std::vector<DownloadInfo> infos = loadDownloadInfos(fixture.server.db);
+    DatabaseDownloadStore store(fixture.server.db);
+    std::vector<DownloadInfo> infos = store.load();
     for (DownloadInfo& info : infos) {
         (void)info.createTempPath();
     }
     for (auto _ : state) {
         ojson list = ojson::array();
         for (DownloadInfo& info : infos) {
-            info.calculate(fixture.server.db, info.tempPath);
+            (void)info.calculateFrom(listFolder(info.tempPath), systemClock().steadyNanos());
+            (void)store.update(info);
             list.push_back(info.toJSON());
         }
         std::string body = dumpJSON(rc(0, "", "data.download", list));
@@ -98,7 +102,7 @@ void BM_ListPausedTasksOneListingPerTask(benchmark::State& state) {
 void BM_ListFinishedTasks(benchmark::State& state) {
     Fixture fixture(true);
     for (auto _ : state) {
-        EndpointReply reply = fixture.server.cmdHandler.handler(
+        HttpResponse reply = fixture.server.cmdHandler.handler(
             fixture.server, R"({"uuid":"bench","cmd":"getDownloadFinish"})");
         benchmark::DoNotOptimize(reply.body);
     }

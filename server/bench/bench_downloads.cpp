@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "childProcess.h"
 #include "mediaServer.h"
-#include "process.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;

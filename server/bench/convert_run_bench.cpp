@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "childProcess.h"
 #include "convertServer.h"
 #include "mediaFixtures.h"
-#include "process.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;

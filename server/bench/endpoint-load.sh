@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
 # getSetting under load: 32 keep-alive clients for a fixed time, tovmar and nginx side by side in
 # one run, nginx serving the same reply bytes from a file. Prints requests per second and p99.
-# Usage: endpoint-load.sh <build folder with bin/tovmar> [seconds per run] [rounds]
+# With BASELINE set to another build folder, that build's tovmar runs in the same rounds too.
+# Usage: [BASELINE=<build folder>] endpoint-load.sh <build folder with bin/tovmar> [seconds per run] [rounds]
 set -euo pipefail
 bin="$1/bin"
 seconds="${2:-10}"
+baseline="${BASELINE:-}"
 work=$(mktemp -d)
 chmod 755 "$work"  # nginx workers run as another user
-trap 'kill $(jobs -p) 2>/dev/null || true; [ -f "$work/nginx.pid" ] && kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) $(cat "$work"/*/pid 2>/dev/null) 2>/dev/null || true; [ -f "$work/nginx.pid" ] && kill "$(cat "$work/nginx.pid" 2>/dev/null)" 2>/dev/null; rm -rf "$work"' EXIT
 
 free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
 
-mkdir -p "$work/bin" "$work/data" "$work/home" "$work/www"
-cp "$bin/tovmar" "$work/bin/tovmar"
-cp "$bin/config.json" "$work/bin/config.json"
-for tool in yt-dlp ffmpeg ffprobe; do ln -s "/usr/bin/$tool" "$work/bin/$tool"; done
-port=$(free_port)
-HOME="$work/home" TOVMAR_SHUTDOWN_COMMAND=/bin/true \
-  "$work/bin/tovmar" -port="$port" -path="$work/data" -uuid=bench -debug=false > "$work/out.txt" 2>&1 &
-for _ in $(seq 1 500); do grep -q ':\*port\*:' "$work/out.txt" && break; sleep 0.01; done
-port=$(grep -o ':\*port\*:[0-9]*' "$work/out.txt" | cut -d: -f3)
-sleep 1  # let the version probe finish
+mkdir -p "$work/data" "$work/www"
+# Starts the tovmar of build folder $1 in a sandbox named $2 and prints its port.
+start_tovmar() {
+  local sandbox="$work/$2"
+  mkdir -p "$sandbox/bin" "$sandbox/data" "$sandbox/home"
+  cp "$1/bin/tovmar" "$sandbox/bin/tovmar"
+  cp "$1/bin/config.json" "$sandbox/bin/config.json"
+  for tool in yt-dlp ffmpeg ffprobe; do ln -s "/usr/bin/$tool" "$sandbox/bin/$tool"; done
+  HOME="$sandbox/home" TOVMAR_SHUTDOWN_COMMAND=/bin/true \
+    "$sandbox/bin/tovmar" -port="$(free_port)" -path="$sandbox/data" -uuid=bench -debug=false > "$sandbox/out.txt" 2>&1 &
+  echo $! > "$sandbox/pid"
+  for _ in $(seq 1 500); do grep -q ':\*port\*:' "$sandbox/out.txt" && break; sleep 0.01; done
+  grep -o ':\*port\*:[0-9]*' "$sandbox/out.txt" | cut -d: -f3
+}
+port=$(start_tovmar "$1" this)
+base_port=""
+[ -n "$baseline" ] && base_port=$(start_tovmar "$baseline" baseline)
+sleep 1  # let the version probes finish
 body='{"uuid":"bench","cmd":"getSetting"}'
 curl -s -d "$body" "http://127.0.0.1:$port/" > "$work/www/reply.json"
 
@@ -66,16 +76,24 @@ run() {
   echo "$rps $p99"
 }
 rounds="${3:-3}"
-t_all=(); n_all=()
-for _ in $(seq 1 "$rounds"); do  # interleaved, so that both see the same machine load
+t_all=(); n_all=(); b_all=()
+for _ in $(seq 1 "$rounds"); do  # interleaved, so that all see the same machine load
   t_all+=("$(run "http://127.0.0.1:$port/")")
+  [ -n "$base_port" ] && b_all+=("$(run "http://127.0.0.1:$base_port/")")
   n_all+=("$(run "http://127.0.0.1:$nginx_port/")")
 done
-median() { python3 -c "import sys,statistics; v=[float(x.rstrip('ms').replace('u','e-3')) for x in sys.argv[1:]]; print(f'{statistics.median(v):.2f}')" "$@"; }
-t_rps=$(median $(printf '%s\n' "${t_all[@]}" | cut -d' ' -f1)); n_rps=$(median $(printf '%s\n' "${n_all[@]}" | cut -d' ' -f1))
-t_p99=$(median $(printf '%s\n' "${t_all[@]}" | cut -d' ' -f2)); n_p99=$(median $(printf '%s\n' "${n_all[@]}" | cut -d' ' -f2))
+median() { python3 -c "import sys,statistics; v=[float(x[:-2])*1000 if x.endswith('ms') else float(x[:-2]) if x.endswith('us') else float(x[:-1])*1e6 if x.endswith('s') else float(x) for x in sys.argv[1:]]; print(f'{statistics.median(v):.2f}')" "$@"; }
+med_rps() { median $(printf '%s\n' "$@" | cut -d' ' -f1); }
+med_p99_ms() { python3 -c "print(f'{$(median $(printf '%s\n' "$@" | cut -d' ' -f2)) / 1000:.2f}')"; }
+t_rps=$(med_rps "${t_all[@]}"); n_rps=$(med_rps "${n_all[@]}")
+t_p99=$(med_p99_ms "${t_all[@]}"); n_p99=$(med_p99_ms "${n_all[@]}")
 ratio=$(python3 -c "print(f'{$t_rps / $n_rps:.2f}')")
 echo "getSetting, 32 keep-alive clients, ${seconds} s per run, $rounds interleaved rounds, medians:"
-echo "  tovmar: $t_rps requests/s, p99 $t_p99 ms"
+echo "  tovmar ($1): $t_rps requests/s, p99 $t_p99 ms, ratio to nginx $ratio"
+if [ -n "$base_port" ]; then
+  b_rps=$(med_rps "${b_all[@]}"); b_p99=$(med_p99_ms "${b_all[@]}")
+  b_ratio=$(python3 -c "print(f'{$b_rps / $n_rps:.2f}')")
+  echo "  tovmar ($baseline): $b_rps requests/s, p99 $b_p99 ms, ratio to nginx $b_ratio"
+fi
 echo "  nginx : $n_rps requests/s, p99 $n_p99 ms (same reply bytes from a file, one worker per core)"
-echo "  ratio tovmar/nginx: $ratio; target: >= 0.5, tovmar p99 < 5 ms"
+echo "  target: tovmar/nginx >= 0.7, tovmar p99 < 2 ms"

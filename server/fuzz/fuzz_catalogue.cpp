@@ -77,13 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ojson& formats = o.is_array() ? o : (member(o, "formats") ? *member(o, "formats") : o);
     if (formats.is_array()) {
         int64_t duration = memberInt(o, "duration");
-        for (bool live : {false, true}) {
-            ojson catalogue = buildFormats(formats, duration, memberText(o, "webpage_url"), live);
-            if (!catalogue.is_null() && !catalogue.is_object()) {
-                std::abort();
-            }
-            (void)dumpJSON(catalogue);
+        ojson catalogue = buildFormats(formats, duration, memberText(o, "webpage_url"));
+        if (!catalogue.is_null() && !catalogue.is_object()) {
+            std::abort();
         }
+        (void)dumpJSON(catalogue);
         for (const ojson& format : formats) {
             (void)calculateSize(format, duration, false);
             (void)calculateWidthAndHeight(memberText(format, "resolution"));

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view body(reinterpret_cast<const char*>(data), size);
-    EndpointReply reply = server().cmdHandler.handler(server(), body);
+    HttpResponse reply = server().cmdHandler.handler(server(), body);
     if (reply.status != 200 && reply.status != 400 && reply.status != 403 && reply.status != 500) {
         std::abort();
     }

@@ -20,13 +20,23 @@ class AnswerSkimmer {
     explicit AnswerSkimmer(std::string_view text)
         : p_(text.data()), end_(text.data() + text.size()) {}
 
+    // With a member name: only checks the text, and finds the last member of that name at
+    // the top of an object (the one the library keeps), writing nothing out.
+    AnswerSkimmer(std::string_view text, std::string_view member)
+        : p_(text.data()), end_(text.data() + text.size()), member_(member), checkOnly_(true) {}
+
+    [[nodiscard]] std::optional<std::string_view> found() const { return found_; }
+
     std::optional<std::string> run() {
-        out_.reserve(static_cast<size_t>(end_ - p_) / 8);
+        if (!checkOnly_) {
+            out_.reserve(static_cast<size_t>(end_ - p_) / 8);
+        }
         if (end_ - p_ >= 3 && std::string_view(p_, 3) == "\xEF\xBB\xBF") {
             p_ += 3;
         }
         skipSpace();
-        if (!value(peek() == '{' ? Kind::Video : Kind::Keep, true)) {
+        const Kind top = checkOnly_ ? Kind::Member : Kind::Video;
+        if (!value(peek() == '{' ? top : Kind::Keep, !checkOnly_)) {
             return std::nullopt;
         }
         skipSpace();
@@ -38,14 +48,15 @@ class AnswerSkimmer {
     }
 
   private:
-    enum class Kind { Keep, Video, Entries, Formats, Format };
+    enum class Kind { Keep, Video, Entries, Formats, Format, Member };
 
     static constexpr std::string_view kVideoKeys[] = {
         "id",       "title",       "webpage_url", "duration",  "thumbnail", "is_live",
         "was_live", "live_status", "formats",     "subtitles", "entries"};
     static constexpr std::string_view kFormatKeys[] = {
-        "filesize",   "filesize_approx", "abr",    "vbr",       "tbr",      "height",
-        "resolution", "format_note",     "format", "audio_ext", "video_ext"};
+        "filesize",  "filesize_approx", "abr",         "vbr",         "tbr",
+        "height",    "resolution",      "format_note", "format",      "audio_ext",
+        "video_ext", "acodec",          "protocol",    "manifest_url"};
 
     [[nodiscard]] char peek() const { return p_ < end_ ? *p_ : '\0'; }
     void skipSpace() {
@@ -64,6 +75,9 @@ class AnswerSkimmer {
 
     // A value of the given kind; `copy` writes it (or its kept part) out.
     bool value(Kind kind, bool copy) {
+        if (kind == Kind::Member && peek() == '{') {
+            return object(kind);
+        }
         if (copy && peek() == '{' && (kind == Kind::Video || kind == Kind::Format)) {
             return object(kind);
         }
@@ -120,7 +134,8 @@ class AnswerSkimmer {
         for (bool first = true;;) {
             skipSpace();
             const char* keyStart = p_;
-            if (peek() != '"' || !string(filtered ? &key : nullptr)) {
+            const bool named = filtered || kind == Kind::Member;
+            if (peek() != '"' || !string(named ? &key : nullptr)) {
                 return false;
             }
             const char* keyEnd = p_;
@@ -145,6 +160,12 @@ class AnswerSkimmer {
                 if (!value(child, true)) {
                     return false;
                 }
+            } else if (kind == Kind::Member && key == member_) {
+                const char* valueStart = p_;
+                if (!value(Kind::Keep, false)) {
+                    return false;
+                }
+                found_ = std::string_view(valueStart, static_cast<size_t>(p_ - valueStart));
             } else if (!value(Kind::Keep, false)) {
                 return false;
             }
@@ -370,10 +391,22 @@ class AnswerSkimmer {
     const char* p_;
     const char* end_;
     std::string out_;
+    std::string_view member_;
+    bool checkOnly_ = false;
+    std::optional<std::string_view> found_;
 };
 
 }  // namespace
 
 std::optional<std::string> skimVideoAnswer(std::string_view text) {
     return AnswerSkimmer(text).run();
+}
+
+std::optional<std::optional<std::string_view>> skimTopMember(std::string_view text,
+                                                             std::string_view name) {
+    AnswerSkimmer skimmer(text, name);
+    if (!skimmer.run()) {
+        return std::nullopt;
+    }
+    return skimmer.found();
 }

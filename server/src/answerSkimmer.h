@@ -1,5 +1,6 @@
-// The fast first reading of yt-dlp's answer: the JSON text checked and cut down to what the
-// video records are built from, without building the values it skips.
+// Fast readings of JSON text that build none of the values they skip: yt-dlp's answer checked
+// and cut down to what the video records are built from, and one member of a request found
+// without building the request.
 #pragma once
 
 #include <optional>
@@ -15,3 +16,10 @@
 // format_note, format, audio_ext and video_ext. Every other value is checked but skipped.
 // None when `text` is not JSON.
 [[nodiscard]] std::optional<std::string> skimVideoAnswer(std::string_view text);
+
+// Checks that `text` is JSON exactly as skimVideoAnswer does, and finds the member `name` at
+// the top of it when it is an object: the JSON text of its value as written (of the last one,
+// which the library keeps, when the name is given more than once), or none when it has no such
+// member. None at all when `text` is not JSON. Costs no memory beyond the text.
+[[nodiscard]] std::optional<std::optional<std::string_view>> skimTopMember(std::string_view text,
+                                                                           std::string_view name);

@@ -44,14 +44,14 @@ std::string Cache::fileOf(std::string_view url) const {
 Result<std::string> Cache::load(const std::string& url) const {
     Result<std::string> result;
     if (!support(url)) {
-        result.error = Error(1);
+        result.error = Error(ErrorCode::generic);
         return result;
     }
     std::string key = id(url);
     Result<std::string> file = readJSONFile(fileOf(url));
     if (file.error) {
         debug("%s: %s", key, file.error->cause());
-        result.error = Error(10, file.error->cause());
+        result.error = Error(ErrorCode::failed, file.error->cause());
         return result;
     }
     result.value = std::move(file.value);
@@ -78,26 +78,14 @@ void Cache::insert(const std::string& url, std::string_view data, int64_t now) c
     int64_t limit = now - kLifetimeSeconds;
     constexpr std::string_view selectSql = "select id, createdAt from caches;";
     std::vector<std::string> expired;
-    {
-        // A failed read ends the sweep (logged); the request that stored the entry goes on.
-        Statement rows(db_.db.handle(), selectSql);
-        if (rows.prepareError()) {
-            logStatementError(*rows.prepareError(), selectSql);
-            return;
-        }
-        for (;;) {
-            Result<bool> row = rows.step();
-            if (row.error) {
-                logStatementError(*row.error, selectSql);
-                return;
+    // A failed read ends the sweep (logged); the request that stored the entry goes on.
+    if (MaybeError err = db_.db.eachRow(selectSql, [&](const Statement& row) {
+            if (row.columnInt(1) <= limit) {
+                expired.push_back(row.columnText(0));
             }
-            if (!row.value) {
-                break;
-            }
-            if (rows.columnInt(1) <= limit) {
-                expired.push_back(rows.columnText(0));
-            }
-        }
+        })) {
+        logStatementError(*err, selectSql);
+        return;
     }
     for (const std::string& old : expired) {
         std::string file = joinPath(path_, old + ".json");

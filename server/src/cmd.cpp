@@ -7,9 +7,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "childProcess.h"
 #include "debuger.h"
+#include "files.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 std::string getYTDLPPath(const std::string& exeDir) {
@@ -94,7 +95,7 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::stri
     result.value = process.output();
     if (err) {
         debug("yt-dlp failed with error: %v", err->cause());
-        result.error = Error(301, err->cause());
+        result.error = Error(ErrorCode::ytdlpFailed, err->cause());
         return result;
     }
     debug("%s", result.value);
@@ -138,7 +139,7 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
             if (!reason.empty()) {
                 reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
             }
-            result.error = Error(301, formatText("stat %s: %s", d.path, reason));
+            result.error = Error(ErrorCode::ytdlpFailed, formatText("stat %s: %s", d.path, reason));
             return result;
         }
     }
@@ -164,12 +165,32 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
             // yt-dlp's own MP3 default is a variable rate far below what the user chose.
             args.insert(args.end(), {"--audio-quality", formatText("%dK", d.quality)});
         }
+        if (d.ext == "mp3" || d.ext == "wav") {
+            // The title (and the uploader as the artist, where the site names one) as tags: ID3v2
+            // in an MP3, the INFO chunk of a WAV.
+            args.emplace_back("--embed-metadata");
+            if (!d.title.empty()) {
+                // The title the user saw, as a regular expression's replacement text.
+                std::string replacement;
+                for (char c : d.title) {
+                    replacement += c == '\\' ? "\\\\" : std::string(1, c);
+                }
+                args.insert(args.end(), {"--replace-in-metadata", "title", "(?s).+", replacement});
+            }
+        }
+        if (d.ext == "mp3") {
+            // The video's picture as the cover, cut square from its middle.
+            args.insert(
+                args.end(),
+                {"--embed-thumbnail", "--ppa",
+                 "EmbedThumbnail+ffmpeg_o:-c:v mjpeg -vf \"crop='min(iw,ih)':'min(iw,ih)'\""});
+        }
     } else if (isVideoExt(d.ext)) {
         args.insert(args.end(),
                     {"-f", formatText("bv*[height<=%d][ext=%s] + ba/b", d.quality, d.ext),
                      "--merge-output-format", d.ext});
     } else {
-        result.error = Error(301, "format not supported");
+        result.error = Error(ErrorCode::ytdlpFailed, "format not supported");
         return result;
     }
     if (d.thumbnail) {
@@ -205,29 +226,6 @@ std::string ffprobeVersion(const std::string& exeDir) {
 }
 
 #include <charconv>
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-// Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
-// reason" otherwise. A pipe, a device or a folder would make the tools wait or read for ever.
-MaybeError statFile(const std::string& path) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (ec || status.type() == std::filesystem::file_type::not_found) {
-        if (!ec) {
-            ec = std::make_error_code(std::errc::no_such_file_or_directory);
-        }
-        return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
-    }
-    if (status.type() != std::filesystem::file_type::regular) {
-        return Error::withMessage(10, formatText("stat %s: not a regular file", path));
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::string ffmpegFileArg(const std::string& path) {
     return "file:" + path;
@@ -306,7 +304,7 @@ Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(
     Result<std::shared_ptr<Process>> result;
     if (MaybeError err = statFile(in)) {
         debug("%v", err->message);
-        result.error = Error(30);
+        result.error = Error(ErrorCode::fileNotFound);
         return result;
     }
     result.value = std::make_shared<Process>(

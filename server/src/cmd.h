@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "childProcess.h"
 #include "error.h"
-#include "process.h"
 
 [[nodiscard]] std::string getYTDLPPath(const std::string& exeDir);
 [[nodiscard]] std::string getFFMPEGPath(const std::string& exeDir);
@@ -70,6 +70,8 @@ struct YtdlpDownload {
     std::string cookiePath;
     bool live = false;
     bool start = false;  // record a live stream from its beginning
+    // The title written into the tags of an MP3 or WAV (empty: yt-dlp's own).
+    std::string title;
 };
 
 // The download command, prepared but not started: its owner starts it, waits for it on the

@@ -5,36 +5,39 @@
 #include "download.h"
 
 const CommandTable& commandTable() {
-    constexpr bool exitAfterReply = true;
     // One command a line (clang-format would pack them), so that additions merge cleanly.
+    // Blocking: it starts or waits on a child process, waits on the network, writes files or
+    // the database (whose lock another program may hold for seconds), or waits for a
+    // scheduler's lock (the lists: the runners and the other commands hold it). The others
+    // run on the listener's I/O threads.
     // clang-format off
     static const CommandTable table = {
-        {"getSetting", {getSettingCmd}},
-        {"saveSetting", {saveSettingCmd}},
-        {"saveInfo", {saveInfoCmd}},
-        {"exitServer", {exitServerCmd, exitAfterReply}},
-        {"checkUpdate", {checkUpdateCmd}},
-        {"update", {updateCmd}},
-        {"parseVideo", {parseVideoCmd}},
-        {"download", {downloadCmd}},
-        {"list", {listCmd}},
-        {"getDownloadFinish", {getDownloadFinishCmd}},
-        {"pauseDownload", {pauseDownloadCmd}},
-        {"resumeDownload", {resumeDownloadCmd}},
-        {"deleteDownload", {deleteDownloadCmd}},
-        {"renameDownload", {renameDownloadCmd}},
-        {"addConvert", {addConvertCmd}},
-        {"saveConvertSetting", {saveConvertSettingCmd}},
-        {"convert", {convertCmd}},
-        {"getConvert", {getConvertCmd}},
-        {"getConvertFinish", {getConvertFinishCmd}},
-        {"deleteConvert", {deleteConvertCmd}},
-        {"pauseConvert", {pauseConvertCmd}},
-        {"resumeConvert", {resumeConvertCmd}},
-        {"renameConvert", {renameConvertCmd}},
-        {"getShutdown", {getShutdownCmd}},
-        {"cancelShutdown", {cancelShutdownCmd}},
-        {"shutdownNow", {shutdownNowCmd}},
+        {"getSetting", {.run = getSettingCmd}},
+        {"saveSetting", {.run = saveSettingCmd, .blocking = true}},
+        {"saveInfo", {.run = saveInfoCmd, .blocking = true}},
+        {"exitServer", {.run = exitServerCmd, .exitAfterReply = true}},
+        {"checkUpdate", {.run = checkUpdateCmd, .blocking = true}},
+        {"update", {.run = updateCmd, .blocking = true}},
+        {"parseVideo", {.run = parseVideoCmd, .blocking = true}},
+        {"download", {.run = downloadCmd, .blocking = true}},
+        {"list", {.run = listCmd, .blocking = true}},
+        {"getDownloadFinish", {.run = getDownloadFinishCmd, .blocking = true}},
+        {"pauseDownload", {.run = pauseDownloadCmd, .blocking = true}},
+        {"resumeDownload", {.run = resumeDownloadCmd, .blocking = true}},
+        {"deleteDownload", {.run = deleteDownloadCmd, .blocking = true}},
+        {"renameDownload", {.run = renameDownloadCmd, .blocking = true}},
+        {"addConvert", {.run = addConvertCmd, .blocking = true}},
+        {"saveConvertSetting", {.run = saveConvertSettingCmd, .blocking = true}},
+        {"convert", {.run = convertCmd, .blocking = true}},
+        {"getConvert", {.run = getConvertCmd, .blocking = true}},
+        {"getConvertFinish", {.run = getConvertFinishCmd, .blocking = true}},
+        {"deleteConvert", {.run = deleteConvertCmd, .blocking = true}},
+        {"pauseConvert", {.run = pauseConvertCmd, .blocking = true}},
+        {"resumeConvert", {.run = resumeConvertCmd, .blocking = true}},
+        {"renameConvert", {.run = renameConvertCmd, .blocking = true}},
+        {"getShutdown", {.run = getShutdownCmd}},
+        {"cancelShutdown", {.run = cancelShutdownCmd}},
+        {"shutdownNow", {.run = shutdownNowCmd}},
     };
     // clang-format on
     return table;

@@ -249,26 +249,6 @@ std::string ConfigInfo::ffprobeVersion() const {
 
 namespace {
 
-// Sets `value` at the dotted path `key` inside `root`, making the objects on the way.
-void setPath(::json& root, const std::string& key, const ::json& value) {
-    ::json* node = &root;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = key.find('.', start);
-        std::string part =
-            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-        if (!node->is_object()) {
-            *node = ::json::object();
-        }
-        if (dot == std::string::npos) {
-            (*node)[part] = value;
-            return;
-        }
-        node = &(*node)[part];
-        start = dot + 1;
-    }
-}
-
 // An array of plain values on one line, when it fits in what is left of the 80 columns.
 bool appendSingleLineArray(std::string& out, const ::json& array) {
     std::string line = "[";
@@ -371,7 +351,7 @@ Result<std::optional<::json>> ConfigInfo::saveInfo(const std::string& key, const
     next[key] = value;
     // The file keeps what it held, with its types, and takes the new entry at its path.
     if (!key.empty()) {
-        setPath(nextFile, key, value);
+        setAtPath(nextFile, key, value);
     }
     if (MaybeError err = writeJSONFile(joinPath(path, "infos.json"), prettyJSON(nextFile))) {
         debug("failed to save infos.json: %v", *err);
@@ -450,7 +430,7 @@ MaybeError ConfigInfo::checkUpdate(const std::string& uuidValue, const std::stri
     ::json answer = parseJSON(reply.value);
     const ::json* status = member(answer, "status");
     if (!status || jsonInt(*status) < 0) {
-        return Error(100, memberText(answer, "reason"));
+        return Error(ErrorCode::updateFailed, memberText(answer, "reason"));
     }
     if (const ::json* data = member(answer, "data"); data && data->is_object()) {
         std::lock_guard lock(updateMu_);
@@ -495,7 +475,7 @@ Result<int64_t> ConfigInfo::downloadYTDLP() {
     std::string newVersion = updateText(updates_, "ytdlp-version");
     if (url.empty() || newVersion.empty()) {
         debug("ytdlp-url or ytdlp-version is empty");
-        result.error = Error(10, "ytdlp-url or ytdlp-version is empty");
+        result.error = Error(ErrorCode::failed, "ytdlp-url or ytdlp-version is empty");
         return result;
     }
 
@@ -559,13 +539,13 @@ MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
     std::filesystem::permissions(source, static_cast<std::filesystem::perms>(0755),
                                  std::filesystem::perm_options::replace, ec);
     if (ec) {
-        Error err(10, formatText("chmod %s: %s", source, ec.message()));
+        Error err(ErrorCode::failed, formatText("chmod %s: %s", source, ec.message()));
         debug("%v", err);
         return err;
     }
     std::filesystem::rename(source, target, ec);
     if (ec) {
-        Error err(10, formatText("rename %s %s: %s", source, target, ec.message()));
+        Error err(ErrorCode::failed, formatText("rename %s %s: %s", source, target, ec.message()));
         debug("%v", err);
         return err;
     }

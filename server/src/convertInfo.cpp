@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -13,6 +12,7 @@
 #include "db.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "files.h"
 #include "paths.h"
 #include "utils.h"
 
@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kThumbnailExts[] = {"jpg", "png", "jpeg"};
-
-int64_t steadyNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 using C = ConvertInfo;
 using fields::Columns;
@@ -69,31 +63,6 @@ constexpr auto kFields = std::tuple{
     Field{&C::title, "title", fields::kText, fields::kStoredOnly},
     Field{&C::coverStream, "coverStream", fields::kInteger, fields::kStoredOnly},
 };
-
-const std::string kInsertSql = "insert into convert_list (" +
-                               fields::columnList(kFields, Columns::inserted) + ") values (" +
-                               fields::placeholders(kFields, Columns::inserted) + ") returning id";
-const std::string kUpdateSql = fields::updateStatement(kFields, "convert_list");
-const std::string kDeleteSql = fields::deleteStatement(kFields, "convert_list");
-const std::string kLoadSql = fields::selectStatement(kFields, "convert_list");
-
-// The values an insert binds, in the order of its columns.
-std::vector<SqlValue> columnValues(const ConvertInfo& info) {
-    return fields::insertValues<kFields>(info);
-}
-
-// "stat PATH: reason" when `path` does not exist or cannot be examined.
-MaybeError statPath(const std::string& path) {
-    std::error_code ec;
-    auto status = fs::symlink_status(path, ec);
-    if (ec || status.type() == fs::file_type::not_found) {
-        if (!ec) {
-            ec = std::make_error_code(std::errc::no_such_file_or_directory);
-        }
-        return Error::withMessage(10, formatText("stat %s: %s", path, ec.message()));
-    }
-    return std::nullopt;
-}
 
 // The size of a file, or none when it cannot be measured.
 std::optional<int64_t> fileSize(const std::string& path) {
@@ -205,7 +174,7 @@ void ConvertInfo::findThumbnail() {
     thumbnailSearched = true;
     for (const char* ext : kThumbnailExts) {
         std::string candidate = joinPath(filePath, name + "." + ext);
-        if (MaybeError err = statPath(candidate)) {
+        if (MaybeError err = statFile(candidate)) {
             debug("calculateInfo with error: %v", err->message);
             continue;
         }
@@ -239,18 +208,6 @@ bool ConvertInfo::learnSize(bool finish) {
         }
     }
     return false;
-}
-
-void ConvertInfo::measureSize(DB& db, bool finish) {
-    // A size not yet known is measured now and kept.
-    if (learnSize(finish)) {
-        (void)update(db);
-    }
-}
-
-ojson ConvertInfo::jsonValue(DB& db, bool finish) {
-    measureSize(db, finish);
-    return jsonView(finish);
 }
 
 ojson ConvertInfo::jsonView(bool finish) const {
@@ -294,143 +251,32 @@ std::string automaticBitrate(const std::string& sourceBitrate) {
     return bits <= 256'000 ? "256000" : "320000";
 }
 
-namespace {
-
-// One insert on the shared connection; RETURNING gives the id of this very row, whatever other
-// threads insert at the same moment.
-Result<int64_t> insertRow(DB& db, ConvertInfo& info) {
-    Result<int64_t> result;
-    info.calculateFileName(true);
-    Statement stmt(db.db.handle(), kInsertSql);
-    MaybeError err = stmt.prepareError();
-    if (!err) {
-        err = stmt.bind(columnValues(info));
-    }
-    Result<bool> row;
-    if (!err) {
-        row = stmt.step();
-        err = row.error;
-    }
-    int64_t newId = !err && row.value ? stmt.columnInt(0) : 0;
-    if (!err) {
-        err = stmt.run();
-    }
-    if (err) {
-        logStatementError(*err, kInsertSql);
-        result.error = Error(10, err->message);
-        return result;
-    }
-    ConvertInfo logged = info;
-    logged.id = newId;
-    debug("insert convert info: %v, rc = %v", dumpJSON(logged.jsonView(false)), newId);
-    if (!row.value) {
-        debug("insert convert info with fail: %v", "sql: no rows in result set");
-    }
-    result.value = newId;
-    return result;
+std::vector<SqlValue> ConvertInfo::insertValues() const {
+    return fields::insertValues<kFields>(*this);
 }
 
-}  // namespace
-
-Result<int64_t> ConvertInfo::insert(DB& db) {
-    Result<int64_t> result = insertRow(db, *this);
-    if (!result.error) {
-        storedRow = columnValues(*this);
-        storedRow.emplace_back(result.value);
-    }
-    return result;
+std::vector<SqlValue> ConvertInfo::updateValues() const {
+    return fields::updateValues<kFields>(*this);
 }
 
-MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
-    std::vector<int64_t> ids;
-    MaybeError failedRow;
-    MaybeError err = db.db.transaction([&]() -> MaybeError {
-        for (ConvertInfo* info : infos) {
-            Result<int64_t> inserted = insertRow(db, *info);
-            if (inserted.error) {
-                failedRow = inserted.error;
-                return inserted.error;
-            }
-            ids.push_back(inserted.value);
-        }
-        return std::nullopt;
-    });
-    if (err) {
-        // The rows are rolled back (also when only the commit failed): none is stored.
-        if (!failedRow) {
-            logStatementError(*err, "commit");
-        }
-        return failedRow ? *failedRow : Error(10, err->message);
-    }
-    for (size_t i = 0; i < infos.size(); ++i) {
-        infos[i]->id = ids[i];
-        infos[i]->storedRow = columnValues(*infos[i]);
-        infos[i]->storedRow.emplace_back(ids[i]);
-    }
-    return std::nullopt;
+void ConvertInfo::readRow(const Statement& row) {
+    fields::readRow(kFields, row, *this);
+    storedRow = updateValues();
 }
 
 bool ConvertInfo::changedSinceStored() const {
-    return fields::updateValues<kFields>(*this) != storedRow;
+    return updateValues() != storedRow;
 }
 
-void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos) {
-    std::vector<ConvertInfo*> changed;
-    for (ConvertInfo* info : infos) {
-        if (!info->detached && info->changedSinceStored()) {
-            changed.push_back(info);
-        }
-    }
-    if (changed.empty()) {
-        return;
-    }
-    if (changed.size() == 1) {
-        (void)changed.front()->update(db);
-        return;
-    }
-    (void)db.db.transaction([&]() -> MaybeError {
-        for (ConvertInfo* info : changed) {
-            (void)info->update(db);
-        }
-        return std::nullopt;
-    });
-}
-
-MaybeError ConvertInfo::update(DB& db) {
-    if (detached) {
-        return std::nullopt;
-    }
-    std::vector<SqlValue> values = fields::updateValues<kFields>(*this);
-    if (MaybeError err = db.write(kUpdateSql, values)) {
-        return err;
-    }
-    storedRow = std::move(values);
-    storedAt = steadyNanos();
-    storedProgress = progress;
-    return std::nullopt;
-}
-
-MaybeError ConvertInfo::remove(DB& db) {
-    return db.write(kDeleteSql, {id});
-}
-
-ConvertInfos loadConvertInfos(DB& db) {
-    ConvertInfos infos;
-    Statement stmt(db.db.handle(), kLoadSql);
-    for (;;) {
-        Result<bool> row = stmt.step();
-        if (row.error) {
-            fatal("%v", row.error->message);
-        }
-        if (!row.value) {
-            break;
-        }
-        ConvertInfo info;
-        fields::readRow(kFields, stmt, info);
-        info.storedRow = fields::updateValues<kFields>(info);
-        infos.push_back(std::move(info));
-    }
-    return infos;
+const TableStatements& convertListStatements() {
+    static const TableStatements statements{
+        "insert into convert_list (" + fields::columnList(kFields, Columns::inserted) +
+            ") values (" + fields::placeholders(kFields, Columns::inserted) + ") returning id",
+        fields::updateStatement(kFields, "convert_list"),
+        fields::deleteStatement(kFields, "convert_list"),
+        fields::selectStatement(kFields, "convert_list"),
+    };
+    return statements;
 }
 
 int64_t convertProgress(double written, double duration) {
@@ -451,11 +297,11 @@ bool inConvertList(const ConvertInfo& info, bool finished) {
     return (info.status == ConvertStatus::finish) == finished;
 }
 
-json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
+json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished) {
     std::vector<json> objects;
-    for (ConvertInfo* info : infos) {
+    for (const ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            objects.push_back(parseJSON(info->json(db, finished)));
+            objects.push_back(parseJSON(dumpJSON(info->jsonView(finished))));
         }
     }
     std::sort(objects.begin(), objects.end(),
@@ -467,11 +313,10 @@ json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finish
     return list;
 }
 
-std::string convertInfoListText(DB& db, const std::vector<ConvertInfo*>& infos, bool finished) {
-    std::vector<ConvertInfo*> listed;
-    for (ConvertInfo* info : infos) {
+std::string convertInfoListText(const std::vector<ConvertInfo*>& infos, bool finished) {
+    std::vector<const ConvertInfo*> listed;
+    for (const ConvertInfo* info : infos) {
         if (inConvertList(*info, finished)) {
-            info->measureSize(db, finished);
             listed.push_back(info);
         }
     }

@@ -1,7 +1,7 @@
 // One conversion task: a local video file turned into one MP3 file in an output folder. The
 // record holds what the user chose, what probing the source taught, and where the task stands;
 // it names its output file, measures its progress from the file ffmpeg writes, and moves itself
-// to and from the table convert_list.
+// to and from the table convert_list (the store reads and writes its row form).
 #pragma once
 
 #include <cstdint>
@@ -47,8 +47,8 @@ struct ConvertInfo {
     bool sourceHasAudio = false;      // in memory only: the description holds an audio stream
     bool thumbnailSearched = false;   // in memory only
     std::vector<SqlValue> storedRow;  // the columns as last read or written
-    int64_t storedAt = 0;             // steady-clock nanoseconds of the last write, 0 for none
-    int64_t storedProgress = 0;       // the progress last written
+    int64_t storedAt = 0;  // the scheduler's steady-clock nanoseconds at the last write, 0 for none
+    int64_t storedProgress = 0;  // the progress last written
 
     // The temporary name (`temp` true) or the first free final name built from `candidate`.
     void calculateFileName(bool temp, const std::string& candidate = {});
@@ -70,16 +70,11 @@ struct ConvertInfo {
     // report; negative while there is none). Stores nothing.
     void settle(int64_t writtenMicros = -1);
 
-    // The JSON form; `finish` selects the finished view. Measures (and stores) a size not yet
-    // known.
-    [[nodiscard]] ojson jsonValue(DB& db, bool finish);
-    // Measures (and stores) the size the JSON form shows when it is not known yet.
-    void measureSize(DB& db, bool finish);
-    // The same without storing; whether the size was learnt.
+    // Measures the size the JSON form shows when it is not known yet; whether it was learnt
+    // (the caller then stores the record).
     bool learnSize(bool finish);
-    // The same without measuring or storing anything.
+    // The JSON form; `finish` selects the finished view.
     [[nodiscard]] ojson jsonView(bool finish) const;
-    [[nodiscard]] std::string json(DB& db, bool finish) { return dumpJSON(jsonValue(db, finish)); }
 
     void formatPath();
     [[nodiscard]] std::string mp3File() const;
@@ -88,11 +83,11 @@ struct ConvertInfo {
     [[nodiscard]] std::string requestedBitrate() const;
     [[nodiscard]] std::string stringId() const { return std::to_string(id); }
 
-    // The table convert_list. insert gives the record its temporary name first and returns the
-    // new id; a database failure is error 10 and the record is then not stored.
-    [[nodiscard]] Result<int64_t> insert(DB& db);
-    [[nodiscard]] MaybeError update(DB& db);
-    [[nodiscard]] MaybeError remove(DB& db);
+    // The columns an insert writes, and those an update writes (then the id).
+    [[nodiscard]] std::vector<SqlValue> insertValues() const;
+    [[nodiscard]] std::vector<SqlValue> updateValues() const;
+    // Fills the record from a row of the load statement and remembers it as stored.
+    void readRow(const Statement& row);
     // Whether the stored columns differ from the row last read or written.
     [[nodiscard]] bool changedSinceStored() const;
 };
@@ -104,13 +99,8 @@ using ConvertInfos = std::vector<ConvertInfo>;
 // The columns added to convert_list since its first release, one statement each: run after the
 // table's definition, they add what an older database lacks and fail harmlessly elsewhere.
 [[nodiscard]] std::vector<std::string> convertListAddedColumns();
-// Every stored task, in id order (a database failure is a fatal stop: start-up only).
-[[nodiscard]] ConvertInfos loadConvertInfos(DB& db);
-// Inserts the records in one transaction, giving each its id: all are stored or none (error
-// 10, and the records keep id 0).
-[[nodiscard]] MaybeError insertConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos);
-// Stores the records that changed since they were last stored, in one transaction.
-void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos);
+// The statements of convert_list; the insert returns the new id.
+[[nodiscard]] const TableStatements& convertListStatements();
 
 // The percentage done when `written` seconds of a `duration`-second source are in the output:
 // truncated, never 100 before the task is finished, 0 while the duration is unknown.
@@ -126,9 +116,9 @@ void storeChangedConvertInfos(DB& db, const std::vector<ConvertInfo*>& infos);
 
 // The list form sent to the interface: the tasks of the wanted kind, each as its JSON form read
 // back as a generic value (members in key order), highest id first. The caller has refreshed
-// them.
-[[nodiscard]] json convertInfoList(DB& db, const std::vector<ConvertInfo*>& infos, bool finished);
+// them, and measured the sizes the list shows.
+[[nodiscard]] json convertInfoList(const std::vector<ConvertInfo*>& infos, bool finished);
 // The same list written as JSON text directly, byte for byte what dumping convertInfoList
 // gives: a poll over hundreds of tasks builds no document.
-[[nodiscard]] std::string convertInfoListText(DB& db, const std::vector<ConvertInfo*>& infos,
+[[nodiscard]] std::string convertInfoListText(const std::vector<ConvertInfo*>& infos,
                                               bool finished);

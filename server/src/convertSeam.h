@@ -3,6 +3,7 @@
 // real forms run the tools of the program folder and write the database.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,15 +59,16 @@ class ConvertStore {
     // New tasks, in one transaction: each gets its id and temporary name, or none is stored
     // (error 10).
     [[nodiscard]] virtual MaybeError insert(const std::vector<ConvertInfo*>& infos) = 0;
-    // One task's row (error 10 when it cannot be written).
-    [[nodiscard]] virtual MaybeError update(ConvertInfo& info) = 0;
+    // One task's row (error 10 when it cannot be written), written at `now` on the scheduler's
+    // steady clock: the record keeps the time as the moment it was last stored.
+    [[nodiscard]] virtual MaybeError update(ConvertInfo& info, int64_t now) = 0;
     // The rows of those of `infos` that changed since they were last stored, in one go.
-    virtual void updateChanged(const std::vector<ConvertInfo*>& infos) = 0;
+    virtual void updateChanged(const std::vector<ConvertInfo*>& infos, int64_t now) = 0;
     [[nodiscard]] virtual MaybeError remove(ConvertInfo& info) = 0;
     // The list form of `infos` (the tasks of the wanted kind) as JSON text; a size learnt on
-    // the way is stored.
+    // the way is stored (at `now`).
     [[nodiscard]] virtual std::string listText(const std::vector<ConvertInfo*>& infos,
-                                               bool finished) = 0;
+                                               bool finished, int64_t now) = 0;
 };
 
 // The convert_list table.
@@ -75,12 +77,17 @@ class DatabaseConvertStore final : public ConvertStore {
     explicit DatabaseConvertStore(DB& db) : db_(db) {}
     [[nodiscard]] ConvertInfos load() override;
     [[nodiscard]] MaybeError insert(const std::vector<ConvertInfo*>& infos) override;
-    [[nodiscard]] MaybeError update(ConvertInfo& info) override;
-    void updateChanged(const std::vector<ConvertInfo*>& infos) override;
+    [[nodiscard]] MaybeError update(ConvertInfo& info, int64_t now) override;
+    void updateChanged(const std::vector<ConvertInfo*>& infos, int64_t now) override;
     [[nodiscard]] MaybeError remove(ConvertInfo& info) override;
-    [[nodiscard]] std::string listText(const std::vector<ConvertInfo*>& infos,
-                                       bool finished) override;
+    [[nodiscard]] std::string listText(const std::vector<ConvertInfo*>& infos, bool finished,
+                                       int64_t now) override;
+    // One new task's row, outside any transaction: the record gets its temporary name first;
+    // the new id is returned (the record keeps id 0). A failure is error 10.
+    [[nodiscard]] Result<int64_t> insertRow(ConvertInfo& info);
 
   private:
+    [[nodiscard]] Result<int64_t> writeNewRow(ConvertInfo& info);
+
     DB& db_;
 };

@@ -6,13 +6,13 @@
 #include <thread>
 #include <tuple>
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
 #include "files.h"
 #include "paths.h"
-#include "process.h"
 #include "utils.h"
 
 namespace {
@@ -133,7 +133,7 @@ MaybeError Converter::saveConvertSetting(int64_t id, const std::string& audioBit
     info.audioSampleRate = audioSampleRate;
     info.volume = volume;
     info.filePath = filePath;
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored, not changed: the task keeps the settings it had.
         info = std::move(before);
         return err;
@@ -147,7 +147,7 @@ MaybeError Converter::convert(const std::vector<std::string>& ids) {
         auto it = works_.find(key);
         if (it == works_.end()) {
             debug("video %s is not in convert list", key);
-            return Error(205);
+            return Error(ErrorCode::notInConvertList);
         }
         if (MaybeError err = startWork(it->second)) {
             return err;
@@ -160,11 +160,11 @@ MaybeError Converter::startWork(const WorkPtr& work) {
     ConvertInfo& info = work->info;
     if (work->cmd) {
         debug("video %d, %s is converting", info.id, info.name);
-        return Error(201);
+        return Error(ErrorCode::notConverting);
     }
     if (info.status == ConvertStatus::finish) {
         debug("video %d, %s is finished", info.id, info.name);
-        return Error(204);
+        return Error(ErrorCode::convertingFinished);
     }
     ConvertWork* owner = work.get();
     // Fed on the worker's thread, which holds the work for as long as ffmpeg runs.
@@ -178,7 +178,7 @@ MaybeError Converter::startWork(const WorkPtr& work) {
         std::thread([this, work] { start(work); }).detach();
     } catch (const std::system_error& e) {
         debug("start converting work failed with error: %v", e.what());
-        return Error(10, e.what());
+        return Error(ErrorCode::failed, e.what());
     }
     work->cmd = std::move(prepared.value);
     info.pauseSignal = false;
@@ -235,7 +235,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         settle(*work);
         if (info.changedSinceStored()) {
-            (void)store_.update(info);
+            (void)store_.update(info, clock_.steadyNanos());
         }
     }
 
@@ -248,7 +248,7 @@ void Converter::start(const WorkPtr& work) {
         std::lock_guard lock(mu_);
         stopped = info.pauseSignal;
     }
-    runError = stopped ? Error(10, "stopped before the start") : cmd->start();
+    runError = stopped ? Error(ErrorCode::failed, "stopped before the start") : cmd->start();
     if (!runError) {
         {
             std::lock_guard lock(mu_);
@@ -316,7 +316,7 @@ void Converter::start(const WorkPtr& work) {
     // failed run wrote part of a file, and the task stays automatic.
     bool wantBitrate = info.audioBitrate.empty() && info.status == ConvertStatus::finish;
     if (!wantBitrate) {
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
     }
     lock.unlock();
 
@@ -336,7 +336,7 @@ void Converter::start(const WorkPtr& work) {
         if (info.audioBitrate.empty()) {
             info.audioBitrate = bitrate;
         }
-        (void)store_.update(info);
+        (void)store_.update(info, clock_.steadyNanos());
         lock.unlock();
     }
 
@@ -370,7 +370,7 @@ MaybeError Converter::stop(ConvertWork& work) {
         return std::nullopt;
     }
     debug("video %d, %s is not converting", info.id, info.name);
-    return Error(201);
+    return Error(ErrorCode::notConverting);
 }
 
 MaybeError Converter::pauseWorks(const std::vector<std::string>& ids, bool all) {
@@ -444,7 +444,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     std::lock_guard lock(mu_);
     auto it = works_.find(id);
     if (it == works_.end()) {
-        return Error(20);
+        return Error(ErrorCode::recordNotFound);
     }
     // The name becomes a file name in the output folder: it may not lead anywhere else.
     if (MaybeError err = checkNewFileName(name, std::string_view(".mp3").size())) {
@@ -456,7 +456,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     if (work.cmd) {
         restart = info.status == ConvertStatus::converting;
         if (stop(work)) {
-            return Error(202);
+            return Error(ErrorCode::stopConvertingFailed);
         }
     }
     ConvertInfo before = info;
@@ -469,7 +469,7 @@ MaybeError Converter::renameWork(const std::string& id, const std::string& name)
     } else {
         info.name = name;
     }
-    if (MaybeError err = store_.update(info)) {
+    if (MaybeError err = store_.update(info, clock_.steadyNanos())) {
         // Not stored: the file gets its old name back and the task keeps its names.
         if (before.fileName != info.fileName) {
             if (MaybeError back =
@@ -510,8 +510,8 @@ std::string Converter::convertListText(bool finish) {
             }
         }
     }
-    store_.updateChanged(toStore);
-    return store_.listText(infos, finish);
+    store_.updateChanged(toStore, now);
+    return store_.listText(infos, finish, now);
 }
 
 size_t Converter::running() {

@@ -57,7 +57,7 @@ std::optional<std::string> damageOf(sqlite3* db) {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db), sql_(sql) {
     if (!db_) {
-        error_ = Error::withMessage(10, "sql: database is closed");
+        error_ = Error::withMessage(ErrorCode::failed, "sql: database is closed");
         return;
     }
     ConnectionLock lock(db_);
@@ -74,7 +74,7 @@ Statement::~Statement() {
 }
 
 Error Statement::lastError() const {
-    return Error::withMessage(10, sqlite3_errmsg(db_));
+    return Error::withMessage(ErrorCode::failed, sqlite3_errmsg(db_));
 }
 
 MaybeError Statement::bind(const std::vector<SqlValue>& values) {
@@ -158,7 +158,8 @@ MaybeError Database::open(const std::string& path) {
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
-        Error err = Error::withMessage(10, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        Error err =
+            Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
         sqlite3_close(db);
         return err;
     }
@@ -194,6 +195,24 @@ Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlVal
     }
     result.value = sqlite3_changes64(db_);
     return result;
+}
+
+MaybeError Database::eachRow(std::string_view sql,
+                             const std::function<void(const Statement&)>& row) {
+    Statement stmt(db_, sql);
+    if (stmt.prepareError()) {
+        return stmt.prepareError();
+    }
+    for (;;) {
+        Result<bool> stepped = stmt.step();
+        if (stepped.error) {
+            return stepped.error;
+        }
+        if (!stepped.value) {
+            return std::nullopt;
+        }
+        row(stmt);
+    }
 }
 
 MaybeError Database::transaction(const std::function<MaybeError()>& body) {
@@ -312,7 +331,7 @@ std::optional<SettingsRow> DB::loadSettings(std::string_view serverVersion) {
 MaybeError DB::write(std::string_view sql, const std::vector<SqlValue>& values) {
     if (auto result = db.execute(sql, values); result.error) {
         logStatementError(*result.error, sql);
-        return Error(10, result.error->message);
+        return Error(ErrorCode::failed, result.error->message);
     }
     return std::nullopt;
 }

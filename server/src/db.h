@@ -60,12 +60,24 @@ class Database {
     // Prepares, binds and runs a statement that returns no rows. The number of changed rows.
     [[nodiscard]] Result<int64_t> execute(std::string_view sql,
                                           const std::vector<SqlValue>& values = {});
+    // Runs a query and hands each of its rows to `row`, in order. The first failure (the
+    // statement cannot be prepared, or a step fails) ends the reading and is returned.
+    [[nodiscard]] MaybeError eachRow(std::string_view sql,
+                                     const std::function<void(const Statement&)>& row);
     // Runs `body` in one transaction, committed when it returns none and rolled back
     // otherwise. Other threads' statements wait until it ends, so none of them lands inside.
     [[nodiscard]] MaybeError transaction(const std::function<MaybeError()>& body);
 
   private:
     sqlite3* db_ = nullptr;
+};
+
+// The statements that read and write the rows of one record table, made from its field table.
+struct TableStatements {
+    std::string insert;
+    std::string update;
+    std::string remove;
+    std::string load;
 };
 
 // The settings row: the settings' JSON text and the version of the server that wrote it.

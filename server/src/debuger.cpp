@@ -1,7 +1,6 @@
 #include "debuger.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -23,10 +22,7 @@ std::string errnoText(std::string_view op, std::string_view path) {
 }
 
 std::tm localNow() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return tm;
+    return localTime(std::time(nullptr));
 }
 
 }  // namespace
@@ -58,12 +54,13 @@ void Debuger::init(bool debug, const std::string& logPath) {
     }
     path_ = joinPath(logPath, "tovmar.log");
     maxSize_ = kMaxSize;
-    file_ = std::fopen(path_.c_str(), "ae");
+    // Binary: the log has the same bytes (LF line ends) on every platform.
+    file_ = openPrivateFile(path_, "ab");
     if (!file_) {
         write(formatText("open log file failed: %v\n", errnoText("open", path_)));
         return;
     }
-    ::fchmod(fileno(file_), 0644);
+    setFileMode(file_, 0644);
     output_ = Output::FileAndStdout;
 }
 
@@ -89,32 +86,32 @@ MaybeError Debuger::backupFile(const std::string& filename) {
     std::string backup =
         joinPath(dirName(filename), formatText("%s_%d.log", base, tm.tm_year + 1900));
 
-    std::FILE* in = std::fopen(filename.c_str(), "rbe");
+    std::FILE* in = openPrivateFile(filename, "rb");
     if (!in) {
-        return Error::withMessage(10, errnoText("open", filename));
+        return Error::withMessage(ErrorCode::failed, errnoText("open", filename));
     }
-    std::FILE* out = std::fopen(backup.c_str(), "wbe");
+    std::FILE* out = openPrivateFile(backup, "wb");
     if (!out) {
-        Error err = Error::withMessage(10, errnoText("open", backup));
+        Error err = Error::withMessage(ErrorCode::failed, errnoText("open", backup));
         std::fclose(in);
         return err;
     }
-    ::fchmod(fileno(out), 0666);
+    setFileMode(out, 0666);
     MaybeError copyError;
     std::vector<char> buf(1 << 16);
     size_t n = 0;
     while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
         if (std::fwrite(buf.data(), 1, n, out) != n) {
-            copyError = Error::withMessage(10, errnoText("write", backup));
+            copyError = Error::withMessage(ErrorCode::failed, errnoText("write", backup));
             break;
         }
     }
     if (!copyError && std::ferror(in)) {
-        copyError = Error::withMessage(10, errnoText("read", filename));
+        copyError = Error::withMessage(ErrorCode::failed, errnoText("read", filename));
     }
     std::fclose(in);
     if (std::fclose(out) != 0 && !copyError) {
-        copyError = Error::withMessage(10, errnoText("close", backup));
+        copyError = Error::withMessage(ErrorCode::failed, errnoText("close", backup));
     }
     return copyError;
 }
@@ -146,11 +143,13 @@ bool Debuger::rotateIfFull() {
     file_ = nullptr;
     // Until the file is open again, entries go to the standard output alone.
     output_ = Output::Stdout;
-    if (::truncate(path_.c_str(), 0) != 0) {
-        write(formatText("error: %v\n", errnoText("truncate", path_)));
+    std::error_code truncateError;
+    std::filesystem::resize_file(path_, 0, truncateError);
+    if (truncateError) {
+        write(formatText("error: truncate %s: %s\n", path_, truncateError.message()));
         return false;
     }
-    file_ = std::fopen(path_.c_str(), "ae");
+    file_ = openPrivateFile(path_, "ab");
     if (!file_) {
         write(formatText("error: %v\n", errnoText("open", path_)));
         return false;
@@ -195,15 +194,15 @@ void Debuger::write(std::string_view text) {
     line.append(text);
     switch (output_) {
         case Output::Stderr:
-            writeToDescriptor(STDERR_FILENO, line);
+            writeToDescriptor(kStandardError, line);
             break;
         case Output::FileAndStdout:
             std::fwrite(line.data(), 1, line.size(), file_);
             std::fflush(file_);
-            writeToDescriptor(STDOUT_FILENO, line);
+            writeToDescriptor(kStandardOutput, line);
             break;
         case Output::Stdout:
-            writeToDescriptor(STDOUT_FILENO, line);
+            writeToDescriptor(kStandardOutput, line);
             break;
     }
 }

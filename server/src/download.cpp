@@ -4,15 +4,27 @@
 #include "metadata.h"
 
 CmdReply parseVideoCmd(Server& server, const json& request) {
+    // A caller that asks with "reasons" true also gets data.failed: each link that gave no
+    // record, with its reason. Without it the reply stays as it always was.
+    const bool reasons = memberBool(request, "reasons");
+    std::vector<LinkFailure> failures;
     Result<ojson> videos =
         parseVideoInfos(server.cache, server.config.exeDir, textList(request, "url"),
-                        memberText(request, "cookiePath"));
+                        memberText(request, "cookiePath"), reasons ? &failures : nullptr);
     ErrorCode code = ErrorCode::success;
     if (videos.error) {
         code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired
                                                           : ErrorCode::parseFailed;
     }
-    return success(rc(code, "", "data.video", videos.value));
+    ojson envelope = rc(code, "", "data.video", videos.value);
+    if (reasons) {
+        ojson failed = ojson::array();
+        for (const LinkFailure& failure : failures) {
+            failed.push_back({{"url", failure.url}, {"reason", failure.reason}});
+        }
+        envelope["data"]["failed"] = std::move(failed);
+    }
+    return success(std::move(envelope));
 }
 
 CmdReply downloadCmd(Server& server, const json& request) {

@@ -1,13 +1,13 @@
 #include "downloadInfo.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <tuple>
 
 #include "cmd.h"
 #include "debuger.h"
 #include "fieldTable.h"
+#include "formater.h"
 #include "htmlEntities.h"
 #include "paths.h"
 #include "utf8.h"
@@ -15,8 +15,12 @@
 
 namespace {
 
-// Paths longer than this (folder and name joined) get their name shortened.
-constexpr size_t kMaxNamedPath = 180;
+// The most bytes of a title that go into a file name: a file system takes 255 per name, and a
+// download adds its temporary tag ("-XXXXXXXX-temp"), yt-dlp its intermediate parts
+// (".f<format>.mp4-Frag12"), and the final name "(1)" and extensions (".en.vtt").
+constexpr size_t kNameBytes = 200;
+// How far back from the cut a blank is looked for, in characters.
+constexpr size_t kWordBoundaryChars = 20;
 
 using D = DownloadInfo;
 using fields::Field;
@@ -53,20 +57,6 @@ constexpr auto kFields = std::tuple{
 
 using fields::Columns;
 
-const std::string kInsertSql = "insert into download_list(" +
-                               fields::columnList(kFields, Columns::inserted) + ") values(" +
-                               fields::placeholders(kFields, Columns::inserted) + ")";
-const std::string kUpdateSql = fields::updateStatement(kFields, "download_list");
-const std::string kDeleteSql = fields::deleteStatement(kFields, "download_list");
-const std::string kLoadSql =
-    fields::selectStatement(kFields, "download_list") + " order by createdAt desc";
-
-int64_t steadyNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
 bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -77,7 +67,7 @@ std::string cleanTaskName(std::string_view name) {
     std::string clean = decodeHTMLEntities(name);
     for (char& c : clean) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) {
+        if (byte < 0x20 || byte == 0x7F) {
             c = '#';
         }
     }
@@ -85,6 +75,28 @@ std::string cleanTaskName(std::string_view name) {
         return "_";
     }
     return clean;
+}
+
+std::string taskFileName(std::string_view name) {
+    std::string file = sanitizeFileName(name);
+    if (file.size() <= kNameBytes) {
+        return file;
+    }
+    size_t cut = utf8Cut(file, kNameBytes);
+    // A cut at a blank rather than inside a word, when one is near.
+    size_t pos = cut;
+    for (size_t chars = 0; pos > 0 && chars < kWordBoundaryChars; ++chars) {
+        do {
+            --pos;
+        } while (pos > 0 && (static_cast<unsigned char>(file[pos]) & 0xC0) == 0x80);
+        if (file[pos] == ' ') {
+            cut = pos;
+            break;
+        }
+    }
+    file.resize(cut);
+    // What a shortened name ends with follows the rules of any name (no trailing blank or dot).
+    return sanitizeFileName(file);
 }
 
 void DownloadInfo::loadFromJSON(const ::json& object) {
@@ -107,12 +119,6 @@ std::string downloadListTable() {
 void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
     if (temp) {
         name = cleanTaskName(name);
-        size_t full = joinPath(path, name).size();
-        if (full > kMaxNamedPath) {
-            size_t excess = full - kMaxNamedPath;
-            size_t keep = name.size() > excess ? name.size() - excess : 2;
-            name = name.substr(0, utf8Cut(name, keep));
-        }
         Result<std::string> random = generateRandomString(8);
         std::string tag = random.value;
         if (!random.ok()) {
@@ -121,7 +127,7 @@ void DownloadInfo::calculateFileName(bool temp, const std::string& candidate) {
         }
         // yt-dlp writes under exactly this name: it holds nothing its output template would
         // expand or read as a folder.
-        fileName = inertFileName(name) + "-" + tag + "-temp";
+        fileName = inertFileName(taskFileName(name)) + "-" + tag + "-temp";
         return;
     }
     FolderListing listing = listFolder(path);
@@ -141,7 +147,7 @@ MaybeError DownloadInfo::createTempPath() {
     std::string folder = joinPath(path, "temp");
     if (MaybeError err = createFolders(folder, 0755)) {
         debug("temp path failed: %v, path = %s", err->message, folder);
-        return Error(40);
+        return Error(ErrorCode::accessDenied);
     }
     tempPath = ensureTrailingSlash(folder, true);
     return std::nullopt;
@@ -151,7 +157,7 @@ bool DownloadInfo::settled() const {
     return status == DownloadStatus::finish && (progress == 100 || isLive);
 }
 
-void DownloadInfo::measure(const FolderListing& listing) {
+void DownloadInfo::measure(const FolderListing& listing, int64_t now) {
     if (listing.error) {
         debug("calculateInfo with error: %v", listing.error->message);
         return;
@@ -163,7 +169,9 @@ void DownloadInfo::measure(const FolderListing& listing) {
         totalSize = std::max(totalSize, sum);
         progress = 100;
     } else {
-        if (totalSize < downloadedSize && !isLive) {
+        // Without a known total the bytes written still count: the row shows them and the
+        // task is under way.
+        if (totalSize > 0 && totalSize < downloadedSize && !isLive) {
             downloadedSize = totalSize;
         }
         if (isLive) {
@@ -178,7 +186,7 @@ void DownloadInfo::measure(const FolderListing& listing) {
         }
         // Only a run under way adds to the time spent: a stopped task keeps its figures.
         if (startTime != 0) {
-            elapsed += steadyNanos() - startTime;
+            elapsed += now - startTime;
         }
     }
     double seconds = static_cast<double>(elapsed) / 1e9;
@@ -193,21 +201,12 @@ void DownloadInfo::measure(const FolderListing& listing) {
     }
 }
 
-void DownloadInfo::calculate(DB& db, const std::string& folder) {
-    if (settled()) {
-        return;
-    }
-    std::lock_guard lock(mutex);
-    measure(listFolder(folder.empty() ? path : folder));
-    update(db);
-}
-
-bool DownloadInfo::calculateFrom(const FolderListing& listing) {
+bool DownloadInfo::calculateFrom(const FolderListing& listing, int64_t now) {
     if (settled()) {
         return false;
     }
     std::lock_guard lock(mutex);
-    measure(listing);
+    measure(listing, now);
     return changedSinceStored();
 }
 
@@ -219,18 +218,18 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
         written = written || (entry.plainFile && startsWith(entry.name, tempName + "."));
     }
     if (!written) {
-        Error err(10, formatText("no file of %s in %s", tempName, tempPath));
+        Error err(ErrorCode::failed, formatText("no file of %s in %s", tempName, tempPath));
         debug("downloading work rename file failed with error: %v", err);
         return err;
     }
-    fileName = name;
-    calculateFileName(false, name);
+    fileName = taskFileName(name);
+    calculateFileName(false, fileName);
     if (!tempName.empty() && !fileName.empty() && tempName != fileName) {
         if (MaybeError err = renameFiles(tempPath, tempName, fileName, path)) {
             debug("downloading work rename file failed with error: %v", *err);
             path = tempPath;
             if (!liveStop) {
-                calculateFileName(false, name);
+                calculateFileName(false, taskFileName(name));
             }
             if (MaybeError again = renameFiles(tempPath, tempName, fileName, "")) {
                 debug("downloading work rename file failed with error: %v", *again);
@@ -249,86 +248,31 @@ std::vector<SqlValue> DownloadInfo::updateValues() const {
     return fields::updateValues<kFields>(*this);
 }
 
-MaybeError DownloadInfo::insert(DB& db) {
+void DownloadInfo::stampNew() {
     // Creation stamps order the lists and the queue: never two tasks with the same one.
     createdAt = uniqueNanos();
     status = DownloadStatus::waiting;
     calculateFileName(true, "");
-    std::vector<SqlValue> values = fields::insertValues<kFields>(*this);
-    if (MaybeError err = db.write(kInsertSql, values)) {
-        return err;
-    }
+}
+
+std::vector<SqlValue> DownloadInfo::insertValues() const {
+    return fields::insertValues<kFields>(*this);
+}
+
+void DownloadInfo::readRow(const Statement& row) {
+    fields::readRow(kFields, row, *this);
     storedRow = updateValues();
-    return std::nullopt;
 }
 
-void DownloadInfo::update(DB& db) {
-    (void)store(db);
-}
-
-MaybeError DownloadInfo::store(DB& db) {
-    if (detached) {
-        return std::nullopt;
-    }
-    std::vector<SqlValue> values = updateValues();
-    if (MaybeError err = db.write(kUpdateSql, values)) {
-        return err;
-    }
-    storedRow = std::move(values);
-    return std::nullopt;
-}
-
-MaybeError DownloadInfo::remove(DB& db) {
-    return db.write(kDeleteSql, {id});
-}
-
-std::vector<DownloadInfo> loadDownloadInfos(DB& db) {
-    std::vector<DownloadInfo> infos;
-    Statement stmt(db.db.handle(), kLoadSql);
-    if (stmt.prepareError()) {
-        fatal("%v", stmt.prepareError()->message);
-    }
-    for (;;) {
-        Result<bool> row = stmt.step();
-        if (row.error) {
-            fatal("%v", row.error->message);
-        }
-        if (!row.value) {
-            break;
-        }
-        DownloadInfo& info = infos.emplace_back();
-        fields::readRow(kFields, stmt, info);
-        info.storedRow = info.updateValues();
-    }
-    return infos;
-}
-
-void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos) {
-    if (infos.empty()) {
-        return;
-    }
-    MaybeError err = db.db.transaction([&]() -> MaybeError {
-        Statement stmt(db.db.handle(), kUpdateSql);
-        for (DownloadInfo* info : infos) {
-            stmt.reset();
-            std::vector<SqlValue> values = info->updateValues();
-            MaybeError failed = stmt.bind(values);
-            if (!failed) {
-                failed = stmt.run();
-            }
-            if (failed) {
-                return failed;
-            }
-        }
-        return std::nullopt;
-    });
-    if (err) {
-        logStatementError(*err, kUpdateSql);
-        return;
-    }
-    for (DownloadInfo* info : infos) {
-        info->storedRow = info->updateValues();
-    }
+const TableStatements& downloadListStatements() {
+    static const TableStatements statements{
+        "insert into download_list(" + fields::columnList(kFields, Columns::inserted) +
+            ") values(" + fields::placeholders(kFields, Columns::inserted) + ")",
+        fields::updateStatement(kFields, "download_list"),
+        fields::deleteStatement(kFields, "download_list"),
+        fields::selectStatement(kFields, "download_list") + " order by createdAt desc",
+    };
+    return statements;
 }
 
 std::string measuredFolder(const DownloadInfo& info) {
@@ -336,6 +280,7 @@ std::string measuredFolder(const DownloadInfo& info) {
 }
 
 std::vector<DownloadInfo*> refreshDownloadInfos(const std::vector<DownloadInfo*>& infos,
+                                                int64_t now,
                                                 std::map<std::string, FolderListing> listings) {
     std::vector<DownloadInfo*> changed;
     for (DownloadInfo* info : infos) {
@@ -347,7 +292,7 @@ std::vector<DownloadInfo*> refreshDownloadInfos(const std::vector<DownloadInfo*>
         if (it == listings.end()) {
             it = listings.emplace(folder, listFolder(folder)).first;
         }
-        if (info->calculateFrom(it->second)) {
+        if (info->calculateFrom(it->second, now)) {
             changed.push_back(info);
         }
     }
@@ -366,10 +311,10 @@ std::vector<DownloadInfo*> newestFirst(const std::vector<DownloadInfo*>& infos) 
 
 }  // namespace
 
-std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
+std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos, int64_t now,
                                         std::map<std::string, FolderListing> listings,
                                         std::vector<DownloadInfo*>* changed) {
-    std::vector<DownloadInfo*> refreshed = refreshDownloadInfos(infos, std::move(listings));
+    std::vector<DownloadInfo*> refreshed = refreshDownloadInfos(infos, now, std::move(listings));
     if (changed != nullptr) {
         changed->insert(changed->end(), refreshed.begin(), refreshed.end());
     }

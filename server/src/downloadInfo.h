@@ -1,5 +1,6 @@
 // One download task: its record and JSON form, the names under which its files are written,
-// its temporary folder, the progress measured from the files on disk, and its row in the database.
+// its temporary folder, the progress measured from the files on disk, and the form of its row in
+// the database (the store reads and writes it).
 #pragma once
 
 #include <cstdint>
@@ -86,11 +87,11 @@ struct DownloadInfo {
     // has none.
     void removeTemporaryFiles() const;
 
-    // Measures the task's files in `folder` (empty: `path`) and stores the task.
-    void calculate(DB& db, const std::string& folder);
-    // The same from a listing of the folder made beforehand, without storing; returns whether
-    // the stored columns now differ from the row last written (the caller then stores it).
-    [[nodiscard]] bool calculateFrom(const FolderListing& listing);
+    // Measures the task's files from a listing of its folder made beforehand, without storing;
+    // `now` is the steady-clock time of the measurement, against which a run under way counts
+    // its time. Returns whether the stored columns now differ from the row last written (the
+    // caller then stores it).
+    [[nodiscard]] bool calculateFrom(const FolderListing& listing, int64_t now);
     // Whether the progress computation has nothing to measure (a finished task).
     [[nodiscard]] bool settled() const;
 
@@ -102,11 +103,13 @@ struct DownloadInfo {
     // their temporary name and folder, and the record its names and `path`.
     [[nodiscard]] MaybeError finishFiles(bool liveStop);
 
-    // The row in download_list. update() logs a failure; store() also returns it (error 10).
-    [[nodiscard]] MaybeError insert(DB& db);
-    void update(DB& db);
-    [[nodiscard]] MaybeError store(DB& db);
-    [[nodiscard]] MaybeError remove(DB& db);
+    // Makes the record a new task before its first store: its creation stamp, "waiting" and its
+    // temporary name.
+    void stampNew();
+    // The columns an insert writes.
+    [[nodiscard]] std::vector<SqlValue> insertValues() const;
+    // Fills the record from a row of the load statement and remembers it as stored.
+    void readRow(const Statement& row);
     // The 21 columns an update writes, then the id.
     [[nodiscard]] std::vector<SqlValue> updateValues() const;
     // Whether the stored columns differ from the row last read or written.
@@ -115,7 +118,7 @@ struct DownloadInfo {
     std::vector<SqlValue> storedRow;  // the update values of the row as last read or written
 
   private:
-    void measure(const FolderListing& listing);  // with `mutex` held
+    void measure(const FolderListing& listing, int64_t now);  // with `mutex` held
 };
 
 // The definition of the table download_list.
@@ -125,23 +128,29 @@ struct DownloadInfo {
 // The kind of failure yt-dlp's output (its last lines) tells of: "diskFull", "notWritable",
 // "siteRefused", "network", or empty text.
 [[nodiscard]] std::string downloadFailureReason(std::string_view output);
-// Every stored task, newest first. A failing read is a fatal stop.
-[[nodiscard]] std::vector<DownloadInfo> loadDownloadInfos(DB& db);
-// Stores the rows of `infos` (their update values) in one transaction.
-void updateDownloadInfos(DB& db, const std::vector<DownloadInfo*>& infos);
+// The statements of download_list; the load statement reads the tasks newest first.
+[[nodiscard]] const TableStatements& downloadListStatements();
 // The folder whose files the progress computation of a task measures.
 [[nodiscard]] std::string measuredFolder(const DownloadInfo& info);
-// Every unfinished task refreshed by its progress computation, each folder listed once;
-// `listings` may hold folders listed beforehand, the others are listed here. The tasks whose
-// stored columns now differ from their rows.
+// Every unfinished task refreshed by its progress computation at steady-clock time `now`, each
+// folder listed once; `listings` may hold folders listed beforehand, the others are listed here.
+// The tasks whose stored columns now differ from their rows.
 [[nodiscard]] std::vector<DownloadInfo*> refreshDownloadInfos(
-    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {});
-// The list projection: every task refreshed (nothing stored), newest first. When `changed`
-// is given, the refreshed tasks whose stored columns now differ from their rows are added to
-// it, for the caller to store.
+    const std::vector<DownloadInfo*>& infos, int64_t now,
+    std::map<std::string, FolderListing> listings = {});
+// The list projection: every task refreshed at `now` (nothing stored), newest first. When
+// `changed` is given, the refreshed tasks whose stored columns now differ from their rows are
+// added to it, for the caller to store.
 [[nodiscard]] std::vector<DownloadInfo*> downloadInfo(
-    const std::vector<DownloadInfo*>& infos, std::map<std::string, FolderListing> listings = {},
+    const std::vector<DownloadInfo*>& infos, int64_t now,
+    std::map<std::string, FolderListing> listings = {},
     std::vector<DownloadInfo*>* changed = nullptr);
-// The base name given by the user, made safe as one file name: character references decoded,
-// path separators and control characters replaced by "#", "", "." and ".." replaced by "_".
+// The file name (without extension) of a task's title: made safe as a file name
+// (sanitizeFileName), and cut to 200 bytes on a character boundary, at a blank when one lies
+// within the last 20 characters, so that the name and what downloads add to it stay within a
+// file system's 255 bytes.
+[[nodiscard]] std::string taskFileName(std::string_view name);
+// The title given by the user, as the task shows it: character references decoded, control
+// characters replaced by "#", "", "." and ".." replaced by "_". Its files are named by
+// taskFileName.
 [[nodiscard]] std::string cleanTaskName(std::string_view name);

@@ -28,14 +28,29 @@ void SystemDownloadTools::shutdown() {
 }
 
 std::vector<DownloadInfo> DatabaseDownloadStore::load() {
-    return loadDownloadInfos(db_);
+    const std::string& sql = downloadListStatements().load;
+    std::vector<DownloadInfo> infos;
+    if (MaybeError err =
+            db_.db.eachRow(sql, [&](const Statement& row) { infos.emplace_back().readRow(row); })) {
+        fatal("%v", err->message);
+    }
+    return infos;
+}
+
+MaybeError DatabaseDownloadStore::insertRow(DownloadInfo& info) {
+    info.stampNew();
+    if (MaybeError err = db_.write(downloadListStatements().insert, info.insertValues())) {
+        return err;
+    }
+    info.storedRow = info.updateValues();
+    return std::nullopt;
 }
 
 MaybeError DatabaseDownloadStore::insert(const std::vector<DownloadInfo*>& infos) {
     MaybeError storeError;
     MaybeError committed = db_.db.transaction([&]() -> MaybeError {
         for (DownloadInfo* info : infos) {
-            if (MaybeError err = info->insert(db_)) {
+            if (MaybeError err = insertRow(*info)) {
                 debug("insert download info failed with error: %v", *err);
                 storeError = err;
                 return err;
@@ -48,19 +63,51 @@ MaybeError DatabaseDownloadStore::insert(const std::vector<DownloadInfo*>& infos
     }
     if (!storeError) {
         logStatementError(*committed, "commit");
-        storeError = Error(10, committed->message);
+        storeError = Error(ErrorCode::failed, committed->message);
     }
     return storeError;
 }
 
 MaybeError DatabaseDownloadStore::update(DownloadInfo& info) {
-    return info.store(db_);
+    if (info.detached) {
+        return std::nullopt;
+    }
+    std::vector<SqlValue> values = info.updateValues();
+    if (MaybeError err = db_.write(downloadListStatements().update, values)) {
+        return err;
+    }
+    info.storedRow = std::move(values);
+    return std::nullopt;
 }
 
 void DatabaseDownloadStore::update(const std::vector<DownloadInfo*>& infos) {
-    updateDownloadInfos(db_, infos);
+    if (infos.empty()) {
+        return;
+    }
+    const std::string& sql = downloadListStatements().update;
+    MaybeError err = db_.db.transaction([&]() -> MaybeError {
+        Statement stmt(db_.db.handle(), sql);
+        for (DownloadInfo* info : infos) {
+            stmt.reset();
+            MaybeError failed = stmt.bind(info->updateValues());
+            if (!failed) {
+                failed = stmt.run();
+            }
+            if (failed) {
+                return failed;
+            }
+        }
+        return std::nullopt;
+    });
+    if (err) {
+        logStatementError(*err, sql);
+        return;
+    }
+    for (DownloadInfo* info : infos) {
+        info->storedRow = info->updateValues();
+    }
 }
 
 MaybeError DatabaseDownloadStore::remove(DownloadInfo& info) {
-    return info.remove(db_);
+    return db_.write(downloadListStatements().remove, {info.id});
 }

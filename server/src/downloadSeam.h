@@ -70,6 +70,9 @@ class DatabaseDownloadStore final : public DownloadStore {
     MaybeError update(DownloadInfo& info) override;
     void update(const std::vector<DownloadInfo*>& infos) override;
     [[nodiscard]] MaybeError remove(DownloadInfo& info) override;
+    // One new task's row, outside any transaction: the record is stamped as a new task first.
+    // A failure is logged with its statement (error 10).
+    [[nodiscard]] MaybeError insertRow(DownloadInfo& info);
 
   private:
     DB& db_;

@@ -21,10 +21,6 @@ namespace {
 // What a download's files add to its name: an extension, a language, "(1)" when taken.
 constexpr size_t kFileNameSuffixRoom = 32;
 
-bool isAudioFormat(const std::string& format) {
-    return format == "mp3" || format == "wav";
-}
-
 // The length of a recording in whole seconds (halves away from zero), 0 when it cannot be
 // read.
 int64_t probeSeconds(DownloadTools& tools, const std::string& file) {
@@ -127,14 +123,13 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
     resumeAll_ = false;
     if (!videos) {
         debug("videos is not an array");
-        return Error(300, "videos is not an array");
+        return Error(ErrorCode::downloadFailed, "videos is not an array");
     }
+    // The folders are made and the rows written without the lock: for many tasks that takes a
+    // while, and the polls and the runners must not wait for it.
+    lock.unlock();
     MaybeError remembered;
-    // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
-    // The tasks are admitted only once their rows are committed: when the store fails, none of
-    // this request's tasks is added (error 10) and memory stays as it was.
-    std::vector<WorkPtr> admitted;
-    std::vector<DownloadInfo*> rows;
+    std::vector<WorkPtr> candidates;
     std::set<std::string> newIds;
     for (DownloadInfo& info : *videos) {
         if (MaybeError err = info.createTempPath()) {
@@ -144,24 +139,44 @@ MaybeError Downloader::download(std::optional<std::vector<DownloadInfo>> videos,
         info.cookiePath = cookiePath;
         info.isLive = cache_.isLive(info.url);
         if (info.quality.empty()) {
-            info.quality = isAudioFormat(info.format) ? "256K" : "720P";
+            info.quality = defaultQuality(info.format);
         }
-        // A task submitted again is already admitted: its record stays as it is.
-        if (works_.count(info.id) > 0 || !newIds.insert(info.id).second) {
+        if (!newIds.insert(info.id).second) {
             continue;
         }
         auto work = std::make_shared<DownloadWork>();
         work->info = std::move(info);
+        candidates.push_back(std::move(work));
+    }
+    // A task submitted again is already admitted, or being admitted by another request: its
+    // record stays as it is. The ids being admitted are held until their rows are written.
+    std::vector<WorkPtr> admitted;
+    std::vector<DownloadInfo*> rows;
+    lock.lock();
+    for (WorkPtr& work : candidates) {
+        const std::string& id = work->info.id;
+        if (works_.count(id) > 0 || !admitting_.insert(id).second) {
+            continue;
+        }
         rows.push_back(&work->info);
         admitted.push_back(std::move(work));
     }
-    if (MaybeError err = store_.insert(rows)) {
-        return err;
+    lock.unlock();
+    // One transaction for all the new rows: a thousand tasks must not cost a thousand commits.
+    // The tasks are admitted only once their rows are committed: when the store fails, none of
+    // this request's tasks is added (error 10) and memory stays as it was.
+    MaybeError stored = store_.insert(rows);
+    lock.lock();
+    for (const WorkPtr& work : admitted) {
+        admitting_.erase(work->info.id);
+    }
+    if (stored) {
+        return stored;
     }
     for (WorkPtr& work : admitted) {
         works_.emplace(work->info.id, std::move(work));
     }
-    if (remembered && remembered->number == 40) {
+    if (remembered && remembered->is(ErrorCode::accessDenied)) {
         return remembered;
     }
     for (const WorkPtr& work : getNextWorks(slots(), {DownloadStatus::waiting})) {
@@ -209,7 +224,7 @@ std::string Downloader::downloadVideosText(bool finished) {
     }
     // The projection tells which of the tasks it measured now differ from their rows.
     std::vector<DownloadInfo*> changed;
-    std::vector<DownloadInfo*> sorted = downloadInfo(infos, std::move(listings), &changed);
+    std::vector<DownloadInfo*> sorted = downloadInfo(infos, now, std::move(listings), &changed);
     if (store) {
         store_.update(changed);
     }
@@ -231,7 +246,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     // Checked first: a run under way keeps its status and its slot.
     if (work->cmd) {
         debug("video %s, %s is downloading", info.id, info.name);
-        return Error(300, "video is downloading");
+        return Error(ErrorCode::downloadFailed, "video is downloading");
     }
     if (MaybeError err = info.createTempPath()) {
         info.failure = "notWritable";
@@ -241,17 +256,17 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     info.status = DownloadStatus::waiting;
     if (countRunning() >= config_.maximumDownloadTask()) {
         debug("downloading task is full");
-        return Error(305);
+        return Error(ErrorCode::downloadsFull);
     }
     // Read once: the download and its dry run ask for the same quality.
     Result<int64_t> quality = qualityNumber(info.quality);
     if (quality.error) {
         debug("convert quality with error: %v", quality.error->message);
-        info.quality = isAudioFormat(info.format) ? "256K" : "720P";
-        quality.value = isAudioFormat(info.format) ? 256 : 720;
+        info.quality = defaultQuality(info.format);
+        quality.value = qualityNumber(info.quality).value;
     }
     if (!isAudioExt(info.format) && !isVideoExt(info.format)) {
-        return Error(306);
+        return Error(ErrorCode::formatNotSupported);
     }
     auto cmd = tools_.prepare(ytdlpRequest(info, quality.value, false));
     if (cmd.error) {
@@ -271,7 +286,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         work->cmd.reset();
         info.status = DownloadStatus::error;
         debug("start downloading work failed with error: %v", e.what());
-        return Error(10, e.what());
+        return Error(ErrorCode::failed, e.what());
     }
     return std::nullopt;
 }
@@ -318,10 +333,18 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         info.thumbnail = std::move(facts.thumbnail);
         info.videoTime = std::move(facts.videoTime);
     }
+    // The temporary folder is shared by every task of its download folder and may hold many
+    // files: it is listed without the lock (the run holds its task, so its folder stays).
+    std::string tempPath;
+    {
+        std::lock_guard lock(mu_);
+        tempPath = info.tempPath;
+    }
+    FolderListing tempListing = listFolder(tempPath);
     {
         std::unique_lock lock(mu_);
         // Measured here, stored once the start is decided.
-        (void)info.calculateFrom(listFolder(info.tempPath));
+        (void)info.calculateFrom(tempListing, clock_.steadyNanos());
         bool stopped = info.pauseSignal;
         MaybeError failed;
         if (!stopped) {
@@ -371,6 +394,16 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
             info.status = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
+            if (!info.isLive && (info.videoTime.empty() || info.videoTime == formatDuration(0))) {
+                // Neither the parse nor the dry run knew the length: the file itself tells it.
+                std::string file = joinPath(info.path, info.fileName + "." + info.format);
+                lock.unlock();
+                int64_t seconds = probeSeconds(tools_, file);
+                lock.lock();
+                if (seconds > 0) {
+                    info.videoTime = formatDuration(seconds);
+                }
+            }
             info.status = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
@@ -388,15 +421,21 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
 void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped,
                         bool ran) {
     DownloadInfo& info = work.info;
-    work.cmd.reset();
     if (info.detached) {
         info.removeTemporaryFiles();  // deleted while it ran: its process has ended now
     }
     if (ran) {
+        // The download folder is the user's and may hold thousands of files: it is listed
+        // without the lock. The task still has its run, so nothing starts it again meanwhile.
+        const std::string folder = info.path;
+        lock.unlock();
+        FolderListing listing = listFolder(folder);
+        lock.lock();
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
-        (void)info.calculateFrom(listFolder(info.path));
+        (void)info.calculateFrom(listing, clock_.steadyNanos());
     }
+    work.cmd.reset();
     (void)store_.update(info);
 
     std::vector<DownloadStatus> statuses;
@@ -454,7 +493,7 @@ MaybeError Downloader::stop(DownloadWork& work) {
         info.status = info.isLive ? DownloadStatus::finish : DownloadStatus::pause;
         (void)store_.update(info);
     }
-    return Error(304);
+    return Error(ErrorCode::notDownloading);
 }
 
 MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all) {
@@ -467,7 +506,7 @@ MaybeError Downloader::pauseWorks(const std::vector<std::string>& ids, bool all)
             continue;
         }
         MaybeError err = stop(*work);
-        if (err && !all && err->number != 304) {
+        if (err && !all && !err->is(ErrorCode::notDownloading)) {
             return err;
         }
     }
@@ -555,7 +594,7 @@ MaybeError Downloader::renameWork(const std::string& id, const std::string& name
     std::lock_guard lock(mu_);
     auto it = works_.find(id);
     if (it == works_.end()) {
-        return Error(20);
+        return Error(ErrorCode::recordNotFound);
     }
     // Room for what follows the name: ".mp4", ".en.vtt", a "(1)" for a name taken.
     if (MaybeError err = checkNewFileName(name, kFileNameSuffixRoom)) {

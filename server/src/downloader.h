@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,7 @@ class Downloader {
 
     std::mutex mu_;
     std::map<std::string, WorkPtr> works_;
+    std::set<std::string> admitting_;       // ids whose rows a download request is writing
     std::optional<int64_t> lastPollStore_;  // steady nanoseconds of the last poll that stored
     bool pauseAll_ = false;
     bool resumeAll_ = false;

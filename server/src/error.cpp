@@ -33,6 +33,7 @@ const std::map<ErrorCode, std::string>& errorTable() {
         {ErrorCode::badRequest, "failed to decode request json"},
         {ErrorCode::wrongUuid, "wrong uuid"},
         {ErrorCode::unknownCommand, "unknown command"},
+        {ErrorCode::busy, "server busy"},
     };
     return table;
 }

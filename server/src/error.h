@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The codes of the error table by name. The numbers are part of the wire format: the
 // interface and the tests know them as numbers.
@@ -36,6 +37,7 @@ enum class ErrorCode : int {
     badRequest = 400,             // the body is no JSON object
     wrongUuid = 403,              // the access token is missing or wrong
     unknownCommand = 500,         // the command is not in the table
+    busy = 503,                   // too many requests in progress: tried again later, it runs
 };
 
 [[nodiscard]] constexpr int codeNumber(ErrorCode code) {
@@ -51,6 +53,9 @@ struct Error {
     explicit Error(int code, std::string_view cause = {});
     explicit Error(ErrorCode code, std::string_view cause = {}) : Error(codeNumber(code), cause) {}
     static Error withMessage(int code, std::string message);
+    static Error withMessage(ErrorCode code, std::string message) {
+        return withMessage(codeNumber(code), std::move(message));
+    }
 
     // "%d: %s", the form written into the debug log.
     [[nodiscard]] std::string text() const;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "debuger.h"
 #include "paths.h"
@@ -19,12 +20,13 @@ FolderListing listFolder(const std::string& path) {
     std::error_code ec;
     fs::directory_iterator it(path, ec);
     if (ec) {
-        listing.error = Error(10, formatText("open %s: %s", path, ec.message()));
+        listing.error = Error(ErrorCode::failed, formatText("open %s: %s", path, ec.message()));
         return listing;
     }
     for (fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) {
-            listing.error = Error(10, formatText("readdir %s: %s", path, ec.message()));
+            listing.error =
+                Error(ErrorCode::failed, formatText("readdir %s: %s", path, ec.message()));
             break;
         }
         FolderListing::Entry entry;
@@ -70,7 +72,8 @@ MaybeError rename(const std::string& oldPath, const std::string& newPath) {
         return std::nullopt;
     }
     if (ec != std::errc::cross_device_link) {
-        return Error(10, formatText("rename %s %s: %s", oldPath, newPath, ec.message()));
+        return Error(ErrorCode::failed,
+                     formatText("rename %s %s: %s", oldPath, newPath, ec.message()));
     }
     // Another file system: copy to a temporary name beside the target, write the copy down to
     // the disk, put it in place, then remove the source (as mv does).
@@ -81,27 +84,30 @@ MaybeError rename(const std::string& oldPath, const std::string& newPath) {
     };
     if (!fs::copy_file(oldPath, partial, fs::copy_options::overwrite_existing, ec)) {
         discardPartial();
-        return Error(10, formatText("move %s %s: copy failed", oldPath, newPath));
+        return Error(ErrorCode::failed, formatText("move %s %s: copy failed", oldPath, newPath));
     }
     MaybeError synced;
     if (std::FILE* copy = std::fopen(partial.c_str(), "rb")) {
         synced = syncFile(copy);
         std::fclose(copy);
     } else {
-        synced = Error::withMessage(10, formatText("open %s: %s", partial, std::strerror(errno)));
+        synced = Error::withMessage(ErrorCode::failed,
+                                    formatText("open %s: %s", partial, std::strerror(errno)));
     }
     if (synced) {
         discardPartial();
-        return Error(10, formatText("move %s %s: %s", oldPath, newPath, synced->message));
+        return Error(ErrorCode::failed,
+                     formatText("move %s %s: %s", oldPath, newPath, synced->message));
     }
     fs::rename(partial, newPath, ec);
     if (ec) {
         discardPartial();
-        return Error(10, formatText("rename %s %s: %s", partial, newPath, ec.message()));
+        return Error(ErrorCode::failed,
+                     formatText("rename %s %s: %s", partial, newPath, ec.message()));
     }
     fs::remove(oldPath, ec);
     if (ec) {
-        return Error(10, formatText("remove %s: %s", oldPath, ec.message()));
+        return Error(ErrorCode::failed, formatText("remove %s: %s", oldPath, ec.message()));
     }
     return std::nullopt;
 }
@@ -114,7 +120,7 @@ MaybeError renameFiles(const std::string& folder, const std::string& oldName,
     FolderListing listing = listFolder(folder);
     if (listing.error) {
         debug("renameFiles with error: %v", listing.error->message);
-        return Error(10, listing.error->message);
+        return Error(ErrorCode::failed, listing.error->message);
     }
     const std::string prefix = oldName + ".";
     const std::string& target = newFolder.empty() ? folder : newFolder;
@@ -139,7 +145,7 @@ MaybeError renameFiles(const std::string& folder, const std::string& oldName,
         std::error_code ec;
         if (fs::exists(fs::symlink_status(to, ec))) {
             debug("rename file failed: %v", formatText("%s: file already exists", to));
-            return Error(10, "file already exists");
+            return Error(ErrorCode::failed, "file already exists");
         }
     }
     for (const std::string& file : doomed) {
@@ -157,7 +163,7 @@ MaybeError renameFiles(const std::string& folder, const std::string& oldName,
                     debug("rename file failed: %v", back->message);
                 }
             }
-            return Error(10, err->message);
+            return Error(ErrorCode::failed, err->message);
         }
     }
     return std::nullopt;
@@ -172,15 +178,16 @@ MaybeError renameFile(const std::string& folder, const std::string& oldName,
     std::string to = joinPath(folder, newName);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(to, ec))) {
-        return Error(10, "file already exists");
+        return Error(ErrorCode::failed, "file already exists");
     }
     if (!fs::exists(fs::symlink_status(from, ec)) || ec) {
         return Error(
-            10, formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
+            ErrorCode::failed,
+            formatText("stat %s: %s", from, ec ? ec.message() : "no such file or directory"));
     }
     if (MaybeError err = rename(from, to)) {
         debug("rename file failed: %v", err->message);
-        return Error(10, err->message);
+        return Error(ErrorCode::failed, err->message);
     }
     return std::nullopt;
 }
@@ -195,16 +202,34 @@ std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath
     return {base, folder};
 }
 
+MaybeError statFile(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (ec || status.type() == fs::file_type::not_found) {
+        if (!ec) {
+            ec = std::make_error_code(std::errc::no_such_file_or_directory);
+        }
+        return Error::withMessage(ErrorCode::failed, formatText("stat %s: %s", path, ec.message()));
+    }
+    if (status.type() != fs::file_type::regular) {
+        return Error::withMessage(ErrorCode::failed,
+                                  formatText("stat %s: not a regular file", path));
+    }
+    return std::nullopt;
+}
+
 Result<std::string> readJSONFile(const std::string& path) {
     Result<std::string> result;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        result.error = Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+        result.error =
+            Error(ErrorCode::failed, formatText("open %s: %s", path, std::strerror(errno)));
     } else {
         std::ostringstream content;
         content << in.rdbuf();
         if (in.bad()) {
-            result.error = Error(10, formatText("read %s: input/output error", path));
+            result.error =
+                Error(ErrorCode::failed, formatText("read %s: input/output error", path));
         } else {
             result.value = std::move(content).str();
         }
@@ -219,7 +244,7 @@ MaybeError writeJSONFile(const std::string& path, std::string_view data) {
     MaybeError err = writeFileAtomic(path, data, 0644);
     if (err) {
         debug("writeJSONFile with error: %v", err->message);
-        return Error(10, err->message);
+        return Error(ErrorCode::failed, err->message);
     }
     return std::nullopt;
 }

@@ -45,6 +45,11 @@ struct FolderListing {
 // The last element of `filePath` without its extension, and the folder (with its separator).
 [[nodiscard]] std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath);
 
+// Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
+// reason" otherwise (error 10). A pipe, a device or a folder would make the tools wait or read
+// for ever.
+[[nodiscard]] MaybeError statFile(const std::string& path);
+
 // Whole-file helpers. writeJSONFile replaces the file atomically (temporary file in the same
 // folder, flushed, renamed over the target) so that a crash never leaves half a file.
 [[nodiscard]] Result<std::string> readJSONFile(const std::string& path);

@@ -118,6 +118,27 @@ bool matchesRate(std::string_view rate, const std::string& note, const std::stri
 
 constexpr std::string_view kRates[] = {"128k", "256k", "320k"};
 
+// The rates of the audio types made from a video's sound, in bits per second; WAV is 16-bit
+// stereo PCM at 44.1 kHz.
+constexpr std::pair<std::string_view, int64_t> kEstimatedAudioRates[] = {
+    {"128k", 128000}, {"256k", 256000}, {"320k", 320000}};
+constexpr int64_t kWavBitsPerSecond = 1411200;
+
+// Bytes of `bitsPerSecond` over `duration` seconds; 0 for an unknown length.
+int64_t estimatedSize(int64_t bitsPerSecond, int64_t duration) {
+    return duration > 0 ? saturatingMul(bitsPerSecond / 8, duration) : 0;
+}
+
+// Whether a format may carry sound that yt-dlp can extract: a video of an offered type, or
+// sound alone of any type (an HLS audio group, WebM audio). yt-dlp names the audio codec
+// "none" for a picture alone, and names none at all where it does not know (a direct file, an
+// HLS variant).
+bool mayCarrySound(const ojson& format) {
+    std::string audioExt = memberText(format, "audio_ext");
+    return memberText(format, "acodec") != "none" && (isVideoExt(memberText(format, "video_ext")) ||
+                                                      (!audioExt.empty() && audioExt != "none"));
+}
+
 ojson subtitleEntries(const ojson& subtitles) {
     ojson list = ojson::array();
     for (const auto& [lang, value] : subtitles.items()) {
@@ -248,7 +269,7 @@ Result<int64_t> calculateSize(const ojson& format, int64_t duration, bool skip) 
         size = calculateSizeByHD(height, duration);
     }
     if (size == 0) {
-        result.error = Error(1);
+        result.error = Error(ErrorCode::generic);
         return result;
     }
     result.value = size;
@@ -272,21 +293,24 @@ bool checkFormat(std::string_view heightClass, std::string_view url, const ojson
     return belongsToClass(heightClass, url, FormatFacts::of(format));
 }
 
-ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url, bool isLive) {
+ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url) {
     bool skip = false;
     for (const ojson& f : formats) {
         skip = skip || memberInt(f, "filesize") > 0 || memberInt(f, "filesize_approx") > 0;
     }
-    // The size of each format once; a failed size is left out, or counts as 0 when live.
+    // The size of each format once. A format whose size cannot be computed (a manifest that
+    // states neither sizes nor a length) is still offered, with size 0: yt-dlp can fetch it.
     std::vector<std::optional<int64_t>> sizes;
     sizes.reserve(formats.size());
+    bool sound = false;
+    bool soundAlone = false;  // a format of sound alone of an offered type
     for (const ojson& f : formats) {
         Result<int64_t> size = calculateSize(f, duration, skip);
-        if (size.error) {
-            sizes.push_back(isLive ? std::optional<int64_t>(0) : std::nullopt);
-        } else {
-            sizes.push_back(size.value);
-        }
+        sizes.push_back(size.error ? 0 : size.value);
+        sound = sound || mayCarrySound(f);
+        std::string videoExt = memberText(f, "video_ext");
+        soundAlone = soundAlone || (isAudioExt(memberText(f, "audio_ext")) &&
+                                    (videoExt.empty() || videoExt == "none"));
     }
 
     ojson audio = ojson::object();
@@ -337,6 +361,17 @@ ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
         }
     }
 
+    if (audio.empty() && sound && !soundAlone) {
+        // No format of sound alone of an offered type, but sound within the videos (a direct
+        // file, an HTML5 page, muxed HLS) or of another type: yt-dlp extracts it, so the audio
+        // types are offered with the sizes of their bit rates over the length (0 when the length is
+        // unknown).
+        for (const auto& [rate, bitsPerSecond] : kEstimatedAudioRates) {
+            audio["mp3_sizes"][std::string(rate)] = estimatedSize(bitsPerSecond, duration);
+        }
+        audio["wav_sizes"]["320k"] = estimatedSize(kWavBitsPerSecond, duration);
+    }
+
     ojson catalogue = ojson::object();
     if (!audio.empty()) {
         catalogue["audio"] = std::move(audio);
@@ -381,6 +416,17 @@ std::string sanitizeFileName(std::string_view name) {
     return out;
 }
 
+std::string displayTitle(std::string_view title) {
+    std::string out(title);
+    for (char& c : out) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            c = '#';
+        }
+    }
+    return out.empty() ? "_" : out;
+}
+
 Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
     Result<ojson> result;
     // Record ids are the page id and the time; two records of one parse never share the time.
@@ -392,7 +438,7 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
 
     ojson record = ojson::object();
     record["id"] = formatText("%s_%d", memberText(o, "id"), now);
-    record["name"] = sanitizeFileName(memberText(o, "title"));
+    record["name"] = displayTitle(memberText(o, "title"));
     record["url"] = url;
     record["videoTime"] = formatDuration(duration);
     record["thumbnail"] = memberText(o, "thumbnail");
@@ -403,14 +449,14 @@ Result<ojson> DefaultFormater::videoInfo(const ojson& o, Cache& cache) const {
 
     const ojson* formats = member(o, "formats");
     if (formats && formats->is_array() && !formats->empty()) {
-        ojson catalogue = buildFormats(*formats, duration, url, isLive);
+        ojson catalogue = buildFormats(*formats, duration, url);
         if (!catalogue.is_null()) {
             record["formats"] = std::move(catalogue);
         }
     } else if (formats && formats->is_object()) {
         record["formats"] = *formats;
     } else {
-        result.error = Error(303);
+        result.error = Error(ErrorCode::formatInfoFailed);
         return result;
     }
 

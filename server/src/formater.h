@@ -53,9 +53,11 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 
 // The catalogue of a video: {"audio": {"mp3_sizes": {"128k": N, ...}, ...},
 // "video": {"mp4_sizes": {"720p": N, ...}, ...}}, each part only when some format qualifies;
-// null when none does. `formats` is yt-dlp's array.
-[[nodiscard]] ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url,
-                                 bool isLive);
+// null when none does. `formats` is yt-dlp's array. A format whose size cannot be computed is
+// offered with size 0. Where no format of sound alone qualifies but some format may carry
+// sound, "mp3_sizes" (128k, 256k, 320k) and "wav_sizes" (320k) are estimated from the bit
+// rates over `duration` (0 when it is unknown).
+[[nodiscard]] ojson buildFormats(const ojson& formats, int64_t duration, std::string_view url);
 
 // yt-dlp's answer (one video or a playlist) parsed with only what records are built from: at
 // the video level id, title, webpage_url, duration, thumbnail, the live members, formats,
@@ -69,6 +71,11 @@ inline constexpr std::array<int64_t, 18> kHeightClasses = {128,  240,  360,  480
 // characters (U+0000-U+001F, U+007F) become "#", trailing blanks and dots go, an empty result
 // becomes "_", at most 255 bytes.
 [[nodiscard]] std::string sanitizeFileName(std::string_view name);
+
+// A title as the site gives it, for the user to see: only the control characters (U+0000-U+001F,
+// U+007F) become "#", and an empty title "_". The file name comes from it when the task is
+// made (taskFileName).
+[[nodiscard]] std::string displayTitle(std::string_view title);
 
 // Builds what the interface is sent. Holds no data.
 struct DefaultFormater {

@@ -1,7 +1,6 @@
 #include "httpClient.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -39,38 +38,44 @@ struct Libcurl {
     std::string error;  // why it could not be loaded; empty when it was
 };
 
+// The name of the library: Debian's, or, beside tovmar.exe, curl's own Windows build.
+#ifdef _WIN32
+constexpr const char* kLibcurlName = "libcurl-x64.dll";
+#else
+constexpr const char* kLibcurlName = "libcurl.so.4";
+#endif
+
 template <class F>
 bool bind(void* library, const char* name, F& target) {
-    target = reinterpret_cast<F>(dlsym(library, name));
+    target = reinterpret_cast<F>(librarySymbol(library, name));
     return target != nullptr;
 }
 
 const Libcurl& libcurl() {
     static const Libcurl loaded = [] {
         Libcurl lib;
-        void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = dlerror();
-            lib.error = why ? why : "libcurl.so.4 could not be loaded";
+        Result<void*> library = loadLibrary(kLibcurlName);
+        if (library.error) {
+            lib.error = library.error->message;
             return lib;
         }
-        bool ok = bind(library, "curl_global_init", lib.global_init) &&
-                  bind(library, "curl_easy_init", lib.easy_init) &&
-                  bind(library, "curl_easy_cleanup", lib.easy_cleanup) &&
-                  bind(library, "curl_easy_setopt", lib.easy_setopt) &&
-                  bind(library, "curl_easy_perform", lib.easy_perform) &&
-                  bind(library, "curl_easy_getinfo", lib.easy_getinfo) &&
-                  bind(library, "curl_easy_strerror", lib.easy_strerror) &&
-                  bind(library, "curl_slist_append", lib.slist_append) &&
-                  bind(library, "curl_slist_free_all", lib.slist_free_all) &&
-                  bind(library, "curl_url", lib.url) &&
-                  bind(library, "curl_url_cleanup", lib.url_cleanup) &&
-                  bind(library, "curl_url_set", lib.url_set) &&
-                  bind(library, "curl_url_get", lib.url_get) &&
-                  bind(library, "curl_free", lib.free);
+        bool ok = bind(library.value, "curl_global_init", lib.global_init) &&
+                  bind(library.value, "curl_easy_init", lib.easy_init) &&
+                  bind(library.value, "curl_easy_cleanup", lib.easy_cleanup) &&
+                  bind(library.value, "curl_easy_setopt", lib.easy_setopt) &&
+                  bind(library.value, "curl_easy_perform", lib.easy_perform) &&
+                  bind(library.value, "curl_easy_getinfo", lib.easy_getinfo) &&
+                  bind(library.value, "curl_easy_strerror", lib.easy_strerror) &&
+                  bind(library.value, "curl_slist_append", lib.slist_append) &&
+                  bind(library.value, "curl_slist_free_all", lib.slist_free_all) &&
+                  bind(library.value, "curl_url", lib.url) &&
+                  bind(library.value, "curl_url_cleanup", lib.url_cleanup) &&
+                  bind(library.value, "curl_url_set", lib.url_set) &&
+                  bind(library.value, "curl_url_get", lib.url_get) &&
+                  bind(library.value, "curl_free", lib.free);
         if (!ok) {
             lib = Libcurl{};
-            lib.error = "libcurl.so.4 lacks a function this program needs";
+            lib.error = std::string(kLibcurlName) + " lacks a function this program needs";
         } else if (lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             lib = Libcurl{};
             lib.error = "libcurl could not be initialised";
@@ -151,7 +156,7 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     Result<std::string> result;
     CurlPtr<CURL> curl = newHandle();
     if (!curl) {
-        result.error = Error(10, "cannot create an HTTP client");
+        result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
         return result;
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -167,7 +172,7 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     CURLcode code = libcurl().easy_perform(curl.get());
     if (code != CURLE_OK) {
         result.value.clear();
-        result.error = Error(10, curlErrorText(code, errorBuffer));
+        result.error = Error(ErrorCode::failed, curlErrorText(code, errorBuffer));
     }
     return result;
 }
@@ -193,8 +198,8 @@ bool isHTTPSURL(const std::string& url) {
 Result<std::shared_ptr<FileTransfer>> FileTransfer::prepare(Request request) {
     Result<std::shared_ptr<FileTransfer>> result;
     if (!isHTTPSURL(request.url)) {
-        result.error =
-            Error(10, formatText("refused to download %q: not an https URL", request.url));
+        result.error = Error(ErrorCode::failed,
+                             formatText("refused to download %q: not an https URL", request.url));
         return result;
     }
     std::transform(request.sha256.begin(), request.sha256.end(), request.sha256.begin(),
@@ -275,22 +280,22 @@ MaybeError FileTransfer::run() {
     // Fetched anew: whatever an earlier run left under this name goes first, and the new file is
     // created exclusively, so that nothing found there (a link, say) is written through.
     std::filesystem::remove(path, ec);
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE* file = createNewFile(path);
     if (!file) {
-        return Error(10, formatText("open %s: %s", path, std::strerror(errno)));
+        return Error(ErrorCode::failed, formatText("open %s: %s", path, std::strerror(errno)));
     }
     CurlPtr<EVP_MD_CTX> digest;
     if (!request_.sha256.empty()) {
         digest.reset(EVP_MD_CTX_new());
         if (!digest || EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr) != 1) {
             std::fclose(file);
-            return Error(10, "cannot compute SHA-256");
+            return Error(ErrorCode::failed, "cannot compute SHA-256");
         }
     }
     CurlPtr<CURL> curl = newHandle();
     if (!curl) {
         std::fclose(file);
-        return Error(10, "cannot create an HTTP client");
+        return Error(ErrorCode::failed, "cannot create an HTTP client");
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     TransferSink sink{this, curl.get(), file, digest.get(), false};
@@ -304,14 +309,15 @@ MaybeError FileTransfer::run() {
 
     MaybeError err;
     if (code != CURLE_OK) {
-        err = Error(10, sink.writeFailed ? formatText("write %s: %s", path, std::strerror(errno))
-                                         : curlErrorText(code, errorBuffer));
+        err = Error(ErrorCode::failed, sink.writeFailed
+                                           ? formatText("write %s: %s", path, std::strerror(errno))
+                                           : curlErrorText(code, errorBuffer));
     }
     if (MaybeError synced = syncFile(file); synced && !err) {
         err = synced;
     }
     if (std::fclose(file) != 0 && !err) {
-        err = Error(10, formatText("close %s: %s", path, std::strerror(errno)));
+        err = Error(ErrorCode::failed, formatText("close %s: %s", path, std::strerror(errno)));
     }
     if (err) {
         return err;
@@ -319,8 +325,8 @@ MaybeError FileTransfer::run() {
     curl_off_t announced = -1;
     libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
     if (announced >= 0 && announced != received()) {
-        return Error(10, formatText("transfer incomplete: %d of %d bytes", received(),
-                                    static_cast<int64_t>(announced)));
+        return Error(ErrorCode::failed, formatText("transfer incomplete: %d of %d bytes",
+                                                   received(), static_cast<int64_t>(announced)));
     }
     if (digest) {
         unsigned char hash[EVP_MAX_MD_SIZE];
@@ -330,8 +336,8 @@ MaybeError FileTransfer::run() {
         if (actual != request_.sha256) {
             // A file known to be wrong is not kept for anyone to run.
             std::filesystem::remove(path, ec);
-            return Error(10, formatText("SHA-256 of the download is %s, expected %s", actual,
-                                        request_.sha256));
+            return Error(ErrorCode::failed, formatText("SHA-256 of the download is %s, expected %s",
+                                                       actual, request_.sha256));
         }
     }
     return std::nullopt;

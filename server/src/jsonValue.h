@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
@@ -17,6 +18,29 @@ using ojson = nlohmann::ordered_json;
 [[nodiscard]] std::string dumpJSON(const ojson& value);
 // A JSON text as dumpJSON writes it: escapes, and bytes that are not UTF-8 replaced by U+FFFD.
 void appendJSONText(std::string& out, std::string_view text);
+// Writes `value` at the dotted path `key` ("data.download") inside `root`, making objects on the
+// way (a value there that is no object is replaced by one); new members come after those
+// already there.
+template <class Json>
+void setAtPath(Json& root, std::string_view key, Json value) {
+    Json* node = &root;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = key.find('.', start);
+        std::string part(key.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (!node->is_object()) {
+            *node = Json::object();
+        }
+        if (dot == std::string_view::npos) {
+            (*node)[part] = std::move(value);
+            return;
+        }
+        node = &(*node)[part];
+        start = dot + 1;
+    }
+}
+
 // Parses `text`; a syntax error, or nesting deeper than kMaxJSONDepth, gives a discarded value
 // (is_discarded()).
 inline constexpr int kMaxJSONDepth = 512;

@@ -1,9 +1,6 @@
 // tovmar: the command server. Start-up reads top to bottom in the order the parts of the
 // server's state depend on each other; the process then serves until a signal or the
 // exitServer command asks it to stop, and stops here, on the main flow.
-#include <signal.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +59,7 @@ std::string accessToken(const CommandLine& line) {
         if (token.empty()) {
             token = fromEnvironment;
         }
-        ::unsetenv("TOVMAR_UUID");
+        removeEnvironmentVariable("TOVMAR_UUID");
     }
     return token;
 }
@@ -90,19 +87,9 @@ Result<int64_t> listenFrom(HttpServer& server, int64_t start) {
 }
 
 void announce(const ConfigInfo& config) {
-    writeToDescriptor(STDOUT_FILENO, formatText(":*port*:%d:\n", config.port));
-    writeToDescriptor(STDOUT_FILENO, formatText("Server(%s) (http://localhost:%d) started.\n",
-                                                config.version, config.port));
-}
-
-// Turns the termination signals into a stop request. The signals are blocked in every thread,
-// so only this thread's sigwait takes them.
-void watchSignals(Server& server, const sigset_t& signals) {
-    std::thread([&server, signals] {
-        int received = 0;
-        sigwait(&signals, &received);
-        server.stop.post(StopCause::signal);
-    }).detach();
+    writeToDescriptor(kStandardOutput, formatText(":*port*:%d:\n", config.port));
+    writeToDescriptor(kStandardOutput, formatText("Server(%s) (http://localhost:%d) started.\n",
+                                                  config.version, config.port));
 }
 
 // The one way the server ends, on the main flow. On a signal the listener stops accepting and
@@ -128,15 +115,8 @@ void watchSignals(Server& server, const sigset_t& signals) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Signals are taken by one thread alone (watchSignals): block them before any thread
-    // starts, so that every thread inherits the mask. Children restore the default mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-    // A reader that went away (the window closed) must not kill the server on its next write.
-    signal(SIGPIPE, SIG_IGN);
+    // Termination signals are taken by one watcher alone: set up before any thread starts.
+    prepareStopSignals();
 
     const CommandLine line = parseCommandLine(argc, argv);
     const std::string token = accessToken(line);
@@ -163,12 +143,13 @@ int main(int argc, char** argv) {
     server.converter.init();
 
     HttpServer http(
-        [](const std::string& body, bool tooLarge) {
-            EndpointReply reply =
-                tooLarge ? server.cmdHandler.tooLarge() : server.cmdHandler.handler(server, body);
-            return HttpResponse{reply.status, std::move(reply.body), std::move(reply.afterWrite)};
+        [](std::string body, bool tooLarge) {
+            if (tooLarge) {
+                return HttpRoute{server.cmdHandler.tooLarge(), nullptr};
+            }
+            return server.cmdHandler.route(server, std::move(body));
         },
-        CmdHandler::kBodyLimit, limits);
+        CmdHandler::busy(), CmdHandler::kBodyLimit, limits);
 
     try {
         Result<int64_t> bound = listenFrom(http, line.port);
@@ -181,7 +162,8 @@ int main(int argc, char** argv) {
         // The port is bound and listening: connections made from now on wait for the server.
         announce(server.config);
 
-        watchSignals(server, stopSignals);
+        // A termination signal becomes a stop request, carried out here on the main flow.
+        watchStopSignals([] { server.stop.post(StopCause::signal); });
         stopServer(server, http, server.stop.wait());
     } catch (const std::exception& e) {
         debug("#tovmar panic occurred: %v", e.what());

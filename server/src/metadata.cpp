@@ -1,6 +1,8 @@
 #include "metadata.h"
 
+#include <cctype>
 #include <charconv>
+#include <initializer_list>
 
 #include "cache.h"
 #include "cmd.h"
@@ -13,9 +15,11 @@
 namespace {
 
 // yt-dlp describes a direct link to a media file as one format with no height, size or bit
-// rate ("mp4 - unknown"), so no quality could be offered for it. The file's own description
-// fills in its picture height and size, and its length when yt-dlp knows none.
-void describeDirectFile(const std::string& exeDir, ojson& info) {
+// rate ("mp4 - unknown"), and so a page whose <video> names its file without attributes ("0 -
+// unknown"): no quality could be offered for it. The file's own description fills in its
+// picture height and size, and its length when yt-dlp knows none. `answer` is yt-dlp's whole
+// answer, read again only for the address of an embedded file.
+void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view answer) {
     ojson* formats = info.is_object() && info.contains("formats") ? &info["formats"] : nullptr;
     if (!formats || !formats->is_array() || formats->size() != 1 || !(*formats)[0].is_object()) {
         return;
@@ -24,14 +28,31 @@ void describeDirectFile(const std::string& exeDir, ojson& info) {
     bool described = memberInt(format, "height") > 0 || memberInt(format, "filesize") > 0 ||
                      memberInt(format, "filesize_approx") > 0 || memberDouble(format, "tbr") > 0 ||
                      memberDouble(format, "abr") > 0 || memberDouble(format, "vbr") > 0;
-    // A direct link's one format is named after the file's extension ("mp4 - unknown"); an
-    // embedded video or a bare media playlist ("0 - unknown") is no file to describe.
+    // A direct link's one format is named after the file's extension ("mp4 - unknown"): the
+    // page is the file. An embedded file has an address of its own; a bare media playlist (an
+    // "m3u8" protocol) is no file to describe.
     std::string ext = memberText(format, "video_ext");
-    if (described || !isVideoExt(ext) || !memberText(format, "format").starts_with(ext + " - ")) {
+    if (described || !isVideoExt(ext) || memberText(format, "protocol").starts_with("m3u8")) {
         return;
     }
-    // For a direct link the page is the file.
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, memberText(info, "webpage_url")));
+    std::string file;
+    if (memberText(format, "format").starts_with(ext + " - ")) {
+        file = memberText(info, "webpage_url");
+    } else {
+        // The skimmed answer has no addresses of formats; this one is small (one format).
+        json whole = parseJSON(answer);
+        if (const json* all = member(whole, "formats");
+            all && all->is_array() && all->size() == 1) {
+            std::string protocol = memberText((*all)[0], "protocol");
+            if (protocol == "http" || protocol == "https") {
+                file = memberText((*all)[0], "url");
+            }
+        }
+    }
+    if (file.empty()) {
+        return;
+    }
+    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, file));
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -57,17 +78,118 @@ void describeDirectFile(const std::string& exeDir, ojson& info) {
     }
 }
 
+// yt-dlp states no length for a DASH or HLS manifest, nor for a page that embeds one; the
+// manifest itself does (DASH's mediaPresentationDuration, the sum of an HLS playlist's
+// segments). ffprobe reads it, within the bounds of every probe.
+void describeManifest(const std::string& exeDir, ojson& info) {
+    const ojson* formats = info.is_object() ? member(info, "formats") : nullptr;
+    if (!formats || !formats->is_array() || memberDouble(info, "duration") > 0) {
+        return;
+    }
+    std::string manifest;
+    for (const ojson& format : *formats) {
+        if (manifest = memberText(format, "manifest_url"); !manifest.empty()) {
+            break;
+        }
+    }
+    if (manifest.empty()) {
+        return;
+    }
+    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, manifest));
+    if (const json* facts = member(probe, "format")) {
+        if (double seconds = memberDouble(*facts, "duration"); seconds > 0) {
+            info["duration"] = seconds;
+        }
+    }
+}
+
+// yt-dlp's HTML5 reader numbers the videos of a page even when there is one: "Title (1)" with
+// the id "page-1". A page of one video keeps the title it has.
+void dropLoneVideoNumber(ojson& info) {
+    std::string title = memberText(info, "title");
+    if (memberText(info, "id").ends_with("-1") && title.ends_with(" (1)")) {
+        info["title"] = title.substr(0, title.size() - 4);
+    }
+}
+
+bool containsAny(const std::string& text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (text.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void addFailure(std::vector<LinkFailure>* failures, const std::string& url, std::string reason) {
+    if (failures) {
+        failures->push_back({url, std::move(reason)});
+    }
+}
+
 }  // namespace
 
+std::string firstErrorLine(std::string_view output) {
+    std::string_view fallback;
+    for (size_t start = 0; start < output.size();) {
+        size_t end = output.find('\n', start);
+        std::string_view line = output.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? output.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.starts_with("ERROR:")) {
+            return std::string(line);
+        }
+        if (fallback.empty() && !line.empty() && line != "null") {
+            fallback = line;
+        }
+    }
+    return std::string(fallback);
+}
+
+std::string failureReason(std::string_view output) {
+    std::string line = firstErrorLine(output);
+    for (char& c : line) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (containsAny(line, {"http error 404", "http error 410"})) {
+        return "notFound";
+    }
+    if (containsAny(line,
+                    {"unsupported url", "no video formats found", "no video could be found"})) {
+        return "noVideo";
+    }
+    if (containsAny(line, {"http error 401", "http error 403", "login", "log in", "sign in",
+                           "cookies", "private video", "registered users", "members only",
+                           "members-only", "authentication"})) {
+        return "loginRequired";
+    }
+    if (containsAny(line, {"timed out", "http error 5", "http error 429", "connection refused",
+                           "connection reset", "network is unreachable", "no route to host",
+                           "name or service not known", "temporary failure in name resolution",
+                           "getaddrinfo failed", "remote end closed connection"})) {
+        return "noAnswer";
+    }
+    if (containsAny(line, {"is not a valid url", "urls are explicitly disabled",
+                           "unsupported scheme", "unknown url type"})) {
+        return "unsupported";
+    }
+    return "other";
+}
+
 Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
-                              const std::vector<std::string>& urls, const std::string& cookiePath) {
+                              const std::vector<std::string>& urls, const std::string& cookiePath,
+                              std::vector<LinkFailure>* failures) {
     Result<ojson> result;
     result.value = ojson::array();
     for (const std::string& url : urls) {
         debug("url: %s", url);
         ojson info;
         bool hit = false;
-        if (Result<std::string> cached = cache.load(url); !cached.error) {
+        Result<std::string> cached = cache.load(url);
+        if (!cached.error) {
             info = parseVideoAnswer(cached.value);
             hit = !info.is_discarded();  // an empty or cut-off file is a miss
         }
@@ -81,14 +203,16 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
             }
         }
         if (query.error) {
+            addFailure(failures, url, failureReason(query.value));
             if (urls.size() > 1) {
+                debug("get video info of %s with err: %s", url, firstErrorLine(query.value));
                 result.error = query.error;
                 continue;
             }
             debug("get video info with err: %s", query.value);
             if (query.value.find("rate-limit reached or login required") != std::string::npos ||
                 query.value.find("cookies") != std::string::npos) {
-                result.error = Error(308);
+                result.error = Error(ErrorCode::loginRequired);
             } else {
                 result.error = query.error;
             }
@@ -105,9 +229,12 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                 result.value.push_back(std::move(record.value));
             }
         } else {
-            describeDirectFile(exeDir, info);
+            describeDirectFile(exeDir, info, hit ? cached.value : query.value);
+            describeManifest(exeDir, info);
+            dropLoneVideoNumber(info);
             Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
             if (record.error) {
+                addFailure(failures, url, "noVideo");
                 result.value = ojson();
                 result.error = record.error;
                 return result;
@@ -135,6 +262,7 @@ YtdlpDownload ytdlpRequest(const DownloadInfo& task, int64_t quality, bool simul
     request.cookiePath = task.cookiePath;
     request.live = task.isLive;
     request.start = false;
+    request.title = task.name;
     return request;
 }
 
@@ -147,7 +275,7 @@ MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunF
     }
     if (storeCmd && !storeCmd(cmd.value, false)) {
         debug("get info failed with error: %v", "stopped");
-        return Error(10, "stopped");
+        return Error(ErrorCode::failed, "stopped");
     }
     MaybeError err = cmd.value->start();
     if (!err && storeCmd && !storeCmd(cmd.value, true)) {
@@ -167,14 +295,22 @@ MaybeError runDryRun(DownloadTools& tools, const YtdlpDownload& request, DryRunF
     }
     std::string thumbnail = memberText(info, "thumbnail");
     debug("get info: %d, %s", size, thumbnail);
-    facts.totalSize = size;
-    facts.thumbnail = thumbnail;
+    // What the dry run does not state is kept as the task came with it: a direct file states
+    // no size, and a size of 0 would leave its download without progress.
+    if (size > 0) {
+        facts.totalSize = size;
+    }
+    if (!thumbnail.empty()) {
+        facts.thumbnail = thumbnail;
+    }
     const ojson* durationString = member(info, "duration_string");
     if (durationString && durationString->is_string() &&
         !durationString->get_ref<const std::string&>().empty()) {
         facts.videoTime = durationString->get<std::string>();
-    } else {
-        facts.videoTime = formatDuration(memberInt(info, "duration"));
+    } else if (int64_t seconds = memberInt(info, "duration"); seconds > 0) {
+        facts.videoTime = formatDuration(seconds);
+    } else if (facts.videoTime.empty()) {
+        facts.videoTime = formatDuration(0);
     }
     return std::nullopt;
 }
@@ -209,12 +345,17 @@ Result<int64_t> qualityNumber(const std::string& quality) {
     int64_t value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        result.error = Error::withMessage(
-            10, formatText("strconv.Atoi: parsing %q: %s", digits,
-                           ec == std::errc::result_out_of_range ? "value out of range"
-                                                                : "invalid syntax"));
+        result.error =
+            Error::withMessage(ErrorCode::failed, formatText("strconv.Atoi: parsing %q: %s", digits,
+                                                             ec == std::errc::result_out_of_range
+                                                                 ? "value out of range"
+                                                                 : "invalid syntax"));
         return result;
     }
     result.value = value;
     return result;
+}
+
+std::string defaultQuality(const std::string& format) {
+    return format == "mp3" || format == "wav" ? "256K" : "720P";
 }

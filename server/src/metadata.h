@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "error.h"
@@ -18,15 +19,31 @@ class DownloadTools;
 struct DownloadInfo;
 struct YtdlpDownload;
 
+// A link that gave no record, and why, in words a user can act on: "notFound", "noVideo",
+// "loginRequired", "noAnswer" (the site did not answer in time, or failed), "unsupported" (no
+// link yt-dlp can read), or "other".
+struct LinkFailure {
+    std::string url;
+    std::string reason;
+};
+
+// The first error line of yt-dlp's output ("ERROR: …"), else its first line that is neither
+// empty nor the "null" of a failed -J; empty when there is none.
+[[nodiscard]] std::string firstErrorLine(std::string_view output);
+// The reason of a failed metadata query, read from its first error line.
+[[nodiscard]] std::string failureReason(std::string_view output);
+
 // The video-info records of `urls`, parsed one after another in the order given; a playlist
-// gives one record per entry. Answers come from `cache` when it has them; the queries run the
-// yt-dlp of `exeDir`. The value is an array of records, or null when one video's record could
-// not be built (error 303). With several links a failed link is left out and its error
-// returned at the end; a single failed link gives error 308 when yt-dlp's output speaks of a
-// rate limit or cookies, else the query's error 301.
+// gives one record per entry. Each link that gives no record is added to `failures` when it
+// is given, with its reason (yt-dlp's own line goes to the log). Answers come from `cache` when it
+// has them; the queries run the yt-dlp of `exeDir`. The value is an array of records, or null when
+// one video's record could not be built (error 303). With several links a failed link is left out
+// and its error returned at the end; a single failed link gives error 308 when yt-dlp's output
+// speaks of a rate limit or cookies, else the query's error 301.
 [[nodiscard]] Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                                             const std::vector<std::string>& urls,
-                                            const std::string& cookiePath);
+                                            const std::string& cookiePath,
+                                            std::vector<LinkFailure>* failures = nullptr);
 
 // The request of a task's download (`simulate` false: into its temporary folder) or of its dry
 // run (`simulate` true: for its destination, where the dry run writes nothing), for the quality
@@ -66,3 +83,6 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
 [[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);
+// The quality a download asks for when its task names none, or none that reads as a number:
+// "256K" for the audio formats mp3 and wav, "720P" for the others.
+[[nodiscard]] std::string defaultQuality(const std::string& format);

@@ -176,25 +176,27 @@ std::string baseName(std::string_view path) {
 
 MaybeError checkNewFileName(std::string_view name, size_t reserve) {
     if (name.empty()) {
-        return Error(10, "the new name is empty");
+        return Error(ErrorCode::failed, "the new name is empty");
     }
     if (name == "." || name == "..") {
-        return Error(10, formatText("the new name %q is not a file name", name));
+        return Error(ErrorCode::failed, formatText("the new name %q is not a file name", name));
     }
     constexpr std::string_view forbidden = kWindows ? "/\\<>:\"|?*" : "/\\";
     if (name.find_first_of(forbidden) != std::string_view::npos) {
-        return Error(10, formatText("the new name %q must not contain a path separator", name));
+        return Error(ErrorCode::failed,
+                     formatText("the new name %q must not contain a path separator", name));
     }
     for (char c : name) {
         auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F) {
-            return Error(10,
+            return Error(ErrorCode::failed,
                          formatText("the new name %q must not contain control characters", name));
         }
     }
     if (name.size() + reserve > kMaxFileNameBytes) {
-        return Error(10, formatText("the new name is longer than %d bytes",
-                                    kMaxFileNameBytes - std::min(reserve, kMaxFileNameBytes)));
+        return Error(ErrorCode::failed,
+                     formatText("the new name is longer than %d bytes",
+                                kMaxFileNameBytes - std::min(reserve, kMaxFileNameBytes)));
     }
     return std::nullopt;
 }

@@ -1,30 +1,5 @@
 #include "reply.h"
 
-namespace {
-
-// Writes `value` at the dotted `key` of the envelope, making objects on the way; new members
-// come after those already there.
-void setAtPath(ojson& envelope, std::string_view key, ojson value) {
-    ojson* node = &envelope;
-    size_t start = 0;
-    for (;;) {
-        size_t dot = key.find('.', start);
-        std::string part(key.substr(
-            start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
-        if (!node->is_object()) {
-            *node = ojson::object();
-        }
-        if (dot == std::string_view::npos) {
-            (*node)[part] = std::move(value);
-            return;
-        }
-        node = &(*node)[part];
-        start = dot + 1;
-    }
-}
-
-}  // namespace
-
 ojson rc(int code, std::string_view msg, std::string_view key, const std::optional<ojson>& data,
          std::string_view raw) {
     ojson envelope = ojson::object();

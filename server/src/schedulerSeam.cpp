@@ -3,7 +3,7 @@
 #include <thread>
 #include <utility>
 
-#include "process.h"
+#include "childProcess.h"
 #include "utils.h"
 
 ChildRun::ChildRun(std::shared_ptr<Process> process) : process_(std::move(process)) {}
@@ -41,11 +41,7 @@ namespace {
 class SystemClock final : public Clock {
   public:
     int64_t wallNanos() override { return nowNanos(); }
-    int64_t steadyNanos() override {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
+    int64_t steadyNanos() override { return ::steadyNanos(); }
     void sleepFor(std::chrono::milliseconds pause) override { std::this_thread::sleep_for(pause); }
 };
 

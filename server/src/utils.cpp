@@ -7,7 +7,11 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <vector>
+
+#include "paths.h"
 
 std::string machineIdentityFrom(std::string_view machineId, std::string_view fallback) {
     auto trimmed = machineId;
@@ -67,7 +71,7 @@ Result<std::string> generateRandomString(int length) {
     }
     std::vector<unsigned char> bytes(static_cast<size_t>(length));
     if (RAND_bytes(bytes.data(), length) != 1) {
-        result.error = Error(10, "random source failed");
+        result.error = Error(ErrorCode::failed, "random source failed");
         return result;
     }
     static constexpr char alphabet[] =
@@ -95,6 +99,26 @@ int64_t nowNanos() {
         .count();
 }
 
+Result<std::string> currentDir() {
+    Result<std::string> result;
+    std::error_code ec;
+    auto dir = std::filesystem::current_path(ec);
+    if (ec) {
+        result.error = Error::withMessage(ErrorCode::failed, "getwd: " + ec.message());
+        return result;
+    }
+    // UTF-8 on every system (Windows keeps the path in UTF-16).
+    std::u8string text = dir.u8string();
+    result.value.assign(reinterpret_cast<const char*>(text.data()), text.size());
+    return result;
+}
+
+int64_t steadyNanos() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 int64_t nowSeconds() {
     return nowNanos() / 1000000000;
 }
@@ -119,4 +143,44 @@ bool constantTimeEquals(std::string_view a, std::string_view b) {
         diff = diff | (static_cast<unsigned char>(a[i]) ^ static_cast<unsigned char>(b[i]));
     }
     return diff == 0;
+}
+
+namespace {
+
+std::string atomicWritePrefix(const std::string& path) {
+    return "." + baseName(path) + ".tmp-";
+}
+
+}  // namespace
+
+std::string atomicWriteTempPath(const std::string& path) {
+    // Random, so that two writers of one file never share a temporary file; the clock where
+    // the random source fails.
+    auto random = generateRandomString(8);
+    return joinPath(
+        dirName(path),
+        atomicWritePrefix(path) + (random.ok() ? random.value : std::to_string(uniqueNanos())));
+}
+
+bool isAtomicWriteLeftover(std::string_view fileName, const std::string& path) {
+    const std::string prefix = atomicWritePrefix(path);
+    return fileName.size() > prefix.size() && fileName.substr(0, prefix.size()) == prefix;
+}
+
+std::vector<std::string> splitWords(std::string_view text) {
+    std::vector<std::string> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        size_t start = i;
+        while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        }
+        if (i > start) {
+            words.emplace_back(text.substr(start, i - start));
+        }
+    }
+    return words;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,8 @@
 // Nanoseconds and seconds since 1970-01-01 00:00 UTC.
 [[nodiscard]] int64_t nowNanos();
 [[nodiscard]] int64_t nowSeconds();
+// Nanoseconds of the system's clock that never goes back, for lengths of time.
+[[nodiscard]] int64_t steadyNanos();
 // nowNanos, but never the same value twice in this process: when the clock has not moved on
 // since the last call, one more than the last value.
 [[nodiscard]] int64_t uniqueNanos();
@@ -24,7 +28,44 @@
 // Compares two texts in time that depends only on their lengths, not on where they differ.
 [[nodiscard]] bool constantTimeEquals(std::string_view a, std::string_view b);
 
+// The temporary file of one writeFileAtomic of `path`: ".<name>.tmp-<random>" in its folder,
+// on every platform, so that removeWriteLeftovers finds what an interrupted write left.
+[[nodiscard]] std::string atomicWriteTempPath(const std::string& path);
+// Whether `fileName` (a name in the folder of `path`) is such a temporary file of `path`.
+[[nodiscard]] bool isAtomicWriteLeftover(std::string_view fileName, const std::string& path);
+
+// The words of a command line split at white space (no quoting), as TOVMAR_SHUTDOWN_COMMAND is
+// read.
+[[nodiscard]] std::vector<std::string> splitWords(std::string_view text);
+
 // Platform layer (utils_posix.cpp / utils_windows.cpp).
+
+// The standard streams, as writeToDescriptor numbers them.
+constexpr int kStandardOutput = 1;
+constexpr int kStandardError = 2;
+
+// Termination requests from outside: SIGINT and SIGTERM, on Windows Ctrl+C, Ctrl+Break and the
+// closing of the console. prepareStopSignals() goes first, before any thread starts;
+// watchStopSignals then calls `onStop` (once, on a thread of its own) when one arrives.
+void prepareStopSignals();
+void watchStopSignals(std::function<void()> onStop);
+// Removes a variable from the environment that the tools inherit.
+void removeEnvironmentVariable(const char* name);
+// `t` in the local time zone.
+[[nodiscard]] std::tm localTime(std::time_t t);
+// fopen for files the tools the server starts must not inherit (glibc's "e", the Microsoft C
+// runtime's "N"); `mode` is fopen's, without that letter.
+[[nodiscard]] std::FILE* openPrivateFile(const std::string& path, std::string_view mode);
+// Loads a shared library by its file name (dlopen; on Windows from the program's folder or
+// the system's, never the current folder) for the life of the process; why it failed, with
+// number 10. librarySymbol: a function of it, or null.
+[[nodiscard]] Result<void*> loadLibrary(const std::string& name);
+[[nodiscard]] void* librarySymbol(void* library, const char* name);
+// Sets the POSIX permission bits of an open file (Windows has none: nothing there).
+void setFileMode(std::FILE* file, int mode);
+// Creates `path` for writing in binary, failing when it exists (O_EXCL, CREATE_NEW): a file that
+// appeared in between is never written through.
+[[nodiscard]] std::FILE* createNewFile(const std::string& path);
 
 // Replaces `path` with `data` through a temporary file in the same folder.
 [[nodiscard]] MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode);

@@ -2,6 +2,7 @@
 // folder with the most free space, the shutdown command, and child processes.
 #ifndef _WIN32
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <linux/close_range.h>
 #include <signal.h>
@@ -20,9 +21,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -51,23 +53,20 @@ bool writeToDescriptor(int fd, std::string_view data) {
 }
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int mode) {
-    auto random = generateRandomString(8);
-    std::string temp =
-        joinPath(dirName(path), "." + baseName(path) + ".tmp-" +
-                                    (random.ok() ? random.value : std::to_string(getpid())));
+    std::string temp = atomicWriteTempPath(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
-        return Error::withMessage(10, errnoText("open", path));
+        return Error::withMessage(ErrorCode::failed, errnoText("open", path));
     }
     ::fchmod(fd, static_cast<mode_t>(mode));
     if (!writeToDescriptor(fd, data) || ::fsync(fd) != 0) {
-        Error err = Error::withMessage(10, errnoText("write", path));
+        Error err = Error::withMessage(ErrorCode::failed, errnoText("write", path));
         ::close(fd);
         ::unlink(temp.c_str());
         return err;
     }
     if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
-        Error err = Error::withMessage(10, errnoText("rename", path));
+        Error err = Error::withMessage(ErrorCode::failed, errnoText("rename", path));
         ::unlink(temp.c_str());
         return err;
     }
@@ -76,14 +75,14 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int m
 
 MaybeError syncFile(std::FILE* file) {
     if (std::fflush(file) != 0 || ::fsync(::fileno(file)) != 0) {
-        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
+        return Error::withMessage(ErrorCode::failed, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }
 
 MaybeError createFolders(const std::string& path, int mode) {
     if (path.empty()) {
-        return Error::withMessage(10, "mkdir : no such file or directory");
+        return Error::withMessage(ErrorCode::failed, "mkdir : no such file or directory");
     }
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -103,11 +102,11 @@ MaybeError createFolders(const std::string& path, int mode) {
         }
         current.append(elem);
         if (::mkdir(current.c_str(), static_cast<mode_t>(mode)) != 0 && errno != EEXIST) {
-            return Error::withMessage(10, errnoText("mkdir", current));
+            return Error::withMessage(ErrorCode::failed, errnoText("mkdir", current));
         }
     }
     if (!std::filesystem::is_directory(path, ec)) {
-        return Error::withMessage(10, errnoText("mkdir", path, ENOTDIR));
+        return Error::withMessage(ErrorCode::failed, errnoText("mkdir", path, ENOTDIR));
     }
     return std::nullopt;
 }
@@ -117,22 +116,11 @@ Result<std::string> executableDir() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) {
-        result.error = Error::withMessage(10, "readlink /proc/self/exe: " + ec.message());
+        result.error =
+            Error::withMessage(ErrorCode::failed, "readlink /proc/self/exe: " + ec.message());
         return result;
     }
     result.value = exe.parent_path().string();
-    return result;
-}
-
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(10, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = dir.string();
     return result;
 }
 
@@ -183,24 +171,11 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
-    std::vector<std::string> words;
     const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
-    std::string command = configured && *configured ? configured : "systemctl poweroff";
-    size_t i = 0;
-    while (i < command.size()) {
-        while (i < command.size() && std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        size_t start = i;
-        while (i < command.size() && !std::isspace(static_cast<unsigned char>(command[i]))) {
-            ++i;
-        }
-        if (i > start) {
-            words.push_back(command.substr(start, i - start));
-        }
-    }
+    std::vector<std::string> words =
+        splitWords(configured && *configured ? configured : "systemctl poweroff");
     if (words.empty()) {
-        return Error(10, "empty shutdown command");
+        return Error(ErrorCode::failed, "empty shutdown command");
     }
     std::string program = words.front();
     if (program.find('/') == std::string::npos) {
@@ -214,13 +189,81 @@ MaybeError shutdownComputer() {
     words.erase(words.begin());
     ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
     if (run.error) {
-        writeToDescriptor(STDOUT_FILENO, "Failed to initiate reboot: " + run.error->message + "\n");
+        writeToDescriptor(kStandardOutput,
+                          "Failed to initiate reboot: " + run.error->message + "\n");
     }
     return run.error;
 }
 
 std::string executableName(std::string_view name) {
     return std::string(name);
+}
+
+namespace {
+
+sigset_t stopSignalSet() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+}  // namespace
+
+void prepareStopSignals() {
+    // Blocked in every thread (threads inherit the mask), so that only the watcher's sigwait
+    // takes them. Children restore the default mask.
+    sigset_t signals = stopSignalSet();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A reader that went away (the window closed) must not kill the server on its next write.
+    signal(SIGPIPE, SIG_IGN);
+}
+
+void watchStopSignals(std::function<void()> onStop) {
+    std::thread([onStop = std::move(onStop)] {
+        sigset_t signals = stopSignalSet();
+        int received = 0;
+        sigwait(&signals, &received);
+        onStop();
+    }).detach();
+}
+
+void removeEnvironmentVariable(const char* name) {
+    ::unsetenv(name);
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    ::localtime_r(&t, &tm);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return std::fopen(path.c_str(), (std::string(mode) + "e").c_str());
+}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    result.value = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!result.value) {
+        const char* why = ::dlerror();
+        result.error =
+            Error::withMessage(ErrorCode::failed, why ? why : name + " could not be loaded");
+    }
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return ::dlsym(library, name);
+}
+
+void setFileMode(std::FILE* file, int mode) {
+    ::fchmod(fileno(file), static_cast<mode_t>(mode));
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    return std::fopen(path.c_str(), "wbxe");
 }
 
 namespace {
@@ -262,7 +305,7 @@ Result<std::string> moveAside(const std::string& path) {
         // link + unlink rather than rename: an existing file of that name is never replaced.
         if (::link(path.c_str(), target.c_str()) == 0) {
             if (::unlink(path.c_str()) != 0) {
-                result.error = Error::withMessage(10, errnoText("remove", path));
+                result.error = Error::withMessage(ErrorCode::failed, errnoText("remove", path));
                 ::unlink(target.c_str());
                 return result;
             }
@@ -276,28 +319,25 @@ Result<std::string> moveAside(const std::string& path) {
                 continue;
             }
             if (::rename(path.c_str(), target.c_str()) != 0) {
-                result.error = Error::withMessage(10, errnoText("rename", path));
+                result.error = Error::withMessage(ErrorCode::failed, errnoText("rename", path));
                 return result;
             }
             result.value = target;
             return result;
         }
     }
-    result.error = Error::withMessage(10, errnoText("rename", path, EEXIST));
+    result.error = Error::withMessage(ErrorCode::failed, errnoText("rename", path, EEXIST));
     return result;
 }
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
-    // writeFileAtomic's temporary names: ".<name>.tmp-<random>" in the same folder.
-    const std::string prefix = "." + baseName(path) + ".tmp-";
     std::vector<std::string> removed;
     std::error_code ec;
     std::filesystem::directory_iterator it(dirName(path), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
-            !it->is_regular_file(typeError)) {
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
             continue;
         }
         std::error_code removeError;
@@ -404,7 +444,7 @@ MaybeError Process::start() {
     // at once meanwhile (the process counts as started once the exec has succeeded), so that a
     // scheduler asking about its runs never waits for a fork.
     if (startCalled_.exchange(true)) {
-        return Error(10, "exec: already started");
+        return Error(ErrorCode::failed, "exec: already started");
     }
     std::vector<char*> argv;
     argv.push_back(program_.data());
@@ -419,7 +459,7 @@ MaybeError Process::start() {
     bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
     if (devNull < 0 || (capture && ::pipe2(outPipe, O_CLOEXEC) != 0) ||
         ::pipe2(statusPipe, O_CLOEXEC) != 0) {
-        Error err(10, errnoText("fork/exec", program_));
+        Error err(ErrorCode::failed, errnoText("fork/exec", program_));
         for (int fd : {devNull, outPipe[0], outPipe[1], statusPipe[0], statusPipe[1]}) {
             if (fd >= 0) {
                 ::close(fd);
@@ -489,7 +529,7 @@ MaybeError Process::start() {
         if (capture) {
             ::close(outPipe[0]);
         }
-        return Error(10, errnoText("fork/exec", program_, forkErrno));
+        return Error(ErrorCode::failed, errnoText("fork/exec", program_, forkErrno));
     }
     int failure = 0;
     ssize_t n = 0;
@@ -504,9 +544,9 @@ MaybeError Process::start() {
             ::close(outPipe[0]);
         }
         if (failure < 0) {
-            return Error(10, errnoText("chdir", workDir_, -failure));
+            return Error(ErrorCode::failed, errnoText("chdir", workDir_, -failure));
         }
-        return Error(10, errnoText("fork/exec", program_, failure));
+        return Error(ErrorCode::failed, errnoText("fork/exec", program_, failure));
     }
     std::lock_guard lock(mu_);
     pid_ = child;
@@ -520,10 +560,10 @@ MaybeError Process::wait() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "exec: not started");
+            return Error(ErrorCode::failed, "exec: not started");
         }
         if (reaped_) {
-            return Error(10, "exec: Wait was already called");
+            return Error(ErrorCode::failed, "exec: Wait was already called");
         }
         pid = pid_;
         outFd = static_cast<int>(outPipe_);
@@ -564,15 +604,15 @@ MaybeError Process::wait() {
         reap(status);
     }
     if (std::string reason = watchdogReason(); !reason.empty()) {
-        return Error(10, reason);
+        return Error(ErrorCode::failed, reason);
     }
     if (overflow) {
-        return Error(10, formatText("output exceeds %d bytes", outputLimit_));
+        return Error(ErrorCode::failed, formatText("output exceeds %d bytes", outputLimit_));
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         return std::nullopt;
     }
-    return Error(10, statusText(status));
+    return Error(ErrorCode::failed, statusText(status));
 }
 
 void Process::reap(int status) {
@@ -587,10 +627,10 @@ void Process::reap(int status) {
 MaybeError Process::kill() {
     std::lock_guard lock(mu_);
     if (pid_ <= 0) {
-        return Error(10, "kill cmd error: cmd is nil");
+        return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
     }
     if (reaped_) {
-        return Error(10, "os: process already finished");
+        return Error(ErrorCode::failed, "os: process already finished");
     }
     siginfo_t info{};
     bool exited =
@@ -599,10 +639,10 @@ MaybeError Process::kill() {
     // Also when the leader has just exited: what it started may still run in its group.
     int rc = ::killpg(static_cast<pid_t>(pid_), SIGKILL);
     if (exited) {
-        return Error(10, "os: process already finished");
+        return Error(ErrorCode::failed, "os: process already finished");
     }
     if (rc != 0) {
-        return Error(10, errnoText("kill", std::to_string(pid_)));
+        return Error(ErrorCode::failed, errnoText("kill", std::to_string(pid_)));
     }
     return std::nullopt;
 }

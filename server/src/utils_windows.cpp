@@ -1,20 +1,24 @@
 // The Windows side of the platform layer: files, the proxy from the user's Internet settings,
-// the drive with the most free space, the shutdown with its privilege, and child processes in a
-// job object (so that none outlives the server) killed as a tree with taskkill.
+// the drive with the most free space, the shutdown with its privilege, console events as stop
+// requests, and child processes in a job object (so that none outlives the server), ended as a
+// tree with the job.
 #ifdef _WIN32
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 
+#include "childProcess.h"
 #include "paths.h"
-#include "process.h"
 #include "textFormat.h"
 #include "utils.h"
 
@@ -85,11 +89,12 @@ std::wstring quoteArgument(const std::wstring& arg) {
 
 MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) {
     std::wstring target = widen(path);
-    std::wstring temp = target + L".tmp";
-    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    std::wstring temp = widen(atomicWriteTempPath(path));
+    // CREATE_NEW: a temporary name is never shared with another writer.
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        return Error::withMessage(10, "open " + path + ": " + lastErrorText());
+        return Error::withMessage(ErrorCode::failed, "open " + path + ": " + lastErrorText());
     }
     DWORD written = 0;
     bool ok = WriteFile(file, data.data(), static_cast<DWORD>(data.size()), &written, nullptr) &&
@@ -97,7 +102,7 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
     CloseHandle(file);
     if (!ok || !MoveFileExW(temp.c_str(), target.c_str(),
                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        Error err = Error::withMessage(10, "write " + path + ": " + lastErrorText());
+        Error err = Error::withMessage(ErrorCode::failed, "write " + path + ": " + lastErrorText());
         DeleteFileW(temp.c_str());
         return err;
     }
@@ -106,19 +111,20 @@ MaybeError writeFileAtomic(const std::string& path, std::string_view data, int) 
 
 MaybeError syncFile(std::FILE* file) {
     if (std::fflush(file) != 0 || _commit(_fileno(file)) != 0) {
-        return Error::withMessage(10, formatText("sync: %s", std::strerror(errno)));
+        return Error::withMessage(ErrorCode::failed, formatText("sync: %s", std::strerror(errno)));
     }
     return std::nullopt;
 }
 
 MaybeError createFolders(const std::string& path, int) {
     if (path.empty()) {
-        return Error::withMessage(10, "mkdir : The system cannot find the path specified.");
+        return Error::withMessage(ErrorCode::failed,
+                                  "mkdir : The system cannot find the path specified.");
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(widen(path)), ec);
     if (ec && !std::filesystem::is_directory(std::filesystem::path(widen(path)))) {
-        return Error::withMessage(10, "mkdir " + path + ": " + ec.message());
+        return Error::withMessage(ErrorCode::failed, "mkdir " + path + ": " + ec.message());
     }
     return std::nullopt;
 }
@@ -128,23 +134,11 @@ Result<std::string> executableDir() {
     std::wstring buffer(32768, L'\0');
     DWORD n = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (n == 0) {
-        result.error = Error::withMessage(10, lastErrorText());
+        result.error = Error::withMessage(ErrorCode::failed, lastErrorText());
         return result;
     }
     buffer.resize(n);
     result.value = dirName(narrow(buffer));
-    return result;
-}
-
-Result<std::string> currentDir() {
-    Result<std::string> result;
-    std::error_code ec;
-    auto dir = std::filesystem::current_path(ec);
-    if (ec) {
-        result.error = Error::withMessage(10, "getwd: " + ec.message());
-        return result;
-    }
-    result.value = narrow(dir.wstring());
     return result;
 }
 
@@ -199,12 +193,27 @@ std::string getMaxDrive() {
 }
 
 MaybeError shutdownComputer() {
+    // A command in TOVMAR_SHUTDOWN_COMMAND stands in for the shutdown, as on every platform.
+    if (const char* configured = std::getenv("TOVMAR_SHUTDOWN_COMMAND");
+        configured && *configured) {
+        std::vector<std::string> words = splitWords(configured);
+        if (words.empty()) {
+            return Error(ErrorCode::failed, "empty shutdown command");
+        }
+        std::string program = words.front();
+        words.erase(words.begin());
+        ProcessRun run = runProcess(program, words, ProcessOutput::Inherit);
+        if (run.error) {
+            printLine("Failed to initiate reboot: " + run.error->message);
+        }
+        return run.error;
+    }
     HANDLE token = nullptr;
     BOOL ok = OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token);
     if (ok != 1) {
         std::string err = lastErrorText();
         printLine("OpenProcessToken(): " + std::to_string(ok) + " err: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     TOKEN_PRIVILEGES privileges{};
     ok = LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &privileges.Privileges[0].Luid);
@@ -212,7 +221,7 @@ MaybeError shutdownComputer() {
         std::string err = lastErrorText();
         printLine("LookupPrivilegeValue(): " + std::to_string(ok) + " err: " + err);
         CloseHandle(token);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
@@ -222,16 +231,16 @@ MaybeError shutdownComputer() {
     if (ok != 1) {
         std::string err = lastErrorText(adjustError);
         printLine("AdjustTokenPrivileges() " + std::to_string(ok) + " err: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     if (adjustError != 0) {
         printLine("GetLastError() " + std::to_string(adjustError));
-        return Error(10, lastErrorText(adjustError));
+        return Error(ErrorCode::failed, lastErrorText(adjustError));
     }
     if (ExitWindowsEx(EWX_POWEROFF | EWX_FORCEIFHUNG, 0x30000) != 1) {
         std::string err = lastErrorText();
         printLine("Failed to initiate reboot: " + err);
-        return Error(10, err);
+        return Error(ErrorCode::failed, err);
     }
     return std::nullopt;
 }
@@ -251,6 +260,82 @@ bool writeToDescriptor(int fd, std::string_view data) {
 
 std::string executableName(std::string_view name) {
     return std::string(name) + ".exe";
+}
+
+namespace {
+
+std::function<void()> gOnStop;
+std::atomic<bool> gStopPosted{false};
+
+// Runs on a thread the system starts for the console event; only posts the stop.
+BOOL WINAPI onConsoleEvent(DWORD) {
+    if (gOnStop && !gStopPosted.exchange(true)) {
+        gOnStop();
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void prepareStopSignals() {}
+
+void watchStopSignals(std::function<void()> onStop) {
+    gOnStop = std::move(onStop);
+    SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+void removeEnvironmentVariable(const char* name) {
+    _putenv_s(name, "");
+}
+
+std::tm localTime(std::time_t t) {
+    std::tm tm{};
+    localtime_s(&tm, &t);
+    return tm;
+}
+
+std::FILE* openPrivateFile(const std::string& path, std::string_view mode) {
+    return _wfopen(widen(path).c_str(), widen(std::string(mode) + "N").c_str());
+}
+
+std::FILE* createNewFile(const std::string& path) {
+    HANDLE handle = CreateFileW(widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = GetLastError() == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+        return nullptr;
+    }
+    int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (fd == -1) {
+        CloseHandle(handle);
+        return nullptr;
+    }
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        _close(fd);
+    }
+    return file;
+}
+
+void setFileMode(std::FILE*, int) {}
+
+Result<void*> loadLibrary(const std::string& name) {
+    Result<void*> result;
+    // The program's folder and the system's only: a DLL of that name in the current folder
+    // is never loaded.
+    HMODULE module =
+        LoadLibraryExW(widen(name).c_str(), nullptr,
+                       LOAD_LIBRARY_SEARCH_APPLICATION_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (!module) {
+        result.error = Error::withMessage(ErrorCode::failed, name + ": " + lastErrorText());
+        return result;
+    }
+    result.value = reinterpret_cast<void*>(module);
+    return result;
+}
+
+void* librarySymbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
 }
 
 uint64_t raiseDescriptorLimit() {
@@ -275,19 +360,28 @@ Result<std::string> moveAside(const std::string& path) {
         }
         DWORD code = GetLastError();
         if (code != ERROR_ALREADY_EXISTS && code != ERROR_FILE_EXISTS) {
-            result.error = Error::withMessage(10, "rename " + path + ": " + lastErrorText(code));
+            result.error = Error::withMessage(ErrorCode::failed,
+                                              "rename " + path + ": " + lastErrorText(code));
             return result;
         }
     }
-    result.error = Error::withMessage(10, "rename " + path + ": file exists");
+    result.error = Error::withMessage(ErrorCode::failed, "rename " + path + ": file exists");
     return result;
 }
 
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
     std::vector<std::string> removed;
-    std::string temp = path + ".tmp";
-    if (DeleteFileW(widen(temp).c_str())) {
-        removed.push_back(temp);
+    std::error_code ec;
+    std::filesystem::directory_iterator it(std::filesystem::path(widen(dirName(path))), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::string name = narrow(it->path().filename().wstring());
+        std::error_code typeError;
+        if (!isAtomicWriteLeftover(name, path) || !it->is_regular_file(typeError)) {
+            continue;
+        }
+        if (DeleteFileW(it->path().wstring().c_str())) {
+            removed.push_back(joinPath(dirName(path), name));
+        }
     }
     return removed;
 }
@@ -309,7 +403,7 @@ std::string machineIdentity() {
 MaybeError Process::start() {
     std::lock_guard lock(mu_);
     if (pid_ > 0) {
-        return Error(10, "exec: already started");
+        return Error(ErrorCode::failed, "exec: already started");
     }
     std::wstring commandLine = quoteArgument(widen(program_));
     for (const std::string& arg : args_) {
@@ -321,7 +415,7 @@ MaybeError Process::start() {
     bool capture = mode_ == ProcessOutput::Capture || mode_ == ProcessOutput::CaptureMerged;
     if (capture) {
         if (!CreatePipe(&readEnd, &writeEnd, &inherit, 0)) {
-            return Error(10, "pipe: " + lastErrorText());
+            return Error(ErrorCode::failed, "pipe: " + lastErrorText());
         }
         SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
     }
@@ -355,7 +449,7 @@ MaybeError Process::start() {
             CloseHandle(readEnd);
         }
         CloseHandle(job);
-        return Error(10, "exec: " + program_ + ": " + lastErrorText(createError));
+        return Error(ErrorCode::failed, "exec: " + program_ + ": " + lastErrorText(createError));
     }
     AssignProcessToJobObject(job, info.hProcess);
     ResumeThread(info.hThread);
@@ -373,7 +467,7 @@ MaybeError Process::wait() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "exec: not started");
+            return Error(ErrorCode::failed, "exec: not started");
         }
         process = reinterpret_cast<HANDLE>(handle_);
         if (outPipe_ != -1) {
@@ -404,15 +498,16 @@ MaybeError Process::wait() {
         exitCode_ = static_cast<int>(code);
     }
     if (std::string reason = watchdogReason(); !reason.empty()) {
-        return Error(10, reason);
+        return Error(ErrorCode::failed, reason);
     }
     if (overflow) {
-        return Error(10, "output exceeds " + std::to_string(outputLimit_) + " bytes");
+        return Error(ErrorCode::failed,
+                     "output exceeds " + std::to_string(outputLimit_) + " bytes");
     }
     if (code == 0) {
         return std::nullopt;
     }
-    return Error(10, "exit status " + std::to_string(code));
+    return Error(ErrorCode::failed, "exit status " + std::to_string(code));
 }
 
 MaybeError Process::kill() {
@@ -420,16 +515,20 @@ MaybeError Process::kill() {
     {
         std::lock_guard lock(mu_);
         if (pid_ <= 0) {
-            return Error(10, "kill cmd error: cmd is nil");
+            return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
         }
         if (reaped_) {
-            return Error(10, "os: process already finished");
+            return Error(ErrorCode::failed, "os: process already finished");
         }
         pid = pid_;
+        // The child and whatever it started are in its job: ending the job ends the tree.
+        if (job_ && TerminateJobObject(reinterpret_cast<HANDLE>(job_), 1)) {
+            return std::nullopt;
+        }
     }
     Process taskkill("taskkill", {"/T", "/F", "/PID", std::to_string(pid)}, ProcessOutput::Discard);
     if (MaybeError err = taskkill.run()) {
-        return Error(10, err->message);
+        return Error(ErrorCode::failed, err->message);
     }
     return std::nullopt;
 }

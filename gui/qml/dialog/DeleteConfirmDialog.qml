@@ -5,6 +5,7 @@
 //   4 all conversions, 5 one conversion, 6 all finished conversions, 7 one finished conversion,
 //   8 server failure message.
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog

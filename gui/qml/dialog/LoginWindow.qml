@@ -1,7 +1,8 @@
 // The login window for sites whose links need the user's login cookies: the site's login page
 // in a web view (one view per site, each made the first time its site is asked for). When a
 // page shows that the login is done, the cookies are taken over and loginFinished(link) asks
-// for the link to be parsed again. Closing the window emits exitRequested().
+// for the link to be parsed again. Closing the window emits exitRequested(); the button below the
+// page, otherWayRequested(link): cookies from a browser or a cookies.txt file instead.
 import QtQuick 2.15
 import QtWebEngine 1.10
 import "../form/downloader/DownloadRules.js" as Rules
@@ -16,6 +17,7 @@ DialogFrame {
 
     signal loginFinished(string link)
     signal exitRequested()
+    signal otherWayRequested(string link)
 
     function init(url, site) {
         link = String(url);
@@ -53,8 +55,33 @@ DialogFrame {
     }
     closeOnEsc: true
 
+    Item {
+        id: pages
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: otherWay.top
+        anchors.bottomMargin: 8
+    }
+
+    DialogButton {
+        id: otherWay
+        objectName: "loginOtherWay"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 8
+        text: qsTr("Use cookies from a browser or a file instead")
+        onClicked: {
+            login.finished = true;
+            login.hide();
+            login.otherWayRequested(login.link);
+        }
+    }
+
     Loader {
         id: facebookView
+        parent: pages
         anchors.fill: parent
         active: false
         visible: login.kind === Rules.siteFacebook
@@ -63,6 +90,7 @@ DialogFrame {
     }
     Loader {
         id: instagramView
+        parent: pages
         anchors.fill: parent
         active: false
         visible: login.kind === Rules.siteInstagram

@@ -93,27 +93,12 @@ DialogFrame {
         anchors.left: parent.left
         anchors.leftMargin: 24
         anchors.verticalCenter: buttons.verticalCenter
-        spacing: 8
 
-        WCheckBox {
+        LabeledCheckBox {
             id: ignoreBox
-            objectName: "ignoreBox"
-            anchors.verticalCenter: parent.verticalCenter
-            accessibleName: ignoreText.text
-            onClicked: checked = !checked
-        }
-        WTextView {
-            id: ignoreText
+            boxObjectName: "ignoreBox"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Ignore this version")
-            groupName: "checkbox_text"
-            Accessible.ignored: true
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: ignoreBox.checked = !ignoreBox.checked
-            }
         }
     }
 

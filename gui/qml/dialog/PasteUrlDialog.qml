@@ -5,8 +5,10 @@
 // Outcomes, as signals for the page that owns the dialog:
 //   videosParsed(videos, several, code)  open the single- or multi-video dialog
 //   loginNeeded(url)                     the link's site wants the user's login first
-//   nothingParsed()                      no link gave a video
+//   nothingParsed()                      no link gave a video, and the server named none
 //   parseFailed()                        anything else went wrong
+// Links the server names as failed are listed in the dialog with their reasons, and the dialog
+// stays open (also behind the video dialog of the links that parsed).
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../form/downloader/DownloadRules.js" as Rules
@@ -24,6 +26,8 @@ DialogFrame {
     property var cookiePathFor: function (home) { return qmlUtils.getCookiePath(home); }
     property bool analysing: false
     property string errorText: ""
+    // The links that failed: [{ url, reason }] (reason untranslated, see Rules.failedLinks).
+    property var failures: []
     // The link that needed a login, kept for the login window.
     property string loginUrl: ""
     property alias text: textArea.text
@@ -40,6 +44,7 @@ DialogFrame {
 
     function init(isUrl, url) {
         errorText = "";
+        failures = [];
         analysing = false;
         if (isUrl) {
             textArea.text = String(url);
@@ -56,6 +61,7 @@ DialogFrame {
 
     function confirm() {
         errorText = "";
+        failures = [];
         var check = Rules.checkPaste(textArea.text, urlUtils);
         if (check.error === "invalid") {
             showError(invalidText);
@@ -88,12 +94,18 @@ DialogFrame {
                 return;
             }
             var outcome = Rules.parseOutcome(response);
+            dialog.failures = outcome.failed;
             if (outcome.show === "single" || outcome.show === "multi") {
-                dialog.close();
+                dialog.analysing = false;
+                if (outcome.failed.length === 0) {
+                    dialog.close();
+                }
                 dialog.videosParsed(outcome.videos, outcome.show === "multi", outcome.code);
             } else if (outcome.show === "none") {
                 dialog.analysing = false;
-                dialog.nothingParsed();
+                if (outcome.failed.length === 0) {
+                    dialog.nothingParsed();
+                }
             } else if (outcome.show === "login") {
                 loginTimer.restart();
             } else {
@@ -145,7 +157,8 @@ DialogFrame {
             anchors.right: parent.right
             anchors.top: hint.bottom
             anchors.topMargin: 12
-            anchors.bottom: errorLine.visible ? errorLine.top : confirmButton.top
+            anchors.bottom: errorLine.visible ? errorLine.top
+                                              : (failureBox.visible ? failureBox.top : confirmButton.top)
             anchors.bottomMargin: 12
             radius: 8
             groupName: "input_bg"
@@ -199,6 +212,75 @@ DialogFrame {
                 groupName: "error_line_text"
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
+            }
+        }
+
+        // The links that failed, each with its reason.
+        Column {
+            id: failureBox
+            objectName: "pasteFailures"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: confirmButton.top
+            anchors.bottomMargin: 12
+            visible: dialog.failures.length > 0 && !errorLine.visible
+            spacing: 6
+
+            Row {
+                spacing: 8
+                WImage {
+                    width: 16
+                    height: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    groupName: "error_line_image"
+                }
+                WTextView {
+                    objectName: "pasteFailuresTitle"
+                    text: qsTr("%n link(s) could not be read:", "", dialog.failures.length)
+                    groupName: "error_line_text"
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+            }
+            ListView {
+                id: failureList
+                objectName: "pasteFailureList"
+                width: parent.width
+                height: Math.min(contentHeight, 96)
+                clip: true
+                interactive: contentHeight > height
+                model: dialog.failures
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Links that could not be read")
+                delegate: Item {
+                    objectName: "pasteFailure" + index
+                    width: failureList.width
+                    height: 24
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: reasonText.text + ": " + urlText.text
+                    WTextView {
+                        id: reasonText
+                        anchors.left: parent.left
+                        anchors.leftMargin: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, parent.width / 2)
+                        elide: Text.ElideRight
+                        text: qsTranslate("DownloadRules", modelData.reason)
+                        groupName: "error_line_text"
+                        Accessible.ignored: true
+                    }
+                    WTextView {
+                        id: urlText
+                        anchors.left: reasonText.right
+                        anchors.leftMargin: 12
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        elide: Text.ElideMiddle
+                        text: modelData.url
+                        groupName: "form_hint_text"
+                        Accessible.ignored: true
+                    }
+                }
             }
         }
 

@@ -1,6 +1,7 @@
 // Tells users in a region without service that the program cannot be used there. Its one
 // button quits the program; Esc, the frame and the system's close do nothing.
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog

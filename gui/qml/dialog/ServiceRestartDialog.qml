@@ -3,6 +3,7 @@
 // last lines of the service's log with "Try again" and "Quit". One dialog for both states, so
 // that one cause never shows two notices.
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog

@@ -1,4 +1,5 @@
-// The settings dialog: a list with "Settings" and "About" on the left, the page on the right.
+// The settings dialog: a list with "Settings" and "About" on the left, the pane on the right
+// (SettingsPane, AboutPane); the dialog holds their state and does what they ask.
 //
 // Settings: language, download folder (pop-up with "Download" and "Desktop", and "Browse"),
 // simultaneous downloads 1-10, theme (Light, Dark, System), resume on start-up and auto
@@ -47,8 +48,8 @@ DialogFrame {
                                        : (pathKind === "desktop" ? qsTr("Desktop") : pathText)
     property string countText: "3"
     property string themeChoice: "Light"
-    property alias autoResume: resumeBox.checked
-    property alias autoShutdown: shutdownBox.checked
+    property alias autoResume: settingsPane.autoResume
+    property alias autoShutdown: settingsPane.autoShutdown
     // The open pop-up: "language", "path", "count", "theme" or "".
     property string openPopup: ""
 
@@ -161,8 +162,8 @@ DialogFrame {
             countText = config.maximumDownloadTask === undefined
                     || config.maximumDownloadTask === null
                     ? "3" : String(config.maximumDownloadTask);
-            resumeBox.checked = config.autoResumeTask === true;
-            shutdownBox.checked = config.shutdownAfterDownload === true;
+            autoResume = config.autoResumeTask === true;
+            autoShutdown = config.shutdownAfterDownload === true;
         });
     }
 
@@ -180,12 +181,12 @@ DialogFrame {
 
     function save() {
         openPopup = "";
-        shutdownChosen(shutdownBox.checked);
+        shutdownChosen(autoShutdown);
         var folder = chosenFolder();
         var code = Languages.codeOfNativeName(languageName);
         if (netManage !== null) {
-            netManage.saveProgramConfig(code, folder, countText, resumeBox.checked,
-                                        shutdownBox.checked, function () {}, function (reply) {
+            netManage.saveProgramConfig(code, folder, countText, autoResume,
+                                        autoShutdown, function () {}, function (reply) {
                 if (rootWindow) {
                     rootWindow.settingDownloadPath = folder;
                 }
@@ -235,7 +236,7 @@ DialogFrame {
     dialogTitle: qsTr("Settings")
     width: 680
     contentHeight: 552
-    initialFocusItem: saveButton
+    initialFocusItem: settingsPane.saveButton
     // Esc closes an open pop-up first, then the dialog.
     closeOnEsc: openPopup === ""
 
@@ -327,11 +328,11 @@ DialogFrame {
         }
     }
 
-    // ---- the Settings page ----------------------------------------------------------------
+    // ---- the two panes --------------------------------------------------------------------
 
-    Item {
-        id: settingsPage
-        objectName: "settingsPage"
+    SettingsPane {
+        id: settingsPane
+        dialog: dialog
         visible: dialog.page === "settings"
         anchors.left: nav.right
         anchors.right: parent.right
@@ -339,162 +340,9 @@ DialogFrame {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 32
         anchors.rightMargin: 32
-
-        Column {
-            id: form
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: 24
-            spacing: 8
-
-            WTextView {
-                text: qsTr("Language:")
-                groupName: "form_label_text"
-            }
-            PopLine {
-                id: languageLine
-                objectName: "languageLine"
-                width: parent.width
-                text: dialog.languageName
-                expanded: dialog.openPopup === "language"
-                accessibleName: qsTr("Language:")
-                onClicked: dialog.togglePopup("language")
-            }
-
-            Item { width: 1; height: 8 }
-            WTextView {
-                text: qsTr("Download Path:")
-                groupName: "form_label_text"
-            }
-            Item {
-                width: parent.width
-                height: pathLine.height
-
-                PopLine {
-                    id: pathLine
-                    objectName: "pathLine"
-                    anchors.left: parent.left
-                    anchors.right: browseButton.left
-                    anchors.rightMargin: 12
-                    text: dialog.pathShown
-                    expanded: dialog.openPopup === "path"
-                    accessibleName: qsTr("Download Path:")
-                    onClicked: dialog.togglePopup("path")
-                }
-                DialogButton {
-                    id: browseButton
-                    objectName: "browseButton"
-                    anchors.right: parent.right
-                    text: qsTr("Browse")
-                    onClicked: dialog.browse()
-                }
-            }
-
-            Item { width: 1; height: 8 }
-            WTextView {
-                text: qsTr("Simultaneous video downloads")
-                groupName: "form_label_text"
-            }
-            PopLine {
-                id: countLine
-                objectName: "countLine"
-                width: 160
-                text: dialog.countText
-                expanded: dialog.openPopup === "count"
-                accessibleName: qsTr("Simultaneous video downloads")
-                onClicked: dialog.togglePopup("count")
-            }
-
-            Item { width: 1; height: 8 }
-            WTextView {
-                text: qsTr("Theme:")
-                groupName: "form_label_text"
-            }
-            PopLine {
-                id: themeLine
-                objectName: "themeLine"
-                width: 160
-                text: dialog.themeLabel(dialog.themeChoice)
-                expanded: dialog.openPopup === "theme"
-                accessibleName: qsTr("Theme:")
-                onClicked: dialog.togglePopup("theme")
-            }
-
-            Item { width: 1; height: 12 }
-            Row {
-                spacing: 8
-                WCheckBox {
-                    id: resumeBox
-                    objectName: "resumeBox"
-                    anchors.verticalCenter: parent.verticalCenter
-                    accessibleName: resumeText.text
-                    onClicked: checked = !checked
-                }
-                WTextView {
-                    id: resumeText
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Resume unfinished tasks on startup.")
-                    groupName: "checkbox_text"
-                    Accessible.ignored: true
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: resumeBox.checked = !resumeBox.checked
-                    }
-                }
-            }
-            Item { width: 1; height: 4 }
-            Row {
-                spacing: 8
-                WCheckBox {
-                    id: shutdownBox
-                    objectName: "shutdownBox"
-                    anchors.verticalCenter: parent.verticalCenter
-                    accessibleName: shutdownText.text
-                    onClicked: checked = !checked
-                }
-                WTextView {
-                    id: shutdownText
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Auto shutdown on completion.")
-                    groupName: "checkbox_text"
-                    Accessible.ignored: true
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: shutdownBox.checked = !shutdownBox.checked
-                    }
-                }
-            }
-        }
-
-        Row {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            spacing: 12
-
-            DialogButton {
-                objectName: "settingsCancelButton"
-                text: qsTr("Cancel")
-                onClicked: dialog.close()
-            }
-            DialogButton {
-                id: saveButton
-                objectName: "settingsSaveButton"
-                kind: "primary"
-                text: qsTr("Save")
-                onClicked: dialog.save()
-            }
-        }
     }
-
-    // ---- the About page -------------------------------------------------------------------
-
-    Item {
-        id: aboutPage
-        objectName: "aboutPage"
+    AboutPane {
+        dialog: dialog
         visible: dialog.page === "about"
         anchors.left: nav.right
         anchors.right: parent.right
@@ -502,133 +350,6 @@ DialogFrame {
         anchors.bottom: parent.bottom
         anchors.leftMargin: 32
         anchors.rightMargin: 32
-
-        Column {
-            objectName: "aboutCheckState"
-            visible: dialog.aboutState === "check"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: parent.top
-            anchors.topMargin: 96
-            width: parent.width
-            spacing: 16
-
-            WImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 96
-                height: 96
-                groupName: "logo_image"
-                Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Valdrin Video Downloader logo")
-            }
-            WTextView {
-                objectName: "aboutName"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Valdrin Video Downloader")
-                groupName: "about_name_text"
-            }
-            WTextView {
-                objectName: "aboutVersion"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Version : %1 Build %2").arg(dialog.appVersion).arg(dialog.appBuild)
-                groupName: "about_version_text"
-            }
-            Item { width: 1; height: 8 }
-            DialogButton {
-                objectName: "checkUpdateButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                kind: "primary"
-                text: qsTr("Check for Update")
-                onClicked: dialog.checkForUpdate()
-            }
-        }
-
-        Column {
-            objectName: "aboutNewState"
-            visible: dialog.aboutState === "new"
-            anchors.top: parent.top
-            anchors.topMargin: 56
-            width: parent.width
-            spacing: 16
-
-            WImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 120
-                height: 120
-                groupName: "update_new_image"
-                Accessible.ignored: true
-            }
-            WTextView {
-                objectName: "aboutNewHeading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("New Version Found: %1").arg(dialog.newVersion)
-                groupName: "dialog_heading"
-            }
-            WTextView {
-                objectName: "aboutNewText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                lineHeight: 1.3
-                maximumLineCount: 9
-                elide: Text.ElideRight
-                text: qsTr("You are currently using version %1. Would you like to upgrade to the latest version?").arg(dialog.appVersion)
-                      + "\n\n" + dialog.updateDescription
-                groupName: "dialog_text"
-            }
-        }
-
-        Column {
-            objectName: "aboutLatestState"
-            visible: dialog.aboutState === "latest"
-            anchors.top: parent.top
-            anchors.topMargin: 96
-            width: parent.width
-            spacing: 16
-
-            WImage {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 120
-                height: 120
-                groupName: "update_latest_image"
-                Accessible.ignored: true
-            }
-            WTextView {
-                objectName: "aboutLatestHeading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Congratulations!")
-                groupName: "dialog_heading"
-            }
-            WTextView {
-                objectName: "aboutLatestText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: qsTr("You have the latest version installed: %1").arg(dialog.appVersion)
-                groupName: "dialog_text"
-            }
-        }
-
-        Row {
-            visible: dialog.aboutState !== "check"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            spacing: 12
-
-            DialogButton {
-                objectName: "aboutBackButton"
-                text: qsTr("Back")
-                onClicked: dialog.aboutState = "check"
-            }
-            DialogButton {
-                objectName: "aboutUpdateNowButton"
-                visible: dialog.aboutState === "new"
-                kind: "primary"
-                text: qsTr("Update Now")
-                iconGroupName: "update_button_image"
-                onClicked: dialog.updateNow()
-            }
-        }
     }
 
     // ---- the open pop-up ------------------------------------------------------------------
@@ -645,10 +366,11 @@ DialogFrame {
     PopList {
         id: popup
         objectName: "settingsPopList"
-        readonly property Item line: dialog.openPopup === "language" ? languageLine
-                                     : dialog.openPopup === "path" ? pathLine
-                                     : dialog.openPopup === "count" ? countLine
-                                     : dialog.openPopup === "theme" ? themeLine : null
+        readonly property Item line: dialog.openPopup === "language" ? settingsPane.languageLine
+                                     : dialog.openPopup === "path" ? settingsPane.pathLine
+                                     : dialog.openPopup === "count" ? settingsPane.countLine
+                                     : dialog.openPopup === "theme" ? settingsPane.themeLine
+                                     : null
         readonly property point at: line ? line.mapToItem(popup.parent, 0, line.height + 4)
                                          : Qt.point(0, 0)
         visible: line !== null

@@ -3,6 +3,7 @@
 // all cancel; only "Shut down now" lets it go ahead at once. Without an answer the count runs
 // out and tovmar carries the shutdown out itself.
 import QtQuick 2.15
+import "../widget"
 
 DialogFrame {
     id: dialog

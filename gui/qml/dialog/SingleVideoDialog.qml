@@ -1,6 +1,9 @@
 // The single-video dialog: name (editable), thumbnail and duration; the Video, MP3 and WAV
-// tabs with their option lists; thumbnail, subtitles and the target folder; "Download" (also
-// Return). init(videos, code) opens it with the first record.
+// tabs with their option lists (a tab without entries is disabled and says why); thumbnail,
+// subtitles and the target folder; "Download" (also Return). When the chosen format of this
+// link was downloaded before and its file is still there, a line beside the button says so
+// (with "Show in folder") and the button reads "Download again". init(videos, code) opens it
+// with the first record.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../form/downloader/DownloadRules.js" as Rules
@@ -15,6 +18,12 @@ DialogFrame {
     // bytesToSize of the main window.
     property var formatSize: function (bytes) { return String(bytes); }
     property string settingDownloadPath: ""
+    // The finished downloads (a FinishedList), for the line of an earlier download.
+    property var finishedModel: null
+    // The earlier download of the chosen format: { date, file }, or null.
+    property var previous: null
+    // What a local path is written after for the file manager ("file://" here).
+    property string pathHead: "file://"
 
     property string videoId: ""
     property string videoUrl: ""
@@ -28,6 +37,10 @@ DialogFrame {
     property int subtitleIndex: -1
     property bool editingName: false
     readonly property var tabNames: [qsTr("Video"), qsTr("Audio(MP3)"), qsTr("Audio(WAV)")]
+    // Why a tab has no entries.
+    readonly property var tabReasons: [qsTr("No video track found in this video"),
+                                       qsTr("No audio track found in this video"),
+                                       qsTr("No audio track found in this video")]
 
     // The download was posted (the page switches to "Downloading").
     signal downloadStarted()
@@ -57,11 +70,13 @@ DialogFrame {
         if (options[0].length === 0) {
             tabTimer.restart();
         }
+        findPrevious();
     }
 
     function selectTab(index) {
         if (options[index].length > 0) {
             selectFormatIndex = index;
+            findPrevious();
         }
     }
 
@@ -69,6 +84,34 @@ DialogFrame {
         var next = selectedIndexes.slice();
         next[selectFormatIndex] = index;
         selectedIndexes = next;
+        findPrevious();
+    }
+
+    // The newest finished download of this link in the chosen format and quality whose file
+    // is still there.
+    function findPrevious() {
+        var found = null;
+        var choice = Rules.singleChoice(selectFormatIndex, options,
+                                        selectedIndexes[selectFormatIndex]);
+        var model = finishedModel;
+        var count = model && videoUrl !== "" && choice.quality !== "" ? model.count : 0;
+        for (var i = 0; i < count && found === null; ++i) {
+            var row = model.get(i);
+            if (row.url === videoUrl && row.format === choice.format
+                    && String(row.resolutionRatio).toLowerCase() === String(choice.quality).toLowerCase()
+                    && qmlUtils.isFileExist(row.filePath)) {
+                found = { date: Qt.formatDate(new Date(Number(row.finishTime) * 1000),
+                                              Qt.locale().dateFormat(Locale.ShortFormat)),
+                          file: row.filePath };
+            }
+        }
+        previous = found;
+    }
+
+    Connections {
+        target: dialog.finishedModel
+        ignoreUnknownSignals: true
+        function onCountChanged() { dialog.findPrevious(); }
     }
 
     function download() {
@@ -242,12 +285,16 @@ DialogFrame {
                     objectName: "singleTab" + index
                     readonly property bool current: dialog.selectFormatIndex === index
                     readonly property real textWidth: tabLabel.implicitWidth
-                    enabled: dialog.options[index].length > 0
+                    // Without entries the tab cannot be chosen; it stays enabled as an item so
+                    // that hovering it shows why.
+                    readonly property bool available: dialog.options[index].length > 0
                     width: tabLabel.implicitWidth
                     height: 32
-                    activeFocusOnTab: enabled
+                    activeFocusOnTab: available
                     Accessible.role: Accessible.PageTab
                     Accessible.name: tabLabel.text
+                    // Qt 5 reports no disabled state of an item: the reason says it.
+                    Accessible.description: available ? "" : dialog.tabReasons[index]
                     Accessible.selectable: true
                     Accessible.selected: current
                     Accessible.onPressAction: dialog.selectTab(index)
@@ -255,17 +302,22 @@ DialogFrame {
 
                     WTextView {
                         groupName: "format_tab_text"
-                        state: !tab.enabled ? "disable" : (tab.current ? "press" : (tabMouse.containsMouse ? "hover" : "normal"))
+                        objectName: "singleTabText" + index
+                        enabled: tab.available
+                        state: tab.current ? "press" : (tabMouse.containsMouse ? "hover" : "normal")
                         id: tabLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: dialog.tabNames[index]
                     }
                     FocusFrame { visible: tab.activeFocus }
+                    ToolTip.text: dialog.tabReasons[index]
+                    ToolTip.visible: !tab.available && tabMouse.containsMouse
+                    ToolTip.delay: 300
                     MouseArea {
                         id: tabMouse
                         anchors.fill: parent
                         hoverEnabled: true
-                        cursorShape: tab.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        cursorShape: tab.available ? Qt.PointingHandCursor : Qt.ArrowCursor
                         onClicked: dialog.selectTab(index)
                     }
                 }
@@ -438,8 +490,38 @@ DialogFrame {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             kind: "primary"
-            text: qsTr("Download")
+            text: dialog.previous !== null ? qsTr("Download again") : qsTr("Download")
             onClicked: dialog.download()
+        }
+
+        // An earlier download of the same choice whose file is still there.
+        Row {
+            id: previousLine
+            objectName: "singlePreviousLine"
+            visible: dialog.previous !== null
+            anchors.left: parent.left
+            anchors.right: downloadButton.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: downloadButton.verticalCenter
+            layoutDirection: Qt.RightToLeft
+            spacing: 12
+
+            DialogButton {
+                id: showPreviousButton
+                objectName: "singleShowPreviousButton"
+                text: qsTr("Show in folder")
+                onClicked: qmlUtils.openFileDirectoryAndSelect(dialog.pathHead + dialog.previous.file)
+            }
+            WTextView {
+                objectName: "singlePreviousText"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, previousLine.width - showPreviousButton.width - 12)
+                elide: Text.ElideRight
+                groupName: "form_hint_text"
+                text: dialog.previous !== null ? qsTr("Already downloaded on %1").arg(dialog.previous.date) : ""
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
         }
 
         PopList {

@@ -73,7 +73,9 @@ QtObject {
     }
 
     function parseVideo(urls, path, start, callback) {
-        send("parseVideo", "parseVideo", { cookiePath: path, url: urls }, start, callback);
+        // With "reasons" the reply also names each link that failed, and why.
+        send("parseVideo", "parseVideo", { cookiePath: path, url: urls, reasons: true }, start,
+             callback);
     }
 
     function renameVideo(videoId, videoName, start, callback) {
@@ -135,8 +137,18 @@ QtObject {
         send("getDownloadFinish", "getDownloadFinish", {}, start, callback);
     }
 
+    // The same request; callback gets the reply text unparsed (or "error"), for a list.
+    function getHistoryListText(start, callback) {
+        send("getDownloadFinish", "getDownloadFinish", {}, start, callback, undefined, true);
+    }
+
     function getConvertList(start, callback) {
         send("getConvert", "getConvert", {}, start, callback);
+    }
+
+    // The same request; callback gets the reply text unparsed (or "error"), for a list.
+    function getConvertListText(start, callback) {
+        send("getConvert", "getConvert", {}, start, callback, undefined, true);
     }
 
     function addConvert(filePaths, convertPath, start, callback) {
@@ -173,6 +185,12 @@ QtObject {
     function getConvertFinishList(start, callback) {
         send("getConvertFinish", "getConvertFinish", {}, start, callback,
              "getConvertFinishList");
+    }
+
+    // The same request; callback gets the reply text unparsed (or "error"), for a list.
+    function getConvertFinishListText(start, callback) {
+        send("getConvertFinish", "getConvertFinish", {}, start, callback,
+             "getConvertFinishList", true);
     }
 
     function saveConvertSetting(id, volume, audioBitrate, audioSampleRate, convertPath, start,

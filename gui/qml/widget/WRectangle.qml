@@ -11,7 +11,6 @@
 // The theme's values win over values written on the widget for every key it gives, and a
 // widget without a group still gets its class's [GENERAL] keys: style screens through groups.
 import QtQuick 2.15
-import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
 
 Rectangle {
@@ -22,8 +21,8 @@ Rectangle {
     property string restState: "normal"
     property string accessibleName: ""
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
-    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
+    readonly property bool hovered: interaction.hovered
+    readonly property bool pressed: interaction.pressed
 
     signal clicked()
     signal entered()
@@ -35,38 +34,12 @@ Rectangle {
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.ignored: !enableMouse
-    Accessible.onPressAction: {
-        if (enableMouse && enabled) {
-            root.clicked();
-        }
-    }
-    Keys.onPressed: function (event) {
-        if (enableMouse && WidgetUtils.activates(event)) {
-            event.accepted = true;
-            root.clicked();
-        }
-    }
+    Accessible.onPressAction: interaction.activate()
+    Keys.onPressed: function (event) { interaction.keyPressed(event); }
 
-    TThemeBinder {
+    Interaction {
+        id: interaction
         className: "WRectangle"
-        groupName: root.groupName
-        state: root.themeState
-        target: root
-    }
-
-    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
-    Loader {
-        id: mouse
-        anchors.fill: parent
-        active: root.enableMouse
-        sourceComponent: StateMouseArea {
-            owner: root
-        }
-        onActiveChanged: {
-            if (!active && (root.state === "hover" || root.state === "press")) {
-                root.state = root.restState;
-            }
-        }
     }
 
     FocusRing {

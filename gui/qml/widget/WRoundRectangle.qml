@@ -5,7 +5,6 @@
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle.
 import QtQuick 2.15
-import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
 
 Item {
@@ -20,8 +19,8 @@ Item {
     property alias radius: shape.radius
     property alias border: shape.border
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
-    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
+    readonly property bool hovered: interaction.hovered
+    readonly property bool pressed: interaction.pressed
 
     signal clicked()
     signal entered()
@@ -33,43 +32,17 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.ignored: !enableMouse
-    Accessible.onPressAction: {
-        if (enableMouse && enabled) {
-            root.clicked();
-        }
-    }
-    Keys.onPressed: function (event) {
-        if (enableMouse && WidgetUtils.activates(event)) {
-            event.accepted = true;
-            root.clicked();
-        }
-    }
+    Accessible.onPressAction: interaction.activate()
+    Keys.onPressed: function (event) { interaction.keyPressed(event); }
 
     MRoundRectangle {
         id: shape
         anchors.fill: parent
     }
 
-    TThemeBinder {
+    Interaction {
+        id: interaction
         className: "WRectangle"
-        groupName: root.groupName
-        state: root.themeState
-        target: root
-    }
-
-    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
-    Loader {
-        id: mouse
-        anchors.fill: parent
-        active: root.enableMouse
-        sourceComponent: StateMouseArea {
-            owner: root
-        }
-        onActiveChanged: {
-            if (!active && (root.state === "hover" || root.state === "press")) {
-                root.state = root.restState;
-            }
-        }
     }
 
     FocusRing {

@@ -10,7 +10,6 @@
 // groupName, state, restState, enableMouse, accessibleName, clicked()/entered()/exited():
 // as in WRectangle. Screen readers read the text; with enableMouse it is a button.
 import QtQuick 2.15
-import Toou2D 1.0
 import "WidgetUtils.js" as WidgetUtils
 
 Text {
@@ -21,8 +20,8 @@ Text {
     property string restState: "normal"
     property string accessibleName: text
     readonly property string themeState: WidgetUtils.themeState(enabled, state)
-    readonly property bool hovered: mouse.item ? mouse.item.containsMouse : false
-    readonly property bool pressed: mouse.item ? mouse.item.pressed : false
+    readonly property bool hovered: interaction.hovered
+    readonly property bool pressed: interaction.pressed
 
     // Values the theme sets.
     property int family: 0
@@ -47,38 +46,12 @@ Text {
 
     Accessible.role: enableMouse ? Accessible.Button : Accessible.StaticText
     Accessible.name: accessibleName
-    Accessible.onPressAction: {
-        if (enableMouse && enabled) {
-            root.clicked();
-        }
-    }
-    Keys.onPressed: function (event) {
-        if (enableMouse && WidgetUtils.activates(event)) {
-            event.accepted = true;
-            root.clicked();
-        }
-    }
+    Accessible.onPressAction: interaction.activate()
+    Keys.onPressed: function (event) { interaction.keyPressed(event); }
 
-    TThemeBinder {
+    Interaction {
+        id: interaction
         className: "WTextView"
-        groupName: root.groupName
-        state: root.themeState
-        target: root
-    }
-
-    // Made only for a widget that takes the mouse: most are plain pictures, texts and fills.
-    Loader {
-        id: mouse
-        anchors.fill: parent
-        active: root.enableMouse
-        sourceComponent: StateMouseArea {
-            owner: root
-        }
-        onActiveChanged: {
-            if (!active && (root.state === "hover" || root.state === "press")) {
-                root.state = root.restState;
-            }
-        }
     }
 
     FocusRing {}

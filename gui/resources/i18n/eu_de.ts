@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo von Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version: %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Neue Version verfügbar: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Glückwunsch!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Sie verwenden bereits die neueste Version: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp wurde neben dem Programm nicht gefunden. Aktualisieren Sie die Komponenten in den Einstellungen oder importieren Sie eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 enthält keine Anmeldung bei %2. Melden Sie sich zuerst in %1 bei %2 an oder importieren Sie eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Die Cookies konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Die Cookies von %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 sperrt seine Cookies oft. Schließen Sie den Browser und versuchen Sie es erneut, oder importieren Sie stattdessen eine cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>Zeile %1 dieser Datei ist nicht im cookies.txt-Format (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Diese Datei enthält keine Cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Diese Datei enthält keine Cookies von %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Diese Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Bei %1 anmelden</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Für diesen Link ist Ihre Anmeldung bei %1 nötig. Verwenden Sie die Cookies eines Browsers, in dem Sie bei %1 angemeldet sind, oder importieren Sie eine daraus exportierte cookies.txt-Datei.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Cookies aus meinem Browser verwenden</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Auf diesem Computer wurde kein Browser gefunden.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt-Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Die Cookies von %1 werden gelesen…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Stattdessen in einem Fenster anmelden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Kein Video auf dieser Seite</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Die Website verlangt eine Anmeldung</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Die Website hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Dieser Link wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Dieser Link konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Löschen</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Anzeigen</translation>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Stattdessen Cookies aus einem Browser oder einer Datei verwenden</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Aus der Liste entfernen</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Wird analysiert …</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n Link konnte nicht gelesen werden:</numerusform>
+            <numerusform>%n Links konnten nicht gelesen werden:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links, die nicht gelesen werden konnten</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Über</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Sprache:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo von Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version: %1 Build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Neue Version verfügbar: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Sie verwenden derzeit Version %1. Möchten Sie auf die neueste Version aktualisieren?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Glückwunsch!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Sie verwenden bereits die neueste Version: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Jetzt aktualisieren</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>In diesem Video wurde keine Bildspur gefunden</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>In diesem Video wurde keine Tonspur gefunden</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Erneut herunterladen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner anzeigen</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Bereits am %1 heruntergeladen</translation>
     </message>
 </context>
 <context>

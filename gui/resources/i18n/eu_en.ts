@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader logo</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 Build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Check for Update</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>New Version Found: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>You have the latest version installed: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Update Now</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>The cookies could not be stored.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>The cookies of %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>Line %1 of this file is not in the cookies.txt (Netscape) format.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>This file holds no cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>This file holds no cookies of %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>This file could not be read.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Choose a cookies.txt file</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Sign in to %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Use cookies from my browser</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>No browser was found on this computer.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Import a cookies.txt file…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Reading the cookies of %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Sign in in a window instead</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio.WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No video on this page</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>The site needs a login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>The site did not answer in time</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>This link is not supported</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>This link could not be read</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Delete</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>open</translation>
+        <source>Open</source>
+        <translation>Open</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Finished</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Use cookies from a browser or a file instead</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remove from list</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyzing...</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link could not be read:</numerusform>
+            <numerusform>%n links could not be read:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links that could not be read</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>About</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Language:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Save</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader logo</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 Build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Check for Update</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>New Version Found: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>You are currently using version %1. Would you like to upgrade to the latest version?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulations!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>You have the latest version installed: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Update Now</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No video track found in this video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No audio track found in this video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Download again</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Show in folder</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Already downloaded on %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logotipo de Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versión: %1 compilación %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nueva versión disponible: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Estás usando la versión %1. ¿Quieres actualizar a la versión más reciente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>¡Enhorabuena!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Ya tienes la versión más reciente: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>No se encontró yt-dlp junto al programa. Actualice los componentes en la configuración o importe un archivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 no tiene ninguna sesión de %2. Inicie sesión en %2 desde %1 primero o importe un archivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>No se pudieron guardar las cookies.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>No se pudieron leer las cookies de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 suele bloquear sus cookies. Ciérrelo y vuelva a intentarlo, o importe un archivo cookies.txt en su lugar.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La línea %1 de este archivo no tiene el formato cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Este archivo no contiene cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Este archivo no contiene cookies de %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>No se pudo leer este archivo.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Elegir un archivo cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Iniciar sesión en %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Este enlace necesita su sesión de %1. Use las cookies de un navegador en el que haya iniciado sesión en %1 o importe un archivo cookies.txt exportado desde él.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Usar las cookies de mi navegador</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>No se encontró ningún navegador en este equipo.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importar un archivo cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Leyendo las cookies de %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Iniciar sesión en una ventana</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>No encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>No hay ningún vídeo en esta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>El sitio requiere iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>El sitio no respondió a tiempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este enlace no es compatible</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>No se pudo leer este enlace</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Completados</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Usar cookies de un navegador o de un archivo</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Quitar de la lista</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analizando…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>No se pudo leer %n enlace:</numerusform>
+            <numerusform>No se pudieron leer %n enlaces:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Enlaces que no se pudieron leer</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Acerca de</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Idioma:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logotipo de Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versión: %1 compilación %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nueva versión disponible: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Estás usando la versión %1. ¿Quieres actualizar a la versión más reciente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>¡Enhorabuena!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Ya tienes la versión más reciente: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Actualizar ahora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Ajustes</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>No se encontró ninguna pista de vídeo en este vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>No se encontró ninguna pista de audio en este vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Descargar de nuevo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar en la carpeta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Ya descargado el %1</translation>
     </message>
 </context>
 <context>

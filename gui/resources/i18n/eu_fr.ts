@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo de Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Version : %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nouvelle version disponible : %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Vous utilisez actuellement la version %1. Voulez-vous passer à la dernière version ?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Félicitations !</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Vous avez déjà la dernière version : %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp est introuvable à côté du programme. Mettez à jour les composants dans les paramètres, ou importez un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 ne contient aucune connexion à %2. Connectez-vous d&apos;abord à %2 dans %1, ou importez un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Les cookies n&apos;ont pas pu être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Les cookies de %1 n&apos;ont pas pu être lus : %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 verrouille souvent ses cookies. Fermez-le et réessayez, ou importez plutôt un fichier cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La ligne %1 de ce fichier n&apos;est pas au format cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Ce fichier ne contient aucun cookie.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Ce fichier ne contient aucun cookie de %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Ce fichier n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Choisir un fichier cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Se connecter à %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Ce lien nécessite votre connexion à %1. Utilisez les cookies d&apos;un navigateur dans lequel vous êtes connecté à %1, ou importez un fichier cookies.txt exporté depuis celui-ci.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Utiliser les cookies de mon navigateur</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Aucun navigateur n&apos;a été trouvé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importer un fichier cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Lecture des cookies de %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Se connecter plutôt dans une fenêtre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Aucune vidéo sur cette page</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Le site demande une connexion</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Le site n&apos;a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Ce lien n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Ce lien n&apos;a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Afficher</translation>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Terminés</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Utiliser plutôt les cookies d&apos;un navigateur ou d&apos;un fichier</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Retirer de la liste</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyse en cours…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas pu être lu :</numerusform>
+            <numerusform>%n liens n&apos;ont pas pu être lus :</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Liens qui n&apos;ont pas pu être lus</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>À propos</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Langue :</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo de Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Rechercher une mise à jour</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nouvelle version disponible : %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Vous utilisez actuellement la version %1. Voulez-vous passer à la dernière version ?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Vous avez déjà la dernière version : %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Mettre à jour</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Aucune piste vidéo trouvée dans cette vidéo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Aucune piste audio trouvée dans cette vidéo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Télécharger à nouveau</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Afficher dans le dossier</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Déjà téléchargé le %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo di Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versione: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nuova versione disponibile: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulazioni!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Hai già l&apos;ultima versione: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Aggiorna ora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp non è stato trovato accanto al programma. Aggiorna i componenti nelle impostazioni oppure importa un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 non contiene un accesso a %2. Accedi prima a %2 in %1 oppure importa un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Impossibile salvare i cookie.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Impossibile leggere i cookie di %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 spesso blocca i suoi cookie. Chiudilo e riprova, oppure importa invece un file cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>La riga %1 di questo file non è nel formato cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Questo file non contiene cookie.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Questo file non contiene cookie di %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Impossibile leggere questo file.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Scegli un file cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Accedi a %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Questo link richiede il tuo accesso a %1. Usa i cookie di un browser in cui hai effettuato l&apos;accesso a %1 oppure importa un file cookies.txt esportato da esso.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Usa i cookie del mio browser</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Nessun browser trovato su questo computer.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importa un file cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Lettura dei cookie di %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Accedi invece in una finestra</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nessun video in questa pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>Il sito richiede l&apos;accesso</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>Il sito non ha risposto in tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Questo link non è supportato</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Impossibile leggere questo link</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostra</translation>
+        <source>Open</source>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Completati</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Usa invece i cookie di un browser o di un file</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Rimuovi dall&apos;elenco</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analisi in corso…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+            <numerusform>Impossibile leggere %n link:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Link che non è stato possibile leggere</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Lingua:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salva</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo di Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versione: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controlla aggiornamenti</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nuova versione disponibile: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Stai usando la versione %1. Vuoi passare alla versione più recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulazioni!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Hai già l&apos;ultima versione: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Aggiorna ora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Impostazioni</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nessuna traccia video trovata in questo video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nessuna traccia audio trovata in questo video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Scarica di nuovo</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostra nella cartella</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Già scaricato il %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader のロゴ</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>バージョン：%1 ビルド %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>新しいバージョンがあります：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>最新バージョンがインストールされています：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>プログラムと同じ場所に yt-dlp が見つかりません。設定でコンポーネントを更新するか、cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 には %2 のログイン情報がありません。先に %1 で %2 にログインするか、cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Cookie を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>%1 の Cookie を読み取れませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 は Cookie をロックしていることがよくあります。ブラウザーを閉じてもう一度試すか、代わりに cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>このファイルの %1 行目は cookies.txt (Netscape) 形式ではありません。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>このファイルには Cookie がありません。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>このファイルには %1 の Cookie がありません。</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>このファイルを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>%1 にログイン</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>このリンクには %1 のログインが必要です。%1 にログインしているブラウザーの Cookie を使うか、そこからエクスポートした cookies.txt ファイルをインポートしてください。</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>ブラウザーの Cookie を使用</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>このコンピューターにブラウザーが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt ファイルをインポート…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>%1 の Cookie を読み取り中…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>代わりにウィンドウでログイン</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>音声 · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>見つかりません</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>このページに動画がありません</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>このサイトはログインが必要です</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>サイトが時間内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>このリンクには対応していません</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>このリンクを読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -498,7 +640,7 @@
         <translation>削除</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>開く</translation>
     </message>
 </context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>代わりにブラウザーまたはファイルの Cookie を使用</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>一覧から削除</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>解析中…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n 件のリンクを読み取れませんでした:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>読み取れなかったリンク</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +983,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>バージョン情報</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>言語：</translation>
@@ -855,53 +1028,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader のロゴ</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>バージョン：%1 ビルド %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>アップデートを確認</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>新しいバージョンがあります：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>現在バージョン %1 をお使いです。最新バージョンにアップグレードしますか？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>おめでとうございます！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>最新バージョンがインストールされています：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>今すぐ更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1111,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>この動画に映像トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>この動画に音声トラックが見つかりません</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>もう一度ダウンロード</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>フォルダーに表示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1 にダウンロード済み</translation>
     </message>
 </context>
 <context>

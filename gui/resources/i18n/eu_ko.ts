@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 로고</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>버전: %1 빌드 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>새 버전 발견: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>축하합니다!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>최신 버전이 설치되어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>지금 업데이트</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>프로그램 옆에서 yt-dlp를 찾을 수 없습니다. 설정에서 구성 요소를 업데이트하거나 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1에 %2 로그인 정보가 없습니다. 먼저 %1에서 %2에 로그인하거나 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>쿠키를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>%1의 쿠키를 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1은(는) 쿠키를 잠가 두는 경우가 많습니다. 브라우저를 닫고 다시 시도하거나 대신 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>이 파일의 %1번째 줄은 cookies.txt(Netscape) 형식이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>이 파일에는 쿠키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>이 파일에는 %1의 쿠키가 없습니다.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>이 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>cookies.txt 파일 선택</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>%1에 로그인</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>이 링크에는 %1 로그인이 필요합니다. %1에 로그인된 브라우저의 쿠키를 사용하거나, 그 브라우저에서 내보낸 cookies.txt 파일을 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>내 브라우저의 쿠키 사용</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>이 컴퓨터에서 브라우저를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt 파일 가져오기…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>%1의 쿠키를 읽는 중…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>대신 창에서 로그인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>오디오 · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>이 페이지에 동영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>이 사이트는 로그인이 필요합니다</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>사이트가 제시간에 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>지원되지 않는 링크입니다</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>이 링크를 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -498,7 +640,7 @@
         <translation>삭제</translation>
     </message>
     <message>
-        <source>open</source>
+        <source>Open</source>
         <translation>열기</translation>
     </message>
 </context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>완료됨</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>대신 브라우저나 파일의 쿠키 사용</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>목록에서 제거</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>분석 중…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>링크 %n개를 읽을 수 없습니다:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>읽을 수 없었던 링크</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +983,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>정보</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>언어:</translation>
@@ -855,53 +1028,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>저장</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 로고</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>버전: %1 빌드 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>새 버전 발견: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>현재 버전 %1을(를) 사용 중입니다. 최신 버전으로 업그레이드하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>축하합니다!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>최신 버전이 설치되어 있습니다: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>지금 업데이트</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1111,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>이 동영상에서 영상 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>이 동영상에서 오디오 트랙을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>다시 다운로드</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>폴더에서 보기</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>%1에 이미 다운로드함</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logo van Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versie: %1 build %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nieuwe versie gevonden: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Gefeliciteerd!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>U hebt de nieuwste versie: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Nu bijwerken</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>yt-dlp is niet gevonden naast het programma. Werk de onderdelen bij in de instellingen of importeer een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 bevat geen aanmelding bij %2. Meld u eerst in %1 aan bij %2 of importeer een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>De cookies konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>De cookies van %1 konden niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 vergrendelt zijn cookies vaak. Sluit de browser en probeer het opnieuw, of importeer in plaats daarvan een cookies.txt-bestand.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>Regel %1 van dit bestand is niet in de cookies.txt-indeling (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Dit bestand bevat geen cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Dit bestand bevat geen cookies van %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Dit bestand kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Kies een cookies.txt-bestand</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Aanmelden bij %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Voor deze link is uw aanmelding bij %1 nodig. Gebruik de cookies van een browser waarin u bij %1 bent aangemeld, of importeer een cookies.txt-bestand dat daaruit is geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Cookies uit mijn browser gebruiken</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Er is geen browser op deze computer gevonden.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>cookies.txt-bestand importeren…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>De cookies van %1 worden gelezen…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>In plaats daarvan aanmelden in een venster</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Audio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Niet gevonden</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Geen video op deze pagina</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>De site vraagt om in te loggen</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>De site antwoordde niet op tijd</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Deze link wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Deze link kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Tonen</translation>
+        <source>Open</source>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Voltooid</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>In plaats daarvan cookies uit een browser of een bestand gebruiken</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Uit de lijst verwijderen</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>Analyseren…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>%n link kon niet worden gelezen:</numerusform>
+            <numerusform>%n links konden niet worden gelezen:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links die niet konden worden gelezen</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Over</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Taal:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logo van Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versie: %1 build %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nieuwe versie gevonden: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>U gebruikt nu versie %1. Wilt u bijwerken naar de nieuwste versie?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Gefeliciteerd!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>U hebt de nieuwste versie: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Nu bijwerken</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Instellingen</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Downloaden</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Geen videospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Geen audiospoor gevonden in deze video</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Opnieuw downloaden</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>In map tonen</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Al gedownload op %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Logotipo do Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>Versão: %1 compilação %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>Nova versão disponível: %1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Parabéns!</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>Você já tem a versão mais recente: %1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>Atualizar agora</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>O yt-dlp não foi encontrado junto ao programa. Atualize os componentes nas configurações ou importe um arquivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 não tem login no %2. Entre primeiro no %2 pelo %1 ou importe um arquivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>Não foi possível guardar os cookies.</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>Não foi possível ler os cookies de %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 costuma bloquear os seus cookies. Feche-o e tente novamente, ou importe um arquivo cookies.txt.</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>A linha %1 deste arquivo não está no formato cookies.txt (Netscape).</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>Este arquivo não contém cookies.</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>Este arquivo não contém cookies de %1.</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>Não foi possível ler este arquivo.</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>Escolher um arquivo cookies.txt</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>Entrar no %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>Este link precisa do seu login no %1. Use os cookies de um navegador em que você esteja conectado ao %1 ou importe um arquivo cookies.txt exportado dele.</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>Usar os cookies do meu navegador</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>Nenhum navegador foi encontrado neste computador.</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>Importar um arquivo cookies.txt…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>Lendo os cookies de %1…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>Entrar numa janela em vez disso</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>Áudio · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>Não encontrado</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>Nenhum vídeo nesta página</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>O site exige login</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>O site não respondeu a tempo</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>Este link não é suportado</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>Não foi possível ler este link</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>Excluir</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>Mostrar</translation>
+        <source>Open</source>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>Concluídos</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>Usar cookies de um navegador ou de um arquivo em vez disso</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>Remover da lista</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,17 @@
         <source>Analyzing...</source>
         <translation>A analisar…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>Não foi possível ler %n link:</numerusform>
+            <numerusform>Não foi possível ler %n links:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>Links que não puderam ser lidos</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +984,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>Sobre</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>Idioma:</translation>
@@ -855,53 +1029,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Logotipo do Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Versão: %1 compilação %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>Nova versão disponível: %1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>Você está usando a versão %1. Deseja atualizar para a versão mais recente?</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Parabéns!</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>Você já tem a versão mais recente: %1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Voltar</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>Atualizar agora</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>Configurações</translation>
     </message>
 </context>
 <context>
@@ -986,6 +1113,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>Baixar</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>Nenhuma faixa de vídeo encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>Nenhuma faixa de áudio encontrada neste vídeo</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>Baixar novamente</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Mostrar na pasta</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>Já baixado em %1</translation>
     </message>
 </context>
 <context>

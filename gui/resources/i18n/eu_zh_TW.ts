@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>AboutPane</name>
+    <message>
+        <source>Valdrin Video Downloader logo</source>
+        <translation>Valdrin Video Downloader 標誌</translation>
+    </message>
+    <message>
+        <source>Valdrin Video Downloader</source>
+        <translation>Valdrin Video Downloader</translation>
+    </message>
+    <message>
+        <source>Version : %1 Build %2</source>
+        <translation>版本：%1 組建 %2</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>New Version Found: %1</source>
+        <translation>發現新版本：%1</translation>
+    </message>
+    <message>
+        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
+        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <translation>恭喜！</translation>
+    </message>
+    <message>
+        <source>You have the latest version installed: %1</source>
+        <translation>您已安裝最新版本：%1</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Update Now</source>
+        <translation>立即更新</translation>
+    </message>
+</context>
+<context>
     <name>AppName</name>
     <message>
         <source>Valdrin Video Downloader</source>
@@ -222,6 +265,81 @@
     </message>
 </context>
 <context>
+    <name>CookieSignInDialog</name>
+    <message>
+        <source>yt-dlp was not found beside the program. Update the components in the settings, or import a cookies.txt file.</source>
+        <translation>在程式旁找不到 yt-dlp。請在設定中更新元件，或匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>%1 holds no %2 login. Sign in to %2 in %1 first, or import a cookies.txt file.</source>
+        <translation>%1 中沒有 %2 的登入資訊。請先在 %1 中登入 %2，或匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>The cookies could not be stored.</source>
+        <translation>無法儲存 Cookie。</translation>
+    </message>
+    <message>
+        <source>The cookies of %1 could not be read: %2</source>
+        <translation>無法讀取 %1 的 Cookie：%2</translation>
+    </message>
+    <message>
+        <source>%1 often keeps its cookies locked. Close it and try again, or import a cookies.txt file instead.</source>
+        <translation>%1 經常鎖定其 Cookie。請關閉瀏覽器後再試一次，或改為匯入 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>Line %1 of this file is not in the cookies.txt (Netscape) format.</source>
+        <translation>此檔案的第 %1 行不是 cookies.txt（Netscape）格式。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies.</source>
+        <translation>此檔案不含任何 Cookie。</translation>
+    </message>
+    <message>
+        <source>This file holds no cookies of %1.</source>
+        <translation>此檔案不含 %1 的 Cookie。</translation>
+    </message>
+    <message>
+        <source>This file could not be read.</source>
+        <translation>無法讀取此檔案。</translation>
+    </message>
+    <message>
+        <source>Choose a cookies.txt file</source>
+        <translation>選擇 cookies.txt 檔案</translation>
+    </message>
+    <message>
+        <source>Sign in to %1</source>
+        <translation>登入 %1</translation>
+    </message>
+    <message>
+        <source>This link needs your %1 login. Use the cookies of a browser in which you are signed in to %1, or import a cookies.txt file exported from it.</source>
+        <translation>此連結需要您的 %1 登入。請使用已登入 %1 的瀏覽器的 Cookie，或匯入從該瀏覽器匯出的 cookies.txt 檔案。</translation>
+    </message>
+    <message>
+        <source>Use cookies from my browser</source>
+        <translation>使用我的瀏覽器的 Cookie</translation>
+    </message>
+    <message>
+        <source>No browser was found on this computer.</source>
+        <translation>在此電腦上找不到瀏覽器。</translation>
+    </message>
+    <message>
+        <source>Import a cookies.txt file…</source>
+        <translation>匯入 cookies.txt 檔案…</translation>
+    </message>
+    <message>
+        <source>Reading the cookies of %1…</source>
+        <translation>正在讀取 %1 的 Cookie…</translation>
+    </message>
+    <message>
+        <source>Sign in in a window instead</source>
+        <translation>改為在視窗中登入</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>DeleteConfirmDialog</name>
     <message>
         <source>Are you sure you want to delete this?</source>
@@ -324,6 +442,30 @@
     <message>
         <source>Audio.WAV</source>
         <translation>音訊 · WAV</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <translation>找不到</translation>
+    </message>
+    <message>
+        <source>No video on this page</source>
+        <translation>此頁面沒有影片</translation>
+    </message>
+    <message>
+        <source>The site needs a login</source>
+        <translation>此網站需要登入</translation>
+    </message>
+    <message>
+        <source>The site did not answer in time</source>
+        <translation>網站未及時回應</translation>
+    </message>
+    <message>
+        <source>This link is not supported</source>
+        <translation>不支援此連結</translation>
+    </message>
+    <message>
+        <source>This link could not be read</source>
+        <translation>無法讀取此連結</translation>
     </message>
 </context>
 <context>
@@ -498,8 +640,8 @@
         <translation>刪除</translation>
     </message>
     <message>
-        <source>open</source>
-        <translation>開啟位置</translation>
+        <source>Open</source>
+        <translation>開啟</translation>
     </message>
 </context>
 <context>
@@ -523,6 +665,13 @@
     <message>
         <source>Finished</source>
         <translation>已完成</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Use cookies from a browser or a file instead</source>
+        <translation>改為使用瀏覽器或檔案中的 Cookie</translation>
     </message>
 </context>
 <context>
@@ -569,6 +718,10 @@
     <message>
         <source>Sure</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Remove from list</source>
+        <translation>從清單中移除</translation>
     </message>
 </context>
 <context>
@@ -698,6 +851,16 @@
         <source>Analyzing...</source>
         <translation>分析中…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n link(s) could not be read:</source>
+        <translation>
+            <numerusform>有 %n 個連結無法讀取：</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Links that could not be read</source>
+        <translation>無法讀取的連結</translation>
+    </message>
 </context>
 <context>
     <name>RegionNoticeDialog</name>
@@ -820,6 +983,16 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>About</source>
         <translation>關於</translation>
     </message>
+</context>
+<context>
+    <name>SettingsEntry</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPane</name>
     <message>
         <source>Language:</source>
         <translation>語言：</translation>
@@ -855,53 +1028,6 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader logo</source>
-        <translation>Valdrin Video Downloader 標誌</translation>
-    </message>
-    <message>
-        <source>Valdrin Video Downloader</source>
-        <translation>Valdrin Video Downloader</translation>
-    </message>
-    <message>
-        <source>Version : %1 Build %2</source>
-        <translation>版本：%1 組建 %2</translation>
-    </message>
-    <message>
-        <source>Check for Update</source>
-        <translation>檢查更新</translation>
-    </message>
-    <message>
-        <source>New Version Found: %1</source>
-        <translation>發現新版本：%1</translation>
-    </message>
-    <message>
-        <source>You are currently using version %1. Would you like to upgrade to the latest version?</source>
-        <translation>您目前使用的是 %1 版。要升級到最新版本嗎？</translation>
-    </message>
-    <message>
-        <source>Congratulations!</source>
-        <translation>恭喜！</translation>
-    </message>
-    <message>
-        <source>You have the latest version installed: %1</source>
-        <translation>您已安裝最新版本：%1</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>Update Now</source>
-        <translation>立即更新</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsEntry</name>
-    <message>
-        <source>Settings</source>
-        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1111,26 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Download</source>
         <translation>下載</translation>
+    </message>
+    <message>
+        <source>No video track found in this video</source>
+        <translation>此影片中找不到視訊軌</translation>
+    </message>
+    <message>
+        <source>No audio track found in this video</source>
+        <translation>此影片中找不到音訊軌</translation>
+    </message>
+    <message>
+        <source>Download again</source>
+        <translation>再次下載</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>在資料夾中顯示</translation>
+    </message>
+    <message>
+        <source>Already downloaded on %1</source>
+        <translation>已於 %1 下載</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 #include "desktopIntegration.h"
 
+#ifndef VVD_NO_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#endif
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +26,8 @@ QString localPathFromUi(const QString& path) {
             local.prepend(QLatin1Char('/'));
         }
 #else
-        if (local.startsWith(QLatin1Char('/')) && local.size() > 2 && local.at(2) == ':') {
+        if (local.startsWith(QLatin1Char('/')) && local.size() > 2 &&
+            local.at(2) == QLatin1Char(':')) {
             local.remove(0, 1);  // "/C:/x" -> "C:/x"
         }
 #endif

@@ -1,9 +1,11 @@
 #include "desktopNotifier.h"
 
+#ifndef VVD_NO_DBUS
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#endif
 #include <QDebug>
 #include <QGuiApplication>
 #include <QIcon>

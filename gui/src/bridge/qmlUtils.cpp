@@ -15,15 +15,20 @@
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QQmlEngine>
+#ifndef VVD_NO_WEBENGINE
 #include <QQuickWebEngineProfile>
+#endif
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
+#ifndef VVD_NO_WEBENGINE
 #include <QWebEngineCookieStore>
+#endif
 
+#include "cookieSignIn.h"
 #include "desktopIntegration.h"
 #include "instanceGuard.h"
 #include "languages.h"
@@ -243,11 +248,13 @@ void QmlUtils::attachCookieStore() {
     if (!webEngineAvailable_) {
         return;
     }
+#ifndef VVD_NO_WEBENGINE
     if (cookieStore_ == nullptr) {
         cookieStore_ = QQuickWebEngineProfile::defaultProfile()->cookieStore();
         connect(cookieStore_, &QWebEngineCookieStore::cookieAdded, this, &QmlUtils::cookieCallback);
     }
     cookieStore_->loadAllCookies();
+#endif
 }
 
 void QmlUtils::getCookie(const QString& /*strUrl*/) {
@@ -260,6 +267,11 @@ void QmlUtils::cookieCallback(const QNetworkCookie& cookie) {
 }
 
 QString QmlUtils::getCookiePath(const QString& strUrl) {
+    // Cookies the user brought from a browser or a cookies.txt file stand while that choice does.
+    const QString chosen = CookieSignIn::instance()->storedFile(strUrl);
+    if (!chosen.isEmpty()) {
+        return chosen;
+    }
     if (cookieStore_ == nullptr && webEngineAvailable_) {
         attachCookieStore();  // fills the jar for the calls that follow
     }
@@ -279,9 +291,11 @@ void QmlUtils::clearCookie(const QString& /*strUrl*/) {
     if (cookieStore_ == nullptr && webEngineAvailable_) {
         attachCookieStore();  // the stored cookies are cleared even before their first use
     }
+#ifndef VVD_NO_WEBENGINE
     if (cookieStore_ != nullptr) {
         cookieStore_->deleteAllCookies();
     }
+#endif
 }
 
 // ---- machine token --------------------------------------------------------------------------

@@ -154,7 +154,11 @@ class QmlUtils : public QObject {
     // Set while the window stops the server itself: its end is then no failure.
     bool stopping_ = false;
     QMap<QString, CookiesByName> cookieJar_;
+#ifdef VVD_NO_WEBENGINE
+    QPointer<QObject> cookieStore_;  // never set: no Qt WebEngine in this build
+#else
     QPointer<QWebEngineCookieStore> cookieStore_;
+#endif
     bool webEngineAvailable_ = false;
     std::optional<Restart> pendingRestart_;
 };

@@ -1,9 +1,11 @@
 #include "colorScheme.h"
 
+#ifndef VVD_NO_DBUS
 #include <QDBusArgument>
 #include <QDBusInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#endif
 #include <QDebug>
 #include <QSettings>
 
@@ -16,6 +18,7 @@ const char kColorScheme[] = "color-scheme";
 
 QVariant unwrap(QVariant value) {
     // Read() wraps the value in one more variant than ReadOne(); unwrap whatever arrives.
+#ifndef VVD_NO_DBUS
     for (int depth = 0; depth < 4; ++depth) {
         if (value.userType() == qMetaTypeId<QDBusVariant>()) {
             value = value.value<QDBusVariant>().variant();
@@ -31,6 +34,7 @@ QVariant unwrap(QVariant value) {
             break;
         }
     }
+#endif
     return value;
 }
 }  // namespace
@@ -52,6 +56,11 @@ ColorScheme colorSchemeFromPortal(const QVariant& value) {
     }
 }
 
+#ifdef VVD_NO_DBUS
+ColorSchemeReader::ColorSchemeReader(QObject* parent) : QObject(parent), timeoutMs_(500) {
+    scheme_ = readNow();
+}
+#else
 ColorSchemeReader::ColorSchemeReader(const QDBusConnection& bus, int timeoutMs, QObject* parent)
     : QObject(parent), bus_(bus), timeoutMs_(timeoutMs) {
     if (bus_.isConnected()) {
@@ -64,6 +73,7 @@ ColorSchemeReader::ColorSchemeReader(const QDBusConnection& bus, int timeoutMs, 
 
 ColorSchemeReader::ColorSchemeReader(QObject* parent)
     : ColorSchemeReader(QDBusConnection::sessionBus(), 500, parent) {}
+#endif
 
 void ColorSchemeReader::refresh() {
     set(readNow());
@@ -105,12 +115,14 @@ ColorScheme ColorSchemeReader::readNow() {
 #endif
 }
 
+#ifndef VVD_NO_DBUS
 void ColorSchemeReader::settingChanged(const QString& nameSpace, const QString& key,
                                        const QDBusVariant& value) {
     if (nameSpace == QLatin1String(kAppearance) && key == QLatin1String(kColorScheme)) {
         set(colorSchemeFromPortal(value.variant()));
     }
 }
+#endif
 
 void ColorSchemeReader::set(ColorScheme scheme) {
     if (scheme != scheme_) {

@@ -1,178 +1,79 @@
 #include "convertingList.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QJSValue>
 
-#include "convertReply.h"
 #include "taskFields.h"
 
 namespace {
 
 const QString kConverting = QStringLiteral("converting");
 
-QVariant plain(const QVariant& value) {
-    if (value.userType() == qMetaTypeId<QJSValue>()) {
-        return value.value<QJSValue>().toVariant();
-    }
-    return value;
+using taskFields::plain;
+
+// The column table: roles in model order and the reply members they read.
+const TaskListTable& columns() {
+    static const TaskListTable table{
+        taskColumns::conversionTask({
+            {QStringLiteral("thumbnail"), QStringLiteral("thumbnail"), TaskReader::Text},
+            {QStringLiteral("convertProgress"), QStringLiteral("progress"), TaskReader::Whole},
+            {QStringLiteral("samplingRate"), QStringLiteral("samplingRate"), TaskReader::Text},
+            {QStringLiteral("audioBitrate"), QStringLiteral("bitrate"), TaskReader::Text},
+            {QStringLiteral("convertPath"), QStringLiteral("filePath"), TaskReader::Text},
+            {QStringLiteral("settingAudioBitrate"), QStringLiteral("audioBitrate"),
+             TaskReader::Text},
+            {QStringLiteral("settingAudioSampleRate"), QStringLiteral("audioSampleRate"),
+             TaskReader::Text},
+            {QStringLiteral("volume"), QStringLiteral("volume"), TaskReader::Whole},
+        }),
+        {QStringLiteral("convert"), true, QStringLiteral("getConvert")},
+        QStringLiteral("size"),
+    };
+    return table;
 }
+
+const int kProgress = columns().indexOf(QStringLiteral("convertProgress"));
+const int kStatus = columns().indexOf(QStringLiteral("status"));
 
 }  // namespace
 
-ConvertingList::ConvertingList(QObject* parent) : QObject(parent), model_(roles()) {
-    timer_.setInterval(2000);
-    connect(&timer_, &QTimer::timeout, this, &ConvertingList::pollDue);
-    connect(&model_, &TaskListModel::countChanged, this, &ConvertingList::countChanged);
+ConvertingList::ConvertingList(QObject* parent)
+    : TaskList(columns(), {true, false, false, false}, parent) {}
+
+bool ConvertingList::isActiveRow(const TaskListModel::Row& row) const {
+    return row.at(kStatus).toString() == kConverting;
 }
 
-QStringList ConvertingList::roles() {
-    return {QStringLiteral("id"),
-            QStringLiteral("title"),
-            QStringLiteral("format"),
-            QStringLiteral("resolutionRatio"),
-            QStringLiteral("hz"),
-            QStringLiteral("image"),
-            QStringLiteral("thumbnail"),
-            QStringLiteral("convertProgress"),
-            QStringLiteral("status"),
-            QStringLiteral("samplingRate"),
-            QStringLiteral("audioBitrate"),
-            QStringLiteral("convertPath"),
-            QStringLiteral("settingAudioBitrate"),
-            QStringLiteral("settingAudioSampleRate"),
-            QStringLiteral("file"),
-            QStringLiteral("size"),
-            QStringLiteral("volume")};
-}
-
-void ConvertingList::setCurrentPage(bool current) {
-    if (current != currentPage_) {
-        currentPage_ = current;
-        emit currentPageChanged();
-    }
-    setPolling(current);
-}
-
-void ConvertingList::setInterval(int ms) {
-    if (ms != timer_.interval()) {
-        timer_.setInterval(ms);
-        emit intervalChanged();
-    }
-}
-
-void ConvertingList::setPolling(bool on) {
-    const bool was = timer_.isActive();
-    if (on) {
-        if (!was) {
-            timer_.start();
-        }
-    } else {
-        timer_.stop();
-    }
-    if (was != on) {
-        emit pollingChanged();
-    }
-}
-
-void ConvertingList::noteDeleteRequested() {
-    deleteRequested_ = true;
-}
-
-void ConvertingList::scrolled() {
-    if (timer_.isActive()) {
-        timer_.start();  // restarts the interval
-    } else {
-        setPolling(true);
-    }
-}
-
-void ConvertingList::serverError() {
-    setPolling(false);
-}
-
-bool ConvertingList::apply(const QVariant& reply) {
-    const std::optional<QVariantList> tasks = convertReply::tasks(reply);
-    if (!tasks) {
-        qDebug() << "getConvert: reply not applied";
-        return false;
-    }
-
-    if (deleteRequested_) {
-        deleteRequested_ = false;
-    } else if (tasks->size() < model_.count()) {
+void ConvertingList::beforeSync(QVector<TaskListModel::Row>& rows, bool /*firstLoad*/) {
+    const TaskListModel& shown = *model();
+    if (!deleteAsked() && rows.size() < shown.count()) {
         emit finishedMeanwhile();
     }
-
-    const bool sameCount = tasks->size() == model_.count();
-    QVector<TaskListModel::Row> rows;
-    rows.reserve(tasks->size());
-    qint64 total = 0;
-    bool anyConverting = false;
-    for (int i = 0; i < tasks->size(); ++i) {
-        const QVariantMap task = plain(tasks->at(i)).toMap();
-        const QString id = taskFields::text(task, QStringLiteral("id"));
-        const QString status = taskFields::text(task, QStringLiteral("status"));
-        const QString thumbnail = taskFields::text(task, QStringLiteral("thumbnail"));
-        const qint64 size = taskFields::integer(task, QStringLiteral("size"));
-        const bool converting = status == kConverting;
-        int progress = static_cast<int>(taskFields::integer(task, QStringLiteral("progress")));
-        // In place, a row keeps the progress it showed unless its task is converting.
-        if (sameCount && !converting && model_.idAt(i) == id) {
-            progress = model_.value(i, QStringLiteral("convertProgress")).toInt();
+    if (rows.size() != shown.count()) {
+        return;
+    }
+    // In place, a row keeps the progress it showed unless its task is converting.
+    for (int i = 0; i < rows.size(); ++i) {
+        TaskListModel::Row& row = rows[i];
+        if (!isActiveRow(row) && shown.idAt(i) == row.at(0).toString()) {
+            row[kProgress] = shown.value(i, QStringLiteral("convertProgress")).toInt();
         }
-        TaskListModel::Row row;
-        row.reserve(model_.roleCount());
-        row << id << taskFields::text(task, QStringLiteral("name"))
-            << taskFields::text(task, QStringLiteral("format"))
-            << taskFields::text(task, QStringLiteral("quality"))
-            << taskFields::text(task, QStringLiteral("samplingRate")) << imageUrl(thumbnail)
-            << thumbnail << progress << status
-            << taskFields::text(task, QStringLiteral("samplingRate"))
-            << taskFields::text(task, QStringLiteral("bitrate"))
-            << taskFields::text(task, QStringLiteral("filePath"))
-            << taskFields::text(task, QStringLiteral("audioBitrate"))
-            << taskFields::text(task, QStringLiteral("audioSampleRate"))
-            << taskFields::text(task, QStringLiteral("file")) << static_cast<double>(size)
-            << static_cast<int>(taskFields::integer(task, QStringLiteral("volume")));
-        Q_ASSERT(row.size() == model_.roleCount());
-        rows.push_back(row);
-        total = taskFields::saturatingAdd(total, size);
-        anyConverting = anyConverting || converting;
     }
+}
 
-    model_.sync(rows);
-
-    if (total != totalSize_) {
-        totalSize_ = total;
-        emit totalSizeChanged();
-    }
-    if (anyConverting != isHaveConverting_) {
-        isHaveConverting_ = anyConverting;
+void ConvertingList::afterSync(bool anyActive) {
+    if (anyActive != isHaveConverting_) {
+        isHaveConverting_ = anyActive;
         emit isHaveConvertingChanged();
     }
-    setPolling(anyConverting && currentPage_);
-    return true;
 }
 
 QString ConvertingList::imageUrl(const QString& thumbnail) {
-    if (thumbnail.isEmpty()) {
-        return QString();
-    }
-    return fileUrl(thumbnail).toString(QUrl::FullyEncoded);
+    return taskFields::fileAddress(thumbnail);
 }
 
 QUrl ConvertingList::fileUrl(const QString& path) {
-    // A network path "\\server\share\x" becomes "//server/share/x", which fromLocalFile turns
-    // into a file address with the host; fromLocalFile encodes " ", "#", "%" and non-ASCII
-    // characters once.
-    if (path.startsWith(QLatin1Char('\\'))) {
-        QString network = path;
-        network.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return QUrl::fromLocalFile(network);
-    }
-    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
+    return taskFields::fileUrl(path);
 }
 
 QString ConvertingList::localPath(const QVariant& value) {

@@ -1,7 +1,7 @@
 #include "taskFields.h"
 
+#include <QDir>
 #include <QJSValue>
-#include <QJsonDocument>
 
 #include <cmath>
 #include <limits>
@@ -14,29 +14,6 @@ QVariant plain(const QVariant& value) {
         return value.value<QJSValue>().toVariant();
     }
     return value;
-}
-
-std::optional<QVariantList> replyTasks(const QVariant& reply) {
-    const QVariant envelope = plain(reply);
-    if (envelope.userType() != QMetaType::QVariantMap) {
-        return std::nullopt;
-    }
-    const QVariant data = plain(envelope.toMap().value(QStringLiteral("data")));
-    if (data.userType() != QMetaType::QVariantMap) {
-        return std::nullopt;
-    }
-    const QVariant download = plain(data.toMap().value(QStringLiteral("download")));
-    if (download.userType() == QMetaType::QVariantList) {
-        return download.toList();
-    }
-    if (download.userType() == QMetaType::QStringList) {
-        return QVariantList{};
-    }
-    // A null or missing list is an empty one.
-    if (!download.isValid() || download.isNull()) {
-        return QVariantList{};
-    }
-    return std::nullopt;
 }
 
 QString textOf(const QVariant& value) {
@@ -93,27 +70,6 @@ qint64 integerOf(const QVariant& value) {
         default:
             return 0;
     }
-}
-
-std::optional<QJsonArray> replyTasks(const QByteArray& replyText) {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(replyText, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        return std::nullopt;
-    }
-    const QJsonValue data = document.object().value(QStringLiteral("data"));
-    if (!data.isObject()) {
-        return std::nullopt;
-    }
-    const QJsonValue download = data.toObject().value(QStringLiteral("download"));
-    if (download.isArray()) {
-        return download.toArray();
-    }
-    // A null or missing list is an empty one.
-    if (download.isNull() || download.isUndefined()) {
-        return QJsonArray();
-    }
-    return std::nullopt;
 }
 
 QString textOf(const QJsonValue& value) {
@@ -186,6 +142,25 @@ qint64 saturatingAdd(qint64 a, qint64 b) {
         return std::numeric_limits<qint64>::min();
     }
     return a + b;
+}
+
+QUrl fileUrl(const QString& path) {
+    // A network path "\\server\share\x" becomes "//server/share/x", which fromLocalFile
+    // turns into a file address with the host; fromLocalFile encodes " ", "#", "%" and
+    // non-ASCII characters once.
+    if (path.startsWith(QLatin1Char('\\'))) {
+        QString network = path;
+        network.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return QUrl::fromLocalFile(network);
+    }
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
+}
+
+QString fileAddress(const QString& path) {
+    if (path.isEmpty()) {
+        return QString();
+    }
+    return fileUrl(path).toString(QUrl::FullyEncoded);
 }
 
 }  // namespace taskFields

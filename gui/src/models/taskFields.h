@@ -6,29 +6,22 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <QVector>
-
-#include <optional>
 
 namespace taskFields {
 
 // A value handed over from QML as plain data (script values turned into variants).
 QVariant plain(const QVariant& value);
 
-// The `data.download` array of a reply envelope; none for the text "error" or a reply that is
-// not an envelope with such an array.
-std::optional<QVariantList> replyTasks(const QVariant& reply);
-
 // One value: text (numbers written out, whole numbers without a fraction); empty for others.
 QString textOf(const QVariant& value);
 // One value: whole numbers, also from a text of digits; fractions are cut; 0 for others.
 qint64 integerOf(const QVariant& value);
 
-// The same readers for a reply parsed natively: the `data.download` array of a reply text
-// (none for "error", text that is not JSON, or an envelope without such an array), and
-// members read exactly as the plain-data readers read them.
-std::optional<QJsonArray> replyTasks(const QByteArray& replyText);
+// The same readers for a reply parsed natively: members read exactly as the plain-data
+// readers read them.
 QString textOf(const QJsonValue& value);
 qint64 integerOf(const QJsonValue& value);
 QString text(const QJsonObject& object, const QString& key);
@@ -43,5 +36,11 @@ bool boolean(const QVariantMap& object, const QString& key);
 QStringList textList(const QVariant& value);
 
 qint64 saturatingAdd(qint64 a, qint64 b);
+
+// The address of a local file (or of a network path, "\\server\share\..." becoming a file
+// address with a host), every character that needs it percent-encoded exactly once.
+QUrl fileUrl(const QString& path);
+// That address as text; "" for no path.
+QString fileAddress(const QString& path);
 
 }  // namespace taskFields

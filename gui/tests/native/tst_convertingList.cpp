@@ -56,7 +56,7 @@ void TstConvertingList::pollsKeepTheModelConsistent() {
     QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
     QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
 
-    QVERIFY(list.apply(
+    QVERIFY(list.applyReply(
         reply({task(3, u"converting"_s, 10), task(2, u"waiting"_s, 0), task(1, u"pause"_s, 40)})));
     QCOMPARE(list.count(), 3);
     QCOMPARE(list.totalSize(), 3 * 1048576.0);
@@ -66,23 +66,23 @@ void TstConvertingList::pollsKeepTheModelConsistent() {
     // In place: one row changes, nothing is inserted or removed.
     changed.clear();
     inserted.clear();
-    QVERIFY(list.apply(
+    QVERIFY(list.applyReply(
         reply({task(3, u"converting"_s, 20), task(2, u"waiting"_s, 0), task(1, u"pause"_s, 40)})));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(inserted.count(), 0);
     QCOMPARE(list.model()->get(0).value(u"convertProgress"_s).toInt(), 20);
 
     // A new task and one that finished: rebuilt in reply order, the finish is announced.
-    QVERIFY(list.apply(reply({task(4, u"waiting"_s, 0), task(3, u"converting"_s, 30),
-                              task(2, u"waiting"_s, 0), task(1, u"pause"_s, 40)})));
+    QVERIFY(list.applyReply(reply({task(4, u"waiting"_s, 0), task(3, u"converting"_s, 30),
+                                   task(2, u"waiting"_s, 0), task(1, u"pause"_s, 40)})));
     QCOMPARE(finished.count(), 0);
-    QVERIFY(list.apply(
+    QVERIFY(list.applyReply(
         reply({task(4, u"waiting"_s, 0), task(2, u"converting"_s, 1), task(1, u"pause"_s, 40)})));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(list.model()->idAt(1), QStringLiteral("2"));
     QVERIFY(list.isHaveConverting());
 
-    QVERIFY(list.apply(reply({})));
+    QVERIFY(list.applyReply(reply({})));
     QCOMPARE(list.count(), 0);
     QVERIFY(!list.isHaveConverting());
     QVERIFY(!list.polling());
@@ -97,7 +97,7 @@ void TstConvertingList::lenientFields() {
     odd.insert(u"progress"_s, 33.9);
     odd.remove(u"name"_s);
     odd.insert(u"volume"_s, QVariant());
-    QVERIFY(list.apply(reply({odd, u"not an object"_s})));
+    QVERIFY(list.applyReply(reply({odd, u"not an object"_s})));
     QCOMPARE(list.count(), 2);
     const QVariantMap row = list.model()->get(0);
     QCOMPARE(row.value(u"id"_s).toString(), QStringLiteral("7"));
@@ -106,9 +106,9 @@ void TstConvertingList::lenientFields() {
     QCOMPARE(row.value(u"title"_s).toString(), QString());
     QCOMPARE(row.value(u"volume"_s).toInt(), 0);
     // Replies that are not success envelopes change nothing.
-    QVERIFY(!list.apply(u"error"_s));
-    QVERIFY(!list.apply(QVariantMap{{u"code"_s, 201}, {u"data"_s, QVariantMap{}}}));
-    QVERIFY(!list.apply(QVariantMap{{u"code"_s, 0}, {u"data"_s, u"x"_s}}));
+    QVERIFY(!list.applyReply(u"error"_s));
+    QVERIFY(!list.applyReply(QVariantMap{{u"code"_s, 201}, {u"data"_s, QVariantMap{}}}));
+    QVERIFY(!list.applyReply(QVariantMap{{u"code"_s, 0}, {u"data"_s, u"x"_s}}));
     QCOMPARE(list.count(), 2);
 }
 
@@ -119,7 +119,7 @@ void TstConvertingList::finishedRows() {
     QVariantMap done = task(5, u"finish"_s, 100);
     done.insert(u"file"_s, u"/out/clip 5.mp3"_s);
     done.insert(u"finishTime"_s, 1709640000);
-    QVERIFY(list.apply(reply({done, task(4, u"finish"_s, 100)})));
+    QVERIFY(list.applyReply(reply({done, task(4, u"finish"_s, 100)})));
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.totalSize(), 2 * 1048576.0);
     const QVariantMap row = list.model()->get(0);
@@ -127,7 +127,7 @@ void TstConvertingList::finishedRows() {
     QCOMPARE(row.value(u"path"_s).toString(), QStringLiteral("/out/"));
     QCOMPARE(row.value(u"hz"_s).toString(), QStringLiteral("44100"));
     QCOMPARE(row.value(u"finishTime"_s).toDouble(), 1709640000.0);
-    QVERIFY(list.apply(reply({})));
+    QVERIFY(list.applyReply(reply({})));
     QCOMPARE(list.count(), 0);
     QCOMPARE(list.totalSize(), 0.0);
 }

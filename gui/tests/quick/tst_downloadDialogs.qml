@@ -193,9 +193,11 @@ TestCase {
         var accepted = spyOn(dialog, "downloadAccepted");
         var refused = spyOn(dialog, "downloadPathRefused");
         dialog.init([record({ audio: { m4a_sizes: { "128k": 1, "320k": 3 } } })], 0);
-        // No video entries: the Video tab is disabled and MP3 comes forward.
-        verify(!child(dialog, "singleTab0").enabled);
-        verify(child(dialog, "singleTab1").enabled);
+        // No video entries: the Video tab is disabled (drawn so) and MP3 comes forward.
+        verify(!child(dialog, "singleTab0").available);
+        verify(child(dialog, "singleTab1").available);
+        compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "disable");
+        compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
         tryCompare(dialog, "selectFormatIndex", 1, 3000);
         dialog.selectTab(2);
         compare(dialog.selectFormatIndex, 2);

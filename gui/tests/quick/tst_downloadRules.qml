@@ -77,7 +77,18 @@ TestCase {
             { tag: "null records", reply: { code: 307, data: { video: null } }, show: "none" },
             { tag: "login wanted", reply: { code: 308, data: {} }, show: "login" },
             { tag: "other code", reply: { code: 10, data: {} }, show: "failure" },
-            { tag: "empty reply", reply: "error", show: "failure" }
+            { tag: "empty reply", reply: "error", show: "failure" },
+            { tag: "failed links named", show: "none",
+              reply: { code: 307, data: { video: [], failed: [
+                  { url: "http://h/404", reason: "notFound" },
+                  { url: "http://h/page", reason: "noVideo" },
+                  { url: "http://h/x", reason: "somethingNew" }] } },
+              failed: "http://h/404 Not found|http://h/page No video on this page|"
+                      + "http://h/x This link could not be read" },
+            { tag: "failed link beside a record", show: "single", n: 1,
+              reply: { code: 307, data: { video: one, failed: [
+                  { url: "http://h/login", reason: "loginRequired" }] } },
+              failed: "http://h/login The site needs a login" }
         ];
     }
 
@@ -88,6 +99,8 @@ TestCase {
             compare(result.videos.length, data.n);
             compare(result.code, data.reply.code);
         }
+        compare(result.failed.map(function (f) { return f.url + " " + f.reason; }).join("|"),
+                data.failed === undefined ? "" : data.failed);
     }
 
     function test_loginDone_data() {
@@ -214,6 +227,10 @@ TestCase {
               mp3: "Low Quality 128Kbps 128k|Medium Quality 256Kbps 256k", wav: "" },
             { tag: "no 320k for WAV", audio: { m4a_sizes: { "256k": 2 } },
               mp3: "Medium Quality 256Kbps 256k", wav: "" },
+            { tag: "estimated from a video's sound",
+              audio: { mp3_sizes: { "128k": 1, "256k": 2, "320k": 3 }, wav_sizes: { "320k": 14 } },
+              mp3: "High Quality 320Kbps 320k|Medium Quality 256Kbps 256k|Low Quality 128Kbps 128k",
+              wav: "Lossless Quality 320Kbps 320k", wavSize: 14 },
             { tag: "no audio", audio: undefined, mp3: "", wav: "" }
         ];
     }
@@ -223,6 +240,9 @@ TestCase {
         var describe = function (e) { return e.formatName + " " + e.quality + " " + e.formatNameReal; };
         compare(Rules.mp3Options(formats, fakeSize).map(describe).join("|"), data.mp3);
         compare(Rules.wavOptions(formats, fakeSize).map(describe).join("|"), data.wav);
+        if (data.wavSize !== undefined) {
+            compare(Rules.wavOptions(formats, fakeSize)[0].realSize, data.wavSize);
+        }
         var mp3 = Rules.mp3Options(formats, fakeSize);
         if (data.tag === "mp3 and m4a") {
             compare(mp3[0].realSize, 1);  // the MP3 size wins

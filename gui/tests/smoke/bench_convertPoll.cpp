@@ -1,8 +1,14 @@
-// GUI-thread time of one poll of the "Converting" list with 200 tasks, printed as medians: the
-// reply text parsed in QML, applied to the list model, and the frame that follows drawn.
-// Two kinds of poll: in place (same tasks, the converting ones with a new progress) and a
-// rebuild (one task more or less each time). Not a test; run by hand (see the issue's report).
-//   bench_convertPoll [polls]   with QT_QPA_PLATFORM=offscreen, QT_QUICK_BACKEND=software.
+// Benchmark of the "Converting" list in the real Video to MP3 page (1,000 tasks by default),
+// printed as medians:
+//  - the time the GUI thread spends on one poll, side by side in the same run, rounds
+//    interleaved: "script" (the reply text parsed by the script engine, then applied) and,
+//    where the list has a reader thread, "reader" (the reply text handed to the list as it
+//    came, parsed and read on its reader thread, what the page does): the hand-over plus the
+//    rows applied on the GUI thread. Two kinds of poll: in place (same tasks, the converting
+//    ones with a new progress) and a count change (one task more or less each time);
+//  - the time each frame takes while the list scrolls (animation, polish, sync, render).
+// Not a test; run by hand:
+//   bench_convertPoll [tasks] [polls]   with QT_QPA_PLATFORM=offscreen, QT_QUICK_BACKEND=software.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +17,7 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 #include <algorithm>
@@ -60,93 +67,208 @@ QString replyText(int count, int round) {
     return QString::fromUtf8(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
+const char* kDocument = R"(
+    import QtQuick 2.15
+    import QtQuick.Window 2.15
+    import "qrc:/form/video2mp3"
+    Window {
+        width: 1180; height: 767; visible: true
+        property alias list: page.convertingList
+        function script(text) { return page.convertingList.apply(JSON.parse(text)); }
+        function reader(text) { page.convertingList.readReply(text); }
+        Video2Mp3Page { id: page; anchors.fill: parent }
+    }
+)";
+
+// The ways a poll's reply reaches the rows.
+enum Way { Script, Reader, Ways };
+const char* kWayNames[Ways] = {"script: JSON.parse + apply on the GUI thread",
+                               "reader: readReply, parsed on the reader thread"};
+
+// Times the GUI thread's part of readReply: from the queued call that brings the rows to the
+// end of their application (replyApplied).
+class ApplyClock : public QObject {
+    Q_OBJECT
+  public:
+    QElapsedTimer clock;
+    double lastMs = -1;
+    bool done = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall) {
+            clock.start();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+  public slots:
+    void applied(bool /*applied*/) {
+        lastMs = clock.isValid() ? clock.nsecsElapsed() / 1e6 : -1;
+        done = true;
+    }
+};
+
+struct Bench {
+    std::unique_ptr<QObject> root;
+    QQuickWindow* window = nullptr;
+    QObject* list = nullptr;
+    ApplyClock applyClock;
+    bool swapped = false;
+};
+
+bool waitUntil(const bool& flag, int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!flag && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return flag;
+}
+
+// One poll the given way: the GUI thread's time, and (in `withFrame`) the time until the frame
+// that shows it is out.
+double poll(Bench& bench, int way, const QString& text, double* withFrame) {
+    bench.swapped = false;
+    QElapsedTimer timer;
+    timer.start();
+    double guiMs = 0;
+    if (way == Script) {
+        QVariant applied;
+        QMetaObject::invokeMethod(bench.root.get(), "script", Q_RETURN_ARG(QVariant, applied),
+                                  Q_ARG(QVariant, text));
+        guiMs = timer.nsecsElapsed() / 1e6;
+    } else {
+        bench.applyClock.done = false;
+        QMetaObject::invokeMethod(bench.root.get(), "reader", Q_ARG(QVariant, text));
+        const double postMs = timer.nsecsElapsed() / 1e6;
+        waitUntil(bench.applyClock.done, 5000);
+        guiMs = postMs + bench.applyClock.lastMs;
+    }
+    bench.window->requestUpdate();
+    waitUntil(bench.swapped, 5000);
+    if (withFrame != nullptr) {
+        *withFrame = timer.nsecsElapsed() / 1e6;
+    }
+    return guiMs;
+}
+
+struct Frames {
+    double median = 0;
+    double worst = 0;
+    long over16 = 0;
+};
+
+// Scrolling: frame time from the animation step to the swapped frame.
+Frames scroll(Bench& bench) {
+    auto* listView = bench.root->findChild<QQuickItem*>(QStringLiteral("convertingList"));
+    std::vector<double> frameMs;
+    QElapsedTimer frameClock;
+    QObject context;
+    QObject::connect(
+        bench.window, &QQuickWindow::afterAnimating, &context, [&]() { frameClock.start(); },
+        Qt::DirectConnection);
+    QObject::connect(
+        bench.window, &QQuickWindow::frameSwapped, &context,
+        [&]() {
+            if (frameClock.isValid()) {
+                frameMs.push_back(frameClock.nsecsElapsed() / 1e6);
+                frameClock.invalidate();
+            }
+        },
+        Qt::DirectConnection);
+    const qreal maxY = listView->property("contentHeight").toReal() - listView->height();
+    for (int step = 0; step < 400; ++step) {
+        bench.swapped = false;
+        listView->setProperty("contentY", std::min(maxY, step * 53.0));
+        bench.window->requestUpdate();
+        waitUntil(bench.swapped, 1000);
+    }
+    Frames frames;
+    frames.worst = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
+    frames.over16 = std::count_if(frameMs.begin(), frameMs.end(), [](double v) { return v > 16; });
+    frames.median = median(frameMs);
+    return frames;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QSG_RENDER_LOOP", "basic");
     QApplication app(argc, argv);
-    const int polls = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 40;
+    const int count = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
+    const int polls = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 31;
     QQmlEngine engine;
     registerQmlTypes(engine);
-    QQmlComponent component(&engine);
-    component.setData(R"(
-        import QtQuick 2.15
-        import QtQuick.Window 2.15
-        import Valdrin.Models 1.0
-        import "qrc:/form/video2mp3"
-        Window {
-            width: 1180; height: 767; visible: true
-            function poll(text) { return page.convertingList.apply(JSON.parse(text)); }
-            function parts(text, runs) {
-                var t0 = Date.now();
-                for (var i = 0; i < runs; ++i) JSON.parse(text);
-                var t1 = Date.now();
-                var reply = JSON.parse(text);
-                for (var j = 0; j < runs; ++j) detached.apply(reply);
-                var t2 = Date.now();
-                return [(t1 - t0) / runs, (t2 - t1) / runs];
+
+    Bench benches[Ways];
+    int ways = 0;
+    for (int way = 0; way < Ways; ++way) {
+        QQmlComponent component(&engine);
+        component.setData(kDocument, QUrl(QStringLiteral("qrc:/bench/ConvertPoll.qml")));
+        Bench& bench = benches[way];
+        bench.root.reset(component.create());
+        bench.window = qobject_cast<QQuickWindow*>(bench.root.get());
+        if (bench.window == nullptr) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            return 1;
+        }
+        bench.list = bench.root->property("list").value<QObject*>();
+        QObject::connect(bench.window, &QQuickWindow::frameSwapped,
+                         [&bench]() { bench.swapped = true; });
+        if (way == Reader) {
+            // A list without a reader thread has only the script way.
+            if (!QObject::connect(bench.list, SIGNAL(replyApplied(bool)), &bench.applyClock,
+                                  SLOT(applied(bool)), Qt::DirectConnection)) {
+                bench.root.reset();
+                break;
             }
-            ConvertingList { id: detached }
-            Video2Mp3Page { id: page; anchors.fill: parent }
+            bench.list->installEventFilter(&bench.applyClock);
         }
-    )",
-                      QUrl(QStringLiteral("qrc:/bench.qml")));
-    std::unique_ptr<QObject> root(component.create());
-    auto* window = qobject_cast<QQuickWindow*>(root.get());
-    if (window == nullptr) {
-        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-        return 1;
+        ways = way + 1;
+        poll(bench, way, replyText(count, 0), nullptr);  // first fill
     }
-    bool swapped = false;
-    QObject::connect(window, &QQuickWindow::frameSwapped, [&swapped]() { swapped = true; });
 
-    // One poll: the reply handed over (parsed and applied, bindings and delegates updated at
-    // once), then events until the next frame is out. `handled` gets the first part alone.
-    std::vector<double>* handled = nullptr;
-    auto poll = [&](const QString& text) {
-        swapped = false;
-        QElapsedTimer timer;
-        timer.start();
-        QVariant applied;
-        QMetaObject::invokeMethod(window, "poll", Q_RETURN_ARG(QVariant, applied),
-                                  Q_ARG(QVariant, text));
-        if (handled != nullptr) {
-            handled->push_back(timer.nsecsElapsed() / 1e6);
+    // Rounds alternate between the ways: in place, then a count change each time.
+    std::vector<double> inPlace[Ways];
+    std::vector<double> inPlaceFrame[Ways];
+    std::vector<double> rebuild[Ways];
+    std::vector<double> rebuildFrame[Ways];
+    for (int round = 1; round <= polls; ++round) {
+        const QString text = replyText(count, round);
+        for (int way = 0; way < ways; ++way) {
+            double frame = 0;
+            inPlace[way].push_back(poll(benches[way], way, text, &frame));
+            inPlaceFrame[way].push_back(frame);
         }
-        window->requestUpdate();
-        while (!swapped && timer.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    for (int round = 1; round <= polls; ++round) {
+        const QString text = replyText(round % 2 ? count + 1 : count, round);
+        for (int way = 0; way < ways; ++way) {
+            double frame = 0;
+            rebuild[way].push_back(poll(benches[way], way, text, &frame));
+            rebuildFrame[way].push_back(frame);
         }
-        return timer.nsecsElapsed() / 1e6;
-    };
+    }
+    Frames frames[Ways];
+    for (int way = 0; way < ways; ++way) {
+        frames[way] = scroll(benches[way]);
+    }
 
-    poll(replyText(200, 0));  // first fill
-    std::vector<double> inPlace;
-    std::vector<double> inPlaceHandled;
-    std::vector<double> rebuild;
-    std::vector<double> rebuildHandled;
-    handled = &inPlaceHandled;
-    for (int round = 1; round <= polls; ++round) {
-        inPlace.push_back(poll(replyText(200, round)));
+    std::printf("converting list, %d tasks, %d polls each, time on the GUI thread (medians):\n",
+                count, polls);
+    for (int way = 0; way < ways; ++way) {
+        std::printf("  %-50s in place %7.2f ms, count change %7.2f ms\n", kWayNames[way],
+                    median(inPlace[way]), median(rebuild[way]));
     }
-    handled = &rebuildHandled;
-    for (int round = 1; round <= polls; ++round) {
-        rebuild.push_back(poll(replyText(round % 2 ? 201 : 200, round)));
+    std::printf("one poll + the frame that shows it (reader: waiting for the reader included):\n");
+    for (int way = 0; way < ways; ++way) {
+        std::printf("  %-50s in place %7.2f ms, count change %7.2f ms\n", kWayNames[way],
+                    median(inPlaceFrame[way]), median(rebuildFrame[way]));
     }
-    std::printf("converting list, 200 tasks, %d polls each (target: < 10 ms)\n", polls);
-    std::printf(
-        "  in place (progress of 66 converting tasks): reply handled %.2f ms, with the frame %.2f "
-        "ms (medians)\n",
-        median(inPlaceHandled), median(inPlace));
-    std::printf(
-        "  count change (a task added or removed):      reply handled %.2f ms, with the frame %.2f "
-        "ms (medians)\n",
-        median(rebuildHandled), median(rebuild));
-    QVariant parts;
-    QMetaObject::invokeMethod(window, "parts", Q_RETURN_ARG(QVariant, parts),
-                              Q_ARG(QVariant, replyText(200, 7)), Q_ARG(QVariant, 50));
-    const QVariantList split = parts.toList();
-    std::printf("  of which JSON.parse %.2f ms, the reply to rows (no view) %.2f ms (means)\n",
-                split.value(0).toDouble(), split.value(1).toDouble());
+    std::printf("scrolling %d rows, 400 frames (target: none over 16 ms):\n", count);
+    for (int way = 0; way < ways; ++way) {
+        std::printf("  %-50s median %.2f ms, worst %.2f ms, %ld over 16 ms\n", kWayNames[way],
+                    frames[way].median, frames[way].worst, frames[way].over16);
+    }
     return 0;
 }
+
+#include "bench_convertPoll.moc"

@@ -166,7 +166,7 @@ QObject* pageObject(QObject* page, const char* name) {
 
 void applyReply(QObject* list, const QVariantList& tasks) {
     bool applied = false;
-    QMetaObject::invokeMethod(list, "apply", Q_RETURN_ARG(bool, applied),
+    QMetaObject::invokeMethod(list, "applyReply", Q_RETURN_ARG(bool, applied),
                               Q_ARG(QVariant, convertReply(tasks)));
     if (!applied) {
         fail(QStringLiteral("a scripted reply was not applied"));

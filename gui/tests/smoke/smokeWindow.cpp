@@ -813,7 +813,23 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                 })
             .then(
                 QStringLiteral("component update dialog shown"), 5000,
-                []() { return shown(QStringLiteral("componentUpdateDialog")); },
+                []() {
+                    // On a loaded machine the dialog can show before its button row is laid
+                    // out: until then both buttons sit at one place and a click at "Restart
+                    // later" would land on "Restart Now".
+                    if (!shownAndActive(QStringLiteral("componentUpdateDialog"))) {
+                        return false;
+                    }
+                    QQuickItem* later =
+                        itemIn(windowNamed(QStringLiteral("componentUpdateDialog"))->contentItem(),
+                               QStringLiteral("restartLaterButton"));
+                    QQuickItem* now =
+                        itemIn(windowNamed(QStringLiteral("componentUpdateDialog"))->contentItem(),
+                               QStringLiteral("restartNowButton"));
+                    return later != nullptr && now != nullptr && later->width() > 0 &&
+                           later->mapToScene(QPointF(later->width(), 0)).x() <=
+                               now->mapToScene(QPointF(0, 0)).x();
+                },
                 []() {
                     checkAccessible(
                         QStringLiteral("componentUpdateDialog"),

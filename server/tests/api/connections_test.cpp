@@ -115,23 +115,17 @@ TEST(Connections, ASlowSenderIsClosedAtTheHeaderDeadline) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
-TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
+TEST(Connections, RequestsThatWaitMakeNoThreadOfTheirOwn) {
     TovmarServer server;
     ASSERT_TRUE(server.start());
     EXPECT_EQ(server.command("getSetting")["code"], 0);
-    // Twenty requests that wait on a database lock hold twenty threads (and every stack the
-    // thread library kept from threads that ended).
+    // Twenty requests that wait on a database lock another program holds.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open((server.dataDir() + "/tovmar.db").c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
-    const long baseThreads = statusValue(server.pid(), "Threads");
-    std::vector<std::thread> blocked;
-    std::atomic<int> stored{0};
-    // Whatever assertion ends the test early, the lock is given back and every client joined,
-    // so a failure reads as a failure instead of a joinable thread aborting the program.
+    // Whatever assertion ends the test early, the lock is given back.
     struct Release {
         sqlite3*& db;
-        std::vector<std::thread>& threads;
         ~Release() { now(); }
         void now() {
             if (db != nullptr) {
@@ -139,37 +133,54 @@ TEST(Connections, NoThreadForARequestEndsOnlyThatRequest) {
                 sqlite3_close(db);
                 db = nullptr;
             }
-            for (auto& thread : threads) {
-                if (thread.joinable()) {
-                    thread.join();
-                }
-            }
         }
-    } release{other, blocked};
+    } release{other};
+    const long baseThreads = statusValue(server.pid(), "Threads");
+    const std::string body =
+        json{{"uuid", server.uuid()}, {"cmd", "saveSetting"}, {"config", {{"language", "de"}}}}
+            .dump();
+    Connections waiting;
     for (int i = 0; i < 20; ++i) {
-        blocked.emplace_back([&] {
-            if (server.command("saveSetting", {{"config", {{"language", "de"}}}})["code"] == 0) {
-                ++stored;
-            }
-        });
+        int fd = connectLocal(server.port());
+        ASSERT_GE(fd, 0);
+        waiting.fds.push_back(fd);
+        ASSERT_TRUE(sendText(fd,
+                             "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                             "Content-Length: " +
+                                 std::to_string(body.size()) + "\r\n\r\n" + body));
     }
-    ASSERT_TRUE(waitFor([&] { return statusValue(server.pid(), "Threads") >= baseThreads + 20; }));
-    // No room left in the address space for another thread's stack.
+    // They wait on threads the server has, and make none.
+    EXPECT_FALSE(waitFor([&] { return statusValue(server.pid(), "Threads") > baseThreads; },
+                         std::chrono::milliseconds(500)));
+    // With no room left in the address space for another thread's stack, others are answered.
     rlimit before{};
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_AS, nullptr, &before), 0);
     rlimit tight = before;
     tight.rlim_cur = static_cast<rlim_t>(statusValue(server.pid(), "VmSize") + 1024) * 1024;
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_AS, &tight, nullptr), 0);
-    HttpResult refused = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
+    HttpResult answered = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_AS, &before, nullptr), 0);
-    EXPECT_EQ(refused.status, 0) << refused.body;
-    EXPECT_TRUE(server.running());
+    EXPECT_EQ(answered.status, 200) << answered.error;
 
+    // Once the lock is given back, every waiting request is stored and answered.
     release.now();
+    int stored = 0;
+    for (int fd : waiting.fds) {
+        std::string reply;
+        char buffer[4096];
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n <= 0) {
+                break;
+            }
+            reply.append(buffer, static_cast<size_t>(n));
+        }
+        stored += reply.find(R"({"code":0,"msg":"success","data":{}})") != std::string::npos;
+    }
     EXPECT_EQ(stored, 20);
     EXPECT_EQ(server.command("getSetting")["code"], 0);
-    EXPECT_NE(server.stdoutText().find("http: no thread for a request: "), std::string::npos)
-        << server.stdoutText();
+    EXPECT_TRUE(server.running());
 }
 #endif
 
@@ -230,4 +241,133 @@ TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
     client.join();
     EXPECT_EQ(reply.status, 200) << reply.error;
     EXPECT_EQ(server.command("getSetting")["code"], 0);
+}
+
+namespace {
+
+// A body of `bytes` (at most) that builds into a document of millions of small values, with
+// the token `uuid` as its last member, where only a reader of the whole body finds it.
+std::string largeBody(size_t bytes, const std::string& uuid) {
+    const std::string head = R"({"cmd":"getSetting","values":[0)";
+    const std::string tail = R"(],"uuid":")" + uuid + R"("})";
+    std::string body = head;
+    body.reserve(bytes);
+    while (body.size() + 2 + tail.size() <= bytes) {
+        body += ",0";
+    }
+    return body + tail;
+}
+
+// One keep-alive request on `fd` and the body of its reply; empty when the connection closed.
+std::string exchange(int fd, const std::string& body) {
+    if (!sendText(fd, "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body)) {
+        return "";
+    }
+    std::string got;
+    char buffer[4096];
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        size_t end = got.find("\r\n\r\n");
+        if (end != std::string::npos) {
+            size_t at = got.find("Content-Length: ");
+            if (at != std::string::npos && at < end) {
+                size_t length = std::stoul(got.substr(at + 16));
+                if (got.size() >= end + 4 + length) {
+                    return got.substr(end + 4, length);
+                }
+            }
+        }
+        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            return "";
+        }
+        got.append(buffer, static_cast<size_t>(n));
+    }
+    return "";
+}
+
+// Posts `count` copies of `body` at once and gives the statuses of their replies.
+std::vector<long> postAtOnce(const TovmarServer& server, const std::string& body, int count) {
+    std::vector<long> statuses(static_cast<size_t>(count));
+    std::vector<std::thread> clients;
+    for (int i = 0; i < count; ++i) {
+        clients.emplace_back(
+            [&, i] { statuses[static_cast<size_t>(i)] = server.post(body).status; });
+    }
+    for (auto& client : clients) {
+        client.join();
+    }
+    return statuses;
+}
+
+}  // namespace
+
+TEST(Connections, BodiesWithoutTheTokenCostNoMoreThanTheirBytes) {
+    TovmarServer server;
+    ASSERT_TRUE(server.start());
+    const std::string body = largeBody(4 * 1024 * 1024 - 64, "wrong-token");
+    // Built, one such body would take about a hundred megabytes.
+    const std::vector<long> statuses = postAtOnce(server, body, 32);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 403L), 32);
+    const long peakKiB = statusValue(server.pid(), "VmHWM");
+    EXPECT_LT(peakKiB, 200 * 1024) << peakKiB << " KiB at the peak";
+    // With the token, the same body is read and run.
+    EXPECT_EQ(server.post(largeBody(1024 * 1024, server.uuid())).status, 200);
+}
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+TEST(Connections, ACrowdOfLargeBodiesInATightAddressSpaceLeavesTheServerServing) {
+    TovmarServer::Options options;
+    options.addressSpaceLimit = 3ULL * 1024 * 1024 * 1024;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    const std::string body = largeBody(4 * 1024 * 1024 - 64, "wrong-token");
+    std::vector<long> statuses;
+    std::thread crowd([&] { statuses = postAtOnce(server, body, 96); });
+    // Served meanwhile and after.
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+    crowd.join();
+    EXPECT_TRUE(server.running()) << server.stderrText();
+    // Each is refused; on a slow machine, those that wait too long for their turn as busy.
+    const auto refused = std::count(statuses.begin(), statuses.end(), 403L);
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(refused + std::count(statuses.begin(), statuses.end(), 503L), 96);
+    EXPECT_EQ(server.command("getSetting")["code"], 0);
+}
+#endif
+
+TEST(Connections, AFloodAtTheCapNeverClosesAnAuthenticatedIdleConnection) {
+    TovmarServer::Options options;
+    options.descriptorLimit = 1024;
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    const std::string poll = json{{"uuid", server.uuid()}, {"cmd", "getSetting"}}.dump();
+    const std::string refused = json{{"uuid", "wrong"}, {"cmd", "getSetting"}}.dump();
+    int window = connectLocal(server.port());
+    ASSERT_GE(window, 0);
+    Connections own{{window}};
+    ASSERT_EQ(exchange(window, poll).rfind(R"({"code":0,)", 0), 0u);
+    // Far more connections than the cap: idle ones, and ones that sent a request without the
+    // token. Between them the window polls on its idle connection.
+    Connections flood;
+    int polls = 0;
+    int answered = 0;
+    for (int i = 0; i < 1500; ++i) {
+        int fd = connectLocal(server.port());
+        ASSERT_GE(fd, 0) << i;
+        flood.fds.push_back(fd);
+        if (i % 3 == 0) {
+            EXPECT_EQ(exchange(fd, refused).find(R"({"code":403,)"), 0u) << i;
+        }
+        if (i % 100 == 99) {
+            ++polls;
+            answered += exchange(window, poll).rfind(R"({"code":0,)", 0) == 0;
+        }
+    }
+    EXPECT_EQ(answered, polls);
+    // The flood has filled the cap and made room among its own.
+    EXPECT_NE(server.stdoutText().find("http: 896 connections open, the most allowed; "),
+              std::string::npos);
+    EXPECT_EQ(exchange(window, poll).rfind(R"({"code":0,)", 0), 0u);
 }

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <thread>
 
-#include "process.h"
+#include "childProcess.h"
 #include "testSupport.h"
 #include "utils.h"
 
@@ -58,7 +58,7 @@ const Certificates& certificates() {
         openssl(with({"req"},
                      {"-keyout", c->key, "-out", d.file("server.csr"), "-subj", "/CN=127.0.0.1"}));
         writeFile(d.file("server.ext"),
-                  "subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
+                  "subjectAltName=IP:127.0.0.1,DNS:127.0.0.1\nbasicConstraints=CA:FALSE\n"
                   "extendedKeyUsage=serverAuth\n");
         openssl({"x509", "-req", "-in", d.file("server.csr"), "-CA", c->ca, "-CAkey",
                  d.file("ca.key"), "-CAcreateserial", "-days", "2", "-out", c->cert, "-extfile",

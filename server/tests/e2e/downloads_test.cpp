@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include "childProcess.h"
 #include "mediaServer.h"
-#include "process.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;
@@ -150,8 +150,10 @@ TEST_F(RealDownloads, VideoAndAudioLandUnderTheirFinalNames) {
     ASSERT_TRUE(waitStatus(page["id"], "finish"));
     ASSERT_TRUE(waitStatus(dash["id"], "finish"));
 
-    // The page's title, made a file name by parseVideo; subtitles keep their language.
-    std::string name = page["name"];
+    // The page's title as the page gives it, made a file name for the files; subtitles keep
+    // their language.
+    EXPECT_EQ(page["name"], "Tom & Jerry: a/b? c");
+    std::string name = "Tom & Jerry# a#b# c";
     std::vector<std::string> expected = {"manifest.mp3", name + ".de.vtt", name + ".en.vtt",
                                          name + ".jpg",  name + ".mp4",    "temp"};
     std::sort(expected.begin(), expected.end());
@@ -456,4 +458,111 @@ TEST_F(RealDownloads, Mp3AtTheChosenBitRate) {
         double rate = std::stod(stream["bit_rate"].get<std::string>());
         EXPECT_NEAR(rate, kbits * 1000.0, kbits * 100.0) << path;
     }
+}
+
+// A direct file (no size, height or length from yt-dlp), throttled: the task takes the size
+// the parse offered, shows rising progress while the file grows, pauses with what it has and
+// finishes on resume with the file's own length.
+TEST_F(RealDownloads, DirectFileShowsProgressPausesAndResumes) {
+    // About 4.5 s for the 134 kB file.
+    json record = parse(media_->url("progressive.mp4", 30000));
+    ASSERT_TRUE(record.is_object());
+    int64_t size = record["formats"]["video"]["mp4_sizes"]["240p"];
+    EXPECT_EQ(size, 133976);
+    json t = task(record, "mp4", "240P", size);
+    t["id"] = "direct";
+    t["videoTime"] = "";  // as a client that knows no length sends it
+    ASSERT_EQ(submit(json::array({t}))["code"], 0);
+    std::vector<int64_t> seen;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            json now = findTask("direct");
+            if (now["status"] == "downloading" && now["progress"] > 0) {
+                if (seen.empty() || seen.back() != now["progress"]) {
+                    seen.push_back(now["progress"]);
+                }
+            }
+            return seen.size() >= 2;
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(50)))
+        << findTask("direct").dump();
+    EXPECT_LT(seen.front(), seen.back());
+    json running = findTask("direct");
+    EXPECT_EQ(running["totalSize"], size);  // the dry run stated none and took nothing away
+
+    ASSERT_EQ(server_->command("pauseDownload", {{"id", "direct"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("direct", "pause"));
+    json paused = findTask("direct");
+    EXPECT_GT(paused["progress"], 0);
+    EXPECT_GT(paused["downloadedSize"], 0);
+
+    ASSERT_EQ(server_->command("resumeDownload", {{"id", "direct"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("direct", "finish", std::chrono::seconds(60)));
+    json done = findTask("direct");
+    EXPECT_EQ(done["progress"], 100);
+    EXPECT_EQ(done["videoTime"], "00:00:03");  // the finished file's own length
+    EXPECT_NEAR(probeSeconds(dest() + done["name"].get<std::string>() + ".mp4"), 3.0, 0.2);
+}
+
+// MP3 files carry the title as the user saw it and the page's picture as a square cover; a
+// WAV file carries the title.
+TEST_F(RealDownloads, AudioFilesCarryTitleAndCover) {
+    json page = parse(media_->url("page.html"));
+    ASSERT_TRUE(page.is_object());
+    ASSERT_TRUE(page["formats"]["audio"].contains("mp3_sizes")) << page;
+    ASSERT_TRUE(page["formats"]["audio"].contains("wav_sizes")) << page;
+    json mp3 = task(page, "mp3", "320k", page["formats"]["audio"]["mp3_sizes"]["320k"]);
+    mp3["id"] = "tagged-mp3";
+    json wav = task(page, "wav", "320k", page["formats"]["audio"]["wav_sizes"]["320k"]);
+    wav["id"] = "tagged-wav";
+    ASSERT_EQ(submit(json::array({mp3, wav}))["code"], 0);
+    ASSERT_TRUE(waitStatus("tagged-mp3", "finish", std::chrono::seconds(60)));
+    ASSERT_TRUE(waitStatus("tagged-wav", "finish", std::chrono::seconds(60)));
+    auto probe = [](const std::string& file) {
+        return json::parse(runProcess("/usr/bin/ffprobe",
+                                      {"-v", "quiet", "-print_format", "json", "-show_format",
+                                       "-show_streams", file},
+                                      ProcessOutput::Capture)
+                               .output,
+                           nullptr, false);
+    };
+    json song = probe(dest() + findTask("tagged-mp3")["name"].get<std::string>() + ".mp3");
+    ASSERT_TRUE(song.is_object() && song.contains("streams")) << song;
+    EXPECT_EQ(song["format"]["tags"]["title"], "Tom & Jerry: a/b? c");
+    bool audio = false;
+    bool cover = false;
+    for (const json& stream : song["streams"]) {
+        if (stream["codec_type"] == "audio") {
+            audio = true;
+            EXPECT_EQ(stream["codec_name"], "mp3");
+            EXPECT_NEAR(std::stod(stream["bit_rate"].get<std::string>()), 320000, 32000);
+        } else if (stream["codec_type"] == "video") {
+            cover = true;
+            EXPECT_EQ(stream["disposition"]["attached_pic"], 1);
+            EXPECT_EQ(stream["width"], stream["height"]) << stream;  // square
+            EXPECT_EQ(stream["height"], 180);
+        }
+    }
+    EXPECT_TRUE(audio && cover) << song;
+    json sound = probe(dest() + findTask("tagged-wav")["name"].get<std::string>() + ".wav");
+    ASSERT_TRUE(sound.is_object() && sound.contains("format")) << sound;
+    EXPECT_EQ(sound["format"]["format_name"], "wav");
+    EXPECT_EQ(sound["format"]["tags"]["title"], "Tom & Jerry: a/b? c");
+}
+
+// A 321-character title: the file is named by its first 200 bytes at most, cut where a word
+// ends, with its extension; the task shows the name of its file once finished.
+TEST_F(RealDownloads, LongTitleIsCutForItsFileName) {
+    json record = parse(media_->url("longtitle.html"));
+    ASSERT_TRUE(record.is_object());
+    std::string title = record["name"];
+    json t = task(record, "mp4", "240P", record["formats"]["video"]["mp4_sizes"]["240p"]);
+    ASSERT_EQ(submit(json::array({t}))["code"], 0);
+    ASSERT_TRUE(waitStatus(record["id"], "finish"));
+    std::string name = findTask(record["id"])["name"];
+    EXPECT_LE(name.size(), 200u);
+    EXPECT_GT(name.size(), 180u);
+    EXPECT_EQ(title.substr(0, name.size()), name);
+    EXPECT_EQ(title[name.size()], ' ');  // cut where a word ends
+    EXPECT_NEAR(probeSeconds(dest() + name + ".mp4"), 3.0, 0.2);
 }

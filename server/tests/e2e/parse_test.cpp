@@ -71,12 +71,12 @@ TEST_F(Parse, DashManifestGivesTheCatalogueAndIsAnsweredFromTheCacheTheSecondTim
     json record = first["data"]["video"][0];
     EXPECT_TRUE(record["id"].get<std::string>().starts_with("manifest_")) << record;
     // Sizes as yt-dlp states them; the best audio (256k) is part of every video size, and the
-    // 144-line representation is offered as 240p.
+    // 144-line representation is offered as 240p. The length comes from the manifest.
     int64_t audio = sizeOf("dash/a256.m4a");
     json expected = {
         {"name", "manifest"},
         {"url", url},
-        {"videoTime", "00:00:00"},
+        {"videoTime", "00:00:03"},
         {"thumbnail", ""},
         {"isLive", false},
         {"liveStatus", ""},
@@ -107,11 +107,15 @@ TEST_F(Parse, PageTitleWithCharacterReferencesThumbnailAndSubtitles) {
     json reply = parse(json::array({media_.url("page.html")}));
     ASSERT_EQ(reply["code"], 0) << reply;
     json record = reply["data"]["video"][0];
-    EXPECT_EQ(record["name"], "Tom & Jerry# a#b# c (1)");
+    // The title as the page gives it: neither made a file name nor numbered.
+    EXPECT_EQ(record["name"], "Tom & Jerry: a/b? c");
     EXPECT_EQ(record["url"], media_.url("page.html"));
     EXPECT_EQ(record["thumbnail"], media_.url("thumb.jpg"));
-    // Without a duration and without stated sizes nothing can be offered.
-    EXPECT_FALSE(record.contains("formats")) << record;
+    // Without a duration and without stated sizes the video is still offered, without a size,
+    // and so is its sound.
+    EXPECT_EQ(record["formats"], json::parse(R"({"video":{"mp4_sizes":{"240p":0}},
+        "audio":{"mp3_sizes":{"128k":0,"256k":0,"320k":0},"wav_sizes":{"320k":0}}})"))
+        << record;
     ASSERT_EQ(record["subtitles"].size(), 2u) << record;
     const char* langs[] = {"en", "de"};
     for (size_t i = 0; i < 2; ++i) {
@@ -129,10 +133,12 @@ TEST_F(Parse, DurationLetsBitRatesGiveSizes) {
     json record = reply["data"]["video"][0];
     EXPECT_EQ(record["name"], "Described video");
     EXPECT_EQ(record["videoTime"], "01:02:05");
-    // The HLS variants (184, 396 and 728 kbit/s) over 3725 s; their audio is muxed in, so no
-    // audio entries.
+    // The HLS variants (184, 396 and 728 kbit/s) over 3725 s; their audio is muxed in, so the
+    // audio types come from it, estimated from their bit rates over the length.
     EXPECT_EQ(record["formats"], json::parse(R"({"video":{"mp4_sizes":{
-        "240p":87731200,"360p":188812800,"720p":347110400}}})"));
+        "240p":87731200,"360p":188812800,"720p":347110400}},
+        "audio":{"mp3_sizes":{"128k":59600000,"256k":119200000,"320k":149000000},
+                 "wav_sizes":{"320k":657090000}}})"));
 }
 
 TEST_F(Parse, PlaylistGivesOneRecordPerEntryInOrder) {
@@ -164,13 +170,17 @@ TEST_F(Parse, OneFailingLinkAmongSeveralIsLeftOut) {
 }
 
 // yt-dlp states no height, size or length for a direct file link: the file's own description
-// gives the quality offered (its 180 lines, so the 240p class), its size and its length.
+// gives the quality offered (its 180 lines, so the 240p class), its size and its length, and
+// with the length the sizes of the audio types made from its sound.
 TEST_F(Parse, DirectFileLinkOffersItsOwnHeightAndSize) {
     json reply = parse(media_.url("progressive.mp4"));
     ASSERT_EQ(reply["code"], 0) << reply;
     json record = reply["data"]["video"][0];
-    EXPECT_EQ(record.value("formats", json()),
-              json({{"video", {{"mp4_sizes", {{"240p", sizeOf("progressive.mp4")}}}}}}))
+    json audio = json::parse(R"({"mp3_sizes":{"128k":48000,"256k":96000,"320k":120000},
+                                 "wav_sizes":{"320k":529200}})");
+    EXPECT_EQ(
+        record.value("formats", json()),
+        json({{"video", {{"mp4_sizes", {{"240p", sizeOf("progressive.mp4")}}}}}, {"audio", audio}}))
         << record;
     EXPECT_EQ(record["videoTime"], "00:00:03") << record;
 }
@@ -267,3 +277,72 @@ TEST_F(Parse, DamagedOrUnwritableCacheFilesAreMisses) {
 }
 
 }  // namespace
+
+// Manifests as sites serve them, stating neither sizes nor a length to yt-dlp: every height is
+// offered (without a size: 0), the length comes from the manifest itself, and the sound of
+// the audio representation gives MP3 and WAV.
+TEST_F(Parse, ManifestsWithoutSizesOfferEveryHeight) {
+    const std::string heights[] = {"240p", "360p", "480p", "720p"};  // 144 lines land in 240p
+    for (const char* path : {"dash-site/stream.mpd", "hls-site/master.m3u8"}) {
+        json reply = parse(media_.url(path));
+        ASSERT_EQ(reply["code"], 0) << path << reply;
+        json record = reply["data"]["video"][0];
+        ASSERT_TRUE(record.contains("formats")) << path << record;
+        EXPECT_EQ(record["videoTime"], "00:00:03") << path;
+        json video = record["formats"]["video"]["mp4_sizes"];
+        for (const std::string& height : heights) {
+            EXPECT_TRUE(video.contains(height)) << path << " " << height << video;
+        }
+        json audio = record["formats"]["audio"];
+        EXPECT_FALSE(audio.is_null()) << path << record;
+        if (std::string(path).starts_with("hls")) {
+            // The audio group is of no offered type: the MP3 and WAV sizes are estimated.
+            EXPECT_EQ(audio, json::parse(R"({"mp3_sizes":{"128k":48000,"256k":96000,
+                "320k":120000},"wav_sizes":{"320k":529200}})"));
+            // Sizes from the bit rates over the length: 720p at 600 kbit/s for 3 s.
+            EXPECT_EQ(video["720p"], 230400);
+        } else {
+            EXPECT_TRUE(audio.contains("m4a_sizes")) << audio;
+        }
+    }
+}
+
+// With "reasons" the reply names each link that failed and why; without it the reply is as it
+// always was.
+TEST_F(Parse, FailedLinksAreNamedWithTheirReasons) {
+    json links = json::array(
+        {media_.url("status/404/gone.html"), media_.url("novideo.html"), media_.url("page.html")});
+    json reply = server_.command("parseVideo", {{"url", links}, {"reasons", true}});
+    EXPECT_EQ(reply["code"], 307) << reply;
+    ASSERT_EQ(reply["data"]["video"].size(), 1u) << reply;
+    EXPECT_EQ(reply["data"]["failed"], json::array({{{"url", links[0]}, {"reason", "notFound"}},
+                                                    {{"url", links[1]}, {"reason", "noVideo"}}}));
+    json old = parse(links);
+    EXPECT_EQ(old["code"], 307);
+    EXPECT_FALSE(old["data"].contains("failed")) << old;
+    // A single link alike.
+    json one =
+        server_.command("parseVideo", {{"url", media_.url("status/404/x.mp4")}, {"reasons", true}});
+    EXPECT_EQ(one["code"], 307);
+    EXPECT_EQ(one["data"]["failed"][0]["reason"], "notFound") << one;
+    EXPECT_EQ(one["data"]["video"], json::array());
+}
+
+// A page whose long title ends in non-ASCII text and whose <video> names only its file: its
+// quality is offered (the file's own height, as for a direct file), and the title is kept
+// whole.
+TEST_F(Parse, LongTitlePageOffersItsQuality) {
+    json reply = parse(media_.url("longtitle.html"));
+    ASSERT_EQ(reply["code"], 0) << reply;
+    json record = reply["data"]["video"][0];
+    std::string name = record["name"];
+    EXPECT_TRUE(
+        name.ends_with(" \xe2\x80\x94 caf\xc3\xa9 cr\xc3\xa8me br\xc3\xbbl\xc3\xa9"
+                       "e \xc3\xbc"
+                       "ber Stra\xc3\x9f"
+                       "e"))
+        << name;
+    EXPECT_EQ(record["formats"]["video"]["mp4_sizes"], json({{"240p", sizeOf("progressive.mp4")}}))
+        << record;
+    EXPECT_EQ(record["videoTime"], "00:00:03");
+}

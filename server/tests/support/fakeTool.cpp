@@ -15,13 +15,22 @@
 //   "sleepMs"                   wait before exiting
 //   "hang"                      never exit (until killed)
 //   "childPidFile"              start a child process that sleeps, and write its pid here
+//   "echoTo"                    append the arguments, joined by spaces, and a line end to this
+//                               file (as `echo "$@" >> FILE` does)
 //   "crash"                     end by SIGSEGV
 //   "exitCode"                  exit status (default 0)
 //   "rules"                     [{"when": ARG, ...behaviour}]: the first rule whose "when"
 //                               is one of the arguments replaces the behaviour above
+// Built for Windows too, where it is copied as NAME.exe (and reads NAME.json, writes
+// NAME.calls); its child is this program again, sleeping.
 #include <fcntl.h>
 #include <signal.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -43,6 +52,49 @@ std::string readAll(const std::string& path) {
     return out.str();
 }
 
+#ifdef _WIN32
+constexpr const char* kSleepingChild = "--fake-tool-sleeping-child";
+
+int appendTo(const std::string& path) {
+    return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_APPEND | _O_BINARY, 0644);
+}
+void writeAll(int fd, const std::string& text) {
+    ::_setmode(fd, _O_BINARY);
+    size_t done = 0;
+    while (done < text.size()) {
+        int n = ::_write(fd, text.data() + done, static_cast<unsigned>(text.size() - done));
+        if (n <= 0) {
+            return;
+        }
+        done += static_cast<size_t>(n);
+    }
+}
+void closeFile(int fd) {
+    ::_close(fd);
+}
+// Starts this program again as a child that sleeps; its process id, or 0.
+unsigned long startSleepingChild(const std::string& self) {
+    std::string command = "\"" + self + ".exe\" " + kSleepingChild;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &info)) {
+        return 0;
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return info.dwProcessId;
+}
+[[noreturn]] void hang() {
+    for (;;) {
+        Sleep(INFINITE);
+    }
+}
+#else
+int appendTo(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+}
 void writeAll(int fd, const std::string& text) {
     size_t done = 0;
     while (done < text.size()) {
@@ -53,6 +105,23 @@ void writeAll(int fd, const std::string& text) {
         done += static_cast<size_t>(n);
     }
 }
+void closeFile(int fd) {
+    ::close(fd);
+}
+pid_t startSleepingChild(const std::string&) {
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sleep", "sleep", "300", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+[[noreturn]] void hang() {
+    for (;;) {
+        ::pause();
+    }
+}
+#endif
 
 std::string expand(std::string path, const std::vector<std::string>& args) {
     for (size_t i = 0; i + 1 < args.size(); ++i) {
@@ -104,12 +173,21 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     std::string self = argv[0];
     std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef _WIN32
+    if (self.size() > 4 && _stricmp(self.c_str() + self.size() - 4, ".exe") == 0) {
+        self.resize(self.size() - 4);
+    }
+    if (args.size() == 1 && args[0] == kSleepingChild) {
+        Sleep(300 * 1000);
+        return 0;
+    }
+#endif
 
     std::string line = json(args).dump() + "\n";
-    int calls = ::open((self + ".calls").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    int calls = appendTo(self + ".calls");
     if (calls >= 0) {
         writeAll(calls, line);
-        ::close(calls);
+        closeFile(calls);
     }
 
     json behaviour = json::parse(readAll(self + ".json"), nullptr, false);
@@ -131,12 +209,19 @@ int main(int argc, char** argv) {
     }
 
     if (behaviour.contains("childPidFile")) {
-        pid_t child = ::fork();
-        if (child == 0) {
-            ::execl("/bin/sleep", "sleep", "300", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        auto child = startSleepingChild(self);
         std::ofstream(expand(behaviour["childPidFile"].get<std::string>(), args)) << child;
+    }
+    if (behaviour.contains("echoTo")) {
+        std::string words;
+        for (const std::string& arg : args) {
+            words += (words.empty() ? "" : " ") + arg;
+        }
+        int echo = appendTo(behaviour["echoTo"].get<std::string>());
+        if (echo >= 0) {
+            writeAll(echo, words + "\n");
+            closeFile(echo);
+        }
     }
     if (behaviour.contains("stdout")) {
         std::string text = behaviour["stdout"].get<std::string>();
@@ -175,9 +260,7 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(behaviour["sleepMs"].get<int>()));
     }
     if (behaviour.value("hang", false)) {
-        for (;;) {
-            ::pause();
-        }
+        hang();
     }
     if (behaviour.value("crash", false)) {
         ::raise(SIGSEGV);

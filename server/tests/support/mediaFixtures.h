@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "childProcess.h"
 #include "configInfo.h"
 #include "db.h"
-#include "process.h"
 #include "tables.h"
 #include "testSupport.h"
 

@@ -10,9 +10,9 @@
 #include <mutex>
 #include <string>
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "db.h"
-#include "process.h"
 #include "schedulerSeam.h"
 #include "tables.h"
 #include "testSupport.h"
@@ -37,13 +37,13 @@ class ScriptedRun final : public ToolRun {
     MaybeError kill() override {
         std::lock_guard lock(mu_);
         if (!started_) {
-            return Error(10, "kill cmd error: cmd is nil");
+            return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
         }
         if (ended_) {
-            return Error(10, "os: process already finished");
+            return Error(ErrorCode::failed, "os: process already finished");
         }
         killed_ = true;
-        end(-1, Error(10, "signal: killed"));
+        end(-1, Error(ErrorCode::failed, "signal: killed"));
         return std::nullopt;
     }
     bool started() const override {
@@ -68,7 +68,8 @@ class ScriptedRun final : public ToolRun {
         }
         std::lock_guard lock(mu_);
         output_ = std::move(output);
-        end(code, code == 0 ? MaybeError() : Error(10, "exit status " + std::to_string(code)));
+        end(code, code == 0 ? MaybeError()
+                            : Error(ErrorCode::failed, "exit status " + std::to_string(code)));
     }
     // Whether the runner waits for the end.
     bool waiting() const {
@@ -199,5 +200,6 @@ class ManualClock final : public Clock {
 
   private:
     std::atomic<int64_t> wall_{1'700'000'000'000'000'000};
-    std::atomic<int64_t> steady_{0};
+    // A steady clock reads the time since some start, never 0 (the records' "no run" value).
+    std::atomic<int64_t> steady_{3'600'000'000'000};
 };

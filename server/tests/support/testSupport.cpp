@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,57 @@
 namespace fs = std::filesystem;
 
 extern char** environ;
+
+const std::string& windowsBuildUnderTest() {
+    static const std::string dir = [] {
+        const char* value = std::getenv("TOVMAR_TEST_WINDOWS_BIN");
+        return std::string(value ? value : "");
+    }();
+    return dir;
+}
+
+std::string hostPath(std::string_view reported) {
+    std::string path(reported);
+    if (windowsBuildUnderTest().empty()) {
+        return path;
+    }
+    if (path.size() >= 2 && (path[0] == 'Z' || path[0] == 'z') && path[1] == ':') {
+        path.erase(0, 2);
+    }
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+std::string serverPath(const std::string& path) {
+    if (windowsBuildUnderTest().empty() || path.empty() || path[0] != '/') {
+        return path;
+    }
+    std::string windows = "Z:" + path;
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+}
+
+namespace {
+
+// wine's settings for the tests: one prefix for every run (made once, by the first), beside
+// the Windows build unless WINEPREFIX names another; no debug output; no Mono or Gecko prompts.
+void setWineEnvironment(std::map<std::string, std::string>& env) {
+    if (env["WINEPREFIX"].empty()) {
+        env["WINEPREFIX"] = (fs::path(windowsBuildUnderTest()).parent_path() / "wine").string();
+    }
+    env.try_emplace("WINEDEBUG", "-all");
+    env.try_emplace("WINEDLLOVERRIDES", "mscoree,mshtml=");
+}
+
+void copyOrLink(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    fs::create_hard_link(from, to, ec);
+    if (ec) {
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    }
+}
+
+}  // namespace
 
 TempDir::TempDir() {
     std::string pattern = (fs::temp_directory_path() / "tovmar-test-XXXXXX").string();
@@ -194,9 +246,15 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
     std::string binary = !options_.binary.empty() ? options_.binary
                          : other && *other        ? std::string(other)
                                                   : std::string(TOVMAR_BINARY);
-    fs::create_hard_link(binary, exeDir_ + "/tovmar", ec);
-    if (ec) {
-        fs::copy_file(binary, exeDir_ + "/tovmar");
+    const std::string& windows = windowsBuildUnderTest();
+    if (!windows.empty()) {
+        copyOrLink(windows + "/tovmar.exe", exeDir_ + "/tovmar.exe");
+        copyOrLink(windows + "/libcurl-x64.dll", exeDir_ + "/libcurl-x64.dll");
+    } else {
+        fs::create_hard_link(binary, exeDir_ + "/tovmar", ec);
+        if (ec) {
+            fs::copy_file(binary, exeDir_ + "/tovmar");
+        }
     }
     if (options_.withConfig) {
         writeFile(exeDir_ + "/config.json", options_.configJson);
@@ -208,13 +266,26 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
         tools[name] = program;
     }
     for (const auto& [name, program] : tools) {
-        if (!program.empty()) {
+        if (program.empty()) {
+            continue;
+        }
+        // The Windows build runs Windows programs only: the stand-in's Windows build, as NAME.exe.
+        if (!windows.empty() && program == fakeTool()) {
+            copyOrLink(windows + "/fake_tool.exe", exeDir_ + "/" + name + ".exe");
+        } else {
             fs::create_symlink(program, exeDir_ + "/" + name);
         }
     }
-    writeFile(sandbox_.file("record-shutdown"),
-              "#!/bin/sh\necho \"$@\" >> '" + shutdownMarker() + "'\n");
-    fs::permissions(sandbox_.file("record-shutdown"), fs::perms::owner_all);
+    if (!windows.empty()) {
+        // The stand-in again, told to do what the POSIX recorder does.
+        copyOrLink(windows + "/fake_tool.exe", sandbox_.file("record-shutdown.exe"));
+        writeFile(sandbox_.file("record-shutdown.json"),
+                  nlohmann::json{{"echoTo", serverPath(shutdownMarker())}}.dump());
+    } else {
+        writeFile(sandbox_.file("record-shutdown"),
+                  "#!/bin/sh\necho \"$@\" >> '" + shutdownMarker() + "'\n");
+        fs::permissions(sandbox_.file("record-shutdown"), fs::perms::owner_all);
+    }
 }
 
 TovmarServer::~TovmarServer() {
@@ -240,7 +311,11 @@ bool TovmarServer::start(bool waitReady) {
 
 bool TovmarServer::startOnce(bool waitReady) {
     port_ = options_.startPort.value_or(freePort());
+    const std::string& windows = windowsBuildUnderTest();
     std::vector<std::string> args = {exeDir_ + "/tovmar"};
+    if (!windows.empty()) {
+        args = {"/usr/bin/wine", exeDir_ + "/tovmar.exe"};
+    }
     if (options_.passUuid) {
         args.push_back("-uuid=" + options_.uuid);
     }
@@ -263,6 +338,10 @@ bool TovmarServer::startOnce(bool waitReady) {
     env["TOVMAR_SHUTDOWN_COMMAND"] = sandbox_.file("record-shutdown");
     // The announced shutdown waits a moment, not a minute; tests of the wait set their own.
     env["TOVMAR_SHUTDOWN_DELAY_MS"] = "200";
+    if (!windows.empty()) {
+        env["TOVMAR_SHUTDOWN_COMMAND"] = serverPath(sandbox_.file("record-shutdown.exe"));
+        setWineEnvironment(env);
+    }
     for (const auto& [key, value] : options_.env) {
         env[key] = value;
     }
@@ -301,6 +380,13 @@ bool TovmarServer::startOnce(bool waitReady) {
             struct rlimit limit {};
             limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(*options_.descriptorLimit);
             if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+                ::_exit(125);
+            }
+        }
+        if (options_.addressSpaceLimit) {
+            struct rlimit limit {};
+            limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(*options_.addressSpaceLimit);
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) {
                 ::_exit(125);
             }
         }
@@ -358,6 +444,11 @@ bool TovmarServer::limitFileSize(std::optional<uint64_t> bytes) const {
 }
 
 void TovmarServer::signal(int sig) const {
+    // wine ends a program at once on SIGTERM, as TerminateProcess does; the request to stop
+    // that SIGTERM is on Linux is Ctrl+C on Windows, which wine makes of SIGINT.
+    if (!windowsBuildUnderTest().empty() && sig == SIGTERM) {
+        sig = SIGINT;
+    }
     if (pid_ > 0) {
         ::kill(pid_, sig);
     }

@@ -1,5 +1,8 @@
 // Shared test fixtures: temporary folders, bounded waiting, an HTTP client, and the real tovmar
 // binary started in a sandbox of its own (program folder, data folder, HOME) on a free port.
+//
+// With TOVMAR_TEST_WINDOWS_BIN naming the bin folder of a win64 build, the same tests drive
+// tovmar.exe under wine instead (see windowsBuildUnderTest).
 #pragma once
 
 #include <chrono>
@@ -7,9 +10,27 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+// The bin folder of the Windows build under test (tovmar.exe, fake_tool.exe, libcurl-x64.dll),
+// from TOVMAR_TEST_WINDOWS_BIN; empty when the tests drive this build.
+[[nodiscard]] const std::string& windowsBuildUnderTest();
+// Skips the rest of a test that needs a mechanism only Linux offers the tests (rlimits, /proc,
+// FIFOs and devices, shell scripts or Debian's tools as the server's tools) when the Windows
+// build is under test.
+#define LINUX_ONLY(why)                           \
+    if (!windowsBuildUnderTest().empty()) {       \
+        GTEST_SKIP() << "needs Linux: " << (why); \
+    }                                             \
+    static_assert(true)
+// A path as the server reports it, in this machine's form: the Windows build names
+// /tmp/x/y.mp4 as \tmp\x\y.mp4 or Z:\tmp\x\y.mp4 (wine's drive for /). Unchanged otherwise.
+[[nodiscard]] std::string hostPath(std::string_view reported);
+// A path of this machine as the Windows build names it (Z:\tmp\...); unchanged otherwise.
+[[nodiscard]] std::string serverPath(const std::string& path);
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
@@ -80,6 +101,8 @@ class TovmarServer {
         std::string binary;
         // Soft and hard limit of open descriptors for the server (none: the test's own).
         std::optional<uint64_t> descriptorLimit;
+        // Soft and hard limit of the server's address space in bytes (none: the test's own).
+        std::optional<uint64_t> addressSpaceLimit;
     };
 
     TovmarServer();

@@ -69,3 +69,27 @@ TEST(AnswerSkimmer, AcceptsWhatTheLibraryAccepts) {
         EXPECT_EQ(skimVideoAnswer(text).has_value(), library) << text;
     }
 }
+
+TEST(AnswerSkimmer, FindsOneTopMemberWithoutBuildingTheRest) {
+    using Found = std::optional<std::optional<std::string_view>>;
+    const std::optional<std::string_view> none;
+    const std::pair<std::string, Found> cases[] = {
+        {R"({"cmd":"x","uuid":"t"})", Found(std::string_view(R"("t")"))},
+        // As written, whatever its type; the last of several, as the library keeps it.
+        {R"({"uuid" : [1, {"a":2}] })", Found(std::string_view(R"([1, {"a":2}])"))},
+        {R"({"uuid":"a","uuid":7})", Found(std::string_view("7"))},
+        // The name is matched decoded; a member of a nested object is not at the top.
+        {R"({"u\u0075id":"t"})", Found(std::string_view(R"("t")"))},
+        {R"({"x":{"uuid":"t"},"y":["uuid"]})", Found(none)},
+        {R"({})", Found(none)},
+        {R"([{"uuid":"t"}])", Found(none)},
+        // Not JSON anywhere, before the member or after it: nothing found.
+        {R"({"uuid":"t",})", std::nullopt},
+        {R"({"x":[1,],"uuid":"t"})", std::nullopt},
+        {R"({"uuid":"t")", std::nullopt},
+        {"{\"uuid\":\"\xff\"}", std::nullopt},
+    };
+    for (const auto& [text, found] : cases) {
+        EXPECT_EQ(skimTopMember(text, "uuid"), found) << text;
+    }
+}

@@ -57,12 +57,74 @@ TEST(Endpoint, RejectsBeforeRunningAnything) {
         {R"({"uuid":)" + std::string(200000, '[') + std::string(200000, ']') + "}", {400, bad400}},
     };
     for (const auto& [body, expected] : cases) {
-        EndpointReply reply = server.cmdHandler.handler(server, body);
+        HttpResponse reply = server.cmdHandler.handler(server, body);
         EXPECT_EQ(reply.status, expected.first) << body;
         EXPECT_EQ(reply.body, expected.second) << body;
         EXPECT_FALSE(reply.afterWrite) << body;
     }
     EXPECT_EQ(server.cmdHandler.tooLarge().body, bad400);
+}
+
+TEST(Endpoint, TheTokenIsReadAsTheRequestWouldBeRead) {
+    Server server(commandTable());
+    // The token as the request carries it: in its text form, the last of several, its name and
+    // value decoded; a malformed body is refused as such wherever the fault is.
+    struct Case {
+        std::string token;
+        std::string body;
+        int status;
+    };
+    const Case cases[] = {
+        {"secret", R"({"cmd":"getSetting","x":[1,2,3],"uuid":"secret"})", 200},
+        {"secret", R"({"u\u0075id":"s\u0065cret","cmd":"getSetting"})", 200},
+        {"secret", R"({"uuid":"wrong","cmd":"getSetting","uuid":"secret"})", 200},
+        {"secret", R"({"uuid":"secret","cmd":"getSetting","uuid":"wrong"})", 403},
+        {"secret", R"({"x":{"uuid":"secret"},"cmd":"getSetting"})", 403},
+        {"secret", R"({"uuid":")" + std::string(100000, 's') + R"(","cmd":"getSetting"})", 403},
+        {"12345", R"({"uuid":12345,"cmd":"getSetting"})", 200},
+        {"true", R"({"uuid":true,"cmd":"getSetting"})", 200},
+        {R"(["a",{"b":1}])", R"({"uuid":["a", {"b" : 1}],"cmd":"getSetting"})", 200},
+        {"secret", R"({"uuid":"secret","cmd":"getSetting",})", 400},
+        {"secret", R"({"uuid":"wrong","cmd":"getSetting","x":[1,]})", 400},
+        {"secret", R"({"uuid":"wrong","cmd":"getSetting")", 400},
+    };
+    for (const Case& c : cases) {
+        server.config.uuid = c.token;
+        HttpResponse reply = server.cmdHandler.handler(server, c.body);
+        EXPECT_EQ(reply.status, c.status) << c.body;
+        // A connection is trusted once a request has carried the token, whatever came of it.
+        EXPECT_EQ(reply.authenticated, c.status == 200) << c.body;
+    }
+}
+
+TEST(Endpoint, QuickCommandsAnswerOnTheSpotAndBlockingOnesAreHandedOn) {
+    Server server(commandTable());
+    server.config.uuid = "secret";
+    struct Case {
+        std::string body;
+        bool handedOn;
+    };
+    const Case cases[] = {
+        {R"({"uuid":"secret","cmd":"getSetting"})", false},
+        {R"({"uuid":"secret","cmd":"exitServer"})", false},
+        {R"({"uuid":"secret","cmd":"list"})", true},
+        {R"({"uuid":"wrong","cmd":"parseVideo"})", false},
+        {R"({"uuid":"secret","cmd":"noSuchCommand"})", false},
+        {R"({"uuid":"secret","cmd":"parseVideo","url":[]})", true},
+        {R"({"uuid":"secret","cmd":"saveSetting","config":{}})", true},
+        // A large body is checked off the I/O thread, whatever it asks for.
+        {R"({"uuid":"wrong","cmd":"getSetting","x":")" + std::string(100000, 'x') + R"("})", true},
+    };
+    for (const Case& c : cases) {
+        HttpRoute route = server.cmdHandler.route(server, c.body);
+        EXPECT_EQ(static_cast<bool>(route.work), c.handedOn) << c.body;
+        EXPECT_NE(route.response.has_value(), c.handedOn) << c.body;
+        // Either way the reply is the endpoint's.
+        HttpResponse reply = route.work ? route.work() : *route.response;
+        EXPECT_EQ(reply.body, server.cmdHandler.handler(server, c.body).body) << c.body;
+    }
+    EXPECT_EQ(CmdHandler::busy().status, 503);
+    EXPECT_EQ(CmdHandler::busy().body, R"({"code":503,"msg":"server busy","data":{}})");
 }
 
 TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
@@ -74,14 +136,14 @@ TEST(Endpoint, NoTokenConfiguredRefusesEveryone) {
 TEST(Endpoint, RunsTheCommandAndSchedulesTheExitOnlyForExitServer) {
     Server server(commandTable());
     server.config.uuid = "secret";
-    EndpointReply setting =
+    HttpResponse setting =
         server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"getSetting"})");
     EXPECT_EQ(setting.status, 200);
     EXPECT_EQ(
         setting.body.rfind(R"({"code":0,"msg":"success","data":{"config":{"language":"",)", 0), 0u)
         << setting.body;
     EXPECT_FALSE(setting.afterWrite);
-    EndpointReply exit =
+    HttpResponse exit =
         server.cmdHandler.handler(server, R"({"uuid":"secret","cmd":"exitServer","x":1})");
     EXPECT_EQ(exit.body, R"({"code":0,"msg":"success","data":{}})");
     ASSERT_TRUE(exit.afterWrite);

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
+#include "childProcess.h"
 #include "cmd.h"
 #include "mediaFixtures.h"
-#include "process.h"
 #include "testSupport.h"
 
 namespace fs = std::filesystem;

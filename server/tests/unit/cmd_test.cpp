@@ -61,15 +61,23 @@ TEST_F(YtdlpCommand, VideoDownloadHasExactlyTheseArguments) {
 // Formats within the bit rate first, else the best audio; an MP3 is encoded at the chosen
 // rate (yt-dlp's own default is a low variable rate).
 TEST_F(YtdlpCommand, AudioDownloadExtractsTheAudio) {
+    // MP3 and WAV files carry the title (as given, a backslash doubled for the replacement
+    // text) and the MP3 the picture, cut square.
     const std::pair<std::string, Args> cases[] = {
         {"mp3",
          {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "mp3", "--audio-quality", "256K",
-          "-P"}},
+          "--embed-metadata", "--replace-in-metadata", "title", "(?s).+", "A: b\\\\c",
+          "--embed-thumbnail", "--ppa",
+          "EmbedThumbnail+ffmpeg_o:-c:v mjpeg -vf \"crop='min(iw,ih)':'min(iw,ih)'\"", "-P"}},
         {"m4a", {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "m4a", "-P"}},
-        {"wav", {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "wav", "-P"}},
+        {"wav",
+         {"-f", "ba*[abr<=?256]/ba*", "-x", "--audio-format", "wav", "--embed-metadata",
+          "--replace-in-metadata", "title", "(?s).+", "A: b\\\\c", "-P"}},
     };
     for (const auto& [format, expected] : cases) {
-        Args args = argsOf(video(format, 256));
+        YtdlpDownload d = video(format, 256);
+        d.title = "A: b\\c";
+        Args args = argsOf(d);
         EXPECT_NE(std::search(args.begin(), args.end(), expected.begin(), expected.end()),
                   args.end())
             << testing::PrintToString(args);

@@ -11,6 +11,7 @@
 
 #include "convertInfo.h"
 
+#include "convertSeam.h"
 #include "db.h"
 #include "debuger.h"
 #include "downloadInfo.h"
@@ -44,16 +45,27 @@ class ScratchStore {
   private:
     TempDir dir_;
     DB db_;
+
+  public:
+    DatabaseConvertStore rows{db_};
 };
 
 // The stored row of `id` as the loader reads it, or none.
 std::optional<ConvertInfo> storedRow(DB& db, int64_t id) {
-    for (ConvertInfo& info : loadConvertInfos(db)) {
+    for (ConvertInfo& info : DatabaseConvertStore(db).load()) {
         if (info.id == id) {
             return info;
         }
     }
     return std::nullopt;
+}
+
+// The JSON form as the list shows it: a size not known yet is measured and stored first.
+ojson measuredJSON(ScratchStore& store, ConvertInfo& info, bool finish) {
+    if (info.learnSize(finish)) {
+        (void)store.rows.update(info, 0);
+    }
+    return info.jsonView(finish);
 }
 
 }  // namespace
@@ -137,7 +149,7 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     ASSERT_TRUE(media::twoAudioVideo(dir.file("two.mp4"), 2));
     writeFile(dir.file("two.png"), "picture");
     ConvertInfo info = newTask(dir.path(), "two");
-    info.id = info.insert(store.db()).value;
+    info.id = store.rows.insertRow(info).value;
     info.probeSource(tools.path());
     info.settle();
     EXPECT_EQ(info.samplingRate, "44100");
@@ -151,7 +163,7 @@ TEST(ConvertInfoRefresh, SourceFactsFromTheFirstAudioStream) {
     // The refresh stores nothing itself; the record knows that it changed.
     EXPECT_EQ(storedRow(store.db(), info.id)->samplingRate, "");
     EXPECT_TRUE(info.changedSinceStored());
-    EXPECT_FALSE(info.update(store.db()));
+    EXPECT_FALSE(store.rows.update(info, 0));
     EXPECT_FALSE(info.changedSinceStored());
     EXPECT_EQ(storedRow(store.db(), info.id)->thumbnail, dir.file("two.png"));
 }
@@ -234,26 +246,25 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     TempDir dir;
     writeFile(dir.file("clip.mp4"), std::string(1234, 'v'));
     ConvertInfo info = newTask(dir.path(), "clip");
-    info.id = info.insert(store.db()).value;
+    info.id = store.rows.insertRow(info).value;
     info.fileName = "clip";
     info.audioBitrate = "320";
     info.audioSampleRate = "48000";
     info.totalTime = 1500000000;
     info.finishTime = 1700000000;
     std::string folder = dir.path() + "/";
-    EXPECT_EQ(
-        info.json(store.db(), false),
-        R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
-            R"(","size":1234,"filePath":")" + folder +
-            R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
-            R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
-            R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000,"duration":0})");
+    EXPECT_EQ(dumpJSON(measuredJSON(store, info, false)),
+              R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
+                  R"(","size":1234,"filePath":")" + folder +
+                  R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
+                  R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
+                  R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000,"duration":0})");
     EXPECT_EQ(storedRow(store.db(), info.id)->videoSize, 1234);
 
     // The finished view names and measures the output; an output not there yet stays 0.
-    EXPECT_EQ(info.jsonValue(store.db(), true)["size"], 0);
+    EXPECT_EQ(measuredJSON(store, info, true)["size"], 0);
     writeFile(dir.file("clip.mp3"), std::string(77, 'a'));
-    ojson finished = info.jsonValue(store.db(), true);
+    ojson finished = measuredJSON(store, info, true);
     EXPECT_EQ(finished["file"], dir.file("clip.mp3"));
     EXPECT_EQ(finished["size"], 77);
     EXPECT_EQ(storedRow(store.db(), info.id)->audioSize, 77);
@@ -264,12 +275,12 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     ConvertInfo done = newTask(dir.path(), "done");
     done.id = 3;
     done.status = ConvertStatus::finish;
-    json list = convertInfoList(store.db(), {&info, &done, &second}, false);
+    json list = convertInfoList({&info, &done, &second}, false);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]["id"], 2);
     EXPECT_EQ(list[1]["id"], 1);
     EXPECT_EQ(list[1].begin().key(), "audioBitrate");
-    EXPECT_EQ(convertInfoList(store.db(), {&info, &done, &second}, true).size(), 1u);
+    EXPECT_EQ(convertInfoList({&info, &done, &second}, true).size(), 1u);
 }
 
 TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
@@ -277,21 +288,22 @@ TEST(ConvertInfoStore, IdsAreTheLargestPlusOne) {
     std::vector<int64_t> ids;
     for (const char* name : {"a", "b", "c"}) {
         ConvertInfo info = newTask("/v", name);
-        ids.push_back(info.insert(store.db()).value);
+        ids.push_back(store.rows.insertRow(info).value);
         EXPECT_TRUE(std::regex_match(storedRow(store.db(), ids.back())->fileName,
                                      std::regex(std::string(name) + "-.{8}-temp")));
     }
     EXPECT_EQ(ids, (std::vector<int64_t>{1, 2, 3}));
     ConvertInfo third = *storedRow(store.db(), 3);
-    EXPECT_FALSE(third.remove(store.db()));
-    EXPECT_FALSE(third.remove(store.db()));  // a row that is gone: nothing happens
-    EXPECT_EQ(newTask("/v", "d").insert(store.db()).value, 3);
+    EXPECT_FALSE(store.rows.remove(third));
+    EXPECT_FALSE(store.rows.remove(third));  // a row that is gone: nothing happens
+    ConvertInfo fourth = newTask("/v", "d");
+    EXPECT_EQ(store.rows.insertRow(fourth).value, 3);
 }
 
 TEST(ConvertInfoStore, RoundTripAndFailures) {
     ScratchStore store;
     ConvertInfo info = newTask("/v", "clip");
-    info.id = info.insert(store.db()).value;
+    info.id = store.rows.insertRow(info).value;
     info.audioBitrate = "320";
     info.audioSampleRate = "44100";
     info.status = ConvertStatus::finish;
@@ -307,7 +319,7 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
     info.videoSize = 1000;
     info.audioSize = 500;
     info.duration = 9;  // not stored
-    EXPECT_FALSE(info.update(store.db()));
+    EXPECT_FALSE(store.rows.update(info, 0));
     ConvertInfo loaded = *storedRow(store.db(), info.id);
     EXPECT_EQ(loaded.jsonView(false), info.jsonView(false));
     EXPECT_EQ(loaded.fileName, info.fileName);
@@ -315,17 +327,17 @@ TEST(ConvertInfoStore, RoundTripAndFailures) {
 
     ConvertInfo ghost = newTask("/v", "ghost");
     ghost.id = 99;
-    EXPECT_FALSE(ghost.update(store.db()));  // no row: no change, no failure
-    EXPECT_EQ(loadConvertInfos(store.db()).size(), 1u);
+    EXPECT_FALSE(store.rows.update(ghost, 0));  // no row: no change, no failure
+    EXPECT_EQ(store.rows.load().size(), 1u);
 
     ConvertInfo detached = info;
     detached.detached = true;
     detached.name = "changed";
-    EXPECT_FALSE(detached.update(store.db()));
+    EXPECT_FALSE(store.rows.update(detached, 0));
     EXPECT_EQ(storedRow(store.db(), info.id)->name, "clip");
 
     store.db().close();
-    auto err = info.update(store.db());
+    auto err = store.rows.update(info, 0);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
     EXPECT_EQ(err->message.rfind("error: ", 0), 0u) << err->message;
@@ -342,7 +354,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         threads.emplace_back([t, &got, &store] {
             for (int i = 0; i < kEach; ++i) {
                 ConvertInfo info = newTask("/v", "t" + std::to_string(t) + "-" + std::to_string(i));
-                got[t].emplace_back(info.insert(store.db()).value, info.name);
+                got[t].emplace_back(store.rows.insertRow(info).value, info.name);
             }
         });
     }
@@ -350,7 +362,7 @@ TEST(ConvertInfoStore, ConcurrentInsertsGetTheirOwnIds) {
         thread.join();
     }
     std::map<int64_t, std::string> stored;
-    for (const ConvertInfo& info : loadConvertInfos(store.db())) {
+    for (const ConvertInfo& info : store.rows.load()) {
         stored[info.id] = info.name;
     }
     std::set<int64_t> seen;
@@ -377,13 +389,12 @@ TEST(ConvertInfoJson, ListTextIsTheDumpedList) {
     tasks[2].progress = 42;
     std::vector<ConvertInfo*> infos;
     for (ConvertInfo& task : tasks) {
-        task.id = task.insert(store.db()).value;
+        task.id = store.rows.insertRow(task).value;
         infos.push_back(&task);
     }
     for (bool finished : {false, true}) {
-        EXPECT_EQ(convertInfoListText(store.db(), infos, finished),
-                  dumpJSON(convertInfoList(store.db(), infos, finished)))
-            << finished;
+        std::string text = store.rows.listText(infos, finished, 0);
+        EXPECT_EQ(text, dumpJSON(convertInfoList(infos, finished))) << finished;
     }
 }
 
@@ -392,11 +403,12 @@ TEST(ConvertInfoStore, FailedWritesLogTheirStatements) {
     TempDir dir;
     gDebuger.init(true, dir.path());
     DB unopened;
+    DatabaseConvertStore rows(unopened);
     ConvertInfo info = newTask(dir.path(), "clip");
     info.id = 4;
-    EXPECT_TRUE(info.insert(unopened).error);
-    EXPECT_TRUE(info.update(unopened));
-    EXPECT_TRUE(info.remove(unopened));
+    EXPECT_TRUE(rows.insertRow(info).error);
+    EXPECT_TRUE(rows.update(info, 0));
+    EXPECT_TRUE(rows.remove(info));
     gDebuger.uninit();
     const std::string log = readFile(dir.file("tovmar.log"));
     for (const char* sql :

@@ -73,7 +73,7 @@ TEST_F(ConverterWithStandIn, DeletedRunStoresNothing) {
     EXPECT_EQ(list[0]["id"], 1);
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 
-    ConvertInfos stored = loadConvertInfos(data.db);
+    ConvertInfos stored = DatabaseConvertStore(data.db).load();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].name, "b");
     EXPECT_EQ(statusText(stored[0].status), "waiting");
@@ -145,7 +145,7 @@ TEST_F(ConverterWithStandIn, ProgressFromTheReportWithoutProbes) {
     json paused = converter.convertList(false);
     EXPECT_EQ(paused[0]["status"], "pause");
     EXPECT_EQ(paused[0]["progress"], 25);
-    EXPECT_EQ(loadConvertInfos(data.db)[0].progress, 25);
+    EXPECT_EQ(DatabaseConvertStore(data.db).load()[0].progress, 25);
 }
 
 namespace {
@@ -244,11 +244,40 @@ TEST(ConverterSeam, FinalRenameTriedThreeTimesThenTheTemporaryNameStays) {
     ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
     json finished = converter.convertList(true);
     ASSERT_EQ(finished.size(), 1u);
-    ConvertInfos stored = loadConvertInfos(data.db);
+    ConvertInfos stored = DatabaseConvertStore(data.db).load();
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_NE(stored[0].fileName, "a");
     EXPECT_EQ(finished[0]["name"], stored[0].fileName);
     EXPECT_EQ(stored[0].name, stored[0].fileName);
     // The only time that passed during the run is the three pauses.
     EXPECT_EQ(finished[0]["totalTime"], 900'000'000);
+}
+
+// The progress of a run that moves by less than 5 points is stored once a second has passed on
+// the scheduler's clock since the task's row was last written.
+TEST(ConverterSeam, SmallProgressIsStoredAfterASecondOfTheClock) {
+    media::ToolFolder tools{true};
+    OwnDatabase data;
+    TempDir media;
+    writeFile(media.file("a.mp4"), "v");
+    // A source with sound (a file without any is refused).
+    tools.behave(
+        "ffprobe",
+        {{"stdout", R"({"streams":[{"codec_type":"audio"}],"format":{"duration":"120.0"}})"}});
+    tools.behave("ffmpeg",
+                 {{"stdout", "out_time_us=3600000\nprogress=continue\n"}, {"hang", true}});
+    HeldConvertTools held(tools.path());
+    held.runs.gate.open();
+    DatabaseConvertStore store(data.db);
+    ManualClock clock;
+    Converter converter(held, store, clock);
+    ASSERT_FALSE(converter.addConvert({media.file("a.mp4")}));
+    ASSERT_FALSE(converter.convert({"1"}));
+    ASSERT_TRUE(waitFor([&] { return converter.convertList(false)[0]["progress"] == 3; }));
+    EXPECT_EQ(store.load()[0].progress, 0);
+    clock.advance(std::chrono::seconds(1));
+    (void)converter.convertList(false);
+    EXPECT_EQ(store.load()[0].progress, 3);
+    ASSERT_FALSE(converter.pauseWorks({"1"}, false));
+    ASSERT_TRUE(waitFor([&] { return converter.running() == 0; }));
 }

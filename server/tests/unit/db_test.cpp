@@ -52,6 +52,32 @@ TEST(Database, BindsParametersAndReportsErrors) {
     EXPECT_EQ(failed.error->message, "no such table: nosuch");
 }
 
+// Every row in order; a statement that cannot be prepared or a step that fails is the result.
+TEST(Database, EachRowReadsInOrderAndReturnsTheFirstFailure) {
+    TempDir dir;
+    Database db;
+    ASSERT_FALSE(db.open(dir.file("x.db")).has_value());
+    ASSERT_FALSE(db.execute("create table t (a integer)").error);
+    ASSERT_FALSE(db.execute("insert into t values (3), (1), (2)").error);
+    std::vector<int64_t> seen;
+    auto collect = [&](const Statement& row) { seen.push_back(row.columnInt(0)); };
+    EXPECT_FALSE(db.eachRow("select a from t order by a", collect));
+    EXPECT_EQ(seen, (std::vector<int64_t>{1, 2, 3}));
+
+    seen.clear();
+    MaybeError unprepared = db.eachRow("select a from nosuch", collect);
+    ASSERT_TRUE(unprepared);
+    EXPECT_EQ(unprepared->message, "no such table: nosuch");
+    // abs() of the smallest integer overflows on the last row: the rows before it were read.
+    ASSERT_FALSE(db.execute("insert into t values (-9223372036854775808)").error);
+    MaybeError failed = db.eachRow("select abs(a) from t", collect);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->message, "integer overflow");
+    EXPECT_EQ(seen, (std::vector<int64_t>{3, 1, 2}));
+    Database closed;
+    EXPECT_TRUE(closed.eachRow("select 1", collect));
+}
+
 TEST(Database, CommitsGoToAWriteAheadLog) {
     TempDir dir;
     Database db;

@@ -8,6 +8,7 @@
 #include "cmd.h"
 #include "db.h"
 #include "debuger.h"
+#include "downloadSeam.h"
 #include "tables.h"
 #include "testSupport.h"
 #include "utils.h"
@@ -59,28 +60,39 @@ TEST(DownloadInfo, TemporaryNames) {
         std::string path;
         std::string name;
         std::string expectedName;
+        std::string expectedFile;  // the file name part of the temporary name
     };
-    const std::string tenBytes = "/a/b/c/de/";  // 10 bytes with its separator
-    const std::string twoByte = "\xc3\xa9";     // é
+    const std::string tenBytes = "/a/b/c/de/";       // 10 bytes with its separator
+    const std::string twoByte = "\xc3\xa9";          // é
+    const std::string words = "word1 word2 word3 ";  // 18 bytes
     const Case cases[] = {
-        {"/v/", "Tom &amp; Jerry &lt;3&#233;", "Tom & Jerry <3" + twoByte},
-        {tenBytes, std::string(200, 'n'), std::string(170, 'n')},
+        {"/v/", "Tom &amp; Jerry &lt;3&#233;", "Tom & Jerry <3" + twoByte,
+         "Tom & Jerry #3" + twoByte},
+        // The title is kept whole; its file name is cut at 200 bytes, whatever the folder.
+        {tenBytes, std::string(300, 'n'), std::string(300, 'n'), std::string(200, 'n')},
         // The cut falls inside a two-byte character: the whole character goes.
-        {tenBytes, std::string(169, 'n') + twoByte + std::string(30, 'm'), std::string(169, 'n')},
-        {"/v/", "a/b\\c", "a#b#c"},
-        {"/v/", "", "_"},
-        {"/v/", "..", "_"},
-        {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x"},
+        {tenBytes, std::string(199, 'n') + twoByte + std::string(30, 'm'),
+         std::string(199, 'n') + twoByte + std::string(30, 'm'), std::string(199, 'n')},
+        // A blank within the last 20 characters: the cut goes there, not into the word.
+        {"/v/", words + std::string(180, 'x') + " tail words", "", words + std::string(180, 'x')},
+        {"/v/", std::string(190, 'x') + " " + std::string(40, 'y'), "", std::string(190, 'x')},
+        {"/v/", std::string(170, 'x') + " " + std::string(40, 'y'), "",
+         std::string(170, 'x') + " " + std::string(29, 'y')},
+        {"/v/", "a/b\\c: d?", "a/b\\c: d?", "a#b#c# d#"},
+        {"/v/", "", "_", "_"},
+        {"/v/", "..", "_", "_"},
+        {"/v/", "100% ${HOME} ~x", "100% ${HOME} ~x", "100% _{HOME} ~x"},
     };
     for (const Case& c : cases) {
         DownloadInfo info;
         info.path = c.path;
         info.name = c.name;
         info.calculateFileName(true, "");
-        EXPECT_EQ(info.name, c.expectedName) << c.name;
-        ASSERT_EQ(info.fileName.size(), info.name.size() + 14) << c.name;
+        EXPECT_EQ(info.name, c.expectedName.empty() ? c.name : c.expectedName) << c.name;
+        ASSERT_GT(info.fileName.size(), 14u) << c.name;
+        EXPECT_EQ(info.fileName.substr(0, info.fileName.size() - 14), c.expectedFile) << c.name;
         EXPECT_EQ(info.fileName.substr(info.fileName.size() - 5), "-temp");
-        EXPECT_EQ(info.fileName[info.name.size()], '-');
+        EXPECT_EQ(info.fileName[info.fileName.size() - 14], '-');
         // Nothing yt-dlp would expand in its output template.
         EXPECT_EQ(info.fileName, inertFileName(info.fileName));
         EXPECT_NE(info.fileName[0], '~');
@@ -135,7 +147,6 @@ TEST(DownloadInfo, TempPathIsMadeUnderTheDestination) {
 }
 
 TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     struct Case {
         const char* label;
         std::string status;
@@ -147,7 +158,10 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
     };
     const Case cases[] = {
         {"half", "analyzing", false, 1000, 500, 500, 1000, 50, "downloading"},
-        {"no size known", "analyzing", false, 0, 500, 0, 0, 0, "analyzing"},
+        // The bytes written count without a total: the task is under way.
+        {"no size known", "analyzing", false, 0, 500, 500, 0, 0, "downloading"},
+        {"no size known, nothing yet", "analyzing", false, 0, 0, 0, 0, 0, "analyzing"},
+        {"paused without a size", "pause", false, 0, 300, 300, 0, 0, "pause"},
         {"more than expected", "downloading", false, 1000, 1500, 1000, 1000, 99, "downloading"},
         {"exactly expected", "downloading", false, 1000, 1000, 1000, 1000, 99, "downloading"},
         {"live", "analyzing", true, 0, 700, 700, 700, 100, "downloading"},
@@ -166,7 +180,7 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
         writeFile(dir.file("t-abc-temp.mp4"), std::string(static_cast<size_t>(c.onDisk), 'x'));
         writeFile(dir.file("t-abc-tempo.mp4"), "not ours");
         fs::create_directory(dir.file("t-abc-temp.dir"));
-        info.calculate(unopened, "");
+        (void)info.calculateFrom(listFolder(info.path), 0);
         EXPECT_EQ(info.downloadedSize, c.wantDownloaded) << c.label;
         EXPECT_EQ(info.totalSize, c.wantTotal) << c.label;
         EXPECT_EQ(info.progress, c.wantProgress) << c.label;
@@ -176,7 +190,6 @@ TEST(DownloadInfo, ProgressFromTheFilesOnDisk) {
 }
 
 TEST(DownloadInfo, SpeedAndRemainingTime) {
-    DB unopened;  // its writes fail (logged): the measurement is what is tested
     TempDir dir;
     DownloadInfo info;
     info.path = folderOf(dir);
@@ -186,23 +199,23 @@ TEST(DownloadInfo, SpeedAndRemainingTime) {
     info.totalTime = 4'000'000'000;
     writeFile(dir.file("t.mp4"), std::string(2000, 'x'));
     writeFile(dir.file("t.en.vtt"), std::string(2000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
     EXPECT_EQ(info.downloadSpeed, 1000);
     EXPECT_EQ(info.time, "00:00:06");
 
     // Files that went away (or a folder that cannot be listed) never lower the figures.
     fs::remove(dir.file("t.mp4"));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
-    info.calculate(unopened, dir.file("gone/"));
+    (void)info.calculateFrom(listFolder(dir.file("gone/")), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 
     // A finished task is not measured again.
     info.status = DownloadStatus::finish;
     info.progress = 100;
     writeFile(dir.file("t.mp4"), std::string(9000, 'x'));
-    info.calculate(unopened, "");
+    (void)info.calculateFrom(listFolder(info.path), 0);
     EXPECT_EQ(info.downloadedSize, 4000);
 }
 
@@ -254,12 +267,16 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         std::string finalName;
         bool destinationGone;
         bool fails;
+        std::string subtitles = "en";  // the middle of the subtitle file's name
     };
     const Case cases[] = {
         // The destination cannot take the files: they get their final name where they are.
         {"destination unwritable", "Clip", true, false},
-        // No file system takes such a name: the files stay as the run left them.
-        {"name too long", std::string(300, 'n'), false, true},
+        // A title's file name is cut short enough for what a download adds to it...
+        {"long title", std::string(300, 'n'), false, false},
+        // ...but no file system takes 200 bytes and a 60-byte part after them: the files stay
+        // as the run left them.
+        {"name too long", std::string(300, 'n'), false, true, std::string(60, 's')},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -269,7 +286,7 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         ASSERT_FALSE(info.createTempPath());
         info.fileName = "Clip-abcdefgh-temp";
         writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
-        writeFile(info.tempPath + "Clip-abcdefgh-temp.en.vtt", "subs");
+        writeFile(info.tempPath + "Clip-abcdefgh-temp." + c.subtitles + ".vtt", "subs");
         if (c.destinationGone) {
             // A file where the destination folder was: nothing can be moved into it.
             fs::rename(dir.file("dest"), dir.file("moved"));
@@ -281,13 +298,20 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
         if (c.fails) {
             EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp") << c.name;
             EXPECT_EQ(info.path, folderOf(dir, "dest")) << c.name;
-            EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip-abcdefgh-temp.en.vtt",
-                                                                        "Clip-abcdefgh-temp.mp4"}))
-                << c.name;
-        } else {
+            std::vector<std::string> left = {"Clip-abcdefgh-temp." + c.subtitles + ".vtt",
+                                             "Clip-abcdefgh-temp.mp4"};
+            std::sort(left.begin(), left.end());
+            EXPECT_EQ(namesIn(info.tempPath), left) << c.name;
+        } else if (c.destinationGone) {
             EXPECT_EQ(info.path, info.tempPath) << c.name;
             EXPECT_EQ(info.name, "Clip") << c.name;
             EXPECT_EQ(namesIn(info.tempPath), (std::vector<std::string>{"Clip.en.vtt", "Clip.mp4"}))
+                << c.name;
+        } else {
+            std::string cut(200, 'n');
+            EXPECT_EQ(info.name, cut) << c.name;
+            EXPECT_EQ(namesIn(info.path),
+                      (std::vector<std::string>{cut + ".en.vtt", cut + ".mp4", "temp"}))
                 << c.name;
         }
     }
@@ -309,6 +333,7 @@ class DownloadRows : public ::testing::Test {
     void TearDown() override { db_.close(); }
     TempDir dir_;
     DB db_;
+    DatabaseDownloadStore store_{db_};
 };
 
 TEST_F(DownloadRows, InsertUpdateLoadDelete) {
@@ -318,7 +343,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.path = "/v/";
     first.status = DownloadStatus::downloading;
     first.isLive = true;
-    ASSERT_FALSE(first.insert(db_));
+    ASSERT_FALSE(store_.insertRow(first));
     EXPECT_EQ(statusText(first.status), "waiting");
     EXPECT_GT(first.createdAt, 0);
     EXPECT_EQ(first.fileName.substr(0, 6), "First-");
@@ -326,7 +351,7 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     DownloadInfo second;
     second.id = "b";
     second.path = "/v/";
-    ASSERT_FALSE(second.insert(db_));
+    ASSERT_FALSE(store_.insertRow(second));
     EXPECT_GT(second.createdAt, first.createdAt);
 
     // An update never changes the creation stamp or the live flag.
@@ -334,9 +359,9 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     first.createdAt = 1;
     first.isLive = false;
     first.progress = 42;
-    first.update(db_);
+    (void)store_.update(first);
 
-    auto loaded = loadDownloadInfos(db_);
+    auto loaded = store_.load();
     ASSERT_EQ(loaded.size(), 2u);
     EXPECT_EQ(loaded[0].id, "b");
     EXPECT_EQ(loaded[1].id, "a");
@@ -349,18 +374,18 @@ TEST_F(DownloadRows, InsertUpdateLoadDelete) {
     // A second insert of the same id fails with error 10.
     DownloadInfo again;
     again.id = "a";
-    MaybeError err = again.insert(db_);
+    MaybeError err = store_.insertRow(again);
     ASSERT_TRUE(err);
     EXPECT_EQ(err->number, 10);
 
     loaded[0].progress = 7;
     loaded[1].progress = 8;
-    updateDownloadInfos(db_, {&loaded[0], &loaded[1]});
+    store_.update({&loaded[0], &loaded[1]});
     EXPECT_FALSE(loaded[0].changedSinceStored());
 
-    EXPECT_FALSE(second.remove(db_));
-    EXPECT_FALSE(second.remove(db_));  // no row: nothing happens
-    auto rest = loadDownloadInfos(db_);
+    EXPECT_FALSE(store_.remove(second));
+    EXPECT_FALSE(store_.remove(second));  // no row: nothing happens
+    auto rest = store_.load();
     ASSERT_EQ(rest.size(), 1u);
     EXPECT_EQ(rest[0].progress, 8);
 }
@@ -383,12 +408,13 @@ TEST(DownloadInfo, FailedWritesLogTheirStatements) {
     TempDir dir;
     gDebuger.init(true, dir.path());
     DB unopened;
+    DatabaseDownloadStore store(unopened);
     DownloadInfo info;
     info.id = "a";
     info.path = folderOf(dir);
-    EXPECT_TRUE(info.insert(unopened));
-    EXPECT_TRUE(info.store(unopened));
-    EXPECT_TRUE(info.remove(unopened));
+    EXPECT_TRUE(store.insertRow(info));
+    EXPECT_TRUE(store.update(info));
+    EXPECT_TRUE(store.remove(info));
     gDebuger.uninit();
     const std::string log = readFile(dir.file("tovmar.log"));
     for (const char* sql :

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "cache.h"
+#include "childProcess.h"
 #include "configInfo.h"
 #include "downloadSeam.h"
 #include "mediaFixtures.h"
-#include "process.h"
 #include "schedulerFakes.h"
 #include "taskStatus.h"
 #include "testSupport.h"
@@ -360,6 +360,33 @@ TEST_F(Scheduler, DryRunFirstWithTheDownloadsRequest) {
     EXPECT_EQ(listed["quality"], "720P");
 }
 
+// A task keeps the length it came with through a dry run that states none; where neither knew
+// it, the finished file's own length (one probe) fills it.
+TEST_F(Scheduler, DurationKeptOrTakenFromTheFinishedFile) {
+    json known = task("k");
+    known.erase("thumbnail");  // a dry run comes first
+    json unknown = task("n");
+    unknown.erase("thumbnail");
+    unknown["videoTime"] = "00:00:00";
+    ASSERT_FALSE(scheduler().download(records(json::array({known, unknown})), ""));
+    for (const char* id : {"k", "n"}) {
+        std::shared_ptr<ScriptedRun> dry;
+        ASSERT_TRUE(waitFor([&] { return (dry = tools.run(link(id), true)) && dry->waiting(); }));
+        dry->exit(0, R"({"format_id":"mp4","ext":"mp4"})");
+        auto run = tools.waitingRun(link(id));
+        ASSERT_TRUE(run) << id;
+        run->exit(0);
+        ASSERT_TRUE(waitStatus(id, "finish")) << id;
+    }
+    std::map<std::string, json> done;
+    for (const json& t : json::parse(scheduler().downloadVideosText(true))) {
+        done[t["id"]] = t;
+    }
+    EXPECT_EQ(done["k"]["videoTime"], "00:00:10");
+    EXPECT_EQ(done["k"]["totalSize"], 100);
+    EXPECT_EQ(done["n"]["videoTime"], "00:01:02");  // the probe's 61.5 s
+}
+
 // The time a run takes counts into the task's totalTime, and the list polls store what they
 // measure at most once a second.
 TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
@@ -381,6 +408,26 @@ TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
     std::vector<DownloadInfo> rows = store.load();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].totalTime, int64_t{42'000'000'000});
+}
+
+// The speed and the time left of a run under way are measured against the scheduler's clock.
+TEST_F(Scheduler, SpeedOfARunFollowsTheClock) {
+    json big = task("s");
+    big["totalSize"] = 10'000;
+    ASSERT_FALSE(scheduler().download(records(json::array({big})), ""));
+    auto run = tools.waitingRun(link("s"));
+    ASSERT_TRUE(run);
+    writeFile(run->request.path + run->request.name + ".mp4", std::string(3000, 'x'));
+    clock.advance(std::chrono::seconds(2));
+    json listed;
+    for (const json& t : json::parse(scheduler().downloadVideosText(false))) {
+        if (t["id"] == "s") {
+            listed = t;
+        }
+    }
+    EXPECT_EQ(listed["downloadedSize"], 3000);
+    EXPECT_EQ(listed["downloadSpeed"], 1500);
+    EXPECT_EQ(listed["time"], "00:00:04");
 }
 
 // The computer goes off when a run ends by itself and nothing runs or waits any more.

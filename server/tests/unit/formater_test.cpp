@@ -153,9 +153,8 @@ TEST(Catalogue, FormatBelongsToAHeightClass) {
     }
 }
 
-ojson catalogue(const char* formats, int64_t duration = 100, const char* url = "http://x",
-                bool live = false) {
-    return buildFormats(parse(formats), duration, url, live);
+ojson catalogue(const char* formats, int64_t duration = 100, const char* url = "http://x") {
+    return buildFormats(parse(formats), duration, url);
 }
 
 TEST(Catalogue, AudioPassThenVideoPass) {
@@ -163,7 +162,7 @@ TEST(Catalogue, AudioPassThenVideoPass) {
     // user picks; the mp4 of 144 lines lands in 240p.
     ojson formats = catalogue(R"([
         {"format_id":"a1","filesize":100,"audio_ext":"m4a","video_ext":"none",
-         "format":"a1 - audio only [DASH audio]","format_note":"ultralow"},
+         "format":"a128 - audio only [DASH audio]","format_note":"ultralow"},
         {"format_id":"a2","filesize":300,"audio_ext":"m4a","video_ext":"none",
          "format":"a2 - audio only","format_note":"medium"},
         {"format_id":"v1","filesize":1000,"audio_ext":"none","video_ext":"mp4","height":144},
@@ -201,7 +200,7 @@ TEST(Catalogue, RatesByNoteOrDescription) {
         ojson format = parse(fields);
         format["filesize"] = 1;
         format["audio_ext"] = "wav";
-        ojson formats = buildFormats(ojson::array({format}), 10, "http://x", false);
+        ojson formats = buildFormats(ojson::array({format}), 10, "http://x");
         ojson got = ojson::array();
         if (formats.is_object()) {
             for (const auto& [rate, size] : formats["audio"]["wav_sizes"].items()) {
@@ -213,24 +212,32 @@ TEST(Catalogue, RatesByNoteOrDescription) {
 }
 
 TEST(Catalogue, OnlyTheOfferedTypesCount) {
-    // webm audio, "none" or upper-case types are never offered: nothing qualifies.
-    EXPECT_TRUE(catalogue(R"([
+    // webm audio, "none" or upper-case types are never offered: no format qualifies, only the
+    // sound of the audio formats gives MP3 and WAV, estimated.
+    EXPECT_EQ(catalogue(R"([
         {"filesize":9,"audio_ext":"webm","format_note":"medium"},
         {"filesize":9,"audio_ext":"MP3","format_note":"medium"},
         {"filesize":9,"video_ext":"none","height":720},
         {"filesize":9,"video_ext":"MP4","height":720},
+        {"filesize":9,"video_ext":"3gp","height":720}
+    ])"),
+              parse(R"({"audio":{"mp3_sizes":{"128k":1600000,"256k":3200000,"320k":4000000},
+                                  "wav_sizes":{"320k":17640000}}})"));
+    EXPECT_TRUE(catalogue(R"([
+        {"filesize":9,"video_ext":"none","height":720},
         {"filesize":9,"video_ext":"3gp","height":720}
     ])")
                     .is_null());
 }
 
 TEST(Catalogue, SizesStatedForSomeFormatsLeaveTheOthersOut) {
+    // Not estimated from its height, the 1080p format is still offered, without a size.
     ojson formats = catalogue(R"([
-        {"filesize":1000,"video_ext":"mp4","height":720},
-        {"video_ext":"mp4","height":1080},
-        {"video_ext":"mp4","height":360,"tbr":100}
+        {"filesize":1000,"video_ext":"mp4","height":720,"acodec":"none"},
+        {"video_ext":"mp4","height":1080,"acodec":"none"},
+        {"video_ext":"mp4","height":360,"tbr":100,"acodec":"none"}
     ])");
-    EXPECT_EQ(formats, parse(R"({"video":{"mp4_sizes":{"720p":1000,"360p":1280000}}})"));
+    EXPECT_EQ(formats, parse(R"({"video":{"mp4_sizes":{"720p":1000,"1080p":0,"360p":1280000}}})"));
 }
 
 TEST(Catalogue, NoSizesAnywhereEstimatesFromHeights) {
@@ -243,22 +250,86 @@ TEST(Catalogue, NoSizesAnywhereEstimatesFromHeights) {
                                   "video":{"mp4_sizes":{"1080p":73007100}}})"));
 }
 
+// Manifests that state neither sizes nor a length (DASH and HLS as sites serve them): every
+// format is offered, without a size, and the quality classes are those of any format.
+TEST(Catalogue, FormatsWithoutComputableSizeAreOfferedWithout) {
+    ojson formats = catalogue(R"([
+        {"video_ext":"mp4","audio_ext":"none","acodec":"none","height":144,"tbr":83.2,"filesize":null},
+        {"video_ext":"mp4","audio_ext":"none","acodec":"none","height":720,"tbr":411.0},
+        {"video_ext":"none","audio_ext":"m4a","acodec":"mp4a.40.2","format":"a128 - audio only [DASH audio]",
+         "format_note":"DASH audio","abr":128.0}
+    ])",
+                              0);
+    EXPECT_EQ(formats, parse(R"({"audio":{"m4a_sizes":{"128k":0}},
+                                  "video":{"mp4_sizes":{"240p":0,"720p":0}}})"));
+    EXPECT_EQ(catalogue(R"([{"video_ext":"mp4","height":720,"acodec":"none"}])", 0),
+              parse(R"({"video":{"mp4_sizes":{"720p":0}}})"));
+}
+
 TEST(Catalogue, LiveVideoOffersEveryFormatWithoutSize) {
     ojson formats = catalogue(R"([
         {"video_ext":"mp4","height":720},
         {"video_ext":"mp4","format_note":"1080p"},
         {"audio_ext":"m4a","format_note":"low"}
     ])",
-                              0, "http://x", true);
+                              0);
     EXPECT_EQ(formats, parse(R"({"audio":{"m4a_sizes":{"256k":0}},
                                   "video":{"mp4_sizes":{"720p":0,"1080p":0}}})"));
-    EXPECT_TRUE(catalogue(R"([{"video_ext":"mp4","height":720}])", 0).is_null());
+}
+
+// Where no format of sound alone is offered but a video of an offered type may carry sound,
+// MP3 (three rates) and WAV are offered with duration x rate / 8.
+TEST(Catalogue, AudioFromVideosWithSound) {
+    struct Case {
+        const char* label;
+        const char* formats;
+        int64_t duration;
+        const char* audio;  // the expected "audio" part, or null when none
+    };
+    const Case cases[] = {
+        {"direct file (sound unknown)",
+         R"([{"video_ext":"mp4","audio_ext":"none","format":"mp4 - unknown","height":180,"filesize":2135365}])",
+         60,
+         R"({"mp3_sizes":{"128k":960000,"256k":1920000,"320k":2400000},"wav_sizes":{"320k":10584000}})"},
+        {"muxed HLS, no length",
+         R"([{"video_ext":"mp4","audio_ext":"none","height":360,"tbr":368.0},
+             {"video_ext":"mp4","audio_ext":"none","height":720,"tbr":592.0,"acodec":"mp4a.40.2"}])",
+         0, R"({"mp3_sizes":{"128k":0,"256k":0,"320k":0},"wav_sizes":{"320k":0}})"},
+        {"video-only formats and an audio group of no offered type",
+         R"([{"video_ext":"mp4","audio_ext":"none","height":720,"vcodec":"avc1"},
+             {"video_ext":"none","audio_ext":"mp4","format":"group_aud-audio_0 - audio only"}])",
+         10,
+         R"({"mp3_sizes":{"128k":160000,"256k":320000,"320k":400000},"wav_sizes":{"320k":1764000}})"},
+        {"pictures without sound", R"([{"video_ext":"mp4","height":720,"acodec":"none"}])", 10,
+         nullptr},
+        {"video of a type not offered", R"([{"video_ext":"3gp","height":720}])", 10, nullptr},
+        {"HLS audio group (no offered type) beside video-only variants",
+         R"([{"video_ext":"mp4","audio_ext":"none","acodec":"none","height":720},
+             {"video_ext":"none","audio_ext":"mp4","acodec":"mp4a.40.2","format_note":"English"}])",
+         0, R"({"mp3_sizes":{"128k":0,"256k":0,"320k":0},"wav_sizes":{"320k":0}})"},
+        {"audio formats already offered",
+         R"([{"video_ext":"mp4","height":720,"filesize":10},
+             {"audio_ext":"m4a","video_ext":"none","format_note":"medium","filesize":4}])",
+         10, R"({"m4a_sizes":{"320k":4}})"},
+    };
+    for (const Case& c : cases) {
+        ojson formats = buildFormats(parse(c.formats), c.duration, "http://x");
+        if (c.audio == nullptr) {
+            EXPECT_FALSE(formats.is_object() && formats.contains("audio")) << c.label;
+        } else {
+            ASSERT_TRUE(formats.is_object()) << c.label;
+            EXPECT_EQ(formats["audio"], parse(c.audio)) << c.label;
+        }
+    }
+    // The estimate never adds to the videos' sizes (their sound is in them).
+    EXPECT_EQ(catalogue(R"([{"video_ext":"mp4","height":180}])", 60)["video"],
+              parse(R"({"mp4_sizes":{"240p":2569020}})"));
 }
 
 TEST(Catalogue, PagesOfParticularSites) {
     const char* formats = R"([
-        {"filesize":50,"video_ext":"mp4","format":"mp4 - unknown"},
-        {"filesize":70,"video_ext":"mp4","height":1080,"format_note":"720p"}
+        {"filesize":50,"video_ext":"mp4","format":"mp4 - unknown","acodec":"none"},
+        {"filesize":70,"video_ext":"mp4","height":1080,"format_note":"720p","acodec":"none"}
     ])";
     EXPECT_EQ(catalogue(formats, 1, "https://www.veoh.com/watch/v1"),
               parse(R"({"video":{"mp4_sizes":{"480p":50,"720p":70,"1080p":70}}})"));
@@ -308,9 +379,11 @@ TEST_F(VideoRecordTest, MembersFromTheDescription) {
     r.erase("id");
     EXPECT_EQ(
         dumpJSON(r),
-        R"({"name":"a#b# c#","url":"http://h/v","videoTime":"01:02:05",)"
+        R"({"name":"a/b: c?.","url":"http://h/v","videoTime":"01:02:05",)"
         R"("thumbnail":"http://h/t.jpg","isLive":false,"liveStatus":"not_live",)"
-        R"("wasLive":false,"formats":{"video":{"mp4_sizes":{"720p":10}}},"subtitles":[)"
+        R"("wasLive":false,"formats":{"audio":{"mp3_sizes":{"128k":59600000,"256k":119200000,)"
+        R"("320k":149000000},"wav_sizes":{"320k":657090000}},"video":{"mp4_sizes":{"720p":10}}},)"
+        R"("subtitles":[)"
         R"({"lang":"zh","url":"http://h/zh.vtt","codec":"","detail":[{"url":"http://h/zh.vtt","ext":"vtt"},{"url":"second"}]},)"
         R"({"lang":"en","url":"http://h/en.vtt","codec":"","detail":{"url":"http://h/en.vtt"}},)"
         R"({"lang":"xx","url":"","codec":"","detail":null},)"

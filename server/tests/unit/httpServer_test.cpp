@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "testSupport.h"
@@ -22,6 +23,11 @@ struct RunningServer {
 
     RunningServer(HttpHandler handler, size_t limit, HttpLimits limits = {})
         : server(std::move(handler), limit, limits) {
+        EXPECT_FALSE(server.listen(port));
+        loop = std::thread([this] { server.serve(); });
+    }
+    RunningServer(HttpRouter router, HttpResponse busy, size_t limit, HttpLimits limits = {})
+        : server(std::move(router), std::move(busy), limit, limits) {
         EXPECT_FALSE(server.listen(port));
         loop = std::thread([this] { server.serve(); });
     }
@@ -299,4 +305,149 @@ TEST(HttpServer, ConnectionCapLeavesAReserveOfDescriptors) {
         EXPECT_EQ(connectionCap(limit), cap) << limit;
     }
     EXPECT_EQ(connectionCap(UINT64_MAX), 16384u);
+}
+
+namespace {
+
+// Holds the work it is asked to run until released.
+struct Gate {
+    std::mutex mu;
+    std::condition_variable cv;
+    bool open = false;
+    int inside = 0;
+    int most = 0;
+    void pass() {
+        std::unique_lock lock(mu);
+        most = std::max(most, ++inside);
+        cv.wait(lock, [&] { return open; });
+        --inside;
+    }
+    void release() {
+        {
+            std::lock_guard lock(mu);
+            open = true;
+        }
+        cv.notify_all();
+    }
+    int count() {
+        std::lock_guard lock(mu);
+        return inside;
+    }
+};
+
+}  // namespace
+
+TEST(HttpServer, QuickRoutesAreAnsweredWhileThePoolIsFullAndAFullQueueIsBusy) {
+    Gate gate;
+    HttpLimits limits;
+    limits.workers = 2;
+    limits.queueLimit = 1;
+    RunningServer running(HttpRouter([&](std::string body, bool) {
+                              HttpRoute route;
+                              if (body == "block") {
+                                  route.work = [&] {
+                                      gate.pass();
+                                      return HttpResponse{200, "done", nullptr};
+                                  };
+                              } else {
+                                  route.response = HttpResponse{200, "quick:" + body, nullptr};
+                              }
+                              return route;
+                          }),
+                          HttpResponse{503, "busy", nullptr}, 1024, limits);
+    // Two requests hold the two workers; of two more, one waits in the queue and the other
+    // finds it full.
+    std::vector<HttpResult> blocked(4);
+    std::atomic<int> answered{0};
+    std::vector<std::thread> clients;
+    for (size_t i = 0; i < blocked.size(); ++i) {
+        clients.emplace_back([&, i] {
+            blocked[i] = httpRequest(running.port, "block");
+            ++answered;
+        });
+        if (i == 1) {
+            ASSERT_TRUE(waitFor([&] { return gate.count() == 2; }));
+        }
+    }
+    ASSERT_TRUE(waitFor([&] { return answered == 1; }));
+    // Meanwhile a quick one is answered at once.
+    EXPECT_EQ(httpRequest(running.port, "x").body, "quick:x");
+    gate.release();
+    for (auto& client : clients) {
+        client.join();
+    }
+    std::multiset<std::string> bodies;
+    for (const HttpResult& result : blocked) {
+        bodies.insert(std::to_string(result.status) + " " + result.body);
+    }
+    EXPECT_EQ(bodies, (std::multiset<std::string>{"200 done", "200 done", "200 done", "503 busy"}));
+    EXPECT_EQ(gate.most, 2);
+}
+
+TEST(HttpServer, LargeBodiesWaitTheirTurnWithinTheBudget) {
+    Gate gate;
+    std::atomic<int> handled{0};
+    HttpLimits limits;
+    limits.bodyBudget = 250 * 1000;
+    limits.smallBody = 1000;
+    RunningServer running(
+        [&](const std::string& body, bool) -> HttpResponse {
+            if (body.size() > 1000) {
+                gate.pass();
+            }
+            ++handled;
+            return {200, std::to_string(body.size()), nullptr};
+        },
+        200 * 1000, limits);
+    // Six bodies of 100 kB: two fit the budget at once; the others are not even read yet.
+    std::vector<HttpResult> large(6);
+    std::vector<std::thread> clients;
+    for (size_t i = 0; i < large.size(); ++i) {
+        clients.emplace_back(
+            [&, i] { large[i] = httpRequest(running.port, std::string(100 * 1000, 'x')); });
+    }
+    ASSERT_TRUE(waitFor([&] { return gate.count() == 2; }));
+    EXPECT_FALSE(waitFor([&] { return gate.count() > 2; }, std::chrono::milliseconds(300)));
+    // Small bodies do not wait for the large ones.
+    EXPECT_EQ(httpRequest(running.port, "small").body, "5");
+    gate.release();
+    for (auto& client : clients) {
+        client.join();
+    }
+    for (const HttpResult& result : large) {
+        EXPECT_EQ(result.body, "100000");
+    }
+    EXPECT_EQ(gate.most, 2);
+}
+
+TEST(HttpServer, AtTheCapConnectionsThatCarriedTheTokenStay) {
+    HttpLimits limits;
+    limits.maxConnections = 3;
+    RunningServer running(HttpRouter([](std::string body, bool) {
+                              HttpResponse response{200, "echo:" + body, nullptr};
+                              response.authenticated = body == "hi";
+                              return HttpRoute{std::move(response), nullptr};
+                          }),
+                          HttpResponse{503, "busy", nullptr}, 1024, limits);
+    // The trusted one has waited longest; two others came after it.
+    int trusted = connectLocal(running.port);
+    ASSERT_TRUE(sendText(trusted, kRequest));
+    ASSERT_TRUE(readEcho(trusted));
+    std::vector<int> others;
+    for (int i = 0; i < 2; ++i) {
+        others.push_back(connectLocal(running.port));
+        ASSERT_TRUE(waitFor([&] { return running.server.openConnections() == others.size() + 1; }));
+    }
+    // Each newcomer closes the longest waiting of the others, never the trusted one.
+    for (int i = 0; i < 2; ++i) {
+        int fd = connectLocal(running.port);
+        EXPECT_TRUE(closedByPeer(others[static_cast<size_t>(i)], std::chrono::seconds(2))) << i;
+        others.push_back(fd);
+    }
+    ASSERT_TRUE(sendText(trusted, kRequest));
+    EXPECT_TRUE(readEcho(trusted));
+    ::close(trusted);
+    for (int fd : others) {
+        ::close(fd);
+    }
 }

@@ -66,6 +66,35 @@ TEST_F(DryRun, TakesSizeThumbnailAndDurationFromTheAnswer) {
     }
 }
 
+// A direct file's dry run states no size, thumbnail or duration: the task keeps what it came
+// with, and what the answer does state wins.
+TEST_F(DryRun, WhatTheAnswerDoesNotStateKeepsTheTasks) {
+    struct Case {
+        const char* answer;
+        int64_t size;
+        const char* thumbnail;
+        const char* videoTime;
+    };
+    const Case cases[] = {
+        {R"({"format_id":"mp4","ext":"mp4"})", 2135365, "", "00:01:00"},
+        {R"({"filesize":null,"filesize_approx":0,"duration":0,"duration_string":""})", 2135365, "",
+         "00:01:00"},
+        {"null", 2135365, "", "00:01:00"},
+        {R"({"filesize":99,"thumbnail":"http://t/y.jpg","duration":5})", 99, "http://t/y.jpg",
+         "00:00:05"},
+    };
+    for (const Case& c : cases) {
+        DownloadInfo task = task_;
+        task.totalSize = 2135365;
+        task.videoTime = "00:01:00";
+        answer(c.answer);
+        ASSERT_FALSE(getInfoByYTDLP(tools_, task)) << c.answer;
+        EXPECT_EQ(task.totalSize, c.size) << c.answer;
+        EXPECT_EQ(task.thumbnail, c.thumbnail) << c.answer;
+        EXPECT_EQ(task.videoTime, c.videoTime) << c.answer;
+    }
+}
+
 TEST_F(DryRun, RunsTheDryRunOfTheTasksFormat) {
     task_.quality = "256K";
     task_.format = "m4a";
@@ -175,3 +204,43 @@ TEST_F(DryRun, StoredCommandCanBeKilledAndAStopBeforeTheStartIsHonoured) {
 }
 
 }  // namespace
+
+// yt-dlp's own error lines (recorded in the fixtures) give the reasons the window shows.
+TEST(LinkFailures, ReasonsOfRecordedErrorLines) {
+    std::string table =
+        readFile(std::string(TOVMAR_SOURCE_DIR) + "/server/tests/fixtures/ytdlpErrors.txt");
+    size_t cases = 0;
+    size_t start = 0;
+    while (start < table.size()) {
+        size_t end = table.find('\n', start);
+        std::string line = table.substr(start, end == std::string::npos ? end : end - start);
+        start = end == std::string::npos ? table.size() : end + 1;
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        std::string reason = line.substr(0, tab);
+        std::string error = line.substr(tab + 1);
+        // As the query returns it: standard output ("null") and standard error merged.
+        EXPECT_EQ(failureReason("null\n" + error + "\n"), reason) << error;
+        EXPECT_EQ(firstErrorLine("null\n" + error + "\n"), error);
+        ++cases;
+    }
+    EXPECT_GE(cases, 10u);
+}
+
+TEST(LinkFailures, FirstErrorLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"null\nWARNING: a\r\nERROR: first\nERROR: second\n", "ERROR: first"},
+        {"null\nsomething broke\n", "something broke"},
+        {"null\n", ""},
+        {"", ""},
+    };
+    for (const auto& [output, line] : cases) {
+        EXPECT_EQ(firstErrorLine(output), line) << output;
+    }
+    EXPECT_EQ(failureReason("Traceback: KeyError\n"), "other");
+    EXPECT_EQ(failureReason("ERROR: [x] Sign in to confirm your age. Use --cookies\n"),
+              "loginRequired");
+}

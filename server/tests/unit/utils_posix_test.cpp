@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "process.h"
+#include "childProcess.h"
 #include "testSupport.h"
 #include "utils.h"
 

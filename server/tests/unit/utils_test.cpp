@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "paths.h"
+
 TEST(SmallUtilities, RandomStringsAreUrlSafeAndDiffer) {
     std::set<std::string> seen;
     for (int length : {1, 2, 3, 4, 8, 8, 8, 31}) {
@@ -54,4 +56,36 @@ TEST(SmallUtilities, UniqueNanosNeverRepeatsAcrossThreads) {
         all.insert(values.begin(), values.end());
     }
     EXPECT_EQ(all.size(), static_cast<size_t>(kThreads * kCalls));
+}
+
+TEST(SmallUtilities, SplitWordsAtWhiteSpace) {
+    const struct {
+        std::string text;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"", {}},
+        {" \t\n ", {}},
+        {"/bin/true", {"/bin/true"}},
+        {"  systemctl   poweroff ", {"systemctl", "poweroff"}},
+        {"a\tb\nc", {"a", "b", "c"}},
+        {"say \"two words\"", {"say", "\"two", "words\""}},  // no quoting
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(splitWords(c.text), c.words) << c.text;
+    }
+}
+
+TEST(AtomicWrites, OneTemporaryNameSchemeFindsItsOwnLeftoversOnly) {
+    const std::string target = joinPath(joinPath("data", "sub"), "infos.json");
+    const std::string first = atomicWriteTempPath(target);
+    const std::string second = atomicWriteTempPath(target);
+    EXPECT_NE(first, second);  // two writers of one file never share a temporary file
+    EXPECT_EQ(dirName(first), dirName(target));
+    EXPECT_EQ(baseName(first).rfind(".infos.json.tmp-", 0), 0u) << first;
+    EXPECT_TRUE(isAtomicWriteLeftover(baseName(first), target));
+
+    for (const char* other : {"infos.json", ".infos.json.tmp-", ".infos.json.tmp", "infos.json.tmp",
+                              ".other.json.tmp-abcdefgh", "x.infos.json.tmp-abcdefgh"}) {
+        EXPECT_FALSE(isAtomicWriteLeftover(other, target)) << other;
+    }
 }

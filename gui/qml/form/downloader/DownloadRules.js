@@ -142,29 +142,58 @@ function checkPaste(text, urlUtils) {
     return { parse: lines };
 }
 
-// What the reply of `parseVideo` leads to:
+// Why a link failed, as the server names it, in words for the user.
+var failureReasons = {
+    "notFound": QT_TRANSLATE_NOOP("DownloadRules", "Not found"),
+    "noVideo": QT_TRANSLATE_NOOP("DownloadRules", "No video on this page"),
+    "loginRequired": QT_TRANSLATE_NOOP("DownloadRules", "The site needs a login"),
+    "noAnswer": QT_TRANSLATE_NOOP("DownloadRules", "The site did not answer in time"),
+    "unsupported": QT_TRANSLATE_NOOP("DownloadRules", "This link is not supported"),
+    "other": QT_TRANSLATE_NOOP("DownloadRules", "This link could not be read")
+};
+
+function failureReason(reason) {
+    return failureReasons.hasOwnProperty(reason) ? failureReasons[reason] : failureReasons.other;
+}
+
+// The links of a parseVideo reply that failed: [{ url, reason }] (the untranslated reason
+// text), empty when the server names none.
+function failedLinks(reply) {
+    var failed = reply.data && Array.isArray(reply.data.failed) ? reply.data.failed : [];
+    var out = [];
+    for (var i = 0; i < failed.length; ++i) {
+        var entry = failed[i] || {};
+        out.push({ url: String(entry.url === undefined ? "" : entry.url),
+                   reason: failureReason(String(entry.reason)) });
+    }
+    return out;
+}
+
+// What the reply of `parseVideo` leads to, each with `failed` (failedLinks):
 //   { show: "single" | "multi", videos: [...], code }   open a video dialog
-//   { show: "none" }       nothing could be parsed: the paste state and the error toast
+//   { show: "none" }       nothing could be parsed: the paste state, with the failed links or
+//                          the error toast
 //   { show: "login" }      the site wants a login first
 //   { show: "failure" }    the internal-error message
 function parseOutcome(reply) {
     if (reply === null || typeof reply !== "object") {
-        return { show: "failure" };
+        return { show: "failure", failed: [] };
     }
     if (reply.code === 0 || reply.code === 307) {
         var videos = reply.data && Array.isArray(reply.data.video) ? reply.data.video : [];
+        var failed = failedLinks(reply);
         if (videos.length === 1) {
-            return { show: "single", videos: videos, code: reply.code };
+            return { show: "single", videos: videos, code: reply.code, failed: failed };
         }
         if (videos.length > 1) {
-            return { show: "multi", videos: videos, code: reply.code };
+            return { show: "multi", videos: videos, code: reply.code, failed: failed };
         }
-        return { show: "none" };
+        return { show: "none", failed: failed };
     }
     if (reply.code === 308) {
-        return { show: "login" };
+        return { show: "login", failed: [] };
     }
-    return { show: "failure" };
+    return { show: "failure", failed: [] };
 }
 
 // Whether a page the login view finished loading shows that the login is done.
@@ -293,13 +322,18 @@ function mp3Options(formats, bytesToSize) {
     return out;
 }
 
-// The WAV tab: one lossless entry when the M4A sizes have the 320k rate.
+// The WAV tab: one lossless entry when the WAV sizes (estimated from a video's sound) or the
+// M4A sizes have the 320k rate.
 function wavOptions(formats, bytesToSize) {
-    var m4a = sizesOf(formats ? formats.audio : null, "m4a_sizes");
-    if (m4a === null || !m4a.hasOwnProperty("320k")) {
+    var audio = formats ? formats.audio : null;
+    var sizes = sizesOf(audio, "wav_sizes");
+    if (sizes === null || !sizes.hasOwnProperty("320k")) {
+        sizes = sizesOf(audio, "m4a_sizes");
+    }
+    if (sizes === null || !sizes.hasOwnProperty("320k")) {
         return [];
     }
-    var bytes = bytesOf(m4a["320k"]);
+    var bytes = bytesOf(sizes["320k"]);
     return [{ videoFormatName: "wav", formatName: losslessName, quality: "320Kbps",
               formatNameReal: "320k", size: bytesToSize(bytes), realSize: bytes }];
 }

@@ -81,10 +81,8 @@ WRectangle {
         });
     }
     function loadFinished() {
-        net.getHistoryList(function () {}, function (response) {
-            if (finishedList.apply(response) && finishedPage.editIndex >= finishedList.count) {
-                finishedPage.editIndex = -1;
-            }
+        net.getHistoryListText(function () {}, function (response) {
+            finishedList.readReply(response);
         });
     }
     function reloadOnSuccess(response) {
@@ -112,7 +110,14 @@ WRectangle {
         onTaskFailed: page.notify(taskId, title, true)
     }
 
-    FinishedList { id: finishedList }
+    FinishedList {
+        id: finishedList
+        onReplyApplied: function (applied) {
+            if (applied && finishedPage.editIndex >= finishedList.count) {
+                finishedPage.editIndex = -1;
+            }
+        }
+    }
 
     NetManage {
         id: net
@@ -276,6 +281,7 @@ WRectangle {
         target: loginLoader.item
         ignoreUnknownSignals: true
         function onLoginFinished(link) {
+            cookieSignIn.remember(Rules.cookieAddress(link, links), "login");
             if (page.rootWindow) {
                 page.rootWindow.showPasteURLDialog(link);
             } else {
@@ -288,11 +294,51 @@ WRectangle {
                 pasteDialog.instance.close();
             }
         }
+        function onOtherWayRequested(link) {
+            page.openCookieSignIn(link);
+            // Unloaded once its button's handler has returned.
+            Qt.callLater(function () { loginLoader.active = false; });
+        }
     }
 
+    // Cookies from a browser or a cookies.txt file: the only sign-in of a build without the
+    // login window, and the other one of a build with it.
+    LazyDialog {
+        id: cookieDialog
+        parentWindow: page.rootWindow
+        component: Component {
+            CookieSignInDialog {
+                onLoginWindowRequested: function (link) {
+                    cookieSignIn.remember(Rules.cookieAddress(link, links), "login");
+                    page.openLogin(link);
+                }
+                onSignedIn: function (link) {
+                    if (page.rootWindow) {
+                        page.rootWindow.showPasteURLDialog(link);
+                    } else {
+                        page.openPaste(true, link);
+                    }
+                }
+            }
+        }
+    }
+
+    function openCookieSignIn(url) {
+        var dialog = cookieDialog.get();
+        dialog.init(url, Rules.siteOf(url, links));
+        page.show(dialog);
+    }
+
+    // A link that needs a login: the way chosen last for its site, else the login window where
+    // the build has one.
     function openLogin(url) {
         if (pasteDialog.created) {
             pasteDialog.instance.close();
+        }
+        var chosen = cookieSignIn.choice(Rules.cookieAddress(url, links));
+        if (!cookieSignIn.loginWindowAvailable || (chosen !== "" && chosen !== "login")) {
+            openCookieSignIn(url);
+            return;
         }
         loginLoader.active = true;
         if (loginLoader.item) {
@@ -308,6 +354,8 @@ WRectangle {
             SingleVideoDialog {
                 netManage: net
                 urlUtils: links
+                finishedModel: finishedList
+                pathHead: page.rootWindow ? page.rootWindow.pathHead() : "file://"
                 formatSize: page.formatSize
                 onDownloadStarted: if (page.rootWindow) page.rootWindow.loadDownloadListPageView()
                 onDownloadAccepted: if (page.rootWindow) page.rootWindow.loadDownloadListSuccess()
@@ -368,8 +416,12 @@ WRectangle {
         var file = row.filePath;
         if (!qmlUtils.isFileExist(file)) {
             if (rootWindow) {
-                rootWindow.showMessage(select ? qsTr("File does not exist")
-                                              : qsTr("The file you are trying to access is no longer available"), 1);
+                var id = row.id;
+                var notice = rootWindow.showMessage(select ? qsTr("File does not exist")
+                                                           : qsTr("The file you are trying to access is no longer available"), 3);
+                if (notice) {
+                    notice.action = function () { page.confirmedDelete(3, id); };
+                }
             }
             return;
         }

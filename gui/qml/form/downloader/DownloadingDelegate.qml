@@ -4,9 +4,9 @@
 // buttons (Pause, Finish for a live stream, Resume) and delete.
 import QtQuick 2.15
 import "../../widget"
-import "../../dialog"
+import "../../tasks"
 
-WRectangle {
+TaskRow {
     id: row
 
     // Role values of the row.
@@ -26,7 +26,6 @@ WRectangle {
     property var formatSize: function (bytes) { return String(bytes); }
 
     readonly property bool downloading: status === "downloading"
-    readonly property bool rowHovered: hover.hovered
     readonly property string statusText: {
         if (status === "downloading") {
             var parts = [formatSize(downloadedSize) + " / " + formatSize(totalSize)];
@@ -58,42 +57,18 @@ WRectangle {
     signal resumeRequested(string taskId)
     signal deleteRequested(string taskId)
 
-    height: 98
-    radius: 10
-    groupName: "list_item_bg"
-    state: rowHovered ? "hover" : "normal"
-
-    Accessible.role: Accessible.ListItem
-    Accessible.ignored: false
     Accessible.name: title + ", " + statusText
 
-    HoverHandler { id: hover }
-
-    WRectangle {
+    TaskThumbnail {
         id: thumbFrame
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 98
-        height: 64
-        radius: 8
-        groupName: "thumbnail_bg"
-        WImage {
-            anchors.fill: parent
-            visible: thumb.failed || row.image === ""
-            groupName: "thumb_placeholder_image"
-        }
-        WRoundImage {
-            id: thumb
-            anchors.fill: parent
-            radius: 8
-            visible: !failed && row.image !== ""
-            property bool failed: false
-            image: row.image
-            onImageError: failed = true
-        }
+        interactive: false
+        image: row.image
+        title: row.title
     }
 
-    WTextView {
+    TaskTitle {
         id: titleText
         objectName: "downloadingTitle"
         anchors.left: thumbFrame.right
@@ -101,9 +76,7 @@ WRectangle {
         anchors.top: thumbFrame.top
         width: 334
         text: row.title
-        elide: Text.ElideRight
-        groupName: "list_item_title"
-        state: row.state
+        rowState: row.state
     }
 
     Row {
@@ -222,18 +195,13 @@ WRectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
 
-        WGradientButton {
+        RowButton {
             id: actionButton
             objectName: "downloadingActionButton"
             readonly property string text: buttonText
             anchors.verticalCenter: parent.verticalCenter
             visible: row.action !== ""
-            height: 28
             minWidth: 80
-            gapWidth: 12
-            buttonRadius: 6
-            fillGroupName: "list_button_bg"
-            textGroupName: "list_button_text"
             iconGroupName: row.action === "pause" ? "list_pause_image"
                          : (row.action === "finish" ? "list_stop_image" : "list_resume_image")
             buttonText: row.action === "pause" ? qsTr("Pause")

@@ -2,11 +2,10 @@
 // All", "Resume All" / "Pause All") over the list of unfinished tasks. The rows come from the
 // `list` model (a DownloadingList), which keeps its rows in place between polls.
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
-import "../../dialog"
 import ".."
 import "../../widget"
+import "../../tasks"
 
 Item {
     id: page
@@ -49,7 +48,7 @@ Item {
         }
     }
 
-    Item {
+    ListHeader {
         id: header
         objectName: "downloadingHeader"
         visible: !emptyState.visible
@@ -57,56 +56,34 @@ Item {
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        height: 64
+        totalsObjectName: "downloadingTotals"
+        totals: page.list === null ? ""
+            : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
+                  .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
 
-        WTextView {
-            objectName: "downloadingTotals"
-            groupName: "list_header_text"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: page.list === null ? ""
-                : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
-                      .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
+        DialogButton {
+            objectName: "downloadingClearAllButton"
+            text: qsTr("Clear All")
+            onClicked: page.clearAllRequested()
         }
-        Row {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 12
-            DialogButton {
-                objectName: "downloadingClearAllButton"
-                text: qsTr("Clear All")
-                onClicked: page.clearAllRequested()
-            }
-            DialogButton {
-                objectName: "downloadingAllButton"
-                fillGroupName: "ghost_button_bg"
-                textGroupName: "ghost_button_text"
-                text: page.list !== null && page.list.isResumeAll ? qsTr("Resume All") : qsTr("Pause All")
-                onClicked: page.allToggled(page.list.isResumeAll)
-            }
+        DialogButton {
+            objectName: "downloadingAllButton"
+            fillGroupName: "ghost_button_bg"
+            textGroupName: "ghost_button_text"
+            text: page.list !== null && page.list.isResumeAll ? qsTr("Resume All") : qsTr("Pause All")
+            onClicked: page.allToggled(page.list.isResumeAll)
         }
     }
 
-    ListView {
+    TaskListView {
         id: listView
         objectName: "downloadingList"
         visible: !emptyState.visible
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: 16
-        spacing: 8
-        clip: true
         reuseItems: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: page.list !== null ? page.list.model : null
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: qsTr("Downloading")
-        onContentYChanged: if (page.list !== null && moving) page.list.scrolled()
+
+        list: page.list
 
         delegate: DownloadingDelegate {
             objectName: "downloadingRow_" + model.id

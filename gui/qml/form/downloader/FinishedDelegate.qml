@@ -3,9 +3,9 @@
 // the file. `editing` puts the inline name editor over the row.
 import QtQuick 2.15
 import "../../widget"
-import "../../dialog"
+import "../../tasks"
 
-WRectangle {
+TaskRow {
     id: row
 
     property string taskId: ""
@@ -15,7 +15,6 @@ WRectangle {
     property string videoTime: ""
     property string dateText: ""
     property bool editing: false
-    readonly property bool rowHovered: hover.hovered
 
     signal openRequested()
     signal showRequested()
@@ -24,66 +23,28 @@ WRectangle {
     signal renameCancelled()
     signal deleteRequested()
 
-    height: 98
-    radius: 10
-    groupName: "list_item_bg"
-    state: rowHovered ? "hover" : "normal"
+    clickable: true
     activeFocusOnTab: true
 
-    Accessible.role: Accessible.ListItem
-    Accessible.ignored: false
     Accessible.name: title
     Accessible.onPressAction: row.openRequested()
     Keys.onReturnPressed: row.openRequested()
     Keys.onSpacePressed: row.openRequested()
 
-    HoverHandler { id: hover }
+    onClicked: row.openRequested()
     FocusFrame { visible: row.activeFocus }
 
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.openRequested()
-    }
-
-    WRectangle {
+    TaskThumbnail {
         id: thumbFrame
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 98
-        height: 64
-        radius: 8
-        groupName: "thumbnail_bg"
-        WImage {
-            anchors.fill: parent
-            visible: thumb.failed || row.image === ""
-            groupName: "thumb_placeholder_image"
-        }
-        WRoundImage {
-            id: thumb
-            anchors.fill: parent
-            radius: 8
-            visible: !failed && row.image !== ""
-            property bool failed: false
-            image: row.image
-            onImageError: failed = true
-        }
-        WRectangle {
-            anchors.fill: parent
-            radius: 8
-            groupName: "thumbnail_veil"
-            visible: row.rowHovered
-        }
-        WImage {
-            anchors.centerIn: parent
-            visible: row.rowHovered
-            width: 24
-            height: 24
-            groupName: "list_play_image"
-        }
+        interactive: false
+        veiled: row.rowHovered
+        image: row.image
+        title: row.title
     }
 
-    WTextView {
+    TaskTitle {
         id: titleText
         objectName: "finishedTitle"
         visible: !row.editing
@@ -92,9 +53,7 @@ WRectangle {
         anchors.top: thumbFrame.top
         width: Math.min(620, row.width - x - 200)
         text: row.title
-        elide: Text.ElideRight
-        groupName: "list_item_title"
-        state: row.state
+        rowState: row.state
     }
 
     Row {
@@ -190,18 +149,13 @@ WRectangle {
             accessibleName: qsTr("Delete")
             onClicked: row.deleteRequested()
         }
-        WGradientButton {
+        RowButton {
             id: openButton
             objectName: "finishedOpenButton"
             anchors.verticalCenter: parent.verticalCenter
-            height: 28
             minWidth: 72
-            gapWidth: 12
-            buttonRadius: 6
-            fillGroupName: "list_button_bg"
-            textGroupName: "list_button_text"
             iconGroupName: "list_open_image"
-            buttonText: qsTr("open")
+            buttonText: qsTr("Open")
             onClicked: row.showRequested()
         }
     }

@@ -1,11 +1,10 @@
 // "Finished": the empty state, or the header (totals, "Clear All") over the finished tasks.
 // Rows come from the `list` model (a FinishedList); `editIndex` is the row being renamed.
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
-import "../../dialog"
 import ".."
 import "../../widget"
+import "../../tasks"
 
 Item {
     id: page
@@ -33,52 +32,34 @@ Item {
         title: qsTr("You haven't downloaded any files yet.")
     }
 
-    Item {
+    ListHeader {
         id: header
         visible: !emptyState.visible
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        height: 64
+        totalsObjectName: "finishedTotals"
+        totals: page.list === null ? ""
+            : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
+                  .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
 
-        WTextView {
-            objectName: "finishedTotals"
-            groupName: "list_header_text"
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: page.list === null ? ""
-                : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
-                      .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
-        }
         DialogButton {
             objectName: "finishedClearAllButton"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Clear All")
             onClicked: page.clearAllRequested()
         }
     }
 
-    ListView {
+    TaskListView {
         id: listView
         objectName: "finishedList"
         visible: !emptyState.visible
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
-        anchors.rightMargin: 24
-        anchors.bottomMargin: 16
-        spacing: 8
-        clip: true
         reuseItems: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: page.list !== null ? page.list.model : null
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: qsTr("Finished")
+
+        list: page.list
 
         delegate: FinishedDelegate {
             objectName: "finishedRow_" + model.id

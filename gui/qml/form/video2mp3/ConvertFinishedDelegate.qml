@@ -2,9 +2,10 @@
 // inline editor); size, bit rate, sample rate and date; show-in-folder, edit and delete icons.
 import QtQuick 2.15
 import "../../widget"
+import "../../tasks"
 import "ConvertRules.js" as Rules
 
-WRectangle {
+TaskRow {
     id: row
 
     property string taskId: ""
@@ -33,21 +34,11 @@ WRectangle {
         editor.open(title);
     }
 
-    height: 98
-    radius: 10
-    groupName: "list_item_bg"
-    state: hover.hovered ? "hover" : "normal"
+    clickable: true
+    onClicked: row.openRequested()
 
-    Accessible.role: Accessible.ListItem
     Accessible.name: title + ", " + bitrateText + ", " + sampleRateText
 
-    HoverHandler { id: hover }
-
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.openRequested()
-    }
 
     TaskThumbnail {
         id: thumb
@@ -70,15 +61,13 @@ WRectangle {
         Item {
             width: parent.width
             height: 22
-            WTextView {
+            TaskTitle {
                 objectName: "finishedTitle"
                 visible: !row.editing
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
-                elide: Text.ElideRight
-                groupName: "list_item_title"
-                state: hover.hovered ? "hover" : "normal"
+                rowState: row.state
             }
             RenameEditor {
                 id: editor
@@ -126,34 +115,25 @@ WRectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        WImageButton {
+        RowIcon {
             objectName: "finishedFolderButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            bgGroupName: "icon_button_bg"
             iconGroupName: "list_folder_image"
             accessibleName: qsTr("Show in folder")
             onClicked: row.folderRequested()
         }
-        WImageButton {
+        RowIcon {
             id: editIcon
             objectName: "finishedEditButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            bgGroupName: "icon_button_bg"
             iconGroupName: "list_edit_image"
             accessibleName: qsTr("Rename")
             onClicked: row.startEditing()
         }
-        WImageButton {
+        RowIcon {
             id: deleteIcon
             objectName: "finishedDeleteButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            bgGroupName: "icon_button_bg"
             iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")
             onClicked: row.deleteRequested()

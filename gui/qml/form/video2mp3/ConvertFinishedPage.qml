@@ -1,9 +1,8 @@
 // The finished conversions: the empty state, or the header (totals, "Clear All") over the list.
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
 import "../../widget"
-import "../../dialog"
+import "../../tasks"
 import ".."
 import "ConvertRules.js" as Rules
 
@@ -50,24 +49,15 @@ Item {
         }
     }
 
-    ListView {
+    TaskListView {
         id: listView
         objectName: "convertFinishedList"
         visible: !page.empty
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
         anchors.rightMargin: 12
-        anchors.bottomMargin: 16
-        spacing: 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: page.list !== null ? page.list.model : null
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: qsTr("Finished")
+
+        list: page.list
 
         delegate: ConvertFinishedDelegate {
             objectName: "convertFinishedRow_" + model.id

@@ -4,9 +4,10 @@
 // "Cancel". A click anywhere else on the row opens the source video too.
 import QtQuick 2.15
 import "../../widget"
+import "../../tasks"
 import "ConvertRules.js" as Rules
 
-WRectangle {
+TaskRow {
     id: row
 
     property string taskId: ""
@@ -41,22 +42,11 @@ WRectangle {
         editor.open(title);
     }
 
-    height: 98
-    radius: 10
-    groupName: "list_item_bg"
-    state: hover.hovered ? "hover" : "normal"
+    clickable: true
+    onClicked: row.openRequested()
 
-    Accessible.role: Accessible.ListItem
     Accessible.name: title + ", " + (converting ? progress + "%" : (failed ? qsTr("Conversion failed") : bitrateText))
 
-    HoverHandler { id: hover }
-
-    // Clicks on the row itself (not on its controls) open the source video.
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.openRequested()
-    }
 
     TaskThumbnail {
         id: thumb
@@ -80,16 +70,14 @@ WRectangle {
         Item {
             width: parent.width
             height: 22
-            WTextView {
+            TaskTitle {
                 id: titleText
                 objectName: "convertingTitle"
                 visible: !row.editing
                 width: parent.width
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
-                elide: Text.ElideRight
-                groupName: "list_item_title"
-                state: hover.hovered ? "hover" : "normal"
+                rowState: row.state
             }
             RenameEditor {
                 id: editor
@@ -180,13 +168,10 @@ WRectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
 
-        WImageButton {
+        RowIcon {
             id: settingsIcon
             objectName: "convertingSettingsButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            bgGroupName: "icon_button_bg"
             iconGroupName: "list_settings_image"
             accessibleName: qsTr("Conversion settings")
             onClicked: row.settingsRequested()
@@ -197,44 +182,35 @@ WRectangle {
             width: 28
             height: 28
 
-            WImageButton {
+            RowIcon {
                 id: editIcon
                 objectName: "convertingEditButton"
                 anchors.fill: parent
                 // Never while converting: the title cannot change then.
                 visible: !row.converting
-                bgGroupName: "icon_button_bg"
                 iconGroupName: "list_edit_image"
                 accessibleName: qsTr("Rename")
                 onClicked: row.startEditing()
             }
         }
-        WImageButton {
+        RowIcon {
             id: deleteIcon
             objectName: "convertingDeleteButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: 28
-            height: 28
-            bgGroupName: "icon_button_bg"
             iconGroupName: "list_delete_image"
             accessibleName: qsTr("Delete")
             onClicked: row.deleteRequested()
         }
         Item { width: 8; height: 1 }
-        WGradientButton {
+        RowButton {
             id: actionButton
             objectName: "convertingActionButton"
             anchors.verticalCenter: parent.verticalCenter
-            height: 28
             // As wide as the longer of its two texts, so that it keeps its width, and the
             // icons their places, when a row starts or stops converting.
             minWidth: Math.max(96, Math.ceil(Math.max(convertText.implicitWidth, cancelText.implicitWidth))
                                    + iconWidth + iconTextGap + 2 * gapWidth)
-            gapWidth: 12
-            buttonRadius: 6
             buttonText: row.converting ? qsTr("Cancel") : qsTr("Convert")
-            fillGroupName: "list_button_bg"
-            textGroupName: "list_button_text"
             iconGroupName: row.converting ? "list_stop_image" : "list_resume_image"
             onClicked: row.converting ? row.cancelRequested() : row.convertRequested()
 

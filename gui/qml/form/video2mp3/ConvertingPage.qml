@@ -2,10 +2,9 @@
 // "Clear All", "Convert All" / "Pause All") over the list of unfinished conversion tasks. Video
 // files dropped anywhere on the page are added (a drop holding any other file adds nothing).
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Valdrin.Models 1.0
 import "../../widget"
-import "../../dialog"
+import "../../tasks"
 import "ConvertRules.js" as Rules
 
 Item {
@@ -125,25 +124,15 @@ Item {
         }
     }
 
-    ListView {
+    TaskListView {
         id: listView
         objectName: "convertingList"
         visible: !page.empty
-        anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.leftMargin: 24
         anchors.rightMargin: 12
-        anchors.bottomMargin: 16
-        spacing: 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        model: page.list !== null ? page.list.model : null
-        ScrollBar.vertical: ScrollBar {}
-        Accessible.role: Accessible.List
         Accessible.name: qsTr("Converting")
-        onContentYChanged: if (page.list !== null && moving) page.list.scrolled()
+
+        list: page.list
 
         delegate: ConvertingDelegate {
             objectName: "convertingRow_" + model.id

@@ -77,14 +77,16 @@ WRectangle {
 
     // ---- lists --------------------------------------------------------------------------
 
+    // The reply texts go to the lists as they came: they are parsed natively, off the GUI
+    // thread.
     function loadConverting() {
-        requests.getConvertList(function () {}, function (response) {
-            convertingList.apply(response);
+        requests.getConvertListText(function () {}, function (response) {
+            convertingList.readReply(response);
         });
     }
     function loadFinished() {
-        requests.getConvertFinishList(function () {}, function (response) {
-            finishedList.apply(response);
+        requests.getConvertFinishListText(function () {}, function (response) {
+            finishedList.readReply(response);
         });
     }
     function reloadOnSuccess(response) {

@@ -1,14 +1,9 @@
-#include "process.h"
+#include "childProcess.h"
 
 #include "textFormat.h"
+#include "utils.h"
 
 namespace {
-
-int64_t steadyNanos() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // "30 s", or "300 ms" for a limit that is no whole number of seconds.
 std::string limitText(std::chrono::milliseconds limit) {
@@ -85,7 +80,7 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
 
 MaybeError killCmd(Process* cmd) {
     if (cmd == nullptr || !cmd->started()) {
-        return Error(10, "kill cmd error: cmd is nil");
+        return Error(ErrorCode::failed, "kill cmd error: cmd is nil");
     }
     return cmd->kill();
 }

@@ -1,7 +1,6 @@
 // A text button of the dialogs: "primary" (filled blue), "danger" (filled red) or the outlined
 // neutral kind. Its width follows the text (at least 90).
 import QtQuick 2.15
-import "../widget"
 
 WGradientButton {
     id: button

@@ -1,18 +1,19 @@
-// The 64-high header over a conversion list: the totals line on the left, buttons on the right
-// (the default property).
+// The 64-high header over a task list: the totals line on the left, buttons on the right (the
+// default property).
 import QtQuick 2.15
-import "../../widget"
+import "../widget"
 
 Item {
     id: header
 
     property string totals: ""
+    property string totalsObjectName: "listTotals"
     default property alias buttons: buttonRow.data
 
     height: 64
 
     WTextView {
-        objectName: "listTotals"
+        objectName: header.totalsObjectName
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         text: header.totals

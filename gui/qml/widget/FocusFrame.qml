@@ -1,6 +1,5 @@
 // The keyboard focus ring drawn around its parent (theme group "focus_ring").
 import QtQuick 2.15
-import "../widget"
 
 WRectangle {
     anchors.fill: parent

@@ -3,7 +3,6 @@
 // and press. Give it accessibleName: screen readers announce it, Tab reaches it, Space/Return
 // and a screen reader's press act as a click.
 import QtQuick 2.15
-import "../widget"
 
 WRectangle {
     id: button

@@ -1,7 +1,7 @@
 // The inline editor of a row's title: Return or the OK image commits (committed(text)), Esc
 // gives up (cancelled()). showOk hides the OK image (a converting task).
 import QtQuick 2.15
-import "../../widget"
+import "../widget"
 
 Item {
     id: editor

@@ -1,6 +1,6 @@
 // One icon-and-text detail of a list row (size, bit rate, sample rate, date).
 import QtQuick 2.15
-import "../../widget"
+import "../widget"
 
 Row {
     id: line

@@ -1,6 +1,6 @@
-// A check box with its label; a click on either toggles `checked`.
+// A check box with its label; a click on either toggles `checked`. Screen readers meet the box,
+// named by the label.
 import QtQuick 2.15
-import "../widget"
 
 Item {
     id: root
@@ -8,6 +8,8 @@ Item {
     property bool checked: false
     property bool half: false
     property string text: ""
+    // The name of the check box itself, the item that takes the focus.
+    property alias boxObjectName: box.objectName
 
     signal toggled()
 
@@ -34,9 +36,10 @@ Item {
         onClicked: root.toggle()
     }
     WTextView {
+        id: label
         groupName: "checkbox_text"
         state: root.enabled ? "normal" : "disable"
-        id: label
+        Accessible.ignored: true
         anchors.left: box.right
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
