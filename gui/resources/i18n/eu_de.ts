@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>In den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>Die Website hat den Download abgelehnt</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>Die Website ist nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>kein Ton gefunden: keine Video- oder Audiodatei</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht hinzugefügt werden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>the folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>the site refused the download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>the site could not be reached</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>no sound found: not a video or audio file</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>not a file that can be read</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>could not be added</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n file could not be added:</numerusform>
+            <numerusform>%n files could not be added:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

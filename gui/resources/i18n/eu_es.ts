@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>el sitio rechazó la descarga</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>no se pudo acceder al sitio</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>no se encontró sonido: no es un archivo de vídeo o audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>no es un archivo legible</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>no se pudo añadir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>No se pudo añadir %n archivo:</numerusform>
+            <numerusform>No se pudieron añadir %n archivos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

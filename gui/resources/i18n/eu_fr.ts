@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossible d’écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>le site a refusé le téléchargement</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>le site est injoignable</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>aucun son trouvé : ce n’est pas un fichier vidéo ou audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>ce fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>n’a pas pu être ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être ajouté :</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être ajoutés :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

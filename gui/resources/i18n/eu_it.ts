@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Errore %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>il sito ha rifiutato il download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>il sito non è raggiungibile</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>nessun audio trovato: non è un file video o audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>non è un file leggibile</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>non è stato possibile aggiungerlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>Non è stato possibile aggiungere %n file:</numerusform>
+            <numerusform>Non è stato possibile aggiungere %n file:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

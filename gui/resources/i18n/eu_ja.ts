@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>エラー %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>サイトがダウンロードを拒否しました</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>サイトに接続できません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1204,6 +1224,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>音声が見つかりません: 動画または音声ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>読み取れるファイルではありません</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>追加できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n 個のファイルを追加できませんでした:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>오류 %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>사이트가 다운로드를 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>사이트에 연결할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1204,6 +1224,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>소리를 찾을 수 없음: 동영상 또는 오디오 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>읽을 수 있는 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>추가할 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>파일 %n개를 추가할 수 없습니다:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

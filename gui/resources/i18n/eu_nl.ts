@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fout %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>er kan niet in de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>de site weigerde de download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>de site is niet bereikbaar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Bestanden toevoegen</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>geen geluid gevonden: geen video- of audiobestand</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>geen leesbaar bestand</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>kon niet worden toegevoegd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden toegevoegd:</numerusform>
+            <numerusform>%n bestanden konden niet worden toegevoegd:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erro %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>o site recusou o download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>não foi possível acessar o site</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1206,6 +1226,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>Adicionar arquivos</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>nenhum som encontrado: não é um arquivo de vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>não é um arquivo legível</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>não pôde ser adicionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser adicionado:</numerusform>
+            <numerusform>%n arquivos não puderam ser adicionados:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,26 @@
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>錯誤 %1：%2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>無法寫入資料夾</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>網站拒絕了下載</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>無法連線到網站</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -1204,6 +1224,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Add Files</source>
         <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>找不到聲音：不是影片或音訊檔案</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>不是可讀取的檔案</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>無法新增</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>有 %n 個檔案無法新增：</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -20,13 +20,27 @@ TestCase {
             { tag: "auto, source 256000 is not above 256", user: "", source: "256000", expected: "MQ 256 Kbps" },
             { tag: "auto, source 128000 is not above 128", user: "", source: "128000", expected: "LQ 128 Kbps" },
             { tag: "auto, source 1", user: "", source: "1", expected: "LQ 128 Kbps" },
-            { tag: "auto, source unknown", user: "", source: "", expected: "None" },
-            { tag: "auto, source 0", user: "", source: "0", expected: "None" },
-            { tag: "auto, source not a number", user: "", source: "N/A", expected: "None" }
+            // Unknown: tovmar leaves the encoder's default, and the row says so.
+            { tag: "auto, source unknown", user: "", source: "", expected: "Auto" },
+            { tag: "auto, source 0", user: "", source: "0", expected: "Auto" },
+            { tag: "auto, source not a number", user: "", source: "N/A", expected: "Auto" }
         ];
     }
     function test_bitrateText(data) {
         compare(Rules.bitrateText(data.user, data.source), data.expected);
+    }
+
+    function test_durationText_data() {
+        return [
+            { tag: "unknown", seconds: 0, expected: "--" },
+            { tag: "not a number", seconds: undefined, expected: "--" },
+            { tag: "seconds", seconds: 8, expected: "00:00:08" },
+            { tag: "minutes", seconds: 754, expected: "00:12:34" },
+            { tag: "hours", seconds: 36061, expected: "10:01:01" }
+        ];
+    }
+    function test_durationText(data) {
+        compare(Rules.durationText(data.seconds), data.expected);
     }
 
     function test_finishedBitrateText_data() {

@@ -100,6 +100,7 @@ Item {
             format: model.format
             quality: model.quality
             isLive: model.isLive
+            failure: model.failure
             formatSize: page.formatSize
             onPauseRequested: page.pauseRequested(taskId)
             onResumeRequested: page.resumeRequested(taskId)

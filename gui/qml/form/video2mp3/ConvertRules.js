@@ -14,8 +14,20 @@ function bitrateText(user, source) {
         default: return qsTr("None");
         }
     }
+    // An unknown source's bit rate leaves the encoder's own default: "Auto".
     var text = automaticBitrateText(source);
-    return text === "" ? qsTr("None") : text;
+    return text === "" ? qsTr("Auto") : text;
+}
+
+// The length of a source in whole seconds as "HH:MM:SS"; "--" while it is not known.
+function durationText(seconds) {
+    var total = Math.floor(Number(seconds));
+    if (!(total > 0)) {
+        return "--";
+    }
+    function two(n) { return n < 10 ? "0" + n : String(n); }
+    return two(Math.floor(total / 3600)) + ":" + two(Math.floor(total % 3600 / 60)) + ":"
+            + two(total % 60);
 }
 
 // The automatic thresholds on a bit rate in bit/s: "" when it is 0 or unknown.
