@@ -118,6 +118,8 @@ class TstTrust : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void shutdownCountdownCancelThenShutDownNow();
+    void failedRowSaysWhy();
+    void refusedFilesAreListedWithTheirReason();
     void killedServiceComesBackWithItsLists();
     void failingRestartsEndInOneDialog();
 
@@ -286,6 +288,69 @@ void TstTrust::shutdownCountdownCancelThenShutDownNow() {
     config.insert(QStringLiteral("shutdownAfterDownload"), false);
     command(QStringLiteral("saveSetting"), {{QStringLiteral("config"), config}});
     QMetaObject::invokeMethod(window_, "setShutdown", Q_ARG(bool, false));
+}
+
+void TstTrust::failedRowSaysWhy() {
+    // A link the site answers with 404: the row says the site refused it.
+    QCOMPARE(
+        command(
+            QStringLiteral("download"),
+            {{QStringLiteral("cookiePath"), QString()},
+             {QStringLiteral("video"),
+              QJsonArray{task(QStringLiteral("gone"),
+                              media_.url(QStringLiteral("missing.mp4")))}}})[QStringLiteral("code")]
+            .toInt(),
+        0);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(QStringLiteral("gone")), QStringLiteral("error"), 30000);
+    QMetaObject::invokeMethod(window_, "selectMainTabIndex", Q_ARG(int, 0));
+    QMetaObject::invokeMethod(window_, "loadDownloadListSuccess");
+    QQuickItem* status = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((status = itemNamed(itemNamed(window_->contentItem(),
+                                                           QStringLiteral("downloadingRow_gone")),
+                                                 QStringLiteral("downloadingStatus"))) != nullptr,
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(status->property("text").toString().contains(
+                                 QStringLiteral("the site refused the download")),
+                             10000);
+    QCOMPARE(command(QStringLiteral("deleteDownload"),
+                     {{QStringLiteral("id"), QStringLiteral("gone")}})[QStringLiteral("code")]
+                 .toInt(),
+             0);
+}
+
+void TstTrust::refusedFilesAreListedWithTheirReason() {
+    const QString real = scratch_.filePath(QStringLiteral("clip.mp4"));
+    const QString text = scratch_.filePath(QStringLiteral("notmedia.mp4"));
+    QVERIFY(QFile::copy(QStringLiteral(VVD_MEDIA_DIR "/progressive.mp4"), real));
+    QFile notMedia(text);
+    QVERIFY(notMedia.open(QIODevice::WriteOnly));
+    notMedia.write("this is not a video\n");
+    notMedia.close();
+    QObject* page = nullptr;
+    for (QObject* object : window_->findChildren<QObject*>()) {
+        if (object->objectName() == QLatin1String("video2Mp3Page")) {
+            page = object;
+        }
+    }
+    if (page == nullptr) {
+        page = itemNamed(window_->contentItem(), QStringLiteral("video2Mp3Page"));
+    }
+    QVERIFY(page != nullptr);
+    const QVariant files = QVariantList{text, real};
+    QMetaObject::invokeMethod(page, "addFiles", Q_ARG(QVariant, files));
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QStringLiteral("messageDialog")) != nullptr, 20000);
+    QQuickWindow* message = shownWindow(QStringLiteral("messageDialog"));
+    QCOMPARE(message->property("message").toString(), QStringLiteral("1 file could not be added:"));
+    QCOMPARE(message->property("detail").toString(),
+             QStringLiteral("notmedia.mp4 — no sound found: not a video or audio file"));
+    message->close();
+    const QJsonArray tasks =
+        command(QStringLiteral("getConvert"))[QStringLiteral("data")][QStringLiteral("convert")]
+            .toArray();
+    QCOMPARE(tasks.size(), 1);
+    QCOMPARE(tasks[0][QStringLiteral("name")].toString(), QStringLiteral("clip"));
+    command(QStringLiteral("deleteConvert"),
+            {{QStringLiteral("isAll"), true}, {QStringLiteral("isFinished"), false}});
 }
 
 void TstTrust::killedServiceComesBackWithItsLists() {
