@@ -347,7 +347,11 @@ ApplicationWindow {
         if (recent.length >= 3) {
             restartTimes = recent;
             console.log("background service: three restarts in a minute failed");
-            serviceRestartDialog.get().showFailed(qmlUtils.serverLogTail(12));
+            // Shown again at its new size (a shown window keeps the size it was shown with).
+            var dialog = serviceRestartDialog.get();
+            dialog.visible = false;
+            dialog.showFailed(qmlUtils.serverLogTail(12));
+            showDialog(dialog);
             return;
         }
         recent.push(now);
