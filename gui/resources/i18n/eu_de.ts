@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Lade ganz einfach Audio und Video von über 10.000 Websites herunter.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Laufende Downloads</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Du hast noch keine Dateien heruntergeladen.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 Kbps</translation>
+        <translation>HQ 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 Kbps</translation>
+        <translation>MQ 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 Kbps</translation>
+        <translation>LQ 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -128,35 +128,34 @@
     </message>
     <message>
         <source>48 KHz</source>
-        <translation>48 KHz</translation>
+        <translation>48 kHz</translation>
     </message>
     <message>
         <source>44.1 KHz</source>
-        <translation>44.1 KHz</translation>
+        <translation>44.1 kHz</translation>
     </message>
     <message>
         <source>32 KHz</source>
-        <translation>32 KHz</translation>
+        <translation>32 kHz</translation>
     </message>
     <message>
         <source>22.05 KHz</source>
-        <translation>22.05 KHz</translation>
+        <translation>22.05 kHz</translation>
     </message>
     <message>
         <source>16 KHz</source>
-        <translation>16 KHz</translation>
+        <translation>16 kHz</translation>
     </message>
     <message>
         <source>8 KHz</source>
-        <translation>8 KHz</translation>
+        <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +428,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 Kbps</translation>
+        <translation>HQ 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 Kbps</translation>
+        <translation>MQ 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 Kbps</translation>
+        <translation>LQ 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -617,14 +616,6 @@
         <translation>Easily download audio and video from a vast collection of over 10,000 websites.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Clear All</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Downloading</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>You haven&apos;t downloaded any files yet.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Clear All</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Descarga fácilmente audio y vídeo de más de 10.000 sitios web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Descargando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Todavía no has descargado ningún archivo.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Completados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

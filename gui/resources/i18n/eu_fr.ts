@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Téléchargez facilement l’audio et la vidéo de plus de 10 000 sites web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>En cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Vous n’avez encore téléchargé aucun fichier.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Terminés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Scarica facilmente audio e video da oltre 10.000 siti web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>In download</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Non hai ancora scaricato nessun file.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Completati</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高音質 320 Kbps</translation>
+        <translation>高音質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中音質 256 Kbps</translation>
+        <translation>中音質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低音質 128 Kbps</translation>
+        <translation>低音質 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高音質 320 Kbps</translation>
+        <translation>高音質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中音質 256 Kbps</translation>
+        <translation>中音質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低音質 128 Kbps</translation>
+        <translation>低音質 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -617,14 +615,6 @@
         <translation>10,000以上のウェブサイトから音声や動画を手軽にダウンロードできます。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>すべて消去</translation>
     </message>
@@ -639,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>ダウンロード中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +667,18 @@
         <translation>まだファイルをダウンロードしていません。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>すべて消去</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

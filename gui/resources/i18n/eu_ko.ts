@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>항목 %1개, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>항목 %1개, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>고음질 320 Kbps</translation>
+        <translation>고음질 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>중간 256 Kbps</translation>
+        <translation>중간 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>저음질 128 Kbps</translation>
+        <translation>저음질 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -617,14 +615,6 @@
         <translation>10,000개가 넘는 웹사이트에서 오디오와 동영상을 손쉽게 다운로드하세요.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>모두 지우기</translation>
     </message>
@@ -639,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>다운로드 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +667,18 @@
         <translation>아직 다운로드한 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>완료됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Download eenvoudig audio en video van meer dan 10.000 websites.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alles wissen</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Bezig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Je hebt nog geen bestanden gedownload.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Voltooid</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

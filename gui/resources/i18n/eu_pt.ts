@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -617,14 +616,6 @@
         <translation>Baixe áudio e vídeo de mais de 10.000 sites com facilidade.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Limpar tudo</translation>
     </message>
@@ -639,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Baixando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +669,19 @@
         <translation>Você ainda não baixou nenhum arquivo.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Concluídos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高品質 320 Kbps</translation>
+        <translation>高品質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中品質 256 Kbps</translation>
+        <translation>中品質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低品質 128 Kbps</translation>
+        <translation>低品質 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高 320 Kbps</translation>
+        <translation>高 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中 256 Kbps</translation>
+        <translation>中 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低 128 Kbps</translation>
+        <translation>低 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -617,14 +615,6 @@
         <translation>輕鬆從超過 10,000 個網站下載音訊和影片。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
@@ -639,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>下載中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -671,20 +667,18 @@
         <translation>你還沒有下載任何檔案。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>已完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

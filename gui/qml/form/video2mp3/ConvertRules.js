@@ -77,9 +77,9 @@ function finishedSampleRateText(audioSampleRate, samplingRate) {
     return chosen !== "" ? sampleRateText(chosen, "") : sampleRateText("", samplingRate);
 }
 
-// "3 items, 3.00 MB": the number of rows and their formatted total size.
+// "3 items, 3.00 MB": the number of rows (in the language's plural forms) and their total size.
 function totalsText(count, sizeText) {
-    return (count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2")).arg(count).arg(sizeText);
+    return qsTr("%n item(s), %1", "", count).arg(sizeText);
 }
 
 // Entries of the settings dialog: the shown name and the value stored ("" = automatic).
