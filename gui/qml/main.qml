@@ -13,6 +13,8 @@ import "dialog"
 import "widget"
 import "form/windowFunctions.js" as WindowFunctions
 import "dialog/UpdateRules.js" as UpdateRules
+import "utils/Languages.js" as Languages
+import "utils/StoredInfo.js" as StoredInfo
 
 ApplicationWindow {
     id: _root_window_
@@ -276,17 +278,6 @@ ApplicationWindow {
         netManage: _root_window_.requests
         appVersion: _root_window_.appVersion
         onFinished: _root_window_.onUpdateCheckFinished(ignoredVersion, data)
-    }
-
-    // The language name the translator takes for a stored language code; English for codes
-    // it does not know.
-    function languageNameForCode(code) {
-        var names = {
-            "en": "English", "zh-Hans": "ChineseSimp", "zh-Hant": "ChineseTrad",
-            "de": "German", "fr": "French", "pt": "Portuguese", "es": "Spanish",
-            "it": "Italian", "ja": "Japanese", "nl": "Dutch", "ko": "Korean"
-        };
-        return names.hasOwnProperty(code) ? names[code] : "English";
     }
 
     function showMessage(text, kind, detail) {
@@ -568,9 +559,10 @@ ApplicationWindow {
                     return;
                 }
                 var config = response.data.config;
+                // The stored code's language (English for a code the list does not know).
                 translator.loadLanguage(config.language === "" || config.language === undefined
                                         ? qmlUtils.systemLanguage()
-                                        : languageNameForCode(config.language));
+                                        : Languages.find("code", config.language).name);
                 settingDownloadPath = config.downloadPath;
                 if (config.shutdownAfterDownload === true) {
                     setShutdown(true);
@@ -580,9 +572,9 @@ ApplicationWindow {
             saveInfo("InstagramCookie", "", "save");
             // The theme saved with the server's information wins over the window's own copy.
             netManage.saveInfo("theme", "", "read", function () {}, function (reply) {
-                if (reply !== "error" && reply.code === 0 && reply.data
-                        && reply.data.value !== undefined && reply.data.value !== null) {
-                    Appearance.adoptStoredChoice(String(reply.data.value));
+                var theme = StoredInfo.text(reply, "");
+                if (theme !== "") {
+                    Appearance.adoptStoredChoice(theme);
                 }
             });
             if (qmlUtils.isChinaLanguage() && qmlUtils.isChinaTimeZone()) {

@@ -48,7 +48,20 @@ Result<std::string> Cache::load(const std::string& url) const {
         return result;
     }
     std::string key = id(url);
-    Result<std::string> file = readJSONFile(fileOf(url));
+    const std::string path = fileOf(url);
+    bool notRegular = false;
+    Result<std::string> file = readJSONFile(path, &notRegular);
+    if (notRegular && isSpecialFile(path)) {
+        // A FIFO or a device would stand in for the entry for ever: it goes aside, and the
+        // next answer for the link is stored as a new entry. (A folder stays: it blocks
+        // nothing, and the failed write of each answer says what is in the way.)
+        if (auto aside = moveAside(path); aside.error) {
+            debug("%s is not a regular file and cannot be moved aside: %v", path,
+                  aside.error->message);
+        } else {
+            debug("%s is not a regular file: moved to %s", path, aside.value);
+        }
+    }
     if (file.error) {
         debug("%s: %s", key, file.error->cause());
         result.error = Error(ErrorCode::failed, file.error->cause());

@@ -12,6 +12,7 @@
 #include "files.h"
 #include "paths.h"
 #include "utils.h"
+#include "ytdlpWorker.h"
 
 std::string getYTDLPPath(const std::string& exeDir) {
     return joinPath(exeDir, executableName("yt-dlp"));
@@ -85,12 +86,35 @@ Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::stri
     }
     // "--" ends the options: a link that begins with "-" stays a link.
     args.insert(args.end(), {"-J", "--", url});
-    Process process(getYTDLPPath(exeDir), std::move(args), ProcessOutput::CaptureMerged);
+    Process process(getYTDLPPath(exeDir), args, ProcessOutput::CaptureMerged);
     process.setOutputLimit(kYtdlpOutputLimit);
     process.setStallLimit(ytdlpStallLimit());
     debug("%s", process.commandLine());
-
     Result<std::string> result;
+    // A warm worker answers as the command line would, in milliseconds; where none can, the
+    // command line runs.
+    if (std::optional<YtdlpWorkerReply> reply = ytdlpWorkerRun(exeDir, args, ytdlpStallLimit())) {
+        result.value = std::move(reply->output);
+        if (reply->timedOut) {
+            // As the command line's run ends when it has printed nothing for so long (a -J
+            // query prints at its end only).
+            int64_t ms = ytdlpStallLimit().count();
+            result.error =
+                Error(ErrorCode::ytdlpFailed,
+                      "printed nothing for " + (ms % 1000 == 0 ? formatText("%d s", ms / 1000)
+                                                               : formatText("%d ms", ms)));
+        } else if (reply->status != 0) {
+            result.error =
+                Error(ErrorCode::ytdlpFailed, formatText("exit status %d", reply->status));
+        }
+        if (result.error) {
+            debug("yt-dlp worker failed with error: %v", result.error->cause());
+        } else {
+            debug("%s", result.value);
+        }
+        return result;
+    }
+
     MaybeError err = process.run();
     result.value = process.output();
     if (err) {
@@ -377,6 +401,24 @@ std::string ffprobeGetUrlInfo(const std::string& exeDir, const std::string& url)
     process.setTimeLimit(toolTimeLimit());
     if (MaybeError err = process.run()) {
         debug("ffprobe %s failed with error: %v", url, err->message);
+        return {};
+    }
+    return process.output();
+}
+
+std::string ffmpegFetchText(const std::string& exeDir, const std::string& url) {
+    if (!url.starts_with("http://") && !url.starts_with("https://")) {
+        return {};
+    }
+    // Only web protocols, and the bytes as they come: no demuxer opens the media it names.
+    Process process(getFFMPEGPath(exeDir),
+                    {"-v", "quiet", "-protocol_whitelist", "http,https,tcp,tls", "-f", "data", "-i",
+                     url, "-map", "0", "-c", "copy", "-f", "data", "pipe:1"},
+                    ProcessOutput::Capture);
+    process.setOutputLimit(kManifestLimit);
+    process.setTimeLimit(toolTimeLimit());
+    if (MaybeError err = process.run()) {
+        debug("ffmpeg %s failed with error: %v", url, err->message);
         return {};
     }
     return process.output();

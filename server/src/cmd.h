@@ -167,3 +167,8 @@ void ffmpegGetVideoThumbnail(const std::string& exeDir, const std::string& in,
 [[nodiscard]] std::string ffprobeGetFileInfo(const std::string& exeDir, const std::string& file);
 // The same for a file on the web (an http or https link; anything else gives empty text).
 [[nodiscard]] std::string ffprobeGetUrlInfo(const std::string& exeDir, const std::string& url);
+// The bytes of a small text on the web (a manifest; an http or https link), read by ffmpeg as
+// raw data within the bounds of a probe and at most kManifestLimit bytes; empty text when it
+// cannot be read.
+inline constexpr size_t kManifestLimit = size_t{4} << 20;
+[[nodiscard]] std::string ffmpegFetchText(const std::string& exeDir, const std::string& url);

@@ -14,6 +14,7 @@
 #include "httpClient.h"
 #include "paths.h"
 #include "utils.h"
+#include "ytdlpWorker.h"
 
 namespace {
 
@@ -549,6 +550,8 @@ MaybeError ConfigInfo::installYTDLP(const FileTransfer& transfer) {
         debug("%v", err);
         return err;
     }
+    // The workers still run the old program: the next query starts new ones.
+    ytdlpWorkersRestart();
     setYtdlpVersion(ytdlpTransferVersion_);
     (void)update();
     debug("yt-dlp %s installed", ytdlpTransferVersion_);

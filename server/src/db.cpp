@@ -1,11 +1,14 @@
 #include "db.h"
 
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "debuger.h"
+#include "files.h"
 #include "paths.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {
@@ -175,11 +178,45 @@ MaybeError Database::open(const std::string& path) {
     return std::nullopt;
 }
 
+MaybeError Database::openReadOnly(const std::string& path) {
+    close();
+    // immutable: no lock, no -shm, no journal is looked for or made, which a folder that
+    // cannot be written needs; only sound when no write-ahead log holds newer pages.
+    std::error_code ec;
+    const bool withLog = std::filesystem::exists(path + "-wal", ec);
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            uri += static_cast<char>(c);
+        } else {
+            static constexpr char hex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    uri += withLog ? "?mode=ro" : "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(
+        uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        Error err =
+            Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return err;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    db_ = db;
+    readOnly_ = true;
+    return std::nullopt;
+}
+
 void Database::close() {
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    readOnly_ = false;
 }
 
 Result<int64_t> Database::execute(std::string_view sql, const std::vector<SqlValue>& values) {
@@ -243,7 +280,31 @@ void DB::initDB(const std::string& dataPath, const std::vector<std::string>& tab
     if (!std::filesystem::exists(path, ec)) {
         debug("%v", formatText("stat %s: no such file or directory", path));
     }
-    if (MaybeError err = db.open(path)) {
+    // SQLite would wait for ever on a FIFO under one of its names: a FIFO, socket or device
+    // there goes aside before the database is opened, as a damaged database does.
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        if (!isSpecialFile(file)) {
+            continue;
+        }
+        if (auto aside = moveAside(file); aside.error) {
+            fatal("%s is not a regular file and cannot be moved aside: %v", file,
+                  aside.error->message);
+        } else {
+            debug("%s is not a regular file: moved to %s", file, aside.value);
+        }
+    }
+    // SQLite needs to create its journal or write-ahead files beside the database: where the
+    // folder (or the file) cannot be written, an existing database is only read.
+    const std::string folder = dirName(path);
+    const bool exists = std::filesystem::exists(path, ec);
+    if (exists && (!writable(folder) || !writable(path))) {
+        if (MaybeError err = db.openReadOnly(path)) {
+            fatal("%v", err->message);
+        }
+        debug("%s cannot be written: the database is open read-only, every change is refused",
+              writable(folder) ? path : folder);
+    } else if (MaybeError err = db.open(path)) {
         fatal("%v", err->message);
     }
     if (std::optional<std::string> damage = damageOf(db.handle())) {
@@ -272,6 +333,9 @@ void DB::initDB(const std::string& dataPath, const std::vector<std::string>& tab
         if (MaybeError err = db.open(path)) {
             fatal("%v", err->message);
         }
+    }
+    if (db.readOnly()) {
+        return;
     }
     // One transaction for the tables: a new database is written to disk once, not once per
     // table. A statement that fails (the table exists) does not end the transaction.
@@ -305,8 +369,16 @@ void DB::update(const std::string& fromVersion, std::string_view serverVersion) 
 std::optional<SettingsRow> DB::loadSettings(std::string_view serverVersion) {
     constexpr std::string_view query = "select config, version from settings limit 1";
     auto stmt = std::make_unique<Statement>(db.handle(), query);
-    if (stmt->prepareError()) {
-        // A database written by v1.0.0 has no version column yet.
+    if (const MaybeError& failure = stmt->prepareError()) {
+        // A database written by v1.0.0 has a settings table without a version column; any
+        // other failure (a database that cannot be read) is no version to migrate.
+        if (!hasColumn("settings", "config") || hasColumn("settings", "version")) {
+            fatal("%v", failure->message);
+        }
+        if (db.readOnly()) {
+            fatal("the database of v1.0.0 must be brought up to date, but it is read-only: %v",
+                  failure->message);
+        }
         update("v1.0.0", serverVersion);
         stmt = std::make_unique<Statement>(db.handle(), query);
         if (const MaybeError& err = stmt->prepareError()) {
@@ -328,7 +400,20 @@ std::optional<SettingsRow> DB::loadSettings(std::string_view serverVersion) {
     return stored;
 }
 
+bool DB::hasColumn(std::string_view table, std::string_view column) {
+    Statement stmt(db.handle(), "select 1 from pragma_table_info(?) where name = ?");
+    if (stmt.bind({std::string(table), std::string(column)})) {
+        return false;
+    }
+    Result<bool> row = stmt.step();
+    return !row.error && row.value;
+}
+
 MaybeError DB::write(std::string_view sql, const std::vector<SqlValue>& values) {
+    if (db.readOnly()) {
+        // Said once, when the database was opened.
+        return Error(ErrorCode::failed, "attempt to write a readonly database");
+    }
     if (auto result = db.execute(sql, values); result.error) {
         logStatementError(*result.error, sql);
         return Error(ErrorCode::failed, result.error->message);

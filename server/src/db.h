@@ -53,8 +53,13 @@ class Database {
   public:
     ~Database() { close(); }
     [[nodiscard]] MaybeError open(const std::string& path);
+    // Opens an existing database for reading only, in a folder where SQLite can create none of
+    // its companion files: a cleanly closed database is then read as it lies on disk; one
+    // with a write-ahead log still beside it is read with that log.
+    [[nodiscard]] MaybeError openReadOnly(const std::string& path);
     void close();
     [[nodiscard]] bool isOpen() const { return db_ != nullptr; }
+    [[nodiscard]] bool readOnly() const { return readOnly_; }
     [[nodiscard]] sqlite3* handle() const { return db_; }
 
     // Prepares, binds and runs a statement that returns no rows. The number of changed rows.
@@ -70,6 +75,7 @@ class Database {
 
   private:
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;
 };
 
 // The statements that read and write the rows of one record table, made from its field table.
@@ -98,7 +104,9 @@ struct DB {
 
     // Opens (creating it when missing) tovmar.db in the data folder and creates those of
     // `tables` (their definitions, in the order of creation) that it does not hold yet. A
-    // database that cannot be opened is a fatal stop.
+    // database that cannot be opened is a fatal stop. Where the folder or the file cannot be
+    // written, an existing database is opened read-only: reads work, every write is refused
+    // with error 10, and the log says so once.
     void initDB(const std::string& dataPath, const std::vector<std::string>& tables);
     // Reads the settings row; none when there is no row yet. A database written by an older
     // version is first brought up to date for `serverVersion`. A failing read is a fatal stop.
@@ -109,6 +117,8 @@ struct DB {
     // Writes the settings row (id 1); a failure as write() gives it.
     [[nodiscard]] MaybeError insertSettings(const SettingsRow& row);
     [[nodiscard]] MaybeError updateSettings(const SettingsRow& row);
+    // Whether `table` has a column named `column`.
+    [[nodiscard]] bool hasColumn(std::string_view table, std::string_view column);
     // Brings a database written by `fromVersion` up to date for `serverVersion`.
     void update(const std::string& fromVersion, std::string_view serverVersion);
     void close() { db.close(); }

@@ -54,14 +54,25 @@ void Debuger::init(bool debug, const std::string& logPath) {
     }
     path_ = joinPath(logPath, "tovmar.log");
     maxSize_ = kMaxSize;
-    // Binary: the log has the same bytes (LF line ends) on every platform.
-    file_ = openPrivateFile(path_, "ab");
-    if (!file_) {
-        write(formatText("open log file failed: %v\n", errnoText("open", path_)));
+    RegularFile log = openRegularFile(path_, 'a');
+    // Something that is no file (a FIFO nobody reads) would hold every start: the log is
+    // written under the first free new name beside it instead, and the start says so.
+    const std::string usual = path_;
+    for (int n = 1; log.notRegular && n <= 100; ++n) {
+        path_ = joinPath(logPath, formatText("tovmar-%d.log", n));
+        log = openRegularFile(path_, 'a');
+    }
+    if (!log.file) {
+        write(formatText("open log file failed: %v\n",
+                         log.error ? log.error->message : errnoText("open", path_)));
         return;
     }
+    file_ = log.file;
     setFileMode(file_, 0644);
     output_ = Output::FileAndStdout;
+    if (path_ != usual) {
+        write(formatText("%s is not a regular file: the log is written to %s\n", usual, path_));
+    }
 }
 
 void Debuger::uninit() {
@@ -86,16 +97,24 @@ MaybeError Debuger::backupFile(const std::string& filename) {
     std::string backup =
         joinPath(dirName(filename), formatText("%s_%d.log", base, tm.tm_year + 1900));
 
-    std::FILE* in = openPrivateFile(filename, "rb");
-    if (!in) {
-        return Error::withMessage(ErrorCode::failed, errnoText("open", filename));
+    RegularFile source = openRegularFile(filename, 'r');
+    if (!source.file) {
+        return source.error;
     }
-    std::FILE* out = openPrivateFile(backup, "wb");
-    if (!out) {
-        Error err = Error::withMessage(ErrorCode::failed, errnoText("open", backup));
+    std::FILE* in = source.file;
+    RegularFile target = openRegularFile(backup, 'w', 0666);
+    if (target.notRegular) {
+        // What holds the backup's name is no file: it goes aside, the backup takes its place.
+        if (auto aside = moveAside(backup); aside.ok()) {
+            write(formatText("%s is not a regular file: moved to %s\n", backup, aside.value));
+            target = openRegularFile(backup, 'w', 0666);
+        }
+    }
+    if (!target.file) {
         std::fclose(in);
-        return err;
+        return target.error;
     }
+    std::FILE* out = target.file;
     setFileMode(out, 0666);
     MaybeError copyError;
     std::vector<char> buf(1 << 16);
@@ -149,11 +168,12 @@ bool Debuger::rotateIfFull() {
         write(formatText("error: truncate %s: %s\n", path_, truncateError.message()));
         return false;
     }
-    file_ = openPrivateFile(path_, "ab");
-    if (!file_) {
-        write(formatText("error: %v\n", errnoText("open", path_)));
+    RegularFile log = openRegularFile(path_, 'a');
+    if (!log.file) {
+        write(formatText("error: %v\n", log.error ? log.error->message : errnoText("open", path_)));
         return false;
     }
+    file_ = log.file;
     output_ = Output::FileAndStdout;
     return true;
 }

@@ -2,15 +2,25 @@
 
 #include "context.h"
 #include "metadata.h"
+#include "textFormat.h"
 
 CmdReply parseVideoCmd(Server& server, const json& request) {
+    const std::vector<std::string> urls = textList(request, "url");
+    if (urls.size() > kMaxParseLinks) {
+        // Each link is a yt-dlp run and a cache file: a request may not ask for thousands.
+        return success(
+            rc(ErrorCode::parseFailed,
+               formatText("at most %d links can be parsed at once, %d were given",
+                          static_cast<int64_t>(kMaxParseLinks), static_cast<int64_t>(urls.size())),
+               "data.video", ojson::array()));
+    }
     // A caller that asks with "reasons" true also gets data.failed: each link that gave no
     // record, with its reason. Without it the reply stays as it always was.
     const bool reasons = memberBool(request, "reasons");
     std::vector<LinkFailure> failures;
     Result<ojson> videos =
-        parseVideoInfos(server.cache, server.config.exeDir, textList(request, "url"),
-                        memberText(request, "cookiePath"), reasons ? &failures : nullptr);
+        parseVideoInfos(server.cache, server.config.exeDir, urls, memberText(request, "cookiePath"),
+                        reasons ? &failures : nullptr);
     ErrorCode code = ErrorCode::success;
     if (videos.error) {
         code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired

@@ -210,7 +210,7 @@ bool DownloadInfo::calculateFrom(const FolderListing& listing, int64_t now) {
     return changedSinceStored();
 }
 
-MaybeError DownloadInfo::finishFiles(bool liveStop) {
+MaybeError DownloadInfo::finishFiles(bool liveStop, int64_t now) {
     const std::string tempName = fileName;
     const std::string destination = path;
     bool written = false;
@@ -240,7 +240,7 @@ MaybeError DownloadInfo::finishFiles(bool liveStop) {
         }
     }
     name = fileName;
-    finishTime = nowSeconds();
+    finishTime = now / 1'000'000'000;
     return std::nullopt;
 }
 

@@ -100,8 +100,9 @@ struct DownloadInfo {
     // folder (and `path` points there). `liveStop`: a stopped live recording keeps the name
     // computed against the destination in that case. Fails (error 10, the reason logged) when
     // the run left no file of the task or the files could not be named at all: they then keep
-    // their temporary name and folder, and the record its names and `path`.
-    [[nodiscard]] MaybeError finishFiles(bool liveStop);
+    // their temporary name and folder, and the record its names and `path`. `now` (wall-clock
+    // nanoseconds, from the scheduler's clock) becomes the finishing time.
+    [[nodiscard]] MaybeError finishFiles(bool liveStop, int64_t now);
 
     // Makes the record a new task before its first store: its creation stamp, "waiting" and its
     // temporary name.

@@ -326,7 +326,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
                 debug("downloading work stop with error: %v", *err);
             }
             // The slot is free again: store the task and let the queue go on.
-            endRun(lock, *work, info.pauseSignal, false);
+            endRun(lock, *work, info.pauseSignal, nullptr);
             return;
         }
         info.totalSize = facts.totalSize;
@@ -367,7 +367,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
             debug("start downloading work failed with error: %v", *failed);
         }
         if (stopped || failed) {
-            endRun(lock, *work, info.pauseSignal, false);
+            endRun(lock, *work, info.pauseSignal, nullptr);
             return;
         }
         // Not written now: a restart finds a task stored "waiting" and one stored running
@@ -388,10 +388,11 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         lock.lock();
         info.videoTime = formatDuration(seconds);
     }
+    DownloadStatus ended = DownloadStatus::error;
     if (recorded) {
         // Never "finish" for files that are not where the task says they are.
-        if (MaybeError err = info.finishFiles(waited.has_value())) {
-            info.status = DownloadStatus::error;
+        if (MaybeError err = info.finishFiles(waited.has_value(), clock_.wallNanos())) {
+            ended = DownloadStatus::error;
             debug("downloading work stop with error: %v, %d", *err, exitStatus);
         } else {
             if (!info.isLive && (info.videoTime.empty() || info.videoTime == formatDuration(0))) {
@@ -404,38 +405,40 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
                     info.videoTime = formatDuration(seconds);
                 }
             }
-            info.status = DownloadStatus::finish;
+            ended = DownloadStatus::finish;
             debug("downloading work success: %s, %s", info.id, info.name);
         }
     } else if (stopped && !info.isLive) {
-        info.status = DownloadStatus::pause;
+        ended = DownloadStatus::pause;
         debug("downloading work stop with pause");
     } else {
-        info.status = DownloadStatus::error;
+        ended = DownloadStatus::error;
         info.failure = downloadFailureReason(cmd->output());
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
-    endRun(lock, *work, stopped, true);
+    // The download folder is the user's and may hold thousands of files: it is measured
+    // without the lock, and the end of the run shows only once it is measured. The task still
+    // has its run, so nothing starts it again meanwhile.
+    const std::string folder = info.path;
+    lock.unlock();
+    const FolderListing destination = listFolder(folder);
+    lock.lock();
+    info.status = ended;
+    endRun(lock, *work, stopped, &destination);
 }
 
 void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped,
-                        bool ran) {
+                        const FolderListing* destination) {
     DownloadInfo& info = work.info;
+    work.cmd.reset();
     if (info.detached) {
         info.removeTemporaryFiles();  // deleted while it ran: its process has ended now
     }
-    if (ran) {
-        // The download folder is the user's and may hold thousands of files: it is listed
-        // without the lock. The task still has its run, so nothing starts it again meanwhile.
-        const std::string folder = info.path;
-        lock.unlock();
-        FolderListing listing = listFolder(folder);
-        lock.lock();
+    if (destination) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
-        (void)info.calculateFrom(listing, clock_.steadyNanos());
+        (void)info.calculateFrom(*destination, clock_.steadyNanos());
     }
-    work.cmd.reset();
     (void)store_.update(info);
 
     std::vector<DownloadStatus> statuses;

@@ -81,9 +81,10 @@ class Downloader {
     [[nodiscard]] MaybeError stop(DownloadWork& work);
     // The end of every run, however it ended, and the last step of its runner: the slot is
     // freed, the task stored and the queue goes on; the computer is shut down (without the
-    // lock) when the downloads are over. `ran`: the download process ran (its time counts and
-    // the destination is measured).
-    void endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped, bool ran);
+    // lock) when the downloads are over. `destination`: the listing of the download folder
+    // when the download process ran (its time counts and the destination is measured).
+    void endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, bool stopped,
+                const FolderListing* destination);
     void resumeAllLocked();
 
     // The runner of one run, on a thread of its own; `dryRun` is the request of its dry run.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "debuger.h"
 #include "paths.h"
@@ -202,6 +204,12 @@ std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath
     return {base, folder};
 }
 
+bool isSpecialFile(const std::string& path) {
+    std::error_code ec;
+    fs::file_status st = fs::status(path, ec);
+    return !ec && fs::exists(st) && !fs::is_regular_file(st) && !fs::is_directory(st);
+}
+
 MaybeError statFile(const std::string& path) {
     std::error_code ec;
     auto status = fs::status(path, ec);
@@ -218,21 +226,28 @@ MaybeError statFile(const std::string& path) {
     return std::nullopt;
 }
 
-Result<std::string> readJSONFile(const std::string& path) {
+Result<std::string> readJSONFile(const std::string& path, bool* notRegular) {
     Result<std::string> result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error =
-            Error(ErrorCode::failed, formatText("open %s: %s", path, std::strerror(errno)));
+    RegularFile in = openRegularFile(path, 'r');
+    if (notRegular) {
+        *notRegular = in.notRegular;
+    }
+    if (!in.file) {
+        result.error = Error(ErrorCode::failed, in.error ? in.error->message : "open " + path);
     } else {
-        std::ostringstream content;
-        content << in.rdbuf();
-        if (in.bad()) {
+        std::string content;
+        std::vector<char> buf(1 << 16);
+        size_t n = 0;
+        while ((n = std::fread(buf.data(), 1, buf.size(), in.file)) > 0) {
+            content.append(buf.data(), n);
+        }
+        if (std::ferror(in.file)) {
             result.error =
                 Error(ErrorCode::failed, formatText("read %s: input/output error", path));
         } else {
-            result.value = std::move(content).str();
+            result.value = std::move(content);
         }
+        std::fclose(in.file);
     }
     if (result.error) {
         debug("readJSONFile with error: %v", result.error->message);

@@ -45,6 +45,10 @@ struct FolderListing {
 // The last element of `filePath` without its extension, and the folder (with its separator).
 [[nodiscard]] std::pair<std::string, std::string> getFileNameAndPath(std::string_view filePath);
 
+// Whether what is at `path` (a link is followed) is neither a regular file nor a folder: a
+// FIFO, a socket or a device, which a plain open or read may wait on for ever.
+[[nodiscard]] bool isSpecialFile(const std::string& path);
+
 // Whether `path` is a regular file (a link to one counts); the failure in the form "stat PATH:
 // reason" otherwise (error 10). A pipe, a device or a folder would make the tools wait or read
 // for ever.
@@ -52,5 +56,6 @@ struct FolderListing {
 
 // Whole-file helpers. writeJSONFile replaces the file atomically (temporary file in the same
 // folder, flushed, renamed over the target) so that a crash never leaves half a file.
-[[nodiscard]] Result<std::string> readJSONFile(const std::string& path);
+// readJSONFile reads only a regular file; `notRegular` tells that something else was there.
+[[nodiscard]] Result<std::string> readJSONFile(const std::string& path, bool* notRegular = nullptr);
 [[nodiscard]] MaybeError writeJSONFile(const std::string& path, std::string_view data);

@@ -41,18 +41,43 @@ bool outOfResources(const beast::error_code& ec) {
            ec == asio::error::no_memory || ec == std::errc::too_many_files_open_in_system;
 }
 
+// How the listener binds its port, so that a port another program holds counts as in use. On
+// POSIX with SO_REUSEADDR: a port an earlier run left in TIME_WAIT is taken again at once. On
+// Windows SO_REUSEADDR would let a second program bind a port in use, so the port is taken
+// exclusively (SO_EXCLUSIVEADDRUSE); a bind to a port held that way is refused as access denied.
+void setBindRules(tcp::acceptor& acceptor, beast::error_code& ec) {
+#ifdef _WIN32
+    BOOL exclusive = TRUE;
+    if (::setsockopt(acceptor.native_handle(), SOL_SOCKET, SO_EXCLUSIVEADDRUSE,
+                     reinterpret_cast<const char*>(&exclusive), sizeof exclusive) != 0) {
+        ec.assign(::WSAGetLastError(), asio::error::get_system_category());
+    }
+#else
+    acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+#endif
+}
+
+bool portInUse(const beast::error_code& ec) {
+#ifdef _WIN32
+    return ec == asio::error::address_in_use || ec == asio::error::access_denied;
+#else
+    return ec == asio::error::address_in_use;
+#endif
+}
+
 size_t cores() {
     return std::max<size_t>(std::thread::hardware_concurrency(), 2);
 }
 
-// A few I/O threads: a request costs them microseconds, and the quick commands they run take
-// locks that more threads would only contend for.
+// Half the cores: with fewer, the quick commands from a few dozen keep-alive clients queue
+// behind each other; with more, the threads only contend for the cores the pool needs.
 size_t defaultIoThreads() {
-    return std::clamp<size_t>(cores() / 4, 2, 4);
+    return std::clamp<size_t>(cores() / 2, 2, 8);
 }
 
-// Blocking work mostly waits on child processes and the network, so the pool may be as large
-// as the machine has cores; more would only start more tools at once than the machine runs.
+// As many as the cores: the blocking commands mostly wait on the schedulers' locks, children
+// and the network, and more threads only crowd those locks (four times as many made the
+// slowest requests of a mixed load three times slower).
 size_t defaultWorkers() {
     return std::clamp<size_t>(cores(), 4, 16);
 }
@@ -63,6 +88,7 @@ class WorkPool {
   public:
     void start(size_t threads, size_t queueLimit) {
         limit_ = queueLimit;
+        idle_ = threads;
         for (size_t i = 0; i < threads; ++i) {
             threads_.emplace_back([this] { run(); });
         }
@@ -71,7 +97,8 @@ class WorkPool {
     [[nodiscard]] bool post(std::function<void()> work) {
         {
             std::lock_guard lock(mu_);
-            if (stopped_ || queue_.size() >= limit_) {
+            // Work that an idle thread is about to take does not count as waiting.
+            if (stopped_ || queue_.size() >= idle_ + limit_) {
                 return false;
             }
             queue_.push_back(std::move(work));
@@ -107,8 +134,12 @@ class WorkPool {
                 }
                 work = std::move(queue_.front());
                 queue_.pop_front();
+                --idle_;
             }
             work();
+            work = nullptr;
+            std::lock_guard lock(mu_);
+            ++idle_;
         }
     }
 
@@ -117,6 +148,7 @@ class WorkPool {
     std::deque<std::function<void()>> queue_;
     std::vector<std::thread> threads_;
     size_t limit_ = 0;
+    size_t idle_ = 0;  // threads not running work
     bool stopped_ = false;
 };
 
@@ -884,7 +916,7 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
             acceptor.set_option(asio::ip::v6_only(true), ec);
         }
         if (!ec) {
-            acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+            setBindRules(acceptor, ec);
         }
         if (!ec) {
             acceptor.bind(endpoint, ec);
@@ -899,7 +931,7 @@ MaybeError HttpServer::listen(int64_t port, bool* addressInUse) {
             if (entry.required || !unavailable) {
                 impl_->listeners.clear();
                 if (addressInUse) {
-                    *addressInUse = ec == asio::error::address_in_use;
+                    *addressInUse = portInUse(ec);
                 }
                 return Error::withMessage(
                     10, formatText("listen tcp %s:%d: %s", entry.address.to_string(), port,

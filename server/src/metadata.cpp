@@ -1,8 +1,16 @@
 #include "metadata.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
+#include <set>
+#include <string_view>
+#include <system_error>
+#include <thread>
 
 #include "cache.h"
 #include "cmd.h"
@@ -78,9 +86,78 @@ void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view
     }
 }
 
+// The lines of a text, without their line ends.
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        std::string_view line = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        start = end == std::string_view::npos ? text.size() : end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        out.push_back(line);
+    }
+    return out;
+}
+
+// A leading decimal number ("4.004," gives 4.004); 0 when there is none.
+double leadingNumber(std::string_view text) {
+    std::string digits;
+    for (char c : text) {
+        if ((c >= '0' && c <= '9') || c == '.') {
+            digits += c;
+        } else {
+            break;
+        }
+    }
+    if (digits.empty()) {
+        return 0;
+    }
+    char* end = nullptr;
+    double value = std::strtod(digits.c_str(), &end);
+    return std::isfinite(value) && value > 0 ? value : 0;
+}
+
+// `reference` resolved against the address `base` (absolute, root-relative or relative).
+std::string resolveAddress(const std::string& base, std::string_view reference) {
+    std::string ref(reference);
+    if (ref.starts_with("http://") || ref.starts_with("https://")) {
+        return ref;
+    }
+    size_t scheme = base.find("://");
+    if (scheme == std::string::npos) {
+        return {};
+    }
+    size_t hostEnd = base.find('/', scheme + 3);
+    std::string origin = base.substr(0, hostEnd);
+    if (ref.starts_with("/")) {
+        return origin + ref;
+    }
+    std::string path = hostEnd == std::string::npos ? "/" : base.substr(hostEnd);
+    path = path.substr(0, path.find_first_of("?#"));
+    return origin + path.substr(0, path.rfind('/') + 1) + ref;
+}
+
 // yt-dlp states no length for a DASH or HLS manifest, nor for a page that embeds one; the
-// manifest itself does (DASH's mediaPresentationDuration, the sum of an HLS playlist's
-// segments). ffprobe reads it, within the bounds of every probe.
+// manifest itself does. Only the manifest texts are read (never the media), within the bounds
+// of every probe.
+double manifestSeconds(const std::string& exeDir, const std::string& url) {
+    std::string text = ffmpegFetchText(exeDir, url);
+    if (text.find("<MPD") != std::string::npos) {
+        return dashDuration(text);
+    }
+    if (!text.starts_with("#EXTM3U")) {
+        return 0;
+    }
+    if (double seconds = hlsDuration(text); seconds > 0) {
+        return seconds;
+    }
+    std::string playlist = hlsFirstPlaylist(text, url);
+    return playlist.empty() ? 0 : hlsDuration(ffmpegFetchText(exeDir, playlist));
+}
+
 void describeManifest(const std::string& exeDir, ojson& info) {
     const ojson* formats = info.is_object() ? member(info, "formats") : nullptr;
     if (!formats || !formats->is_array() || memberDouble(info, "duration") > 0) {
@@ -95,12 +172,54 @@ void describeManifest(const std::string& exeDir, ojson& info) {
     if (manifest.empty()) {
         return;
     }
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, manifest));
-    if (const json* facts = member(probe, "format")) {
-        if (double seconds = memberDouble(*facts, "duration"); seconds > 0) {
-            info["duration"] = seconds;
+    if (double seconds = manifestSeconds(exeDir, manifest); seconds > 0) {
+        info["duration"] = seconds;
+    }
+}
+
+// What the probes above add to the answer of one video: its length, and the height,
+// resolution and size of its one format.
+ojson probedMembers(const ojson& info) {
+    ojson facts = ojson::object();
+    if (const ojson* duration = member(info, "duration")) {
+        facts["duration"] = *duration;
+    }
+    const ojson* formats = member(info, "formats");
+    if (formats && formats->is_array() && formats->size() == 1 && (*formats)[0].is_object()) {
+        for (const char* key : {"height", "resolution", "filesize"}) {
+            if (const ojson* value = member((*formats)[0], key)) {
+                facts["format"][key] = *value;
+            }
         }
     }
+    return facts;
+}
+
+// yt-dlp's answer with the facts the probes found written into it, so that a cache hit needs
+// no probe again (a described format and a known length are not probed). The answer as it
+// was when the probes added nothing or it cannot be read.
+std::string withProbedFacts(const std::string& answer, const ojson& before, const ojson& after) {
+    if (before == after) {
+        return answer;
+    }
+    ojson whole = parseOrderedJSON(answer);
+    if (!whole.is_object()) {
+        return answer;
+    }
+    if (const ojson* duration = member(after, "duration")) {
+        whole["duration"] = *duration;
+    }
+    if (const ojson* format = member(after, "format")) {
+        ojson* formats = whole.contains("formats") ? &whole["formats"] : nullptr;
+        if (!formats || !formats->is_array() || formats->size() != 1 ||
+            !(*formats)[0].is_object()) {
+            return answer;
+        }
+        for (const auto& [key, value] : format->items()) {
+            (*formats)[0][key] = value;
+        }
+    }
+    return dumpJSON(whole);
 }
 
 // yt-dlp's HTML5 reader numbers the videos of a page even when there is one: "Title (1)" with
@@ -128,6 +247,84 @@ void addFailure(std::vector<LinkFailure>* failures, const std::string& url, std:
 }
 
 }  // namespace
+
+double dashDuration(std::string_view manifest) {
+    constexpr std::string_view key = "mediaPresentationDuration=\"";
+    size_t at = manifest.find(key);
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    std::string_view value = manifest.substr(at + key.size());
+    value = value.substr(0, value.find('"'));
+    // PnDTnHnMnS; the date part beyond days does not occur in a presentation's length.
+    if (!value.starts_with("P")) {
+        return 0;
+    }
+    double seconds = 0;
+    bool time = false;
+    for (size_t i = 1; i < value.size();) {
+        if (value[i] == 'T') {
+            time = true;
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < value.size() &&
+               ((value[end] >= '0' && value[end] <= '9') || value[end] == '.')) {
+            ++end;
+        }
+        if (end == i || end == value.size()) {
+            return 0;
+        }
+        double number = leadingNumber(value.substr(i, end - i));
+        char unit = value[end];
+        if (!time && unit == 'D') {
+            seconds += number * 86400;
+        } else if (time && unit == 'H') {
+            seconds += number * 3600;
+        } else if (time && unit == 'M') {
+            seconds += number * 60;
+        } else if (time && unit == 'S') {
+            seconds += number;
+        } else {
+            return 0;
+        }
+        i = end + 1;
+    }
+    return seconds;
+}
+
+double hlsDuration(std::string_view playlist) {
+    double seconds = 0;
+    bool ends = false;
+    for (std::string_view line : lines(playlist)) {
+        if (line.starts_with("#EXTINF:")) {
+            seconds += leadingNumber(line.substr(8));
+        } else if (line.starts_with("#EXT-X-ENDLIST")) {
+            ends = true;
+        }
+    }
+    return ends ? seconds : 0;
+}
+
+std::string hlsFirstPlaylist(std::string_view master, const std::string& base) {
+    bool variantNext = false;
+    std::string rendition;
+    for (std::string_view line : lines(master)) {
+        if (line.starts_with("#EXT-X-STREAM-INF")) {
+            variantNext = true;
+        } else if (variantNext && !line.empty() && !line.starts_with("#")) {
+            return resolveAddress(base, line);
+        } else if (rendition.empty() && line.starts_with("#EXT-X-MEDIA:") &&
+                   line.find("TYPE=AUDIO") != std::string_view::npos) {
+            if (size_t uri = line.find("URI=\""); uri != std::string_view::npos) {
+                std::string_view rest = line.substr(uri + 5);
+                rendition = resolveAddress(base, rest.substr(0, rest.find('"')));
+            }
+        }
+    }
+    return rendition;
+}
 
 std::string firstErrorLine(std::string_view output) {
     std::string_view fallback;
@@ -179,70 +376,149 @@ std::string failureReason(std::string_view output) {
     return "other";
 }
 
+namespace {
+
+// What parsing one link gave: its records, or the failure of its query (with yt-dlp's output,
+// for the single-link messages) or of its one video's record.
+struct LinkOutcome {
+    std::vector<ojson> records;
+    MaybeError queryError;
+    std::string queryOutput;
+    MaybeError recordError;
+};
+
+LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string& url,
+                      const std::string& cookiePath) {
+    LinkOutcome outcome;
+    debug("url: %s", url);
+    ojson info;
+    bool hit = false;
+    Result<std::string> cached = cache.load(url);
+    if (!cached.error) {
+        info = parseVideoAnswer(cached.value);
+        hit = !info.is_discarded();  // an empty or cut-off file is a miss
+    }
+    Result<std::string> query;
+    bool worthStoring = false;
+    if (!hit) {
+        query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
+        if (!query.error) {
+            info = parseVideoAnswer(query.value);
+            worthStoring = !info.is_discarded();
+        }
+    }
+    if (query.error) {
+        outcome.queryError = query.error;
+        outcome.queryOutput = std::move(query.value);
+        return outcome;
+    }
+    if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
+        for (const ojson& entry : *entries) {
+            Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
+            if (record.error) {
+                debug("%v", *record.error);
+                worthStoring = false;
+                continue;
+            }
+            outcome.records.push_back(std::move(record.value));
+        }
+    } else {
+        ojson before = probedMembers(info);
+        describeDirectFile(exeDir, info, hit ? cached.value : query.value);
+        describeManifest(exeDir, info);
+        if (worthStoring) {
+            query.value = withProbedFacts(query.value, before, probedMembers(info));
+        }
+        dropLoneVideoNumber(info);
+        Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
+        if (record.error) {
+            outcome.recordError = record.error;
+            return outcome;
+        }
+        outcome.records.push_back(std::move(record.value));
+    }
+    if (worthStoring) {
+        cache.insert(url, query.value);
+    }
+    return outcome;
+}
+
+// Calls work(i) for every i below `count`, at most `width` at once: this thread and up to
+// width - 1 helpers take the next index until none is left. Returns when all are done.
+void forEachBounded(size_t count, size_t width, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    auto drain = [&] {
+        for (size_t i = next++; i < count; i = next++) {
+            work(i);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (size_t n = 1; n < std::min(count, width); ++n) {
+        try {
+            helpers.emplace_back(drain);
+        } catch (const std::system_error& e) {
+            // No thread to be had: the ones there are (this one at least) do the rest.
+            debug("parse helper not started: %v", e.what());
+            break;
+        }
+    }
+    drain();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}
+
+}  // namespace
+
 Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                               const std::vector<std::string>& urls, const std::string& cookiePath,
                               std::vector<LinkFailure>* failures) {
     Result<ojson> result;
     result.value = ojson::array();
-    for (const std::string& url : urls) {
-        debug("url: %s", url);
-        ojson info;
-        bool hit = false;
-        Result<std::string> cached = cache.load(url);
-        if (!cached.error) {
-            info = parseVideoAnswer(cached.value);
-            hit = !info.is_discarded();  // an empty or cut-off file is a miss
-        }
-        Result<std::string> query;
-        bool worthStoring = false;
-        if (!hit) {
-            query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
-            if (!query.error) {
-                info = parseVideoAnswer(query.value);
-                worthStoring = !info.is_discarded();
-            }
-        }
-        if (query.error) {
-            addFailure(failures, url, failureReason(query.value));
+    // A link named twice is asked once: its first place is parsed with the other links, its
+    // repetitions afterwards, when the cache holds the answer.
+    std::vector<size_t> first;
+    std::vector<size_t> repeated;
+    std::set<std::string_view> seen;
+    for (size_t i = 0; i < urls.size(); ++i) {
+        (seen.insert(urls[i]).second ? first : repeated).push_back(i);
+    }
+    std::vector<LinkOutcome> outcomes(urls.size());
+    for (const std::vector<size_t>* round : {&first, &repeated}) {
+        forEachBounded(round->size(), kParallelParses, [&](size_t n) {
+            size_t i = (*round)[n];
+            outcomes[i] = parseLink(cache, exeDir, urls[i], cookiePath);
+        });
+    }
+    // The outcomes in the order of the links, as if they had been parsed one after another.
+    for (size_t i = 0; i < urls.size(); ++i) {
+        LinkOutcome& outcome = outcomes[i];
+        if (outcome.queryError) {
+            addFailure(failures, urls[i], failureReason(outcome.queryOutput));
             if (urls.size() > 1) {
-                debug("get video info of %s with err: %s", url, firstErrorLine(query.value));
-                result.error = query.error;
+                debug("get video info of %s with err: %s", urls[i],
+                      firstErrorLine(outcome.queryOutput));
+                result.error = outcome.queryError;
                 continue;
             }
-            debug("get video info with err: %s", query.value);
-            if (query.value.find("rate-limit reached or login required") != std::string::npos ||
-                query.value.find("cookies") != std::string::npos) {
+            debug("get video info with err: %s", outcome.queryOutput);
+            if (outcome.queryOutput.find("rate-limit reached or login required") !=
+                    std::string::npos ||
+                outcome.queryOutput.find("cookies") != std::string::npos) {
                 result.error = Error(ErrorCode::loginRequired);
             } else {
-                result.error = query.error;
+                result.error = outcome.queryError;
             }
             return result;
         }
-        if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
-            for (const ojson& entry : *entries) {
-                Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
-                if (record.error) {
-                    debug("%v", *record.error);
-                    worthStoring = false;
-                    continue;
-                }
-                result.value.push_back(std::move(record.value));
-            }
-        } else {
-            describeDirectFile(exeDir, info, hit ? cached.value : query.value);
-            describeManifest(exeDir, info);
-            dropLoneVideoNumber(info);
-            Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
-            if (record.error) {
-                addFailure(failures, url, "noVideo");
-                result.value = ojson();
-                result.error = record.error;
-                return result;
-            }
-            result.value.push_back(std::move(record.value));
+        if (outcome.recordError) {
+            addFailure(failures, urls[i], "noVideo");
+            result.value = ojson();
+            result.error = outcome.recordError;
+            return result;
         }
-        if (worthStoring) {
-            cache.insert(url, query.value);
+        for (ojson& record : outcome.records) {
+            result.value.push_back(std::move(record));
         }
     }
     return result;

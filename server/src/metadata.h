@@ -3,6 +3,7 @@
 // thumbnail and duration from a dry run just before it starts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +20,12 @@ class DownloadTools;
 struct DownloadInfo;
 struct YtdlpDownload;
 
+// The most links one parse may name (the window sends at most this many), and how many of
+// them are parsed at once: each is a yt-dlp run of a second or more, mostly waiting on the
+// network, so a few at a time shorten a long paste without loading the machine or the site.
+inline constexpr size_t kMaxParseLinks = 50;
+inline constexpr size_t kParallelParses = 4;
+
 // A link that gave no record, and why, in words a user can act on: "notFound", "noVideo",
 // "loginRequired", "noAnswer" (the site did not answer in time, or failed), "unsupported" (no
 // link yt-dlp can read), or "other".
@@ -33,13 +40,14 @@ struct LinkFailure {
 // The reason of a failed metadata query, read from its first error line.
 [[nodiscard]] std::string failureReason(std::string_view output);
 
-// The video-info records of `urls`, parsed one after another in the order given; a playlist
-// gives one record per entry. Each link that gives no record is added to `failures` when it
-// is given, with its reason (yt-dlp's own line goes to the log). Answers come from `cache` when it
-// has them; the queries run the yt-dlp of `exeDir`. The value is an array of records, or null when
-// one video's record could not be built (error 303). With several links a failed link is left out
-// and its error returned at the end; a single failed link gives error 308 when yt-dlp's output
-// speaks of a rate limit or cookies, else the query's error 301.
+// The video-info records of `urls`, in the order given, up to kParallelParses parsed at once
+// (the caller refuses more than kMaxParseLinks links); a playlist gives one record per entry. Each
+// link that gives no record is added to `failures` when it is given, with its reason (yt-dlp's own
+// line goes to the log). Answers come from `cache` when it has them; the queries run the yt-dlp of
+// `exeDir`. The value is an array of records, or null when one video's record could not be built
+// (error 303). With several links a failed link is left out and its error returned at the end; a
+// single failed link gives error 308 when yt-dlp's output speaks of a rate limit or cookies, else
+// the query's error 301.
 [[nodiscard]] Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                                             const std::vector<std::string>& urls,
                                             const std::string& cookiePath,
@@ -79,6 +87,15 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // all three are known already. A quality that is no number counts as 480.
 [[nodiscard]] MaybeError getInfoByYTDLP(DownloadTools& tools, DownloadInfo& task,
                                         const StoreDryRun& storeCmd = {});
+
+// The length in seconds a manifest states, 0 when it states none: DASH's
+// mediaPresentationDuration (ISO 8601, "PT1H2M3.5S"), or the sum of an HLS media playlist's
+// segment lengths (only a playlist that ends, #EXT-X-ENDLIST).
+[[nodiscard]] double dashDuration(std::string_view manifest);
+[[nodiscard]] double hlsDuration(std::string_view playlist);
+// The address of an HLS master playlist's first variant (or, without variants, its first
+// audio rendition), resolved against `base`; empty when it names none.
+[[nodiscard]] std::string hlsFirstPlaylist(std::string_view master, const std::string& base);
 
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.

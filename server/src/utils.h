@@ -92,6 +92,19 @@ bool writeToDescriptor(int fd, std::string_view data);
 // Moves a file that cannot be read out of the way, to "<name>.damaged-<UTC date and time>"
 // beside it (a number added when that name exists); the new name, or why it failed.
 [[nodiscard]] Result<std::string> moveAside(const std::string& path);
+// Whether this process may write the file or folder at `path` (create files in a folder).
+[[nodiscard]] bool writable(const std::string& path);
+// A file of the data folder, opened only when a regular file is there (a link to one is
+// followed) and never waiting on what is not one: a FIFO or a device there is left unread and
+// unwritten, `notRegular` set. Mode 'r' reads; 'a' appends and 'w' truncates, both creating a
+// missing file with `permissions`. `file` (close it with fclose) or `error` (error 10) else.
+struct RegularFile {
+    std::FILE* file = nullptr;
+    bool notRegular = false;
+    MaybeError error;
+};
+[[nodiscard]] RegularFile openRegularFile(const std::string& path, char mode,
+                                          int permissions = 0644);
 // Removes the temporary files that an interrupted writeFileAtomic of `path` left behind; the
 // names removed.
 std::vector<std::string> removeWriteLeftovers(const std::string& path);

@@ -330,6 +330,57 @@ Result<std::string> moveAside(const std::string& path) {
     return result;
 }
 
+bool writable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
+RegularFile openRegularFile(const std::string& path, char mode, int permissions) {
+    RegularFile result;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const char* stdioMode = "rb";
+    if (mode == 'a') {
+        flags |= O_WRONLY | O_CREAT | O_APPEND;
+        stdioMode = "ab";
+    } else if (mode == 'w') {
+        flags |= O_WRONLY | O_CREAT;
+        stdioMode = "wb";
+    } else {
+        flags |= O_RDONLY;
+    }
+    // O_NONBLOCK: opening a FIFO does not wait for its other end (one for writing without a
+    // reader fails with ENXIO), so what is there can be looked at before anything is read.
+    int fd = ::open(path.c_str(), flags, static_cast<mode_t>(permissions));
+    struct stat st {};
+    if (fd < 0) {
+        int code = errno;
+        result.notRegular = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        result.error = Error::withMessage(
+            ErrorCode::failed, result.notRegular ? formatText("open %s: not a regular file", path)
+                                                 : errnoText("open", path, code));
+        return result;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        result.notRegular = true;
+        result.error =
+            Error::withMessage(ErrorCode::failed, formatText("open %s: not a regular file", path));
+        ::close(fd);
+        return result;
+    }
+    int status = ::fcntl(fd, F_GETFL);
+    if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0 ||
+        (mode == 'w' && ::ftruncate(fd, 0) != 0)) {
+        result.error = Error::withMessage(ErrorCode::failed, errnoText("open", path));
+        ::close(fd);
+        return result;
+    }
+    result.file = ::fdopen(fd, stdioMode);
+    if (!result.file) {
+        result.error = Error::withMessage(ErrorCode::failed, errnoText("open", path));
+        ::close(fd);
+    }
+    return result;
+}
+
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
     std::vector<std::string> removed;
     std::error_code ec;

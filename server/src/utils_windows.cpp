@@ -369,6 +369,30 @@ Result<std::string> moveAside(const std::string& path) {
     return result;
 }
 
+bool writable(const std::string& path) {
+    return _waccess(widen(path).c_str(), 2) == 0;
+}
+
+RegularFile openRegularFile(const std::string& path, char mode, int permissions) {
+    (void)permissions;
+    RegularFile result;
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::status(widen(path), ec);
+    if (!ec && std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+        result.notRegular = true;
+        result.error =
+            Error::withMessage(ErrorCode::failed, "open " + path + ": not a regular file");
+        return result;
+    }
+    const wchar_t* stdioMode = mode == 'a' ? L"abN" : mode == 'w' ? L"wbN" : L"rbN";
+    result.file = _wfopen(widen(path).c_str(), stdioMode);
+    if (!result.file) {
+        result.error = Error::withMessage(
+            ErrorCode::failed, "open " + path + ": " + std::string(std::strerror(errno)));
+    }
+    return result;
+}
+
 std::vector<std::string> removeWriteLeftovers(const std::string& path) {
     std::vector<std::string> removed;
     std::error_code ec;

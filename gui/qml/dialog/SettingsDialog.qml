@@ -40,7 +40,9 @@ DialogFrame {
     property string updateUrl: ""
     property string updateDescription: ""
 
-    property string languageName: "English"
+    // The language as its code; the pane shows its native name.
+    property string languageCode: "en"
+    readonly property string languageName: Languages.nativeNameOfCode(languageCode)
     // "download" or "desktop" for the two named folders, "" for the folder in pathText.
     property string pathKind: ""
     property string pathText: ""
@@ -82,7 +84,7 @@ DialogFrame {
         if (kind === "language") {
             var names = Languages.settingsNativeNames();
             for (i = 0; i < names.length; ++i) {
-                entries.push({ name: names[i], value: names[i] });
+                entries.push({ name: names[i], value: Languages.codeOfNativeName(names[i]) });
             }
         } else if (kind === "path") {
             entries = [{ name: qsTr("Download"), value: "download" },
@@ -99,7 +101,7 @@ DialogFrame {
 
     function popupCurrent(kind) {
         var entries = popupModel(kind);
-        var current = kind === "language" ? languageName
+        var current = kind === "language" ? languageCode
                     : kind === "path" ? pathKind
                     : kind === "count" ? countText : themeChoice;
         for (var i = 0; i < entries.length; ++i) {
@@ -117,7 +119,7 @@ DialogFrame {
             return;
         }
         if (kind === "language") {
-            languageName = entry.value;
+            languageCode = entry.value;
         } else if (kind === "path") {
             pathKind = entry.value;
         } else if (kind === "count") {
@@ -149,10 +151,10 @@ DialogFrame {
             var config = response.data.config;
             // No stored language: the window runs in the system's, so that is the one shown
             // (and saved, unless another is picked).
-            languageName = config.language === undefined || config.language === null
+            languageCode = config.language === undefined || config.language === null
                     || config.language === ""
-                    ? Languages.find("name", qmlUtils.systemLanguage()).nativeName
-                    : Languages.nativeNameOfCode(config.language);
+                    ? Languages.find("name", qmlUtils.systemLanguage()).code
+                    : Languages.find("code", config.language).code;
             pathKind = "";
             pathText = config.downloadPath === undefined || config.downloadPath === null
                     ? "" : String(config.downloadPath);
@@ -183,9 +185,8 @@ DialogFrame {
         openPopup = "";
         shutdownChosen(autoShutdown);
         var folder = chosenFolder();
-        var code = Languages.codeOfNativeName(languageName);
         if (netManage !== null) {
-            netManage.saveProgramConfig(code, folder, countText, autoResume,
+            netManage.saveProgramConfig(languageCode, folder, countText, autoResume,
                                         autoShutdown, function () {}, function (reply) {
                 if (rootWindow) {
                     rootWindow.settingDownloadPath = folder;
@@ -199,7 +200,7 @@ DialogFrame {
         Appearance.choice = themeChoice;
         Appearance.preview = "";
         if (languageSource) {
-            languageSource.loadLanguage(Languages.nameOfNativeName(languageName));
+            languageSource.loadLanguage(Languages.find("code", languageCode).name);
         }
     }
 

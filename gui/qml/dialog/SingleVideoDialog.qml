@@ -18,7 +18,8 @@ DialogFrame {
     // bytesToSize of the main window.
     property var formatSize: function (bytes) { return String(bytes); }
     property string settingDownloadPath: ""
-    // The finished downloads (a FinishedList), for the line of an earlier download.
+    // The rows of the finished downloads (a FinishedList's model), for the line of an earlier
+    // download.
     property var finishedModel: null
     // The earlier download of the chosen format: { date, file }, or null.
     property var previous: null
@@ -304,10 +305,15 @@ DialogFrame {
                         groupName: "format_tab_text"
                         objectName: "singleTabText" + index
                         enabled: tab.available
-                        state: tab.current ? "press" : (tabMouse.containsMouse ? "hover" : "normal")
                         id: tabLabel
                         anchors.verticalCenter: parent.verticalCenter
                         text: dialog.tabNames[index]
+                        // Bound once the item is complete: an item drops a state name it has
+                        // no State for when it completes, so the tab chosen at the start would
+                        // be drawn unselected.
+                        Component.onCompleted: state = Qt.binding(function () {
+                            return tab.current ? "press" : (tabMouse.containsMouse ? "hover" : "normal");
+                        })
                     }
                     FocusFrame { visible: tab.activeFocus }
                     ToolTip.text: dialog.tabReasons[index]

@@ -3,6 +3,7 @@
 // both answered with code 0; a failure shows nothing. Before the server's port is known nothing
 // is sent (and nothing comes back).
 import QtQuick 2.15
+import "../utils/StoredInfo.js" as StoredInfo
 
 QtObject {
     id: checker
@@ -18,11 +19,10 @@ QtObject {
             return;
         }
         netManage.saveInfo("ignoreVersion", "", "read", function () {}, function (reply) {
-            if (reply === "error" || reply.code !== 0) {
+            if (!StoredInfo.answered(reply)) {
                 return;
             }
-            var ignored = reply.data && reply.data.value !== undefined && reply.data.value !== null
-                    && String(reply.data.value) !== "" ? String(reply.data.value) : "1.0.0";
+            var ignored = StoredInfo.text(reply, "1.0.0");
             netManage.checkUpdate(checker.appVersion, function () {}, function (answer) {
                 if (answer === "error" || answer.code !== 0 || !answer.data) {
                     return;

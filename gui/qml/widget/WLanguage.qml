@@ -15,6 +15,7 @@
 // curr_lang.
 import QtQuick 2.15
 import "../utils/CommonUtils.js" as CommonUtils
+import "../utils/StoredInfo.js" as StoredInfo
 import "../utils/Languages.js" as Languages
 
 Item {
@@ -72,14 +73,10 @@ Item {
             return;
         }
         infoStore.saveInfo("lang", "", "read", function () {}, function (response) {
-            if (response === "error" || !response || response.code !== 0) {
-                return;
+            var stored = StoredInfo.text(response, "");
+            if (stored !== "") {
+                root.announce(stored);
             }
-            var value = response.data ? response.data.value : undefined;
-            if (value === undefined || value === null || value === "") {
-                return;
-            }
-            root.announce(value);
         });
     }
 

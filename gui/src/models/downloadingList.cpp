@@ -33,7 +33,7 @@ QStringList DownloadingList::roles() {
 }
 
 DownloadingList::DownloadingList(QObject* parent)
-    : TaskList(columns(), {true, true, true, true}, parent) {}
+    : TaskList(columns(), {true, true, true, true, true}, parent) {}
 
 bool DownloadingList::isActiveStatus(const QString& status) {
     return status == QLatin1String("downloading") || status == QLatin1String("waiting") ||

@@ -182,7 +182,9 @@ TaskList::TaskList(const TaskListTable& table, Polling polling, QObject* parent)
       polling_(polling),
       currentPage_(polling.currentPage) {
     timer_.setInterval(2000);
+    watch_.setInterval(timer_.interval());
     connect(&timer_, &QTimer::timeout, this, &TaskList::pollDue);
+    connect(&watch_, &QTimer::timeout, this, &TaskList::pollDue);
     connect(&model_, &TaskListModel::countChanged, this, &TaskList::countChanged);
     if (polling_.polls && polling_.runsAtStart) {
         timer_.start();
@@ -208,11 +210,13 @@ void TaskList::setCurrentPage(bool current) {
         emit currentPageChanged();
     }
     setPolling(current);
+    updateWatch();
 }
 
 void TaskList::setInterval(int ms) {
     if (ms != timer_.interval()) {
         timer_.setInterval(ms);
+        watch_.setInterval(ms);
         emit intervalChanged();
     }
 }
@@ -232,6 +236,21 @@ void TaskList::setPolling(bool on) {
     if (was != on) {
         emit pollingChanged();
     }
+    updateWatch();
+}
+
+void TaskList::updateWatch() {
+    const bool on =
+        polling_.watchesWhenIdle && currentPage_ && !timer_.isActive() && !serverFailed_;
+    const bool was = watch_.isActive();
+    if (on && !was) {
+        watch_.start();
+    } else if (!on && was) {
+        watch_.stop();
+    }
+    if (was != on) {
+        emit watchingChanged();
+    }
 }
 
 void TaskList::scrolled() {
@@ -243,9 +262,11 @@ void TaskList::scrolled() {
     if (!was) {
         emit pollingChanged();
     }
+    updateWatch();
 }
 
 void TaskList::serverError() {
+    serverFailed_ = true;
     setPolling(false);
 }
 
@@ -363,5 +384,6 @@ void TaskList::applyRows(QVector<TaskListModel::Row> rows, bool firstLoad) {
         emit totalSizeChanged();
     }
     afterSync(anyActive);
+    serverFailed_ = false;
     setPolling(anyActive && currentPage_);
 }

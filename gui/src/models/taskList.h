@@ -13,7 +13,10 @@
 //
 // A list that polls asks for the next reply every `interval` ms (2000) while its page is shown
 // and some row is active; it stops when its page is hidden, when nothing is active and on a
-// server error; a scroll of the list starts it again.
+// server error; a scroll of the list starts it again. A list that watches (the Downloading
+// list) still asks once per interval while its page is shown and nothing is active
+// (`watching`), so that tasks another client adds show up; a server error stops that until
+// the next reply.
 #pragma once
 
 #include <QByteArray>
@@ -83,6 +86,7 @@ class TaskList : public QObject {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(double totalSize READ totalSize NOTIFY totalSizeChanged)
     Q_PROPERTY(bool polling READ polling NOTIFY pollingChanged)
+    Q_PROPERTY(bool watching READ watching NOTIFY watchingChanged)
     Q_PROPERTY(bool currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
     Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
   public:
@@ -93,6 +97,7 @@ class TaskList : public QObject {
     int count() const { return model_.count(); }
     double totalSize() const { return static_cast<double>(totalSize_); }
     bool polling() const { return timer_.isActive(); }
+    bool watching() const { return watch_.isActive(); }
     bool currentPage() const { return currentPage_; }
     // Showing the page starts polling (the next reply decides whether it goes on); hiding it
     // stops polling.
@@ -129,6 +134,7 @@ class TaskList : public QObject {
     void countChanged();
     void totalSizeChanged();
     void pollingChanged();
+    void watchingChanged();
     void currentPageChanged();
     void intervalChanged();
     // Time to ask the server for the list again.
@@ -147,6 +153,8 @@ class TaskList : public QObject {
         // Whether polling that is kept on (a reply with active rows, the page shown again)
         // starts the interval again.
         bool keptOnRestartsInterval = false;
+        // Whether it asks once per interval while shown and idle, too.
+        bool watchesWhenIdle = false;
     };
     TaskList(const TaskListTable& table, Polling polling, QObject* parent);
 
@@ -166,10 +174,13 @@ class TaskList : public QObject {
     void applyRows(QVector<TaskListModel::Row> rows, bool firstLoad);
     void noteRejected() const;
     void setPolling(bool on);
+    void updateWatch();
 
     const TaskListTable& table_;
     TaskListModel model_;
     QTimer timer_;
+    QTimer watch_;
+    bool serverFailed_ = false;
     Polling polling_;
     qint64 totalSize_ = 0;
     bool currentPage_ = false;

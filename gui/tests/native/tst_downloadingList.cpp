@@ -69,6 +69,7 @@ class TstDownloadingList : public QObject {
     void repliesThatChangeNothing();
     void failureIsReportedOncePerTask();
     void pollingControl();
+    void watchesWhileShownAndIdle();
     void lenientFields();
     void textRepliesReadAsParsedReplies_data();
     void textRepliesReadAsParsedReplies();
@@ -282,6 +283,33 @@ void TstDownloadingList::pollingControl() {
     QVERIFY(list.polling());
     due.clear();
     QVERIFY(due.wait(2000));
+}
+
+// Shown with nothing active (an empty list among them), the list still asks once per
+// interval, so that tasks another client adds show up; hidden, or after a server error, it
+// asks nothing until the next reply.
+void TstDownloadingList::watchesWhileShownAndIdle() {
+    DownloadingList list;
+    list.setInterval(20);
+    QVERIFY(list.applyReply(reply({}), true));
+    QVERIFY(!list.polling());
+    QVERIFY(list.watching());
+    QSignalSpy due(&list, &DownloadingList::pollDue);
+    QVERIFY(due.wait(2000));
+    // A task another client added: the list polls it as its own.
+    QVERIFY(list.applyReply(reply({task(u"x"_s, u"downloading"_s)}), false));
+    QCOMPARE(list.count(), 1);
+    QVERIFY(list.polling());
+    QVERIFY(!list.watching());  // one timer at a time
+    QVERIFY(list.applyReply(reply({task(u"x"_s, u"pause"_s)}), false));
+    QVERIFY(list.watching());
+    list.setCurrentPage(false);
+    QVERIFY(!list.watching());
+    list.setCurrentPage(true);
+    list.serverError();
+    QVERIFY(!list.polling() && !list.watching());
+    QVERIFY(list.applyReply(reply({}), false));
+    QVERIFY(list.watching());
 }
 
 void TstDownloadingList::lenientFields() {

@@ -178,6 +178,9 @@ TestCase {
         dialog.init([record({ video: { mp4_sizes: { "1024p": 4096 } }, audio: { m4a_sizes: { "320k": 9 } } })], 0);
         compare(dialog.options[0].length, 1);
         compare(dialog.options[0][0].formatName, "1080p");
+        // The tab chosen from the start is drawn chosen.
+        compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "press");
+        compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
         compare(dialog.subtitleLanguages.map(function (l) { return l.name; }).join(), "Deutsch,English");
         dialog.download();
         compare(fakeNet.calls.length, 1);

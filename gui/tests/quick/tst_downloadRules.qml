@@ -3,7 +3,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "../../qml/manage"
-import "../../qml/form/downloader/DownloadRules.js" as Rules
+import "qrc:/form/downloader/DownloadRules.js" as Rules
 
 TestCase {
     id: testCase

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/utils/Languages.js" as Languages
+import "qrc:/form/downloader/DownloadRules.js" as Rules
 import "qrc:/utils/CommonUtils.js" as CommonUtils
 
 TestCase {
@@ -70,5 +71,15 @@ TestCase {
             compare(CommonUtils.LanguageStringType[names[i]], names[i]);
             compare(CommonUtils.LanguageCodeType[names[i]], names[i]);
         }
+    }
+
+    // The subtitle names of the download dialogs come from the same list.
+    function test_nativeNamesByCode() {
+        var table = Languages.nativeNamesByCode();
+        compare(Object.keys(table).length, 11);
+        compare(table["zh-Hans"], "简体中文");
+        compare(table["zh-Hant"], "繁體中文");
+        compare(table["ko"], "한국어");
+        compare(Rules.nativeLanguageNames, table);
     }
 }

@@ -83,8 +83,9 @@ TestCase {
                   netManage.parseVideo(["https://a.example/1", "https://b.example/2"],
                                        "/c/.example.com", s, c);
               },
+              // "reasons": the reply names each link that failed, and why.
               body: { uuid: t, cmd: "parseVideo", cookiePath: "/c/.example.com",
-                      url: ["https://a.example/1", "https://b.example/2"] } },
+                      url: ["https://a.example/1", "https://b.example/2"], reasons: true } },
             { tag: "renameVideo",
               call: function (s, c) { netManage.renameVideo("17", "new name", s, c); },
               body: { uuid: t, cmd: "renameDownload", id: "17", name: "new name" } },

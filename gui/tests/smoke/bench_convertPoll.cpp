@@ -25,15 +25,10 @@
 #include <memory>
 #include <vector>
 
+#include "benchFrames.h"
 #include "qmlRegistration.h"
 
 namespace {
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
-}
 
 // A getConvert reply with `count` tasks (ids count..1, every third converting).
 QString replyText(int count, int round) {
@@ -150,44 +145,6 @@ double poll(Bench& bench, int way, const QString& text, double* withFrame) {
     return guiMs;
 }
 
-struct Frames {
-    double median = 0;
-    double worst = 0;
-    long over16 = 0;
-};
-
-// Scrolling: frame time from the animation step to the swapped frame.
-Frames scroll(Bench& bench) {
-    auto* listView = bench.root->findChild<QQuickItem*>(QStringLiteral("convertingList"));
-    std::vector<double> frameMs;
-    QElapsedTimer frameClock;
-    QObject context;
-    QObject::connect(
-        bench.window, &QQuickWindow::afterAnimating, &context, [&]() { frameClock.start(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        bench.window, &QQuickWindow::frameSwapped, &context,
-        [&]() {
-            if (frameClock.isValid()) {
-                frameMs.push_back(frameClock.nsecsElapsed() / 1e6);
-                frameClock.invalidate();
-            }
-        },
-        Qt::DirectConnection);
-    const qreal maxY = listView->property("contentHeight").toReal() - listView->height();
-    for (int step = 0; step < 400; ++step) {
-        bench.swapped = false;
-        listView->setProperty("contentY", std::min(maxY, step * 53.0));
-        bench.window->requestUpdate();
-        waitUntil(bench.swapped, 1000);
-    }
-    Frames frames;
-    frames.worst = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
-    frames.over16 = std::count_if(frameMs.begin(), frameMs.end(), [](double v) { return v > 16; });
-    frames.median = median(frameMs);
-    return frames;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -247,21 +204,23 @@ int main(int argc, char* argv[]) {
             rebuildFrame[way].push_back(frame);
         }
     }
-    Frames frames[Ways];
+    bench::Frames frames[Ways];
     for (int way = 0; way < ways; ++way) {
-        frames[way] = scroll(benches[way]);
+        frames[way] = bench::scrollFrames(
+            benches[way].window,
+            benches[way].root->findChild<QQuickItem*>(QStringLiteral("convertingList")));
     }
 
     std::printf("converting list, %d tasks, %d polls each, time on the GUI thread (medians):\n",
                 count, polls);
     for (int way = 0; way < ways; ++way) {
         std::printf("  %-50s in place %7.2f ms, count change %7.2f ms\n", kWayNames[way],
-                    median(inPlace[way]), median(rebuild[way]));
+                    bench::median(inPlace[way]), bench::median(rebuild[way]));
     }
     std::printf("one poll + the frame that shows it (reader: waiting for the reader included):\n");
     for (int way = 0; way < ways; ++way) {
         std::printf("  %-50s in place %7.2f ms, count change %7.2f ms\n", kWayNames[way],
-                    median(inPlaceFrame[way]), median(rebuildFrame[way]));
+                    bench::median(inPlaceFrame[way]), bench::median(rebuildFrame[way]));
     }
     std::printf("scrolling %d rows, 400 frames (target: none over 16 ms):\n", count);
     for (int way = 0; way < ways; ++way) {

@@ -22,19 +22,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchFrames.h"
 #include "downloadingList.h"
 #include "qmlRegistration.h"
 #include "testSupport.h"
 
 namespace {
-
-double median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 long residentKiB() {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -175,45 +168,6 @@ bool open(QQmlEngine& engine, int way, Bench* bench) {
     return true;
 }
 
-struct Frames {
-    double median = 0;
-    double worst = 0;
-    long over16 = 0;
-    size_t count = 0;
-};
-
-// Scrolling: frame time from the animation step to the swapped frame.
-Frames scroll(const Bench& bench) {
-    auto* listView = bench.root->findChild<QQuickItem*>(QStringLiteral("downloadingList"));
-    std::vector<double> frameMs;
-    QElapsedTimer frameClock;
-    QObject context;
-    QObject::connect(
-        bench.window, &QQuickWindow::afterAnimating, &context, [&]() { frameClock.start(); },
-        Qt::DirectConnection);
-    QObject::connect(
-        bench.window, &QQuickWindow::frameSwapped, &context,
-        [&]() {
-            if (frameClock.isValid()) {
-                frameMs.push_back(frameClock.nsecsElapsed() / 1e6);
-                frameClock.invalidate();
-            }
-        },
-        Qt::DirectConnection);
-    const qreal maxY = listView->property("contentHeight").toReal() - listView->height();
-    for (int step = 0; step < 400; ++step) {
-        listView->setProperty("contentY", std::min(maxY, step * 53.0));
-        QSignalSpy swapped(bench.window, &QQuickWindow::frameSwapped);
-        swapped.wait(1000);
-    }
-    Frames frames;
-    frames.count = frameMs.size();
-    frames.worst = frameMs.empty() ? 0 : *std::max_element(frameMs.begin(), frameMs.end());
-    frames.over16 = std::count_if(frameMs.begin(), frameMs.end(), [](double v) { return v > 16; });
-    frames.median = median(frameMs);
-    return frames;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -273,9 +227,11 @@ int main(int argc, char* argv[]) {
             pollAndFrameMs[way].push_back(timer.nsecsElapsed() / 1e6);
         }
     }
-    Frames frames[Ways];
+    bench::Frames frames[Ways];
     for (int way = 0; way < Ways; ++way) {
-        frames[way] = scroll(benches[way]);
+        frames[way] = bench::scrollFrames(
+            benches[way].window,
+            benches[way].root->findChild<QQuickItem*>(QStringLiteral("downloadingList")));
     }
 
     std::printf("rows: %d\n", benches[NativeReader]
@@ -286,17 +242,17 @@ int main(int argc, char* argv[]) {
         "one poll of 1000 changed tasks, reply text -> rows, time on the GUI thread, "
         "medians of 31 (target: < 10 ms):\n");
     for (int way = 0; way < Ways; ++way) {
-        std::printf("  %-60s %6.2f ms", kWayNames[way], median(pollMs[way]));
+        std::printf("  %-60s %6.2f ms", kWayNames[way], bench::median(pollMs[way]));
         if (way == Script) {
-            std::printf(" (of which JSON.parse %.2f ms)", median(parseMs));
+            std::printf(" (of which JSON.parse %.2f ms)", bench::median(parseMs));
         }
         std::printf("\n");
     }
     std::printf("  ratio before/after: %.1f\n",
-                median(pollMs[Script]) / median(pollMs[NativeReader]));
+                bench::median(pollMs[Script]) / bench::median(pollMs[NativeReader]));
     std::printf("one poll + the frame that shows it (reader: waiting for the reader included):\n");
     for (int way = 0; way < Ways; ++way) {
-        std::printf("  %-60s %6.2f ms\n", kWayNames[way], median(pollAndFrameMs[way]));
+        std::printf("  %-60s %6.2f ms\n", kWayNames[way], bench::median(pollAndFrameMs[way]));
     }
     std::printf("scrolling 1000 rows, 400 frames (target: none over 16 ms):\n");
     for (int way = 0; way < Ways; ++way) {

@@ -98,6 +98,15 @@ const char* kRecords = R"J([
  {"id":"p2","name":"Lesson 2: the first melody","url":"https://www.example.com/v/2","videoTime":"00:07:45","formats":{"video":{"mp4_sizes":{"480p":20971520}}}},
  {"id":"p3","name":"Lesson 3: scales and arpeggios","url":"https://www.example.com/v/3","videoTime":"00:09:02","formats":{"video":{"mp4_sizes":{"900p":52428800}}}},
  {"id":"p4","name":"Lesson 4: playing with both hands","url":"https://www.example.com/v/4","videoTime":"00:11:30"}])J";
+// A record with pictures only: the MP3 and WAV tabs are disabled.
+const char* kSilentRecord =
+    R"J([{"id":"v2","name":"Time-lapse of the harbour, no sound","url":"https://www.example.com/videos/silent","thumbnail":"","videoTime":"00:01:30",
+ "formats":{"video":{"mp4_sizes":{"720p":31457280,"360p":10485760}}}}])J";
+
+const char* kFailures = R"J([
+ {"url":"https://www.example.com/videos/removed-video","reason":"Not found"},
+ {"url":"https://www.example.com/blog/a-page-without-any-video","reason":"No video on this page"},
+ {"url":"https://members.example.com/watch/42","reason":"The site needs a login"}])J";
 // clang-format on
 
 // What the login window shows in the pictures: a plain login form, as a site's page would be.
@@ -227,6 +236,10 @@ int main(int argc, char* argv[]) {
                   paste->setProperty("analysing", true);
                   shoot(QStringLiteral("25-paste-analysing"));
                   paste->setProperty("analysing", false);
+                  paste->setProperty("errorText", QString());
+                  paste->setProperty("failures", json(engine, kFailures));
+                  shoot(QStringLiteral("25b-paste-failures"));
+                  paste->setProperty("failures", QVariantList());
                   paste->close();
                   QMetaObject::invokeMethod(root, "showVideoInfoDialog",
                                             Q_ARG(QVariant, json(engine, kRecord)),
@@ -238,6 +251,14 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("26-single-video"));
                   invoke(single, "selectTab", Q_ARG(QVariant, 1));
                   shoot(QStringLiteral("27-single-mp3"));
+                  invoke(single, "init", Q_ARG(QVariant, json(engine, kSilentRecord)),
+                         Q_ARG(QVariant, 0));
+                  shoot(QStringLiteral("27b-single-no-audio"));
+                  single->setProperty(
+                      "previous",
+                      QVariantMap{{QStringLiteral("date"), QStringLiteral("03/01/2027")},
+                                  {QStringLiteral("file"), QStringLiteral("/tmp/none.mp4")}});
+                  shoot(QStringLiteral("27c-single-already-downloaded"));
                   single->close();
                   QMetaObject::invokeMethod(root, "showVideoInfoDialog",
                                             Q_ARG(QVariant, json(engine, kRecords)),

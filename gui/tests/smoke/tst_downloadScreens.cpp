@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPointer>
 #include <QProcess>
@@ -145,6 +148,17 @@ void click(QQuickItem* item) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
+// ffprobe's description of a file (format and streams), an empty object when it has none.
+QJsonObject ffprobeJson(const QString& file) {
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-print_format"),
+                 QStringLiteral("json"), QStringLiteral("-show_format"),
+                 QStringLiteral("-show_streams"), file});
+    probe.waitForFinished(20000);
+    return QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+}
+
 QString ffprobeStreams(const QString& file) {
     QProcess probe;
     probe.start(QStringLiteral("ffprobe"),
@@ -254,6 +268,9 @@ class TstDownloadScreens : public QObject {
     void loginWindowExitUnloadsIt();
     void loginWindowTakesTheCookies();
     void accessibleTree();
+    void failedLinksAreListedWithTheirReasons();
+    void directFileJourney();
+    void longTitlePage();
 
   private:
     TaskListModel* downloading() const;
@@ -641,7 +658,7 @@ void TstDownloadScreens::renameAndDeleteFinished() {
     QCOMPARE(finished()->indexOf(id), -1);
 }
 
-// "Finished": a row click opens the file with the desktop's default handler, "open" shows it
+// "Finished": a row click opens the file with the desktop's default handler, "Open" shows it
 // in the file manager; a name with spaces, "#", "%" and non-ASCII letters arrives encoded
 // exactly once. Once the file is gone, each action names what is missing in the message
 // dialog and nothing is opened.
@@ -1010,7 +1027,7 @@ void TstDownloadScreens::accessibleTree() {
                               QStringLiteral("Clear All"), QStringLiteral("Pause All")});
     QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
     QTest::qWait(300);
-    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("open")});
+    checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("Open")});
 
     QMetaObject::invokeMethod(page_, "openPaste", Q_ARG(QVariant, false),
                               Q_ARG(QVariant, QString()));
@@ -1053,3 +1070,137 @@ void TstDownloadScreens::accessibleTree() {
 VVD_NATIVE_TEST_MAIN(TstDownloadScreens, .webEngine = true, .privateBus = true)
 
 #include "tst_downloadScreens.moc"
+
+// A 404 and a page without video in one paste: the paste dialog stays open and names both,
+// each with its reason; no toast.
+void TstDownloadScreens::failedLinksAreListedWithTheirReasons() {
+    const QString gone = media_.url(QStringLiteral("status/404/gone.html"));
+    const QString page = media_.url(QStringLiteral("novideo.html"));
+    QGuiApplication::clipboard()->setText(gone + QLatin1Char('\n') + page);
+    window_->requestActivate();
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isActive(), 5000);
+    QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+    QQuickWindow* paste = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((paste = dialogOf(page_, "pasteDialog")) != nullptr &&
+                                 paste->isVisible() &&
+                                 paste->property("failures")
+                                         .value<QJSValue>()
+                                         .property(QStringLiteral("length"))
+                                         .toInt() == 2,
+                             30000);
+    QVERIFY(!paste->property("analysing").toBool());
+    const QVariantList failures =
+        paste->property("failures").value<QJSValue>().toVariant().toList();
+    QCOMPARE(failures.at(0).toMap().value(QStringLiteral("url")).toString(), gone);
+    QCOMPARE(failures.at(0).toMap().value(QStringLiteral("reason")).toString(),
+             QStringLiteral("Not found"));
+    QCOMPARE(failures.at(1).toMap().value(QStringLiteral("url")).toString(), page);
+    QCOMPARE(failures.at(1).toMap().value(QStringLiteral("reason")).toString(),
+             QStringLiteral("No video on this page"));
+    QVERIFY(child(paste, "pasteFailures")->property("visible").toBool());
+    QCOMPARE(child(paste, "pasteFailuresTitle")->property("text").toString(),
+             QStringLiteral("2 links could not be read:"));
+    QObject* toast = child(window_, "toastHost");
+    QVERIFY(toast == nullptr || !toast->property("shown").toBool());
+    paste->close();
+}
+
+// A direct file, throttled: rising progress, Pause and Resume from the row, the real length
+// in the Finished row; the same link again says it was downloaded; as MP3 at 320k the file is
+// an MP3 of that rate with the title as its tag.
+void TstDownloadScreens::directFileJourney() {
+    const QString link = media_.url(QStringLiteral("progressive.mp4"), 25000);
+    QQuickWindow* dialog = pasteAndWait(link, "singleVideoDialog");
+    QVERIFY2(dialog != nullptr, "the single-video dialog did not open");
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    QVERIFY(child(dialog, "singleTab1")->property("available").toBool());
+    QVERIFY(child(dialog, "singleTab2")->property("available").toBool());
+    QVERIFY(!child(dialog, "singlePreviousLine")->property("visible").toBool());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString id = downloading()->idAt(0);
+    QList<int> seen;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000 && seen.size() < 2 && downloading()->count() > 0) {
+        const int progress = downloading()->value(0, QStringLiteral("progress")).toInt();
+        if (progress > 0 && (seen.isEmpty() || seen.last() != progress)) {
+            seen << progress;
+        }
+        QTest::qWait(50);
+    }
+    QVERIFY2(seen.size() >= 2, "the row showed no rising progress");
+    auto actionButton = [&]() {
+        QObject* row =
+            child(window_, QString(QStringLiteral("downloadingRow_") + id).toUtf8().constData());
+        return qobject_cast<QQuickItem*>(child(row, "downloadingActionButton"));
+    };
+    QTRY_VERIFY(actionButton() != nullptr);
+    QCOMPARE(actionButton()->property("text").toString(), QStringLiteral("Pause"));
+    click(actionButton());
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->value(0, QStringLiteral("status")).toString(),
+                              QStringLiteral("pause"), 10000);
+    QVERIFY(downloading()->value(0, QStringLiteral("progress")).toInt() > 0);
+    QTRY_COMPARE(actionButton()->property("text").toString(), QStringLiteral("Resume"));
+    click(actionButton());
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished()->indexOf(id) >= 0, 10000);
+    const int row = finished()->indexOf(id);
+    QCOMPARE(finished()->value(row, QStringLiteral("videoTime")).toString(),
+             QStringLiteral("00:00:03"));
+
+    // The same link again: the earlier download is named beside the button.
+    dialog = pasteAndWait(link, "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    QTRY_VERIFY(child(dialog, "singlePreviousLine")->property("visible").toBool());
+    QVERIFY(child(dialog, "singlePreviousText")
+                ->property("text")
+                .toString()
+                .startsWith(QStringLiteral("Already downloaded on ")));
+    QCOMPARE(child(dialog, "singleDownloadButton")->property("text").toString(),
+             QStringLiteral("Download again"));
+    // As MP3 at 320k it is another choice.
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleTab1")));
+    QTRY_COMPARE(dialog->property("selectFormatIndex").toInt(), 1);
+    QVERIFY(!child(dialog, "singlePreviousLine")->property("visible").toBool());
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    const int before = finished()->count();
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), before + 1, 60000);
+    const QString file = finished()->value(0, QStringLiteral("filePath")).toString();
+    QVERIFY2(file.endsWith(QStringLiteral(".mp3")), qPrintable(file));
+    const QJsonObject probe = ffprobeJson(file);
+    const QJsonObject stream = probe.value(QStringLiteral("streams")).toArray().at(0).toObject();
+    QCOMPARE(stream.value(QStringLiteral("codec_name")).toString(), QStringLiteral("mp3"));
+    const double rate = stream.value(QStringLiteral("bit_rate")).toString().toDouble();
+    QVERIFY2(qAbs(rate - 320000) <= 32000, qPrintable(QString::number(rate)));
+    QCOMPARE(probe.value(QStringLiteral("format"))
+                 .toObject()
+                 .value(QStringLiteral("tags"))
+                 .toObject()
+                 .value(QStringLiteral("title"))
+                 .toString(),
+             QStringLiteral("progressive"));
+}
+
+// A page with a 321-character title whose video names only its file: its quality is listed,
+// and the file is named by the title cut where a word ends.
+void TstDownloadScreens::longTitlePage() {
+    QQuickWindow* dialog =
+        pasteAndWait(media_.url(QStringLiteral("longtitle.html")), "singleVideoDialog");
+    QVERIFY(dialog != nullptr);
+    const QString title = dialog->property("titleName").toString();
+    QCOMPARE(title.size(), 321);
+    const QVariantList videos =
+        dialog->property("options").value<QJSValue>().toVariant().toList().at(0).toList();
+    QCOMPARE(videos.size(), 1);
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    const int before = finished()->count();
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(finished()->count(), before + 1, 60000);
+    const QString name = finished()->value(0, QStringLiteral("title")).toString();
+    QVERIFY2(name.toUtf8().size() <= 200 && name.size() > 150, qPrintable(name));
+    QVERIFY(title.startsWith(name));
+    QCOMPARE(title.at(name.size()), QLatin1Char(' '));
+    QVERIFY(QFileInfo::exists(finished()->value(0, QStringLiteral("filePath")).toString()));
+}

@@ -46,6 +46,7 @@ struct Connections {
 }  // namespace
 
 TEST(Connections, FarMoreConnectionsThanDescriptorsLeaveTheServerAnswering) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);
@@ -116,6 +117,7 @@ TEST(Connections, ASlowSenderIsClosedAtTheHeaderDeadline) {
 
 #if !defined(__SANITIZE_ADDRESS__)
 TEST(Connections, RequestsThatWaitMakeNoThreadOfTheirOwn) {
+    LINUX_ONLY("the server's threads in /proc and an address-space limit (RLIMIT_AS)");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     EXPECT_EQ(server.command("getSetting")["code"], 0);
@@ -185,6 +187,7 @@ TEST(Connections, RequestsThatWaitMakeNoThreadOfTheirOwn) {
 #endif
 
 TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
+    LINUX_ONLY("the server's descriptor limit lowered with prlimit, its CPU time in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     // Until the start-up threads (the version probe) have ended: with no descriptor left, a
@@ -304,14 +307,18 @@ std::vector<long> postAtOnce(const TovmarServer& server, const std::string& body
 }  // namespace
 
 TEST(Connections, BodiesWithoutTheTokenCostNoMoreThanTheirBytes) {
+    LINUX_ONLY("the server's peak memory (VmHWM) in /proc");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     const std::string body = largeBody(4 * 1024 * 1024 - 64, "wrong-token");
     // Built, one such body would take about a hundred megabytes.
     const std::vector<long> statuses = postAtOnce(server, body, 32);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 403L), 32);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (The address sanitizer keeps freed memory in quarantine: its peak says nothing here.)
     const long peakKiB = statusValue(server.pid(), "VmHWM");
     EXPECT_LT(peakKiB, 200 * 1024) << peakKiB << " KiB at the peak";
+#endif
     // With the token, the same body is read and run.
     EXPECT_EQ(server.post(largeBody(1024 * 1024, server.uuid())).status, 200);
 }
@@ -338,6 +345,7 @@ TEST(Connections, ACrowdOfLargeBodiesInATightAddressSpaceLeavesTheServerServing)
 #endif
 
 TEST(Connections, AFloodAtTheCapNeverClosesAnAuthenticatedIdleConnection) {
+    LINUX_ONLY("a descriptor limit (RLIMIT_NOFILE) set on the server");
     TovmarServer::Options options;
     options.descriptorLimit = 1024;
     TovmarServer server(options);

@@ -71,16 +71,24 @@ TEST_F(ConvertCommands, AddMakesOneWaitingTaskPerPathNewestFirst) {
     EXPECT_EQ(list[0]["name"], "b");
     EXPECT_EQ(list[0]["size"], 22);
     EXPECT_EQ(list[1]["id"], 1);
-    EXPECT_EQ(list[1]["file"], media.file("a.mp4"));
-    EXPECT_EQ(list[1]["filePath"], media.path() + "/");
+    EXPECT_EQ(hostPath(list[1]["file"].get<std::string>()), media.file("a.mp4"));
+    EXPECT_EQ(hostPath(list[1]["filePath"].get<std::string>()), media.path() + "/");
     for (const json& item : list) {
         EXPECT_EQ(item["status"], "waiting");
         EXPECT_EQ(item["progress"], 0);
         EXPECT_EQ(item["volume"], 100);
     }
     // The picture is asked for before the reply, in the program's own picture folder: never
-    // beside the user's source.
-    std::vector<std::string> picture = fakeCalls(server.exeDir(), "ffmpeg").front();
+    // beside the user's source. (The version probe's "-version" may come first; the Windows
+    // build names paths its way.)
+    std::vector<std::string> picture;
+    for (const auto& call : fakeCalls(server.exeDir(), "ffmpeg")) {
+        if (picture.empty() && call != std::vector<std::string>{"-version"}) {
+            for (const std::string& arg : call) {
+                picture.push_back(hostPath(arg));
+            }
+        }
+    }
     ASSERT_EQ(picture.size(), 10u);
     EXPECT_THAT(std::vector<std::string>(picture.begin(), picture.end() - 1),
                 ElementsAre("-n", "-i", "file:" + media.file("a.mp4"), "-ss", "5", "-vframes", "1",
@@ -183,11 +191,19 @@ TEST_F(ConvertCommands, DeleteByKindKeepsFiles) {
     setBehaviour(kWritesOutput);
     ASSERT_TRUE(server.data("convert", {{"id", {1}}}).is_object());
     ASSERT_TRUE(server.waitStatus(1, "finish"));
-    std::string output = server.task(1)["file"];
+    std::string output = hostPath(server.task(1)["file"].get<std::string>());
     setBehaviour({{"hang", true}, {"childPidFile", media.file("child.pid")}});
     ASSERT_TRUE(server.data("convert", {{"id", {2}}}).is_object());
     ASSERT_TRUE(waitFor([&] { return !readFile(media.file("child.pid")).empty(); }));
     pid_t child = std::stoi(readFile(media.file("child.pid")));
+    // The Windows stand-in's child is the stand-in again, known by its command line.
+    auto childRuns = [&] {
+        return windowsBuildUnderTest().empty()
+                   ? ::kill(child, 0) == 0
+                   : runningProcesses(serverPath(server.exeDir()) + "\\ffmpeg.exe",
+                                      "--fake-tool-sleeping-child") > 0;
+    };
+    EXPECT_TRUE(childRuns());
 
     // Unfinished tasks named under isFinished are not touched.
     EXPECT_TRUE(server.data("deleteConvert", {{"id", {2, 3}}, {"isFinished", true}}).is_object());
@@ -201,7 +217,7 @@ TEST_F(ConvertCommands, DeleteByKindKeepsFiles) {
     EXPECT_TRUE(server.data("deleteConvert", {{"id", 2}}).is_object());
     EXPECT_TRUE(server.task(2).is_null());
     EXPECT_EQ(server.unfinished().size(), 1u);
-    EXPECT_TRUE(waitFor([&] { return ::kill(child, 0) != 0; }));
+    EXPECT_TRUE(waitFor([&] { return !childRuns(); }));
     EXPECT_TRUE(fileExists(media.file("b.mp4")));
 }
 
@@ -349,7 +365,7 @@ TEST_F(ConvertCommands, FullDiskChangesNothingAndServingGoesOn) {
     EXPECT_EQ(list[0]["name"], "a");
     EXPECT_EQ(list[0]["audioBitrate"], "");
     EXPECT_EQ(list[0]["volume"], 100);
-    EXPECT_EQ(list[0]["filePath"], media.path() + "/");
+    EXPECT_EQ(hostPath(list[0]["filePath"].get<std::string>()), media.path() + "/");
 
     // Room again: the next task gets the next id, and all of it is stored.
     json again = server.add({source("b.mp4")});
@@ -362,6 +378,7 @@ TEST_F(ConvertCommands, FullDiskChangesNothingAndServingGoesOn) {
 // Only regular files are probed or converted: a pipe would hold ffprobe and ffmpeg, and the
 // request waiting for them, for ever.
 TEST_F(ConvertCommands, SourcesThatAreNoRegularFiles) {
+    LINUX_ONLY("FIFOs and devices as sources");
     ASSERT_EQ(::mkfifo(media.file("pipe.mp4").c_str(), 0600), 0);
     fs::create_directory(media.file("folder.mp4"));
     for (const std::string name : {"pipe.mp4", "folder.mp4"}) {

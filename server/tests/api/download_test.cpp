@@ -105,18 +105,7 @@ class Downloads : public ::testing::Test {
                        std::chrono::milliseconds(50));
     }
     // The stand-in processes of this sandbox that still run.
-    int runningTools() const {
-        int n = 0;
-        for (const auto& entry : fs::directory_iterator("/proc")) {
-            std::string cmdline = readFile(entry.path().string() + "/cmdline");
-            std::string stat = readFile(entry.path().string() + "/stat");
-            bool zombie = stat.find(") Z ") != std::string::npos;
-            if (!zombie && cmdline.find(server_->exeDir() + "/yt-dlp") == 0) {
-                ++n;
-            }
-        }
-        return n;
-    }
+    int runningTools() const { return server_->runningTools("yt-dlp"); }
 
     std::unique_ptr<TovmarServer> server_ = [] {
         TovmarServer::Options options;
@@ -336,7 +325,8 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
     for (const char* id : {"e1", "e2", "e3"}) {
         EXPECT_TRUE(waitStatus(id, "finish")) << id;
     }
-    ASSERT_TRUE(waitFor([&] { return fileExists(server_->shutdownMarker()); }));
+    // The recorder creates its file before it writes its line: wait for the line.
+    ASSERT_TRUE(waitFor([&] { return !readFile(server_->shutdownMarker()).empty(); }));
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
 }
 
@@ -393,6 +383,7 @@ TEST_F(Downloads, ShutdownIsAnnouncedThenCancelledRunAtOnceOrAfterTheWait) {
 // starts, the request answers error 10, and the server goes on once there is room again.
 TEST_F(Downloads, FullDiskAdmitsNothingAndServingGoesOn) {
     setYtdlp(downloadBehaviour(3000, 10, true));
+    ASSERT_TRUE(waitFor([&] { return runningTools() == 0; }));  // the version probe ended
     for (const json& tasks :
          {json::array({task("one")}), json::array({task("two"), task("three")})}) {
         ASSERT_TRUE(server_->limitFileSize(0));

@@ -56,7 +56,13 @@ TEST(Lifecycle, ATerminationSignalLetsTheRequestInProgressFinish) {
 }
 
 TEST(Lifecycle, InterruptWithAStuckRequestStopsAtTheDeadline) {
-    TovmarServer server;
+    TovmarServer::Options options;
+    if (!windowsBuildUnderTest().empty()) {
+        // Debian's yt-dlp is no Windows program: the stand-in, printing a version.
+        options.tools["yt-dlp"] = fakeTool();
+    }
+    TovmarServer server(options);
+    writeFile(server.exeDir() + "/yt-dlp.json", json{{"stdout", "2023.03.04\n"}}.dump());
     ASSERT_TRUE(server.start());
     // The version probe stores the yt-dlp version once; let it do so before the lock is taken.
     ASSERT_TRUE(waitFor(

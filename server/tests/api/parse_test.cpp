@@ -1,12 +1,18 @@
 // parseVideo through the real tovmar with a stand-in yt-dlp, for what the real one cannot be
 // made to show: login messages, crashes, endless output, answers that are not JSON.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cache.h"
 #include "testSupport.h"
 
 using nlohmann::json;
@@ -91,9 +97,12 @@ TEST_F(ParseWithFake, UrlFieldShapes) {
         }
     }
     ASSERT_EQ(queries.size(), 4u);
-    EXPECT_EQ(queries[1].back(), "1");
-    EXPECT_EQ(queries[2].back(), "");
-    EXPECT_EQ(queries[3].back(), "http://127.0.0.1:9/two");
+    // The links of one request are parsed side by side: in any order.
+    std::multiset<std::string> asked;
+    for (size_t i = 1; i < queries.size(); ++i) {
+        asked.insert(queries[i].back());
+    }
+    EXPECT_EQ(asked, (std::multiset<std::string>{"1", "", "http://127.0.0.1:9/two"}));
     // Asked again, every link is answered from the cache.
     EXPECT_EQ(parse({"http://127.0.0.1:9/one", 1})["data"]["video"].size(), 2u);
     EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), 5u);
@@ -107,7 +116,9 @@ TEST(ParseWithoutYtdlp, AnswersAFailedParse) {
     json reply = server.command("parseVideo", {{"url", "http://127.0.0.1:9/v"}});
     EXPECT_EQ(reply["code"], 307) << reply;
     EXPECT_EQ(reply["data"]["video"], json::array());
-    EXPECT_NE(server.stdoutText().find("yt-dlp failed with error: fork/exec "), std::string::npos)
+    // The system's own words for a program that is not there.
+    const std::string failure = windowsBuildUnderTest().empty() ? "fork/exec " : "exec: ";
+    EXPECT_NE(server.stdoutText().find("yt-dlp failed with error: " + failure), std::string::npos)
         << server.stdoutText();
 }
 
@@ -135,4 +146,73 @@ TEST(ParseStall, SilentQueryIsEndedWithTheReasonLogged) {
               std::string::npos)
         << server.stdoutText();
     EXPECT_EQ(server.command("getSetting")["code"], 0);
+}
+
+TEST_F(ParseWithFake, AFifoAtACacheEntryIsSetAsideAndTheLinkParsed) {
+    LINUX_ONLY("a FIFO at a cache entry");
+    behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"}});
+    const std::string url = "http://127.0.0.1:9/fifo";
+    const std::string entry = server_.dataDir() + "/" + Cache::id(url) + ".json";
+    ASSERT_EQ(::mkfifo(entry.c_str(), 0644), 0);
+    json reply = parse(url);
+    EXPECT_EQ(reply["code"], 0) << reply;
+    EXPECT_EQ(reply["data"]["video"].size(), 1u);
+    const std::string out = server_.stdoutText();
+    EXPECT_NE(out.find(entry + " is not a regular file: moved to " + entry + ".damaged-"),
+              std::string::npos)
+        << out;
+    // The answer took the entry's place: the next parse is answered from it.
+    struct stat st {};
+    ASSERT_EQ(::stat(entry.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    const size_t calls = fakeCalls(server_.exeDir(), "yt-dlp").size();
+    EXPECT_EQ(parse(url)["code"], 0);
+    EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), calls);
+}
+
+TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
+    json many = json::array();
+    for (int i = 0; i < 51; ++i) {
+        many.push_back("http://127.0.0.1:9/v" + std::to_string(i));
+    }
+    const size_t before = fakeCalls(server_.exeDir(), "yt-dlp").size();
+    EXPECT_EQ(server_.commandText("parseVideo", {{"url", many}, {"cookiePath", ""}}),
+              R"({"code":307,"msg":"at most 50 links can be parsed at once, 51 were given",)"
+              R"("data":{"video":[]}})");
+    EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), before);
+
+    // Fifty links whose queries take 200 ms each (once the start's version probe has ended,
+    // which must not be counted among them).
+    ASSERT_TRUE(waitFor([&] { return server_.runningTools("yt-dlp") == 0; }));
+    const std::string times = server_.sandbox() + "/times.txt";
+    behave({{"stdout", R"({"id":"v","title":"T","webpage_url":"http://h/v","formats":{}})"},
+            {"sleepMs", 200},
+            {"timesFile", times}});
+    many.erase(many.end() - 1);
+    auto started = std::chrono::steady_clock::now();
+    json reply = parse(many);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(reply["code"], 0) << reply;
+    EXPECT_EQ(reply["data"]["video"].size(), 50u);
+    // The runs that overlapped: at most four at any moment, and four at some moment.
+    std::vector<std::pair<int64_t, int>> edges;
+    std::istringstream lines(readFile(times));
+    for (int64_t start = 0, end = 0; lines >> start >> end;) {
+        edges.emplace_back(start, 1);
+        edges.emplace_back(end, -1);
+    }
+    ASSERT_EQ(edges.size(), 100u);
+    std::sort(edges.begin(), edges.end());  // an end before a start at the same moment
+    int running = 0;
+    int most = 0;
+    for (const auto& [moment, change] : edges) {
+        running += change;
+        most = std::max(most, running);
+    }
+    EXPECT_EQ(most, 4);
+    // 50 / 4 rounds of 200 ms: about 2.6 s here. One after another cannot take less than 10 s,
+    // whatever starting a process costs (under wine on a loaded machine, a good part of a second).
+    EXPECT_LT(seconds, 10.0) << seconds;
+    std::cout << "50 links of 200 ms: " << seconds << " s, at most " << most << " at once\n";
 }

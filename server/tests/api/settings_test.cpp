@@ -35,6 +35,9 @@ void restart(TovmarServer& server) {
 }  // namespace
 
 TEST(Settings, FirstStartHasTheDefaults) {
+    LINUX_ONLY(
+        "the default download folder is made under $HOME; on Windows it is made on the "
+        "drive with the most free space, outside the test's folders");
     TovmarServer server;
     ASSERT_TRUE(server.start());
     HttpResult reply = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
@@ -266,7 +269,8 @@ TEST(Infos, AFileThatCannotBeReadIsMovedAsideAndANewOneMade) {
         EXPECT_EQ(readFile(file), "{}\n");
         std::string out = server.stdoutText();
         EXPECT_NE(out.find("infos.json cannot be read ("), std::string::npos) << out;
-        EXPECT_NE(out.find("moved to " + aside[0] + ", a new one is made"), std::string::npos)
+        EXPECT_NE(out.find("moved to " + serverPath(aside[0]) + ", a new one is made"),
+                  std::string::npos)
             << out;
         EXPECT_EQ(server.commandText("saveInfo", {{"key", "k"}, {"value", 2}}),
                   R"({"code":0,"msg":"success","data":{"value":2}})");
@@ -330,9 +334,8 @@ TEST(Infos, LeftoversOfInterruptedWritesAreRemovedAtStart) {
     EXPECT_TRUE(fileExists(data + "/.other.json.tmp-AbC123xy"));
     EXPECT_TRUE(fileExists(data + "/infos.json.tmp-AbC123xy"));
     EXPECT_TRUE(fileExists(data + "/.infos.json.tmp-folder"));
-    EXPECT_NE(server.stdoutText().find("removed " + data +
-                                       "/.infos.json.tmp-12345, left by an "
-                                       "interrupted write"),
+    EXPECT_NE(server.stdoutText().find("removed " + serverPath(data + "/.infos.json.tmp-12345") +
+                                       ", left by an interrupted write"),
               std::string::npos)
         << server.stdoutText();
     EXPECT_EQ(server.commandText("saveInfo", {{"key", "k"}, {"type", "read"}}),
@@ -374,7 +377,8 @@ TEST(Database, ADamagedDatabaseIsMovedAsideAndTheServerStarts) {
         EXPECT_EQ(readFile(aside[0]), original) << c.name;
         std::string out = server.stdoutText();
         EXPECT_NE(out.find("tovmar.db cannot be read ("), std::string::npos) << out;
-        EXPECT_NE(out.find("moved " + db + " to " + aside[0] + ", a new one is made"),
+        EXPECT_NE(out.find("moved " + serverPath(db) + " to " + serverPath(aside[0]) +
+                           ", a new one is made"),
                   std::string::npos)
             << out;
         // A new database with the defaults, which stores again.

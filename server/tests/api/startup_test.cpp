@@ -20,6 +20,11 @@ namespace {
 // Holds a listening socket on 127.0.0.1:port; -1 when the port could not be taken.
 int occupy(int port) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
+    // Other tests' closed connections leave local ports in TIME_WAIT; they must not make a port
+    // count as taken here. Linux still refuses a second listener on the port, which is what the
+    // server meets.
+    int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -51,7 +56,7 @@ TEST(Startup, SkipsPortsThatAreTaken) {
     // Two neighbouring ports held by the test; the server must take the third.
     int first = 0;
     int held[2] = {-1, -1};
-    for (int attempt = 0; attempt < 20 && held[1] < 0; ++attempt) {
+    for (int attempt = 0; attempt < 200 && held[1] < 0; ++attempt) {
         first = freePort();
         if (first > 65000) {
             continue;
@@ -135,6 +140,26 @@ TEST(Startup, ADataFolderThatCannotBeMadeIsFatalAtTheDatabase) {
     std::string err = server.stderrText();
     EXPECT_NE(err.find("log path failed: mkdir "), std::string::npos) << err;
     EXPECT_NE(err.find("fatal at "), std::string::npos) << err;
+}
+
+TEST(Startup, ANonAsciiDataFolderKeepsItsName) {
+    // Windows hands a program its command line and file names in UTF-8 only when its manifest
+    // asks for it; otherwise the folder would be made under a mangled name.
+    TempDir parent;
+    const std::string data = parent.path() + "/Données vidéo ü中";
+    TovmarServer::Options options;
+    options.passPath = false;
+    options.extraArgs = {"-path=" + serverPath(data)};
+    TovmarServer server(options);
+    ASSERT_TRUE(server.start()) << server.stdoutText();
+    EXPECT_EQ(server.command("saveSetting", {{"config", {{"language", "it"}}}})["code"], 0);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(parent.path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"Données vidéo ü中"});
+    EXPECT_TRUE(fileExists(data + "/tovmar.log"));
+    EXPECT_TRUE(fileExists(data + "/tovmar.db"));
 }
 
 TEST(Startup, PortRangeEndsAtTheLastPort) {
@@ -231,6 +256,8 @@ TEST(Startup, SimultaneousStartsAnnounceDistinctPortsEachHolds) {
 }
 
 TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
+    LINUX_ONLY(
+        "a shell script as yt-dlp that prints its environment, the server's command line in /proc");
     struct Case {
         const char* name;
         bool passUuid;

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -194,15 +196,38 @@ std::string newYtdlp(size_t size) {
     return content + "\n";
 }
 
-// A sandboxed server that uses `service`, with its yt-dlp a link to `old`.
+// The machine identity the Windows build reads under wine: the MachineGuid of wine's registry
+// (asked of wine itself: its server writes the registry files only now and then).
+std::string wineMachineIdentity() {
+    ProcessRun run =
+        runProcess("/usr/bin/wine",
+                   {"reg", "query", "HKLM\\SOFTWARE\\Microsoft\\Cryptography", "/v", "MachineGuid"},
+                   ProcessOutput::Capture);
+    std::smatch found;
+    if (!std::regex_search(run.output, found, std::regex(R"(MachineGuid\s+REG_SZ\s+(\S+))"))) {
+        return "";
+    }
+    return machineIdentityFrom(found[1].str(), "windows");
+}
+
+// A sandboxed server that uses `service`, with its yt-dlp a link to `old`. With `probed`, the
+// Windows build gets a yt-dlp.exe instead (the stand-in) whose version probe reads as old's.
 class UpdateServer {
   public:
-    UpdateServer(const UpdateService& service, const OldYtdlp& old) {
+    UpdateServer(const UpdateService& service, const OldYtdlp& old, bool probed = false) {
         TovmarServer::Options options;
         options.configJson = configFor(service.url("/index.php"));
         options.env = serviceEnv();
         options.tools["yt-dlp"] = old.path;
+        const bool standIn = probed && !windowsBuildUnderTest().empty();
+        if (standIn) {
+            // The Windows build runs Windows programs only.
+            options.tools["yt-dlp"] = fakeTool();
+        }
         server = std::make_unique<TovmarServer>(options);
+        if (standIn) {
+            writeFile(server->exeDir() + "/yt-dlp.json", json{{"stdout", "2000.01.01\n"}}.dump());
+        }
     }
     std::unique_ptr<TovmarServer> server;
 };
@@ -242,7 +267,7 @@ TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
     UpdateService service;
     service.setRoutes({{kCheckPath, checkRoute({{"ytdlp-version", "2099.01.01"}})}});
     OldYtdlp old;
-    UpdateServer s(service, old);
+    UpdateServer s(service, old, true);
     ASSERT_TRUE(s.server->start());
     // The local version comes from the start-up probe of the linked yt-dlp.
     ASSERT_TRUE(waitFor([&] {
@@ -261,7 +286,8 @@ TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
     EXPECT_EQ(requests[0]["path"], kCheckPath);
     EXPECT_EQ(requests[0]["contentType"], "application/json");
     // The service knows the machine by its machine id, never by this run's access token.
-    const std::string machine = machineIdentity();
+    const std::string machine =
+        windowsBuildUnderTest().empty() ? machineIdentity() : wineMachineIdentity();
     EXPECT_EQ(machine.size(), 36u);
     EXPECT_EQ(requests[0]["body"], R"({"uid":")" + machine + R"(","code":"1.8.2","os":"windows"})");
 
@@ -351,7 +377,8 @@ TEST(CheckUpdate, AnUnreachableOrUntrustedServiceIsError10) {
     const Case cases[] = {
         {"nothing listens", "https://127.0.0.1:" + std::to_string(freePort()) + "/index.php",
          "onnect"},
-        {"certificate of an unknown CA", untrusted.url("/index.php"), "certificate"},
+        // "certificate" (OpenSSL), "CertGetCertificateChain trust error" (Schannel).
+        {"certificate of an unknown CA", untrusted.url("/index.php"), "ertificate"},
         {"plain HTTP", "http://127.0.0.1:" + std::to_string(freePort()) + "/index.php", "http"},
         // The trusted service behind a redirect to plain HTTP.
         {"redirect to HTTP", service.url("/moved"), "http"},
@@ -431,6 +458,7 @@ TEST(Update, RefusesADownloadURLThatIsNotHTTPS) {
 }
 
 TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(96 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
@@ -520,6 +548,7 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
 }
 
 TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
+    LINUX_ONLY("the old yt-dlp is a shell script whose version the server reads");
     UpdateService service;
     const std::string build = newYtdlp(64 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
@@ -570,6 +599,7 @@ TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
 }
 
 TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts");
     UpdateService service;
     const std::string build = newYtdlp(4096);
     writeFile(service.file("new-yt-dlp"), build);
@@ -606,6 +636,7 @@ TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
 }
 
 TEST(Update, FollowsHTTPSRedirectsChecksTheSHA256AndCopesWithoutASize) {
+    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(50000);
     writeFile(service.file("new-yt-dlp"), build);

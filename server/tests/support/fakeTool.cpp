@@ -19,6 +19,8 @@
 //                               file (as `echo "$@" >> FILE` does)
 //   "crash"                     end by SIGSEGV
 //   "exitCode"                  exit status (default 0)
+//   "timesFile"                 on a normal exit, append "<start> <end>\n" to this file: the
+//                               run's start and end in microseconds of the monotonic clock
 //   "rules"                     [{"when": ARG, ...behaviour}]: the first rule whose "when"
 //                               is one of the arguments replaces the behaviour above
 // Built for Windows too, where it is copied as NAME.exe (and reads NAME.json, writes
@@ -55,8 +57,20 @@ std::string readAll(const std::string& path) {
 #ifdef _WIN32
 constexpr const char* kSleepingChild = "--fake-tool-sleeping-child";
 
+// Opened for appending only (FILE_APPEND_DATA): each write lands whole at the end, however
+// many runs write at once, as with O_APPEND on POSIX.
 int appendTo(const std::string& path) {
-    return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_APPEND | _O_BINARY, 0644);
+    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_WRONLY | _O_BINARY);
+    if (fd == -1) {
+        CloseHandle(file);
+    }
+    return fd;
 }
 void writeAll(int fd, const std::string& text) {
     ::_setmode(fd, _O_BINARY);
@@ -171,6 +185,7 @@ std::string expand(std::string path, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     std::string self = argv[0];
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef _WIN32
@@ -264,6 +279,19 @@ int main(int argc, char** argv) {
     }
     if (behaviour.value("crash", false)) {
         ::raise(SIGSEGV);
+    }
+    if (behaviour.contains("timesFile")) {
+        auto micros = [](std::chrono::steady_clock::time_point t) {
+            return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch())
+                .count();
+        };
+        std::string times = std::to_string(micros(started)) + " " +
+                            std::to_string(micros(std::chrono::steady_clock::now())) + "\n";
+        int fd = appendTo(behaviour["timesFile"].get<std::string>());
+        if (fd >= 0) {
+            writeAll(fd, times);
+            closeFile(fd);
+        }
     }
     return behaviour.value("exitCode", 0);
 }

@@ -32,6 +32,11 @@
 // A path of this machine as the Windows build names it (Z:\tmp\...); unchanged otherwise.
 [[nodiscard]] std::string serverPath(const std::string& path);
 
+// The processes (not yet reaped) of `program`, with `firstArgument` first when one is given (a
+// Windows program under wine is listed under its Windows path: serverPath form).
+[[nodiscard]] int runningProcesses(const std::string& program,
+                                   const std::string& firstArgument = "");
+
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempDir {
   public:
@@ -103,6 +108,10 @@ class TovmarServer {
         std::optional<uint64_t> descriptorLimit;
         // Soft and hard limit of the server's address space in bytes (none: the test's own).
         std::optional<uint64_t> addressSpaceLimit;
+        // The user (and group) id the server runs as, for a test run by root that needs the
+        // permissions of a folder to count (root writes where the modes forbid it); the
+        // sandbox must then be open to that user (see openSandboxTo).
+        std::optional<unsigned> runAs;
     };
 
     TovmarServer();
@@ -127,6 +136,9 @@ class TovmarServer {
                            const nlohmann::json& members = nlohmann::json::object()) const;
 
     void signal(int sig) const;
+    // Lets user `uid` into the sandbox: its folders readable and searchable by all, and the
+    // data and home folders (made when missing) owned by that user.
+    [[nodiscard]] bool openSandboxTo(unsigned uid) const;
     // A full disk without root and without a mount: the largest file the server (and what it
     // starts from then on) may write, through prlimit(RLIMIT_FSIZE). 0 makes every write to a
     // regular file fail (EFBIG; the server is started with SIGXFSZ ignored, so it is not
@@ -136,6 +148,8 @@ class TovmarServer {
     [[nodiscard]] std::optional<int> waitExit(
         std::chrono::milliseconds timeout = std::chrono::seconds(10));
     [[nodiscard]] bool running();
+    // The processes of the tool `name` in the program folder that still run.
+    [[nodiscard]] int runningTools(const std::string& name) const;
 
     [[nodiscard]] std::string stdoutText() const;
     [[nodiscard]] std::string stderrText() const;

@@ -7,14 +7,12 @@
 #include <thread>
 
 #include "testSupport.h"
+#include "utils.h"
 
 namespace {
 
 std::string currentYear() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    return std::to_string(tm.tm_year + 1900);
+    return std::to_string(localTime(std::time(nullptr)).tm_year + 1900);
 }
 
 }  // namespace

@@ -232,7 +232,7 @@ TEST(DownloadInfo, FinishingMovesFilesUnderTheFinalName) {
     writeFile(info.tempPath + "Other-xyz-temp.mp4", "another task");
     writeFile(dir.file("Clip.mp4"), "already there");
 
-    EXPECT_FALSE(info.finishFiles(false));
+    EXPECT_FALSE(info.finishFiles(false, nowNanos()));
     EXPECT_EQ(info.name, "Clip(1)");
     EXPECT_EQ(info.fileName, "Clip(1)");
     EXPECT_EQ(info.path, folderOf(dir));
@@ -254,7 +254,7 @@ TEST(DownloadInfo, FinishingSurvivesADestinationThatWentAway) {
     info.fileName = "Clip-abcdefgh-temp";
     writeFile(info.tempPath + "Clip-abcdefgh-temp.mp4", "media");
     fs::remove_all(dir.file("dest"));
-    EXPECT_TRUE(info.finishFiles(false));
+    EXPECT_TRUE(info.finishFiles(false, nowNanos()));
     // The files went with the folder: nothing to name, the task keeps its names.
     EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp");
     EXPECT_EQ(info.path, dir.file("dest/"));
@@ -293,7 +293,7 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
             writeFile(dir.file("dest"), "not a folder");
             info.tempPath = dir.file("moved/temp/");
         }
-        MaybeError err = info.finishFiles(false);
+        MaybeError err = info.finishFiles(false, nowNanos());
         EXPECT_EQ(err.has_value(), c.fails) << c.name;
         if (c.fails) {
             EXPECT_EQ(info.fileName, "Clip-abcdefgh-temp") << c.name;
@@ -323,7 +323,7 @@ TEST(DownloadInfo, FinishingFallsBackToTheTemporaryFolderOrFails) {
     ASSERT_FALSE(nothing.createTempPath());
     nothing.fileName = "Clip-abcdefgh-temp";
     writeFile(nothing.tempPath + "Clip", "a file with no extension");
-    EXPECT_TRUE(nothing.finishFiles(false));
+    EXPECT_TRUE(nothing.finishFiles(false, nowNanos()));
     EXPECT_EQ(nothing.fileName, "Clip-abcdefgh-temp");
 }
 

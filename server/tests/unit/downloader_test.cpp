@@ -410,7 +410,8 @@ TEST_F(Scheduler, RunTimeAndPollStoresFollowTheClock) {
     EXPECT_EQ(rows[0].totalTime, int64_t{42'000'000'000});
 }
 
-// The speed and the time left of a run under way are measured against the scheduler's clock.
+// The speed and the time left of a run under way, and the finishing time, come from the
+// scheduler's clock.
 TEST_F(Scheduler, SpeedOfARunFollowsTheClock) {
     json big = task("s");
     big["totalSize"] = 10'000;
@@ -428,6 +429,13 @@ TEST_F(Scheduler, SpeedOfARunFollowsTheClock) {
     EXPECT_EQ(listed["downloadedSize"], 3000);
     EXPECT_EQ(listed["downloadSpeed"], 1500);
     EXPECT_EQ(listed["time"], "00:00:04");
+
+    // The finishing time is read from the same clock.
+    run->exit(0);
+    ASSERT_TRUE(waitStatus("s", "finish"));
+    std::vector<DownloadInfo> rows = store.load();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].finishTime, clock.wallNanos() / 1'000'000'000);
 }
 
 // The computer goes off when a run ends by itself and nothing runs or waits any more.

@@ -87,6 +87,8 @@ TEST(RenameFile, NeverReplacesAndLeavesBothFilesAsTheyWere) {
     EXPECT_FALSE(fileExists(dir.file("a.mp3")));
 }
 
+#ifndef _WIN32
+// The second file system is /dev/shm: Linux only.
 TEST(Rename, MovesAcrossFileSystems) {
     TempDir dir;
     std::string other = "/dev/shm/tovmar-test-XXXXXX";
@@ -127,6 +129,7 @@ TEST(Rename, MovesEmptyAndReadOnlyFilesAcrossFileSystems) {
     EXPECT_FALSE(leftover);
     EXPECT_FALSE(fileExists(dir.file("kept.mp4")));
 }
+#endif
 
 TEST(GetFileNameAndPath, SplitsFolderAndBaseName) {
     EXPECT_EQ(getFileNameAndPath("/home/u/a.b.mp4"),
@@ -144,9 +147,12 @@ TEST(JsonFiles, WriteReplacesAtomicallyAndReadsBack) {
     auto read = readJSONFile(path);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.value, "{\"b\": 2}\n");
+#ifndef _WIN32
+    // (Windows files have no permission bits.)
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+#endif
     // Nothing but the file itself is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),

@@ -244,3 +244,51 @@ TEST(LinkFailures, FirstErrorLine) {
     EXPECT_EQ(failureReason("ERROR: [x] Sign in to confirm your age. Use --cookies\n"),
               "loginRequired");
 }
+
+// Lengths as manifests of the kind sites serve state them.
+TEST(ManifestLength, DashPresentationDuration) {
+    const std::pair<const char*, double> cases[] = {
+        {R"(<MPD type="static" mediaPresentationDuration="PT0H0M3.000S" minBufferTime="PT2S">)",
+         3.0},
+        {R"(<MPD mediaPresentationDuration="PT1H2M5.5S">)", 3725.5},
+        {R"(<MPD mediaPresentationDuration="PT634.566S" maxSegmentDuration="PT2S">)", 634.566},
+        {R"(<MPD mediaPresentationDuration="P1DT1S">)", 86401},
+        {R"(<MPD type="dynamic" availabilityStartTime="2024-01-01T00:00:00Z">)", 0},
+        {R"(<MPD mediaPresentationDuration="PTxS">)", 0},
+        {R"(<MPD mediaPresentationDuration="P1Y">)", 0},
+    };
+    for (const auto& [text, seconds] : cases) {
+        EXPECT_DOUBLE_EQ(dashDuration(text), seconds) << text;
+    }
+}
+
+TEST(ManifestLength, HlsPlaylists) {
+    const std::string master =
+        "#EXTM3U\n#EXT-X-VERSION:6\n#EXT-X-INDEPENDENT-SEGMENTS\n\n"
+        "#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"aud1\",LANGUAGE=\"en\",NAME=\"English\","
+        "AUTOSELECT=YES,DEFAULT=YES,CHANNELS=\"2\",URI=\"a1/prog_index.m3u8\"\n"
+        "#EXT-X-MEDIA:TYPE=SUBTITLES,GROUP-ID=\"sub1\",NAME=\"English\",LANGUAGE=\"en\","
+        "URI=\"s1/en/prog_index.m3u8\"\n\n"
+        "#EXT-X-STREAM-INF:AVERAGE-BANDWIDTH=2168183,BANDWIDTH=2177116,CODECS=\"avc1.640020,"
+        "mp4a.40.2\",RESOLUTION=960x540,FRAME-RATE=60.000,AUDIO=\"aud1\",SUBTITLES=\"sub1\"\r\n"
+        "v5/prog_index.m3u8\r\n"
+        "#EXT-X-I-FRAME-STREAM-INF:BANDWIDTH=187492,URI=\"v5/iframe_index.m3u8\"\n";
+    EXPECT_EQ(hlsFirstPlaylist(master, "https://cdn.example.org/bipbop/master.m3u8?token=x"),
+              "https://cdn.example.org/bipbop/v5/prog_index.m3u8");
+    EXPECT_EQ(hlsFirstPlaylist("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\n/abs/v.m3u8\n",
+                               "http://127.0.0.1:9/a/b.m3u8"),
+              "http://127.0.0.1:9/abs/v.m3u8");
+    EXPECT_EQ(hlsFirstPlaylist("#EXTM3U\n#EXT-X-MEDIA:TYPE=AUDIO,URI=\"x.m3u8\"\n",
+                               "http://h/m/master.m3u8"),
+              "http://h/m/x.m3u8");
+    EXPECT_EQ(hlsFirstPlaylist("#EXTM3U\n", "http://h/m.m3u8"), "");
+    EXPECT_DOUBLE_EQ(hlsDuration(master), 0);
+
+    const std::string media =
+        "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXT-X-VERSION:3\n#EXT-X-MEDIA-SEQUENCE:0\n"
+        "#EXT-X-PLAYLIST-TYPE:VOD\n#EXTINF:6.00000,\nfileSequence0.ts\n#EXTINF:6.00000,\n"
+        "fileSequence1.ts\n#EXTINF:4.004,title\nfileSequence2.ts\n#EXT-X-ENDLIST\n";
+    EXPECT_DOUBLE_EQ(hlsDuration(media), 16.004);
+    // A playlist that does not end (a live one grows): no length.
+    EXPECT_DOUBLE_EQ(hlsDuration(media.substr(0, media.find("#EXT-X-ENDLIST"))), 0);
+}

@@ -1,9 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <string>
 
 #include "childProcess.h"
 #include "testSupport.h"
@@ -168,4 +173,62 @@ TEST(Platform, RaisingTheDescriptorLimitTakesTheHardLimit) {
     ASSERT_FALSE(shell.run());
     EXPECT_EQ(shell.output(), std::to_string(lowered.rlim_cur) + "\n");
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+}
+
+// A state file is opened only when a regular file is there, and never waits on what is not
+// one: a FIFO with or without a process at its other end, a device, a folder.
+TEST(Platform, OpenRegularFileNeverWaitsOnWhatIsNoFile) {
+    TempDir dir;
+    writeFile(dir.file("plain"), "text");
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(dir.file("held").c_str(), 0644), 0);
+    ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink(dir.file("plain").c_str(), dir.file("link").c_str()), 0);
+    // A FIFO that another end holds open: opening it would succeed, reading it would wait.
+    int holder = ::open(dir.file("held").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(holder, 0);
+    struct Case {
+        std::string path;
+        char mode;
+        bool opens;
+        bool notRegular;
+    };
+    const Case cases[] = {
+        {dir.file("plain"), 'r', true, false},  {dir.file("link"), 'r', true, false},
+        {dir.file("new"), 'a', true, false},    {dir.file("missing"), 'r', false, false},
+        {dir.file("fifo"), 'r', false, true},   {dir.file("fifo"), 'a', false, true},
+        {dir.file("fifo"), 'w', false, true},   {dir.file("held"), 'r', false, true},
+        {dir.file("held"), 'a', false, true},   {"/dev/null", 'r', false, true},
+        {"/dev/null", 'a', false, true},        {dir.file("folder"), 'r', false, true},
+        {dir.file("folder"), 'a', false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " " + c.mode);
+        RegularFile opened = openRegularFile(c.path, c.mode);
+        EXPECT_EQ(opened.file != nullptr, c.opens);
+        EXPECT_EQ(opened.notRegular, c.notRegular);
+        EXPECT_EQ(opened.error.has_value(), !c.opens);
+        if (c.notRegular) {
+            EXPECT_EQ(opened.error->message, "open " + c.path + ": not a regular file");
+        }
+        if (opened.file) {
+            std::fclose(opened.file);
+        }
+    }
+    ::close(holder);
+    // Reads see the content; 'w' empties the file, 'a' adds to it; both block no more.
+    RegularFile read = openRegularFile(dir.file("plain"), 'r');
+    ASSERT_TRUE(read.file);
+    char buf[16] = {};
+    EXPECT_EQ(std::fread(buf, 1, sizeof buf, read.file), 4u);
+    std::fclose(read.file);
+    RegularFile append = openRegularFile(dir.file("plain"), 'a');
+    ASSERT_TRUE(append.file);
+    std::fputs("+more", append.file);
+    std::fclose(append.file);
+    EXPECT_EQ(readFile(dir.file("plain")), "text+more");
+    RegularFile truncate = openRegularFile(dir.file("plain"), 'w');
+    ASSERT_TRUE(truncate.file);
+    std::fclose(truncate.file);
+    EXPECT_EQ(readFile(dir.file("plain")), "");
 }

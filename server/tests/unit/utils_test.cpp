@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "paths.h"
+#include "testSupport.h"
 
 TEST(SmallUtilities, RandomStringsAreUrlSafeAndDiffer) {
     std::set<std::string> seen;
@@ -88,4 +91,31 @@ TEST(AtomicWrites, OneTemporaryNameSchemeFindsItsOwnLeftoversOnly) {
                               ".other.json.tmp-abcdefgh", "x.infos.json.tmp-abcdefgh"}) {
         EXPECT_FALSE(isAtomicWriteLeftover(other, target)) << other;
     }
+}
+
+TEST(PlatformFiles, CreateNewFileNeverOpensAFileThatExists) {
+    TempDir dir;
+    const std::string path = joinPath(dir.path(), "ytdl-new");
+    std::FILE* file = createNewFile(path);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fwrite("a\nb", 1, 3, file), 3u);
+    EXPECT_EQ(std::fclose(file), 0);
+    EXPECT_EQ(readFile(path), "a\nb");  // binary: no line ends changed
+
+    errno = 0;
+    EXPECT_EQ(createNewFile(path), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(readFile(path), "a\nb");
+}
+
+TEST(PlatformFiles, PrivateFilesAppendInBinary) {
+    TempDir dir;
+    const std::string path = joinPath(dir.path(), "tovmar.log");
+    for (const char* line : {"one\n", "two\n"}) {
+        std::FILE* file = openPrivateFile(path, "ab");
+        ASSERT_NE(file, nullptr);
+        EXPECT_GE(std::fputs(line, file), 0);
+        EXPECT_EQ(std::fclose(file), 0);
+    }
+    EXPECT_EQ(readFile(path), "one\ntwo\n");
 }

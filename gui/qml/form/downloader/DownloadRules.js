@@ -4,6 +4,7 @@
 // folder. Texts are marked here and translated where they are shown:
 // qsTranslate("DownloadRules", entry.name).
 .pragma library
+.import "../../utils/Languages.js" as Languages
 
 var maxLinks = 50;
 
@@ -365,11 +366,7 @@ function singleChoice(tab, options, index) {
 }
 
 // The program's languages by code, in their own names.
-var nativeLanguageNames = {
-    "en": "English", "zh-Hans": "简体中文", "zh-Hant": "繁體中文", "de": "Deutsch",
-    "fr": "Français", "pt": "Português", "es": "Español", "it": "Italiano", "ja": "日本語",
-    "nl": "Nederlands", "ko": "한국어"
-};
+var nativeLanguageNames = Languages.nativeNamesByCode();
 
 // Subtitle languages: { name, url, lang } with the native name of the code. A code with a
 // region or script ("pt-BR") falls back to its language; a language outside the program's

@@ -354,7 +354,7 @@ WRectangle {
             SingleVideoDialog {
                 netManage: net
                 urlUtils: links
-                finishedModel: finishedList
+                finishedModel: finishedList.model
                 pathHead: page.rootWindow ? page.rootWindow.pathHead() : "file://"
                 formatSize: page.formatSize
                 onDownloadStarted: if (page.rootWindow) page.rootWindow.loadDownloadListPageView()
