@@ -764,6 +764,7 @@ ApplicationWindow {
         anchors.bottom: parent.bottom
         onPageSelected: selectMainTabIndex(index)
         onSettingsRequested: openSettingsDialog()
+        footerHolder: leftColumnFooter
     }
 
     MainPage {
@@ -778,6 +779,18 @@ ApplicationWindow {
         anchors.bottomMargin: 24
         rootWindow: _root_window_
         onCurrentIndexChanged: leftColumn.currentIndex = currentIndex
+    }
+
+    // The left column's bottom (auto-shutdown indicator, settings entry), after the pages in
+    // the item tree so that Tab reaches it after the page content, as it is shown.
+    Item {
+        id: leftColumnFooter
+        objectName: "leftColumnFooter"
+        z: leftColumn.z
+        x: leftColumn.x
+        width: leftColumn.width
+        anchors.top: leftColumn.top
+        anchors.bottom: leftColumn.bottom
     }
 
     // Over the pages: the pop-up lists' transparent mask, the dimming mask for dialogs, the

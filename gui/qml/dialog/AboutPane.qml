@@ -36,7 +36,7 @@ Item {
         WTextView {
             objectName: "aboutVersion"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Version : %1 Build %2").arg(dialog.appVersion).arg(dialog.appBuild)
+            text: qsTr("Version: %1 Build %2").arg(dialog.appVersion).arg(dialog.appBuild)
             groupName: "about_version_text"
         }
         Item { width: 1; height: 8 }

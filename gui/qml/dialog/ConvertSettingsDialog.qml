@@ -129,7 +129,9 @@ DialogFrame {
                 image: dialog.thumbnail
             }
             WImage {
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: 26
+                height: 26
                 visible: !picture.visible || picture.status !== Image.Ready
                 groupName: "thumb_placeholder_image"
             }

@@ -28,9 +28,11 @@ Window {
     signal dismissed()
 
     modality: Qt.ApplicationModal
-    flags: ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint)
-                       : (closable ? Qt.Dialog
-                                   : (Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint))
+    // A dialog window with a title and, when it can be closed, only the Close button: the
+    // customised hints keep the window manager from adding Minimize and Maximize.
+    flags: ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint) : systemFrameFlags
+    readonly property int systemFrameFlags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint
+                                            | (closable ? Qt.WindowCloseButtonHint : 0)
     color: ownTitleBar ? "transparent" : background.color
     title: dialogTitle
     width: 506

@@ -181,7 +181,10 @@ DialogFrame {
             clip: true
             model: itemModel
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // The list reports its own position: its scroll bar stays out of the accessible tree.
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Name")
 

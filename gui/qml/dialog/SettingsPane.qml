@@ -72,7 +72,7 @@ Item {
 
         Item { width: 1; height: 8 }
         WTextView {
-            text: qsTr("Simultaneous video downloads")
+            text: qsTr("Simultaneous video downloads:")
             groupName: "form_label_text"
         }
         PopLine {
@@ -81,7 +81,7 @@ Item {
             width: 160
             text: dialog.countText
             expanded: dialog.openPopup === "count"
-            accessibleName: qsTr("Simultaneous video downloads")
+            accessibleName: qsTr("Simultaneous video downloads:")
             onClicked: dialog.togglePopup("count")
         }
 

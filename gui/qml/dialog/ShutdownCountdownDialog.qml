@@ -33,7 +33,7 @@ DialogFrame {
     contentHeight: 198
     initialFocusItem: cancelButton
     // In front of everything: the user may be working in another program.
-    flags: (ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint) : Qt.Dialog)
+    flags: (ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint) : systemFrameFlags)
            | Qt.WindowStaysOnTopHint
     onDismissed: {
         tick.stop();

@@ -175,7 +175,9 @@ DialogFrame {
             radius: 8
             groupName: "thumbnail_bg"
             WImage {
-                anchors.fill: parent
+                anchors.centerIn: parent
+                width: 26
+                height: 26
                 visible: thumbImage.failed || dialog.thumbnailPath === ""
                 groupName: "thumb_placeholder_image"
             }
@@ -362,7 +364,10 @@ DialogFrame {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: dialog.options[dialog.selectFormatIndex]
-            ScrollBar.vertical: ScrollBar {}
+            // The list reports its own position: its scroll bar stays out of the accessible tree.
+            ScrollBar.vertical: ScrollBar {
+                Accessible.ignored: true
+            }
             Accessible.role: Accessible.List
             Accessible.name: dialog.tabNames[dialog.selectFormatIndex]
 

@@ -7,6 +7,8 @@ Item {
 
     property alias currentIndex: pageBar.currentIndex
     property bool shutdownShown: false
+    // Where the shutdown indicator and the settings entry live (this column when null).
+    property Item footerHolder: null
     readonly property alias pageBar: pageBar
     readonly property alias shutdownIndicator: shutdownIndicator
 
@@ -28,20 +30,29 @@ Item {
         onSelected: column.pageSelected(index)
     }
 
-    ShutdownIndicator {
-        id: shutdownIndicator
-        objectName: "shutdownIndicator"
-        visible: column.shutdownShown
-        anchors.bottom: settingsEntry.top
-        anchors.bottomMargin: 6
-        onClicked: column.settingsRequested()
-    }
+    // The bottom of the column. Tab reaches it after the page content (it is at the bottom
+    // left), so the window may hand it an item that follows the pages in its item tree and
+    // covers the column: the focus chain follows the item tree.
+    Item {
+        id: footer
+        parent: column.footerHolder !== null ? column.footerHolder : column
+        anchors.fill: parent
 
-    SettingsEntry {
-        id: settingsEntry
-        objectName: "settingsEntry"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        onClicked: column.settingsRequested()
+        ShutdownIndicator {
+            id: shutdownIndicator
+            objectName: "shutdownIndicator"
+            visible: column.shutdownShown
+            anchors.bottom: settingsEntry.top
+            anchors.bottomMargin: 6
+            onClicked: column.settingsRequested()
+        }
+
+        SettingsEntry {
+            id: settingsEntry
+            objectName: "settingsEntry"
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 12
+            onClicked: column.settingsRequested()
+        }
     }
 }

@@ -1,6 +1,6 @@
 // The navigation list of the left column: one 56-high entry per tool. Choosing an entry sets
 // currentIndex and reports it through selected(index); the current entry shows its pressed
-// look. Up and Down move between the entries, Space and Return choose.
+// look. Every entry is a Tab stop; Up and Down move between the entries, Space and Return choose.
 import QtQuick 2.15
 import "../widget"
 
@@ -26,7 +26,6 @@ FocusScope {
 
     width: 192
     height: column.height
-    activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
     Accessible.name: qsTr("Tools")
 
@@ -49,8 +48,7 @@ FocusScope {
                 enableMouse: true
                 restState: current ? "press" : "normal"
                 accessibleName: modelData.text
-                // One Tab stop for the whole list; the arrows move inside it.
-                activeFocusOnTab: false
+                activeFocusOnTab: true
                 focus: current
                 onClicked: bar.choose(index)
 

@@ -19,7 +19,10 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     model: list !== null ? list.model : null
-    ScrollBar.vertical: ScrollBar {}
+    // The list reports its own position: its scroll bar stays out of the accessible tree.
+    ScrollBar.vertical: ScrollBar {
+        Accessible.ignored: true
+    }
     Accessible.role: Accessible.List
     onContentYChanged: if (list !== null && moving) list.scrolled()
 }

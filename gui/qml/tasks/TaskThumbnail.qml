@@ -29,7 +29,9 @@ WRectangle {
         image: thumb.image
     }
     WImage {
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: 26
+        height: 26
         visible: !picture.visible || picture.status !== Image.Ready
         groupName: "thumb_placeholder_image"
     }

@@ -88,8 +88,10 @@ Rectangle {
                 currentIndex = -1;
             }
         }
+        // The list reports its own position: its scroll bar stays out of the accessible tree.
         ScrollBar.vertical: ScrollBar {
             id: bar
+            Accessible.ignored: true
             policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             contentItem: WRectangle {
                 implicitWidth: bar.hovered || bar.pressed ? 10 : 6

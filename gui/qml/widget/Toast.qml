@@ -6,7 +6,8 @@
 // normalIcon. Its height is the text's height + 18. Showing, hiding and how long it stays are
 // the owner's.
 //
-// Screen readers get an alert with the text, so a message is announced when it appears.
+// Screen readers get an alert with the text, so a message is announced when it appears; a
+// hidden or empty strip is left out of the accessible tree.
 import QtQuick 2.15
 
 WRectangle {
@@ -31,7 +32,7 @@ WRectangle {
 
     Accessible.role: Accessible.AlertMessage
     Accessible.name: text
-    Accessible.ignored: false
+    Accessible.ignored: !visible || text === ""
 
     WImage {
         id: icon

@@ -46,7 +46,21 @@ Text {
 
     Accessible.role: enableMouse ? Accessible.Button : Accessible.StaticText
     Accessible.name: accessibleName
-    Accessible.onPressAction: interaction.activate()
+    // Only a clickable text offers a press action: a label that did would be announced as
+    // something to press. Assistive tools see the action wherever the signal is connected, so
+    // it is connected only while enableMouse is on.
+    property bool _pressConnected: false
+    function _syncPressAction() {
+        if (enableMouse && !_pressConnected) {
+            Accessible.pressAction.connect(interaction.activate);
+            _pressConnected = true;
+        } else if (!enableMouse && _pressConnected) {
+            Accessible.pressAction.disconnect(interaction.activate);
+            _pressConnected = false;
+        }
+    }
+    onEnableMouseChanged: _syncPressAction()
+    Component.onCompleted: _syncPressAction()
     Keys.onPressed: function (event) { interaction.keyPressed(event); }
 
     Interaction {

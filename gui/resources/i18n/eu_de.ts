@@ -12,7 +12,7 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
+        <source>Version: %1 Build %2</source>
         <translation>Version: %1 Build %2</translation>
     </message>
     <message>
@@ -1024,8 +1024,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>Durchsuchen</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>Gleichzeitige Video-Downloads</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>Gleichzeitige Video-Downloads:</translation>
     </message>
     <message>
         <source>Theme:</source>

@@ -12,8 +12,8 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
-        <translation>Version : %1 Build %2</translation>
+        <source>Version: %1 Build %2</source>
+        <translation>Version: %1 Build %2</translation>
     </message>
     <message>
         <source>Check for Update</source>
@@ -1024,8 +1024,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>Browse</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>Simultaneous video downloads</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>Simultaneous video downloads:</translation>
     </message>
     <message>
         <source>Theme:</source>

@@ -12,7 +12,7 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
+        <source>Version: %1 Build %2</source>
         <translation>Versión: %1 compilación %2</translation>
     </message>
     <message>
@@ -1024,8 +1024,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>Examinar</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>Descargas de vídeo simultáneas</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>Descargas de vídeo simultáneas:</translation>
     </message>
     <message>
         <source>Theme:</source>

@@ -12,7 +12,7 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
+        <source>Version: %1 Build %2</source>
         <translation>バージョン：%1 ビルド %2</translation>
     </message>
     <message>
@@ -1020,8 +1020,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>参照</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>同時ダウンロード数</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>同時ダウンロード数：</translation>
     </message>
     <message>
         <source>Theme:</source>

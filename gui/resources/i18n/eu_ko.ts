@@ -12,7 +12,7 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
+        <source>Version: %1 Build %2</source>
         <translation>버전: %1 빌드 %2</translation>
     </message>
     <message>
@@ -1020,8 +1020,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>찾아보기</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>동시 동영상 다운로드</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>동시 동영상 다운로드:</translation>
     </message>
     <message>
         <source>Theme:</source>

@@ -12,7 +12,7 @@
         <translation>Valdrin Video Downloader</translation>
     </message>
     <message>
-        <source>Version : %1 Build %2</source>
+        <source>Version: %1 Build %2</source>
         <translation>版本：%1 組建 %2</translation>
     </message>
     <message>
@@ -1020,8 +1020,8 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <translation>瀏覽</translation>
     </message>
     <message>
-        <source>Simultaneous video downloads</source>
-        <translation>同時下載的影片數</translation>
+        <source>Simultaneous video downloads:</source>
+        <translation>同時下載的影片數：</translation>
     </message>
     <message>
         <source>Theme:</source>

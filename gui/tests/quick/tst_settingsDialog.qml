@@ -332,7 +332,7 @@ TestCase {
         mouseClick(child("settingsNavAbout"));
         compare(child("aboutPage").visible, true);
         compare(child("aboutCheckState").visible, true);
-        compare(child("aboutVersion").text, "Version : 1.8.2 Build 20231011");
+        compare(child("aboutVersion").text, "Version: 1.8.2 Build 20231011");
         compare(child("aboutName").text, "Valdrin Video Downloader");
         mouseClick(child("checkUpdateButton"));
         compare(server.infos[0], ["ignoreVersion", "", "read"]);

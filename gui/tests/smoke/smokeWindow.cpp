@@ -740,7 +740,7 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
                         QStringLiteral("settingsDialog"),
                         {QStringLiteral("Settings"), QStringLiteral("About"),
                          QStringLiteral("Language:"), QStringLiteral("Download Path:"),
-                         QStringLiteral("Browse"), QStringLiteral("Simultaneous video downloads"),
+                         QStringLiteral("Browse"), QStringLiteral("Simultaneous video downloads:"),
                          QStringLiteral("Theme:"),
                          QStringLiteral("Resume unfinished tasks on startup."),
                          QStringLiteral("Auto shutdown on completion."), QStringLiteral("Cancel"),

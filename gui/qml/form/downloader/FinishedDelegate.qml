@@ -130,8 +130,10 @@ TaskRow {
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        // Shown while the row is hovered; they stay reachable by the keyboard.
-        opacity: row.rowHovered || editButton.activeFocus || deleteButton.activeFocus || openButton.activeFocus ? 1 : 0
+        // Shown while the row is hovered or has the keyboard focus (on itself or on one of them);
+        // hidden by opacity only, so they stay in the accessible tree and reachable by Tab.
+        opacity: row.rowHovered || row.activeFocus || editButton.activeFocus || deleteButton.activeFocus
+                 || openButton.activeFocus ? 1 : 0
 
         ActionIcon {
             id: editButton
