@@ -29,6 +29,8 @@ Item {
         onDoubleTapped: bar.maximized ? bar.restoreClicked() : bar.maximizeClicked()
     }
 
+    // The window's own buttons, shown only where the window draws its own frame; hidden ones
+    // stay out of the accessible tree.
     Row {
         visible: bar.ownControls
         anchors.right: parent.right
@@ -38,6 +40,7 @@ Item {
 
         WImageButton {
             objectName: "minimizeButton"
+            Accessible.ignored: !visible
             width: 32
             height: 32
             bgGroupName: "toolbar_button_bg"
@@ -47,6 +50,7 @@ Item {
         }
         WImageButton {
             objectName: "maximizeButton"
+            Accessible.ignored: !visible
             visible: !bar.maximized
             width: 32
             height: 32
@@ -57,6 +61,7 @@ Item {
         }
         WImageButton {
             objectName: "restoreButton"
+            Accessible.ignored: !visible
             visible: bar.maximized
             width: 32
             height: 32
@@ -67,6 +72,7 @@ Item {
         }
         WImageButton {
             objectName: "closeButton"
+            Accessible.ignored: !visible
             width: 32
             height: 32
             bgGroupName: "toolbar_close_bg"

@@ -96,6 +96,30 @@ QStringList walkAccessible(QWindow* window, QStringList* problems) {
         } else if (!name.isEmpty()) {
             names.append(name);
         }
+        // Nodes a screen reader would read out as noise: an empty alert, a scroll bar without a
+        // name, a label offering a press action, a button that is never shown.
+        const QAccessibleActionInterface* actions = iface->actionInterface();
+        const QString what = iface->object() != nullptr
+                                 ? QString::fromLatin1(iface->object()->metaObject()->className()) +
+                                       QLatin1Char(' ') + iface->object()->objectName()
+                                 : QStringLiteral("?");
+        if (iface->role() == QAccessible::AlertMessage && name.trimmed().isEmpty()) {
+            problems->append(QStringLiteral("empty alert: ") + what);
+        }
+        if (iface->role() == QAccessible::ScrollBar && name.trimmed().isEmpty()) {
+            problems->append(QStringLiteral("scroll bar without a name: ") + what);
+        }
+        if (iface->role() == QAccessible::StaticText && actions != nullptr &&
+            actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+            problems->append(QStringLiteral("label with a press action: ") + what +
+                             QLatin1Char(' ') + name);
+        }
+        if (iface->state().invisible && iface->object() != nullptr &&
+            QStringList{QStringLiteral("minimizeButton"), QStringLiteral("maximizeButton"),
+                        QStringLiteral("restoreButton"), QStringLiteral("closeButton")}
+                .contains(iface->object()->objectName())) {
+            problems->append(QStringLiteral("hidden title-bar button: ") + what);
+        }
         for (int i = 0; i < iface->childCount(); ++i) {
             if (QAccessibleInterface* child = iface->child(i)) {
                 visit(child, depth + 1);
@@ -656,43 +680,54 @@ void buildScenario(const QString& name, Script& script, QObject* root) {
             .then(QStringLiteral("port known after trying again"), 20000, portKnown, closeMain);
     } else if (name == QLatin1String("accessibility")) {
         script.then(QStringLiteral("port known"), 30000, portKnown)
-            .then(QStringLiteral("main window shown"), 30000, mainShown,
-                  []() {
-                      checkAccessible(QStringLiteral("mainWindow"),
-                                      {QStringLiteral("Downloader"), QStringLiteral("Video to MP3"),
-                                       QStringLiteral("Settings"), QStringLiteral("Downloading"),
-                                       QStringLiteral("Finished")});
-                      QQuickWindow* window = windowNamed(QStringLiteral("mainWindow"));
-                      window->requestActivate();
-                      if (!QTest::qWaitForWindowActive(window, 5000)) {
-                          fail(QStringLiteral("the main window does not become active"));
-                      }
-                      // The offscreen platform may activate the window without sending
-                      // it the focus-in a window system sends: wait for it a while, then
-                      // deliver it as one would.
-                      (void)QTest::qWaitFor(
-                          [window]() { return window->activeFocusItem() != nullptr; }, 2000);
-                      if (!window->contentItem()->hasActiveFocus()) {
-                          QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-                          QCoreApplication::sendEvent(window, &in);
-                      }
-                      QStringList nameless;
-                      const QStringList order = tabOrder(window, 10, &nameless);
-                      for (const char* wanted : {"pageBarEntry0", "settingsEntry", "tab1"}) {
-                          if (!order.contains(QString::fromLatin1(wanted))) {
-                              fail(QStringLiteral("Tab never reaches %1 (order: %2)")
-                                       .arg(QString::fromLatin1(wanted),
-                                            order.join(QLatin1Char(','))));
-                          }
-                      }
-                      if (!nameless.isEmpty()) {
-                          fail(QStringLiteral("Tab stops without an accessible name: %1 "
-                                              "(order: %2)")
-                                   .arg(nameless.join(QLatin1Char(',')),
-                                        order.join(QLatin1Char(','))));
-                      }
-                      step(QStringLiteral("tab order ") + order.join(QLatin1Char(',')));
-                  })
+            .then(
+                QStringLiteral("main window shown"), 30000, mainShown,
+                []() {
+                    checkAccessible(QStringLiteral("mainWindow"),
+                                    {QStringLiteral("Downloader"), QStringLiteral("Video to MP3"),
+                                     QStringLiteral("Settings"), QStringLiteral("Downloading"),
+                                     QStringLiteral("Finished")});
+                    QQuickWindow* window = windowNamed(QStringLiteral("mainWindow"));
+                    window->requestActivate();
+                    if (!QTest::qWaitForWindowActive(window, 5000)) {
+                        fail(QStringLiteral("the main window does not become active"));
+                    }
+                    // The offscreen platform may activate the window without sending
+                    // it the focus-in a window system sends: wait for it a while, then
+                    // deliver it as one would.
+                    (void)QTest::qWaitFor(
+                        [window]() { return window->activeFocusItem() != nullptr; }, 2000);
+                    if (!window->contentItem()->hasActiveFocus()) {
+                        QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+                        QCoreApplication::sendEvent(window, &in);
+                    }
+                    QStringList nameless;
+                    const QStringList order = tabOrder(window, 10, &nameless);
+                    // The visual order: the navigation entries top to bottom, the page
+                    // (its tabs, then its controls), then the settings entry at the bottom
+                    // left, and round again.
+                    const QStringList visual = {QStringLiteral("pageBarEntry1"),
+                                                QStringLiteral("tab0"),
+                                                QStringLiteral("tab1"),
+                                                QStringLiteral("downloaderPasteButton"),
+                                                QStringLiteral("downloadingPasteButton"),
+                                                QStringLiteral("settingsEntry"),
+                                                QStringLiteral("pageBarEntry0"),
+                                                QStringLiteral("pageBarEntry1"),
+                                                QStringLiteral("tab0"),
+                                                QStringLiteral("tab1")};
+                    if (order != visual) {
+                        fail(QStringLiteral("Tab order %1 instead of %2")
+                                 .arg(order.join(QLatin1Char(',')), visual.join(QLatin1Char(','))));
+                    }
+                    if (!nameless.isEmpty()) {
+                        fail(QStringLiteral("Tab stops without an accessible name: %1 "
+                                            "(order: %2)")
+                                 .arg(nameless.join(QLatin1Char(',')),
+                                      order.join(QLatin1Char(','))));
+                    }
+                    step(QStringLiteral("tab order ") + order.join(QLatin1Char(',')));
+                })
             .then(
                 QStringLiteral("delete dialog"), 1000, []() { return true; },
                 [root]() { showDialogOf(root, QStringLiteral("deleteConfirmDialogHolder")); })
