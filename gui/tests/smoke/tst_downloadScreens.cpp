@@ -1028,6 +1028,18 @@ void TstDownloadScreens::accessibleTree() {
     QMetaObject::invokeMethod(page_, "selectTab", Q_ARG(QVariant, 1));
     QTest::qWait(300);
     checkAccessible(window_, {QStringLiteral("Rename"), QStringLiteral("Open")});
+    // A finished row's actions show on the row that has the keyboard focus, not only on hover.
+    {
+        auto* open = qobject_cast<QQuickItem*>(child(window_, "finishedOpenButton"));
+        QVERIFY(open != nullptr);
+        QQuickItem* buttons = open->parentItem();
+        QQuickItem* row = buttons->parentItem();
+        QCOMPARE(buttons->opacity(), 0.0);
+        row->forceActiveFocus();
+        QTRY_COMPARE(buttons->opacity(), 1.0);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(open);
+        QVERIFY(iface != nullptr && !iface->state().invisible);
+    }
 
     QMetaObject::invokeMethod(page_, "openPaste", Q_ARG(QVariant, false),
                               Q_ARG(QVariant, QString()));
