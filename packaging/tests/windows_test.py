@@ -74,13 +74,34 @@ def shortcuts(work):
     return [p for p in (work / "wineprefix" / "drive_c").rglob("*.lnk") if TITLE in str(p)]
 
 
-def tovmar_ports():
+def processes():
+    """(pid, command line, environment) of the processes that can be read."""
+    for entry in pathlib.Path("/proc").iterdir():
+        if entry.name.isdigit():
+            try:
+                cmdline = (entry / "cmdline").read_bytes().replace(b"\0", b" ")
+                environ = (entry / "environ").read_bytes()
+            except OSError:
+                continue
+            yield int(entry.name), cmdline.decode(errors="replace"), environ
+
+
+def tovmar_pids(work):
+    """The tovmar.exe processes started from the installation folder."""
+    return {pid for pid, cmdline, _ in processes() if INSTALL_DIR + "\\tovmar.exe" in cmdline}
+
+
+def tovmar_ports(work):
     """The loopback ports tovmar.exe (under wine) listens on: 18080, or the next free one when
-    another program holds it."""
+    another program holds it. wine may show the listening socket as its server's (the server of
+    this test's prefix)."""
+    prefix = ("WINEPREFIX=%s" % (work / "wineprefix")).encode()
+    owners = tovmar_pids(work) | {pid for pid, cmdline, environ in processes()
+                                  if "wineserver" in cmdline and prefix in environ}
     listening = subprocess.run(["ss", "-ltnpH"], capture_output=True, text=True).stdout
     ports = set()
     for line in listening.splitlines():
-        if '"tovmar.exe"' in line:
+        if any("pid=%d," % pid in line for pid in owners):
             ports.add(int(line.split()[3].rsplit(":", 1)[1]))
     return ports
 
@@ -154,7 +175,7 @@ def main_window_shown(display):
 
 def start(opts):
     work = pathlib.Path(opts.work).resolve()
-    check(not tovmar_ports(), "no tovmar.exe runs before the start")
+    check(not tovmar_pids(work), "no tovmar.exe runs before the start")
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten",
                              "tcp"], stdout=subprocess.PIPE, text=True)
     display = ":" + xvfb.stdout.readline().strip()
@@ -168,7 +189,8 @@ def start(opts):
         shown = wait_for(lambda: main_window_shown(display), 90)
         if check(shown, "the main window is shown"):
             print("start to main window: %.2f s" % (time.monotonic() - started))
-        ports = wait_for(tovmar_ports, 60)
+        check(wait_for(lambda: tovmar_pids(work), 60), "the window starts tovmar.exe")
+        ports = wait_for(lambda: tovmar_ports(work), 60)
         if check(ports, "tovmar.exe listens"):
             check(all(answers(port) for port in ports), "tovmar.exe answers on %s" % ports)
         # taskkill without /F asks the window to close, as its close button does.
@@ -176,7 +198,7 @@ def start(opts):
         wine(work, ["taskkill", "/im", "valdrin-video-downloader.exe"], env=env)
         if check(wait_for(lambda: window.poll() is not None, 60), "the window ends when asked"):
             print("asked to close to the end of the window: %.2f s" % (time.monotonic() - asked))
-        check(wait_for(lambda: not tovmar_ports(), 30), "tovmar.exe ends with the window")
+        check(wait_for(lambda: not tovmar_pids(work), 30), "tovmar.exe ends with the window")
     finally:
         if window is not None and window.poll() is None:
             window.kill()

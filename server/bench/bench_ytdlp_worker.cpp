@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchStats.h"
 #include "childProcess.h"
+#include "cmd.h"
 #include "mediaServer.h"
 #include "testSupport.h"
 #include "ytdlpWorker.h"
@@ -127,12 +129,19 @@ int main() {
     std::vector<int64_t> pids = ytdlpWorkerPids();
     if (!pids.empty()) {
         ::kill(static_cast<pid_t>(pids[0]), SIGKILL);
-        double restart = millisecondsOf([&] {
-            (void)ytdlpWorkerRun(exeDir, metadataArgs(direct + "?restart"),
-                                 std::chrono::seconds(30));
-        });
+        auto killed = std::chrono::steady_clock::now();
+        double restart =
+            millisecondsOf([&] { (void)ytdlpGetVideoInfo(exeDir, direct + "?restart", ""); });
         std::printf("killed worker to the next answer: %.0f ms (target <= 800 ms) %s\n", restart,
                     verdict(restart <= 800));
+        while (ytdlpWorkerPids().empty() &&
+               std::chrono::steady_clock::now() - killed < std::chrono::seconds(30)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::printf(
+            "  replacement worker idle after %.0f ms\n",
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - killed)
+                .count());
     }
 
     pids = ytdlpWorkerPids();
@@ -149,6 +158,34 @@ int main() {
             "worker memory: %.1f MiB, after 200 queries %.1f MiB (+%.1f) (target <= 100 "
             "MiB, growth <= 5 MiB) %s\n",
             before, after, after - before, verdict(after <= 100 && after - before <= 5));
+    }
+    // The pool size: parses of 4 links at once (tovmar parses up to 4 in parallel) with pools
+    // of 1, 2 and 4 workers; a link that finds every worker busy runs a fresh yt-dlp.
+    std::printf("\nparseVideo of 4 new links at once (HLS behind JSON-LD), median of %d:\n",
+                rounds);
+    for (const char* size : {"1", "2", "4"}) {
+        TovmarServer::Options sized = options;
+        sized.env["TOVMAR_YTDLP_WORKERS"] = size;
+        TovmarServer pooled(sized);
+        if (!pooled.start()) {
+            continue;
+        }
+        auto fourLinks = [&](const std::string& tag) {
+            json urls = json::array();
+            for (int n = 0; n < 4; ++n) {
+                urls.push_back(media.url("jsonld.html") + "?" + tag + std::to_string(n));
+            }
+            return urls;
+        };
+        (void)pooled.command("parseVideo", {{"url", fourLinks("warm")}});
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            json urls = fourLinks("r" + std::to_string(i) + "-");
+            times.push_back(millisecondsOf([&] {
+                (void)pooled.command("parseVideo", {{"url", urls}});
+            }));
+        }
+        std::printf("  pool of %s: %.1f ms\n", size, median(times));
     }
     std::printf("\nparse targets: %s\n", verdict(allMet));
     ytdlpWorkersRestart();
