@@ -363,7 +363,7 @@ ApplicationWindow {
                 // The stored code's language (English for a code the list does not know).
                 translator.loadLanguage(config.language === "" || config.language === undefined
                                         ? qmlUtils.systemLanguage()
-                                        : Languages.find("code", config.language).name);
+                                        : Languages.find("code", config.language).code);
                 settingDownloadPath = config.downloadPath;
                 if (config.shutdownAfterDownload === true) {
                     setShutdown(true);

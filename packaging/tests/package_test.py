@@ -200,8 +200,14 @@ def contents(opts):
     check(top == ["usr"], "top-level folders of the package: %s" % top)
     private = root / PRIVATE
     names = sorted(p.name for p in private.iterdir()) if private.is_dir() else []
-    expected = sorted(["valdrin-video-downloader", "tovmar", "config.json"] + TOOLS)
+    expected = sorted(["valdrin-video-downloader", "tovmar", "config.json", "ytdlpWorker.py"]
+                      + TOOLS)
     check(names == expected, "%s holds %s, expected %s" % (PRIVATE, names, expected))
+    # The warm yt-dlp of the metadata queries: tovmar runs it with yt-dlp's own interpreter.
+    worker = private / "ytdlpWorker.py"
+    check(worker.is_file() and not worker.is_symlink()
+          and worker.read_bytes() == (source / "server/src/ytdlpWorker.py").read_bytes(),
+          "ytdlpWorker.py should be the server's worker program")
 
     # Programs, links and settings, one row each: path, kind, what it must be.
     rows = [

@@ -93,8 +93,11 @@ class WorkPool {
             threads_.emplace_back([this] { run(); });
         }
     }
-    // False when the queue is full or the pool has stopped: the work is not taken.
-    [[nodiscard]] bool post(std::function<void()> work) {
+    // Work returns what to do once its thread is free again (hand the result back), so that
+    // whoever the result reaches finds the thread idle. False when the queue is full or the
+    // pool has stopped: the work is not taken.
+    using Work = std::function<std::function<void()>()>;
+    [[nodiscard]] bool post(Work work) {
         {
             std::lock_guard lock(mu_);
             // Work that an idle thread is about to take does not count as waiting.
@@ -108,7 +111,7 @@ class WorkPool {
     }
     // Work under way ends first; work still waiting is dropped.
     void stopAndJoin() {
-        std::deque<std::function<void()>> dropped;
+        std::deque<Work> dropped;
         {
             std::lock_guard lock(mu_);
             stopped_ = true;
@@ -125,7 +128,7 @@ class WorkPool {
   private:
     void run() {
         for (;;) {
-            std::function<void()> work;
+            Work work;
             {
                 std::unique_lock lock(mu_);
                 cv_.wait(lock, [this] { return stopped_ || !queue_.empty(); });
@@ -136,16 +139,21 @@ class WorkPool {
                 queue_.pop_front();
                 --idle_;
             }
-            work();
+            std::function<void()> then = work();
             work = nullptr;
-            std::lock_guard lock(mu_);
-            ++idle_;
+            {
+                std::lock_guard lock(mu_);
+                ++idle_;
+            }
+            if (then) {
+                then();
+            }
         }
     }
 
     std::mutex mu_;
     std::condition_variable cv_;
-    std::deque<std::function<void()>> queue_;
+    std::deque<Work> queue_;
     std::vector<std::thread> threads_;
     size_t limit_ = 0;
     size_t idle_ = 0;  // threads not running work
@@ -550,23 +558,25 @@ void HttpServer::Impl::Session::dispatch(bool tooLarge) {
         return;
     }
     // The session goes with the answer, so that it never outlives the server's contexts here.
-    bool taken =
-        server_->pool.post([self = shared_from_this(), work = std::move(route.work)]() mutable {
-            std::optional<HttpResponse> reply;
-            try {
-                reply = work();
-            } catch (const std::exception& e) {
-                gDebuger.print(formatText("http: panic serving request: %v", e.what()));
-            } catch (...) {
-                gDebuger.print("http: panic serving request: unknown fault");
-            }
-            // What the work held (the request) goes before its body's room is given back.
-            work = nullptr;
+    bool taken = server_->pool.post([self = shared_from_this(),
+                                     work = std::move(route.work)]() mutable {
+        std::optional<HttpResponse> reply;
+        try {
+            reply = work();
+        } catch (const std::exception& e) {
+            gDebuger.print(formatText("http: panic serving request: %v", e.what()));
+        } catch (...) {
+            gDebuger.print("http: panic serving request: unknown fault");
+        }
+        // What the work held (the request) goes before its body's room is given back.
+        work = nullptr;
+        return std::function<void()>([self = std::move(self), reply = std::move(reply)]() mutable {
             auto executor = self->executor_;
             asio::post(executor, [self = std::move(self), reply = std::move(reply)]() mutable {
                 self->finish(std::move(reply));
             });
         });
+    });
     if (!taken) {
         finish(server_->busy);
     }

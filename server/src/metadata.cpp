@@ -177,6 +177,51 @@ void describeManifest(const std::string& exeDir, ojson& info) {
     }
 }
 
+// What the probes above add to the answer of one video: its length, and the height,
+// resolution and size of its one format.
+ojson probedMembers(const ojson& info) {
+    ojson facts = ojson::object();
+    if (const ojson* duration = member(info, "duration")) {
+        facts["duration"] = *duration;
+    }
+    const ojson* formats = member(info, "formats");
+    if (formats && formats->is_array() && formats->size() == 1 && (*formats)[0].is_object()) {
+        for (const char* key : {"height", "resolution", "filesize"}) {
+            if (const ojson* value = member((*formats)[0], key)) {
+                facts["format"][key] = *value;
+            }
+        }
+    }
+    return facts;
+}
+
+// yt-dlp's answer with the facts the probes found written into it, so that a cache hit needs
+// no probe again (a described format and a known length are not probed). The answer as it
+// was when the probes added nothing or it cannot be read.
+std::string withProbedFacts(const std::string& answer, const ojson& before, const ojson& after) {
+    if (before == after) {
+        return answer;
+    }
+    ojson whole = parseOrderedJSON(answer);
+    if (!whole.is_object()) {
+        return answer;
+    }
+    if (const ojson* duration = member(after, "duration")) {
+        whole["duration"] = *duration;
+    }
+    if (const ojson* format = member(after, "format")) {
+        ojson* formats = whole.contains("formats") ? &whole["formats"] : nullptr;
+        if (!formats || !formats->is_array() || formats->size() != 1 ||
+            !(*formats)[0].is_object()) {
+            return answer;
+        }
+        for (const auto& [key, value] : format->items()) {
+            (*formats)[0][key] = value;
+        }
+    }
+    return dumpJSON(whole);
+}
+
 // yt-dlp's HTML5 reader numbers the videos of a page even when there is one: "Title (1)" with
 // the id "page-1". A page of one video keeps the title it has.
 void dropLoneVideoNumber(ojson& info) {
@@ -378,8 +423,12 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
             outcome.records.push_back(std::move(record.value));
         }
     } else {
+        ojson before = probedMembers(info);
         describeDirectFile(exeDir, info, hit ? cached.value : query.value);
         describeManifest(exeDir, info);
+        if (worthStoring) {
+            query.value = withProbedFacts(query.value, before, probedMembers(info));
+        }
         dropLoneVideoNumber(info);
         Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
         if (record.error) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
 
 #include "debuger.h"
 #include "jsonValue.h"
@@ -234,14 +236,26 @@ std::unique_ptr<Worker> startWorker(const std::string& exeDir, uint64_t generati
     return worker;
 }
 
+size_t poolSize() {
+    static const size_t size = [] {
+        const char* text = std::getenv("TOVMAR_YTDLP_WORKERS");
+        long value = text ? std::strtol(text, nullptr, 10) : 0;
+        return value >= 1 && value <= 8 ? static_cast<size_t>(value) : kYtdlpWorkers;
+    }();
+    return size;
+}
+
 // The workers: idle ones wait in `idle`; a busy one is held by its query alone.
 class Pool {
   public:
-    std::unique_ptr<Worker> take(const std::string& exeDir) {
+    // An idle worker, else a new one when `mayStart` and the pool has room; none when every
+    // worker is busy or none can start (a process does the query then).
+    std::unique_ptr<Worker> take(const std::string& exeDir, bool mayStart = true) {
         std::unique_lock lock(mu_);
         if (exeDir != exeDir_) {
             exeDir_ = exeDir;
             ++generation_;
+            count_ -= idle_.size();
             idle_.clear();
             failedAt_.reset();
         }
@@ -250,7 +264,8 @@ class Pool {
             idle_.pop_back();
             return worker;
         }
-        if (count_ >= kYtdlpWorkers || (failedAt_ && Clock::now() - *failedAt_ < kRetryAfter)) {
+        if (!mayStart || count_ >= poolSize() ||
+            (failedAt_ && Clock::now() - *failedAt_ < kRetryAfter)) {
             return nullptr;  // every worker is busy, or none can start: a process does it
         }
         ++count_;
@@ -275,6 +290,35 @@ class Pool {
         --count_;
         lock.unlock();
         worker.reset();  // killed and reaped outside the lock
+    }
+
+    // Starts a worker on a thread of its own, to wait idle for the next query: a query that
+    // lost its worker is done by a process meanwhile instead of waiting for the start.
+    void startLater(const std::string& exeDir) {
+        std::unique_lock lock(mu_);
+        if (exeDir != exeDir_ || count_ >= poolSize()) {
+            return;
+        }
+        ++count_;
+        uint64_t generation = generation_;
+        try {
+            std::thread([this, exeDir, generation] {
+                std::unique_ptr<Worker> worker = startWorker(exeDir, generation);
+                std::unique_lock done(mu_);
+                if (!worker) {
+                    --count_;
+                    failedAt_ = Clock::now();
+                } else if (generation == generation_) {
+                    idle_.push_back(std::move(worker));
+                } else {
+                    --count_;
+                    done.unlock();
+                }
+            }).detach();
+        } catch (const std::system_error& e) {
+            --count_;
+            debug("yt-dlp worker not started: %v", e.what());
+        }
     }
 
     void restart() {
@@ -321,9 +365,10 @@ std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
     }
     json request = {{"args", args}, {"limitMs", limit.count()}};
     std::string line = dumpJSON(request);
-    // A worker that died since its last query (killed, out of memory) is replaced once.
+    // A worker that died since its last query (killed, out of memory) is replaced in the
+    // background; the query goes to another idle worker or to a process.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::unique_ptr<Worker> worker = pool().take(exeDir);
+        std::unique_ptr<Worker> worker = pool().take(exeDir, attempt == 0);
         if (!worker) {
             return std::nullopt;
         }
@@ -337,6 +382,7 @@ std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
             bool overran = Clock::now() >= deadline;
             debug("yt-dlp worker %d %s", worker->pid, overran ? "overran its limit" : "ended");
             pool().give(std::move(worker), false);
+            pool().startLater(exeDir);
             if (overran) {
                 return YtdlpWorkerReply{-1, "", true};
             }

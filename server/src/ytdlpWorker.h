@@ -17,7 +17,8 @@
 
 #include "error.h"
 
-// Workers at most: one per link of the parses that run at once.
+// Workers at most: one per link of the parses that run at once (TOVMAR_YTDLP_WORKERS, 1 to 8,
+// overrides it). A query that finds every worker busy runs yt-dlp as a process.
 inline constexpr size_t kYtdlpWorkers = 4;
 
 // The name of the worker program in the program folder.

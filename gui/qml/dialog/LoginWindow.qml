@@ -6,6 +6,7 @@
 import QtQuick 2.15
 import QtWebEngine 1.10
 import "../form/downloader/DownloadRules.js" as Rules
+import "../widget"
 
 DialogFrame {
     id: login

@@ -12,7 +12,7 @@
 // About: the version and "Check for Update", then the new-version or the latest-version state.
 //
 // It talks to what it is given: netManage (the window's NetManage), rootWindow (appVersion,
-// appBuild; settingDownloadPath is written), languageSource (loadLanguage(name)), and the
+// appBuild; settingDownloadPath is written), languageSource (loadLanguage(code)), and the
 // folder chooser and address opener (tests give their own).
 import QtQuick 2.15
 import Valdrin 1.0
@@ -153,7 +153,7 @@ DialogFrame {
             // (and saved, unless another is picked).
             languageCode = config.language === undefined || config.language === null
                     || config.language === ""
-                    ? Languages.find("name", qmlUtils.systemLanguage()).code
+                    ? Languages.find("code", qmlUtils.systemLanguage()).code
                     : Languages.find("code", config.language).code;
             pathKind = "";
             pathText = config.downloadPath === undefined || config.downloadPath === null
@@ -200,7 +200,7 @@ DialogFrame {
         Appearance.choice = themeChoice;
         Appearance.preview = "";
         if (languageSource) {
-            languageSource.loadLanguage(Languages.find("code", languageCode).name);
+            languageSource.loadLanguage(languageCode);
         }
     }
 

@@ -3,18 +3,18 @@
 // Signals: english(), japanese(), german(), french(), portuguese(), spanish(), italian(),
 // chineseTrad(), dutch(), korean(), each followed by languageChanged().
 // curr_lang: the short code of the current language ("en", "ja", "de", "fr", "pt", "es", "it",
-// "zh-TW", "nl", "ko"; "en" for any other language name).
+// "zh-TW", "nl", "ko"; "en" for any other language).
 //
 // It takes what it talks to by property, so it can be made alone (in a test):
 //   infoStore         an object with saveInfo(key, value, type, start, callback), i.e. the
 //                     window's NetManage; reading and storing "lang" go through it.
-//   languageSource    the object announcing languageChanged(lang) with a language name; the
-//                     program's `translator` by default.
-// initLanguageSignal() reads the stored "lang" and announces it. On every languageChanged(lang)
-// of the language source it announces lang, stores "lang" = lang (type "save") and sets
-// curr_lang.
+//   languageSource    the object announcing languageChanged(code) with a language code ("de");
+//                     the program's `translator` by default.
+// initLanguageSignal() reads the stored "lang" and announces it; the stored value is a code, or
+// the translator name ("German") older windows stored, read as its code. On every
+// languageChanged(code) of the language source it announces the code, stores "lang" = the code
+// (type "save"; "en" for a code the list does not know) and sets curr_lang.
 import QtQuick 2.15
-import "../utils/CommonUtils.js" as CommonUtils
 import "../utils/StoredInfo.js" as StoredInfo
 import "../utils/Languages.js" as Languages
 
@@ -37,20 +37,20 @@ Item {
     signal korean()
     signal languageChanged()
 
-    // The announcement of a language name: [short code, name of its signal]. The signal is the
-    // name with a small first letter ("ChineseTrad" -> chineseTrad()); a language without a
-    // short code of its own (ChineseSimp) or an unknown name is announced as English.
+    // The announcement of a language (a code, or an older window's name): [short code, name of
+    // its signal]. The signal is the translator name with a small first letter ("ChineseTrad"
+    // -> chineseTrad()); a language without a short code of its own (zh-Hans) or an unknown
+    // one is announced as English.
     function entryFor(lang) {
-        var name = String(lang);
-        var known = Languages.find("name", name);
-        if (known.name !== name || known.shortCode === "") {
-            known = Languages.find("name", CommonUtils.LanguageStringType.English);
+        var known = Languages.find("code", Languages.codeOfStoredLanguage(lang));
+        if (known.shortCode === "") {
+            known = Languages.languages[0];
         }
         var signalName = known.name.charAt(0).toLowerCase() + known.name.substring(1);
         return [known.shortCode, signalName];
     }
 
-    // The short code kept in curr_lang for a language name.
+    // The short code kept in curr_lang for a language.
     function shortCode(lang) {
         return entryFor(lang)[0];
     }
@@ -85,10 +85,11 @@ Item {
     Connections {
         target: root.languageSource
         ignoreUnknownSignals: true
-        function onLanguageChanged(lang) {
-            root.announce(lang);
+        function onLanguageChanged(code) {
+            root.announce(code);
             if (root.infoStore) {
-                root.infoStore.saveInfo("lang", lang, "save", function () {}, function () {});
+                root.infoStore.saveInfo("lang", Languages.codeOfStoredLanguage(code), "save",
+                                        function () {}, function () {});
             }
         }
     }

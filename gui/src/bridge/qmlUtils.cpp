@@ -392,13 +392,13 @@ QString QmlUtils::copyText(const QString& text) {
 
 // ---- locale, network and region -------------------------------------------------------------
 
-QString QmlUtils::languageNameForLocale(const QLocale& locale) {
+QString QmlUtils::languageCodeForLocale(const QLocale& locale) {
     const Language* language = languageForLocale(locale);
-    return language != nullptr ? language->nameText() : QStringLiteral("English");
+    return language != nullptr ? QString::fromLatin1(language->code) : QStringLiteral("en");
 }
 
 QString QmlUtils::systemLanguage() {
-    return languageNameForLocale(QLocale::system());
+    return languageCodeForLocale(QLocale::system());
 }
 
 bool QmlUtils::isChinaLanguage() {

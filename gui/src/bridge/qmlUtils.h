@@ -93,8 +93,9 @@ class QmlUtils : public QObject {
     Q_INVOKABLE QString copyText(const QString& text);
 
     // Locale, network and region.
+    // The code of the language the system locale selects ("de"), "en" when none matches.
     Q_INVOKABLE QString systemLanguage();
-    static QString languageNameForLocale(const QLocale& locale);
+    static QString languageCodeForLocale(const QLocale& locale);
     Q_INVOKABLE bool isChinaLanguage();
     Q_INVOKABLE bool isChinaTimeZone();
     Q_INVOKABLE QString getIpAddress();

@@ -38,13 +38,17 @@ int Translator::getLanguageFromString(const QString& langString) {
     return languageIndex(langString);
 }
 
-QString Translator::cataloguePath(const QString& lang) {
-    return QString::fromLatin1(languageNumbered(languageIndex(lang))->catalogue);
+QString Translator::cataloguePath(const QString& code) {
+    const Language* language = languageWithCode(code);
+    if (language == nullptr || *language->catalogue == '\0') {
+        language = languageNumbered(0);
+    }
+    return QString::fromLatin1(language->catalogue);
 }
 
-void Translator::loadLanguage(const QString& lang) {
-    qDebug().noquote() << "load language:" << lang;
-    const QString path = cataloguePath(lang);
+void Translator::loadLanguage(const QString& code) {
+    qDebug().noquote() << "load language:" << code;
+    const QString path = cataloguePath(code);
     qDebug().noquote() << "language path:" << path;
     if (!translator_.load(path)) {
         qDebug() << "language load failed";
@@ -56,5 +60,5 @@ void Translator::loadLanguage(const QString& lang) {
     if (engine_ != nullptr) {
         engine_->retranslate();
     }
-    emit languageChanged(lang);
+    emit languageChanged(code);
 }

@@ -20,16 +20,18 @@ class Translator : public QObject {
 
     Q_INVOKABLE QString getLanguageString(int langInt);
     Q_INVOKABLE int getLanguageFromString(const QString& langString);
-    // The resource path of the catalogue for a language name (English for unknown names).
-    static QString cataloguePath(const QString& lang);
+    // The resource path of the catalogue for a language code ("de"); English for a code
+    // the list does not know or whose language has no catalogue of its own.
+    static QString cataloguePath(const QString& code);
     // The catalogue loaded last, empty when none loaded.
     QString currentCatalogue() const { return translator_.filePath(); }
 
   public slots:
-    void loadLanguage(const QString& lang);
+    // Loads the catalogue of a language code and announces the code as given.
+    void loadLanguage(const QString& code);
 
   signals:
-    void languageChanged(QString lang);
+    void languageChanged(QString code);
 
   private:
     QTranslator translator_;

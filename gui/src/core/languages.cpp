@@ -23,6 +23,15 @@ const Language* languageWithCatalogueNamed(const QString& name) {
     return nullptr;
 }
 
+const Language* languageWithCode(const QString& code) {
+    for (const Language& language : kLanguages) {
+        if (code == QLatin1String(language.code)) {
+            return &language;
+        }
+    }
+    return nullptr;
+}
+
 const Language* languageNumbered(int number) {
     for (const Language& language : kLanguages) {
         if (language.number >= 0 && language.number == number) {

@@ -8,9 +8,9 @@
 
 struct Language {
     int number;              // the translator's language number; -1 without a catalogue
-    const char* code;        // stored as config.language ("de")
+    const char* code;        // the language as the window keeps and stores it ("de")
     const char* nativeName;  // UTF-8, shown in the settings ("Deutsch")
-    const char* name;        // what the translator takes ("German")
+    const char* name;        // the translator name of its number ("German")
     const char* catalogue;   // resource path of the compiled catalogue, "" for none
     const char* shortCode;   // the language widget's short code, "" for none
     const char* locale;      // system locale that selects it ("zh_TW"), "" for none
@@ -23,6 +23,9 @@ std::span<const Language> languages();
 
 // The language with a translator number, by name (exact), or nullptr.
 const Language* languageWithCatalogueNamed(const QString& name);
+
+// The language of a code ("de", "zh-Hant"; exact), with or without a catalogue, or nullptr.
+const Language* languageWithCode(const QString& code);
 
 // The language with translator number `number`, or nullptr.
 const Language* languageNumbered(int number);

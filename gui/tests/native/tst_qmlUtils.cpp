@@ -160,21 +160,20 @@ void QmlUtilsTest::generateUuidStable() {
 
 void QmlUtilsTest::systemLanguage_data() {
     QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("Chinese (China)") << QLocale(QLocale::Chinese, QLocale::China) << "English";
+    QTest::addColumn<QString>("code");
+    QTest::newRow("Chinese (China)") << QLocale(QLocale::Chinese, QLocale::China) << "en";
     QTest::newRow("Chinese (Taiwan)")
         << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan)
-        << "ChineseTrad";
-    QTest::newRow("German (Austria)") << QLocale(QLocale::German, QLocale::Austria) << "German";
-    QTest::newRow("Portuguese (Brazil)")
-        << QLocale(QLocale::Portuguese, QLocale::Brazil) << "Portuguese";
-    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "English";
+        << "zh-Hant";
+    QTest::newRow("German (Austria)") << QLocale(QLocale::German, QLocale::Austria) << "de";
+    QTest::newRow("Portuguese (Brazil)") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "pt";
+    QTest::newRow("Russian") << QLocale(QLocale::Russian, QLocale::Russia) << "en";
 }
 
 void QmlUtilsTest::systemLanguage() {
     QFETCH(QLocale, locale);
-    QFETCH(QString, name);
-    QCOMPARE(QmlUtils::languageNameForLocale(locale), name);
+    QFETCH(QString, code);
+    QCOMPARE(QmlUtils::languageCodeForLocale(locale), code);
 }
 
 void QmlUtilsTest::encodings() {

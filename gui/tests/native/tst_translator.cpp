@@ -1,9 +1,10 @@
-// The translator: language numbers, the catalogue of each name, and its announcements.
+// The translator: language numbers, the catalogue of each code, and its announcements.
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
+#include "languages.h"
 #include "testSupport.h"
 #include "translator.h"
 
@@ -36,44 +37,55 @@ void TranslatorTest::languageNumbers() {
 }
 
 void TranslatorTest::loadLanguage_data() {
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("catalogue");
-    QTest::newRow("ChineseTrad") << "ChineseTrad"
-                                 << ":/eu_zh_TW.qm";
-    QTest::newRow("Korean") << "Korean"
-                            << ":/eu_ko.qm";
-    QTest::newRow("empty name") << ""
+    QTest::newRow("zh-Hant") << "zh-Hant"
+                             << ":/eu_zh_TW.qm";
+    QTest::newRow("ko") << "ko"
+                        << ":/eu_ko.qm";
+    QTest::newRow("empty code") << ""
                                 << ":/eu_en.qm";
-    QTest::newRow("ChineseSimp has no catalogue") << "ChineseSimp"
-                                                  << ":/eu_en.qm";
+    QTest::newRow("zh-Hans has no catalogue") << "zh-Hans"
+                                              << ":/eu_en.qm";
+    QTest::newRow("unknown code") << "ru"
+                                  << ":/eu_en.qm";
+    QTest::newRow("a short code is no code") << "zh-TW"
+                                             << ":/eu_en.qm";
+    QTest::newRow("a name is no code") << "German"
+                                       << ":/eu_en.qm";
 }
 
 void TranslatorTest::loadLanguage() {
-    QFETCH(QString, name);
+    QFETCH(QString, code);
     QFETCH(QString, catalogue);
     Translator translator;
     QSignalSpy changed(&translator, &Translator::languageChanged);
-    translator.loadLanguage(name);
+    translator.loadLanguage(code);
     QCOMPARE(translator.currentCatalogue(), catalogue);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(changed.at(0).at(0).toString(), name);
+    QCOMPARE(changed.at(0).at(0).toString(), code);
 }
 
 void TranslatorTest::loadLanguageTwice() {
     Translator translator;
     QSignalSpy changed(&translator, &Translator::languageChanged);
-    translator.loadLanguage(QStringLiteral("German"));
-    translator.loadLanguage(QStringLiteral("German"));
+    translator.loadLanguage(QStringLiteral("de"));
+    translator.loadLanguage(QStringLiteral("de"));
     QCOMPARE(changed.count(), 2);
 }
 
 void TranslatorTest::everyCatalogueLoads() {
-    Translator translator;
-    for (int i = 0; i < 10; ++i) {
-        const QString path = Translator::cataloguePath(translator.getLanguageString(i));
+    int catalogues = 0;
+    for (const Language& language : languages()) {
+        const QString path = Translator::cataloguePath(QString::fromLatin1(language.code));
         QTranslator catalogue;
         QVERIFY2(catalogue.load(path), qPrintable(path));
+        if (*language.catalogue != '\0') {
+            QCOMPARE(path, QString::fromLatin1(language.catalogue));
+            ++catalogues;
+        }
     }
+    QCOMPARE(catalogues, 10);
 }
 
 VVD_NATIVE_TEST_MAIN(TranslatorTest)

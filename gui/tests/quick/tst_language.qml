@@ -55,20 +55,25 @@ TestCase {
 
     function test_language_change_data() {
         return [
-            { tag: "English", lang: "English", code: "en", signal: "english" },
-            { tag: "Japanese", lang: "Japanese", code: "ja", signal: "japanese" },
-            { tag: "German", lang: "German", code: "de", signal: "german" },
-            { tag: "French", lang: "French", code: "fr", signal: "french" },
-            { tag: "Portuguese", lang: "Portuguese", code: "pt", signal: "portuguese" },
-            { tag: "Spanish", lang: "Spanish", code: "es", signal: "spanish" },
-            { tag: "Italian", lang: "Italian", code: "it", signal: "italian" },
-            { tag: "ChineseTrad", lang: "ChineseTrad", code: "zh-TW", signal: "chineseTrad" },
-            { tag: "Dutch", lang: "Dutch", code: "nl", signal: "dutch" },
-            { tag: "Korean", lang: "Korean", code: "ko", signal: "korean" },
-            { tag: "ChineseSimp falls back", lang: "ChineseSimp", code: "en", signal: "english" },
-            { tag: "unknown falls back", lang: "Klingon", code: "en", signal: "english" },
-            { tag: "object key falls back", lang: "toString", code: "en", signal: "english" },
-            { tag: "empty falls back", lang: "", code: "en", signal: "english" }
+            { tag: "English", lang: "en", code: "en", signal: "english", stored: "en" },
+            { tag: "Japanese", lang: "ja", code: "ja", signal: "japanese", stored: "ja" },
+            { tag: "German", lang: "de", code: "de", signal: "german", stored: "de" },
+            { tag: "French", lang: "fr", code: "fr", signal: "french", stored: "fr" },
+            { tag: "Portuguese", lang: "pt", code: "pt", signal: "portuguese", stored: "pt" },
+            { tag: "Spanish", lang: "es", code: "es", signal: "spanish", stored: "es" },
+            { tag: "Italian", lang: "it", code: "it", signal: "italian", stored: "it" },
+            { tag: "ChineseTrad", lang: "zh-Hant", code: "zh-TW", signal: "chineseTrad",
+              stored: "zh-Hant" },
+            { tag: "Dutch", lang: "nl", code: "nl", signal: "dutch", stored: "nl" },
+            { tag: "Korean", lang: "ko", code: "ko", signal: "korean", stored: "ko" },
+            { tag: "ChineseSimp falls back", lang: "zh-Hans", code: "en", signal: "english",
+              stored: "zh-Hans" },
+            { tag: "unknown falls back", lang: "xx", code: "en", signal: "english", stored: "en" },
+            { tag: "object key falls back", lang: "toString", code: "en", signal: "english",
+              stored: "en" },
+            { tag: "empty falls back", lang: "", code: "en", signal: "english", stored: "en" },
+            { tag: "an old name is its code", lang: "Korean", code: "ko", signal: "korean",
+              stored: "ko" }
         ];
     }
 
@@ -79,7 +84,7 @@ TestCase {
         compare(language.curr_lang, data.code);
         compare(heard, [data.signal, "languageChanged"]);
         compare(fakeStore.calls.length, 1);
-        compare(fakeStore.calls[0], { key: "lang", value: data.lang, type: "save" });
+        compare(fakeStore.calls[0], { key: "lang", value: data.stored, type: "save" });
     }
 
     // A language added to the one list with a short code needs its signal here too.
@@ -91,23 +96,31 @@ TestCase {
                 return;
             }
             heard = [];
-            fakeTranslator.languageChanged(entry.name);
-            compare(language.curr_lang, entry.shortCode, entry.name);
-            compare(heard.length, 2, entry.name);
-            verify(heard[0].toLowerCase() === entry.name.toLowerCase(), entry.name);
+            fakeTranslator.languageChanged(entry.code);
+            compare(language.curr_lang, entry.shortCode, entry.code);
+            compare(heard.length, 2, entry.code);
+            verify(heard[0].toLowerCase() === entry.name.toLowerCase(), entry.code);
         });
     }
 
     function test_short_codes() {
         var language = createTemporaryObject(languageComponent, testCase);
+        compare(language.shortCode("de"), "de");
+        compare(language.shortCode("zh-Hant"), "zh-TW");
+        compare(language.shortCode("zh-Hans"), "en");
         compare(language.shortCode("German"), "de");
         compare(language.shortCode("ChineseTrad"), "zh-TW");
-        compare(language.shortCode("zh-Hant"), "en");
+        compare(language.shortCode("zh-TW"), "en");
     }
 
+    // What older windows stored (a translator name) still selects its language.
     function test_init_announces_the_stored_language_data() {
         return [
-            { tag: "stored Korean", stored: "Korean", heard: ["korean", "languageChanged"], code: "ko" },
+            { tag: "stored code", stored: "ko", heard: ["korean", "languageChanged"], code: "ko" },
+            { tag: "stored old name", stored: "Korean", heard: ["korean", "languageChanged"],
+              code: "ko" },
+            { tag: "stored old ChineseTrad", stored: "ChineseTrad",
+              heard: ["chineseTrad", "languageChanged"], code: "zh-TW" },
             { tag: "stored unknown", stored: "Russian", heard: ["english", "languageChanged"], code: "en" },
             { tag: "nothing stored", stored: undefined, heard: [], code: "xx" }
         ];

@@ -36,6 +36,43 @@ TestCase {
         compare(Languages.codeOfNativeName(data.nativeName), data.code);
     }
 
+    // A stored language: the codes the window stores now, the translator names older windows
+    // stored, and what neither knows.
+    function test_codeOfStoredLanguage_data() {
+        return [
+            { tag: "English", stored: "English", code: "en" },
+            { tag: "Japanese", stored: "Japanese", code: "ja" },
+            { tag: "German", stored: "German", code: "de" },
+            { tag: "French", stored: "French", code: "fr" },
+            { tag: "Portuguese", stored: "Portuguese", code: "pt" },
+            { tag: "Spanish", stored: "Spanish", code: "es" },
+            { tag: "Italian", stored: "Italian", code: "it" },
+            { tag: "ChineseTrad", stored: "ChineseTrad", code: "zh-Hant" },
+            { tag: "ChineseSimp", stored: "ChineseSimp", code: "zh-Hans" },
+            { tag: "Dutch", stored: "Dutch", code: "nl" },
+            { tag: "Korean", stored: "Korean", code: "ko" },
+            { tag: "a code", stored: "ko", code: "ko" },
+            { tag: "a code without catalogue", stored: "zh-Hans", code: "zh-Hans" },
+            { tag: "a short code is no code", stored: "zh-TW", code: "en" },
+            { tag: "a native name is no name", stored: "Deutsch", code: "en" },
+            { tag: "case counts", stored: "german", code: "en" },
+            { tag: "unknown", stored: "Klingon", code: "en" },
+            { tag: "object key", stored: "toString", code: "en" },
+            { tag: "empty", stored: "", code: "en" }
+        ];
+    }
+
+    function test_codeOfStoredLanguage(data) {
+        compare(Languages.codeOfStoredLanguage(data.stored), data.code);
+    }
+
+    function test_everyNameReadsAsItsCode() {
+        Languages.languages.forEach(function (entry) {
+            compare(Languages.codeOfStoredLanguage(entry.name), entry.code, entry.name);
+            compare(Languages.codeOfStoredLanguage(entry.code), entry.code, entry.code);
+        });
+    }
+
     function test_shortCode_data() {
         return [
             { tag: "English", name: "English", shortCode: "en" },

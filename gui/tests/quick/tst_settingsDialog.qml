@@ -57,7 +57,7 @@ TestCase {
         id: languageComponent
         QtObject {
             property var loaded: []
-            function loadLanguage(name) { loaded = loaded.concat([name]); }
+            function loadLanguage(code) { loaded = loaded.concat([code]); }
         }
     }
     Component { id: dialogComponent; SettingsDialog {} }
@@ -152,7 +152,7 @@ TestCase {
         config.shutdownAfterDownload = true;
         open(config);
         compare(child("languageLine").text, data.shown !== "system" ? data.shown
-                : Languages.find("name", qmlUtils.systemLanguage()).nativeName);
+                : Languages.find("code", qmlUtils.systemLanguage()).nativeName);
         compare(child("pathLine").text, "/home/me/My Videos");
         compare(window.settingDownloadPath, "/home/me/My Videos");
         compare(child("countLine").text, data.countText);
@@ -175,11 +175,11 @@ TestCase {
     function test_save_data() {
         return [
             { tag: "a folder, as shown", path: "", language: "Français", count: "7",
-              folder: "/home/me/My Videos", code: "fr", name: "French" },
+              folder: "/home/me/My Videos", code: "fr" },
             { tag: "Download", path: "Download", language: "日本語", count: "1",
-              folder: "download", code: "ja", name: "Japanese" },
+              folder: "download", code: "ja" },
             { tag: "Desktop", path: "Desktop", language: "繁體中文", count: "10",
-              folder: "desktop", code: "zh-Hant", name: "ChineseTrad" }
+              folder: "desktop", code: "zh-Hant" }
         ];
     }
 
@@ -210,7 +210,7 @@ TestCase {
         compare(sent.shutdownAfterDownload, true);
         compare(shutdown.count, 1);
         compare(shutdown.signalArguments[0][0], true);
-        compare(language.loaded, [data.name]);
+        compare(language.loaded, [data.code]);
         compare(window.settingDownloadPath, folder);
         compare(dialog.visible, false);
     }
@@ -225,7 +225,7 @@ TestCase {
         mouseClick(child("settingsSaveButton"));
         compare(server.saves.length, 1);
         compare(dialog.visible, true);
-        compare(language.loaded, ["Italian"]);
+        compare(language.loaded, ["it"]);
         compare(shutdown.count, 1);
         dialog.close();
     }
@@ -237,7 +237,7 @@ TestCase {
         open(config);
         mouseClick(child("settingsSaveButton"));
         compare(server.saves[0].language, "zh-Hans");
-        compare(language.loaded, ["ChineseSimp"]);
+        compare(language.loaded, ["zh-Hans"]);
     }
 
     function test_browse_data() {

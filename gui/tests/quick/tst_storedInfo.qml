@@ -102,7 +102,7 @@ TestCase {
         compare(fakeNet.checked, ["1.0.2"]);
     }
 
-    // The stored language, in whatever form, is announced as its name.
+    // The stored language, in whatever form, is announced as its language.
     Component {
         id: languageComponent
         WLanguage {
@@ -113,6 +113,7 @@ TestCase {
     function test_stored_language_read_as_text_data() {
         return [
             { tag: "Korean", stored: "Korean", code: "ko" },
+            { tag: "a code", stored: "ko", code: "ko" },
             { tag: "false", stored: false, code: "en" },
             { tag: "a number", stored: 5, code: "en" },
             { tag: "nothing stored", stored: undefined, code: "xx" }

@@ -211,7 +211,8 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
         most = std::max(most, running);
     }
     EXPECT_EQ(most, 4);
-    // 50 / 4 rounds of 200 ms: about 2.6 s, where one after another takes 10 s.
-    EXPECT_LT(seconds, 6.0) << seconds;
+    // 50 / 4 rounds of 200 ms: about 2.6 s here. One after another cannot take less than 10 s,
+    // whatever starting a process costs (under wine on a loaded machine, a good part of a second).
+    EXPECT_LT(seconds, 10.0) << seconds;
     std::cout << "50 links of 200 ms: " << seconds << " s, at most " << most << " at once\n";
 }

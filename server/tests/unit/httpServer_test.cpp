@@ -5,11 +5,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 #include "testSupport.h"
 
@@ -35,6 +38,40 @@ struct RunningServer {
         (void)server.shutdown(std::chrono::steady_clock::now() + std::chrono::seconds(2));
         loop.join();
     }
+};
+
+// The threads a test starts, joined however the test ends. A failed assertion returns early,
+// and a thread left joinable then would end the whole test program instead of failing the
+// test: on the way out `unblock` first lets go what the threads may be waiting for.
+class TestThreads {
+  public:
+    explicit TestThreads(std::function<void()> unblock) : unblock_(std::move(unblock)) {}
+    ~TestThreads() {
+        bool running = std::any_of(threads_.begin(), threads_.end(),
+                                   [](const std::thread& thread) { return thread.joinable(); });
+        if (running) {
+            unblock_();
+            join();
+        }
+    }
+    TestThreads(const TestThreads&) = delete;
+    TestThreads& operator=(const TestThreads&) = delete;
+
+    template <class Body>
+    void start(Body body) {
+        threads_.emplace_back(std::move(body));
+    }
+    void join() {
+        for (std::thread& thread : threads_) {
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    }
+
+  private:
+    std::function<void()> unblock_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace
@@ -83,15 +120,17 @@ TEST(HttpServer, ShutdownWaitsForRequestsInProgress) {
         1024);
     int port = freePort();
     ASSERT_FALSE(server->listen(port));
-    std::thread loop([&] { server->serve(); });
     HttpResult slow;
-    std::thread client([&] { slow = httpRequest(port, "x"); });
+    TestThreads threads([&] {
+        (void)server->shutdown(std::chrono::steady_clock::now() + std::chrono::seconds(5));
+    });
+    threads.start([&] { server->serve(); });
+    threads.start([&] { slow = httpRequest(port, "x"); });
     ASSERT_TRUE(waitFor([&] { return entered.load(); }));
     auto started = std::chrono::steady_clock::now();
     EXPECT_FALSE(server->shutdown(started + std::chrono::seconds(5)));
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
-    client.join();
-    loop.join();
+    threads.join();
     EXPECT_EQ(slow.status, 200);
     EXPECT_EQ(slow.body, "done");
     EXPECT_FALSE(canConnectLocal(port));
@@ -258,30 +297,30 @@ TEST(HttpServer, WithEveryConnectionBusyNewOnesWaitTheirTurn) {
             return {200, "done:" + body, nullptr};
         },
         1024, limits);
+    auto releaseAll = [&] {
+        {
+            std::lock_guard lock(mu);
+            release = true;
+        }
+        cv.notify_all();
+    };
     HttpResult blocked[2];
-    std::thread clients[2];
+    HttpResult third;
+    std::atomic<bool> answered{false};
+    TestThreads clients(releaseAll);
     for (int i = 0; i < 2; ++i) {
-        clients[i] = std::thread([&, i] { blocked[i] = httpRequest(running.port, "block"); });
+        clients.start([&, i] { blocked[i] = httpRequest(running.port, "block"); });
     }
     ASSERT_TRUE(waitFor([&] { return inside == 2; }));
     // A third client is neither refused nor allowed to evict a request in progress: it waits
     // until one ends.
-    HttpResult third;
-    std::atomic<bool> answered{false};
-    std::thread late([&] {
+    clients.start([&] {
         third = httpRequest(running.port, "late");
         answered = true;
     });
     EXPECT_FALSE(waitFor([&] { return answered.load(); }, std::chrono::milliseconds(300)));
-    {
-        std::lock_guard lock(mu);
-        release = true;
-    }
-    cv.notify_all();
-    late.join();
-    for (auto& client : clients) {
-        client.join();
-    }
+    releaseAll();
+    clients.join();
     EXPECT_EQ(third.body, "done:late");
     EXPECT_EQ(blocked[0].body, "done:block");
     EXPECT_EQ(blocked[1].body, "done:block");
@@ -359,9 +398,9 @@ TEST(HttpServer, QuickRoutesAreAnsweredWhileThePoolIsFullAndAFullQueueIsBusy) {
     // finds it full.
     std::vector<HttpResult> blocked(4);
     std::atomic<int> answered{0};
-    std::vector<std::thread> clients;
+    TestThreads clients([&] { gate.release(); });
     for (size_t i = 0; i < blocked.size(); ++i) {
-        clients.emplace_back([&, i] {
+        clients.start([&, i] {
             blocked[i] = httpRequest(running.port, "block");
             ++answered;
         });
@@ -373,15 +412,64 @@ TEST(HttpServer, QuickRoutesAreAnsweredWhileThePoolIsFullAndAFullQueueIsBusy) {
     // Meanwhile a quick one is answered at once.
     EXPECT_EQ(httpRequest(running.port, "x").body, "quick:x");
     gate.release();
-    for (auto& client : clients) {
-        client.join();
-    }
+    clients.join();
     std::multiset<std::string> bodies;
     for (const HttpResult& result : blocked) {
         bodies.insert(std::to_string(result.status) + " " + result.body);
     }
     EXPECT_EQ(bodies, (std::multiset<std::string>{"200 done", "200 done", "200 done", "503 busy"}));
     EXPECT_EQ(gate.most, 2);
+}
+
+TEST(HttpServer, AWorkerIsFreeForTheNextRequestOnceItsAnswerIsOut) {
+    // One worker and no room to wait: a request sent as soon as the answer before it arrived
+    // must find the worker free, never `busy`. Pipelined requests leave the least time between
+    // one answer and the next request.
+    HttpLimits limits;
+    limits.workers = 1;
+    limits.queueLimit = 0;
+    RunningServer running(HttpRouter([](std::string body, bool) {
+                              HttpRoute route;
+                              route.work = [body] {
+                                  return HttpResponse{200, "echo:" + body, nullptr};
+                              };
+                              return route;
+                          }),
+                          HttpResponse{503, "busy", nullptr}, 1024, limits);
+    const int rounds = 30;
+    const int perRound = 8;
+    int fd = connectLocal(running.port);
+    ASSERT_GE(fd, 0);
+    for (int round = 0; round < rounds; ++round) {
+        std::string requests;
+        for (int i = 0; i < perRound; ++i) {
+            requests += kRequest;
+        }
+        ASSERT_TRUE(sendText(fd, requests));
+        std::string got;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        size_t answers = 0;
+        char buffer[4096];
+        while (answers < perRound && std::chrono::steady_clock::now() < deadline) {
+            ssize_t n = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (n == 0) {
+                break;
+            }
+            if (n < 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            got.append(buffer, static_cast<size_t>(n));
+            answers = 0;
+            for (size_t at = got.find("HTTP/1.1 "); at != std::string::npos;
+                 at = got.find("HTTP/1.1 ", at + 1)) {
+                ++answers;
+            }
+        }
+        ASSERT_EQ(answers, size_t{perRound}) << "round " << round << ":\n" << got;
+        EXPECT_EQ(got.find("busy"), std::string::npos) << "round " << round << ":\n" << got;
+    }
+    ::close(fd);
 }
 
 TEST(HttpServer, LargeBodiesWaitTheirTurnWithinTheBudget) {
@@ -401,9 +489,9 @@ TEST(HttpServer, LargeBodiesWaitTheirTurnWithinTheBudget) {
         200 * 1000, limits);
     // Six bodies of 100 kB: two fit the budget at once; the others are not even read yet.
     std::vector<HttpResult> large(6);
-    std::vector<std::thread> clients;
+    TestThreads clients([&] { gate.release(); });
     for (size_t i = 0; i < large.size(); ++i) {
-        clients.emplace_back(
+        clients.start(
             [&, i] { large[i] = httpRequest(running.port, std::string(100 * 1000, 'x')); });
     }
     ASSERT_TRUE(waitFor([&] { return gate.count() == 2; }));
@@ -411,9 +499,7 @@ TEST(HttpServer, LargeBodiesWaitTheirTurnWithinTheBudget) {
     // Small bodies do not wait for the large ones.
     EXPECT_EQ(httpRequest(running.port, "small").body, "5");
     gate.release();
-    for (auto& client : clients) {
-        client.join();
-    }
+    clients.join();
     for (const HttpResult& result : large) {
         EXPECT_EQ(result.body, "100000");
     }
