@@ -642,10 +642,7 @@ TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
         EXPECT_EQ(again.body, reply.body) << c.name;
         EXPECT_TRUE(keepsOld(server, old)) << c.name;
         EXPECT_EQ(fileExists(server.exeDir() + "/ytdl-new"), c.partLeft) << c.name;
-        EXPECT_TRUE(waitFor([&] {
-            return call(server, "getSetting").body["data"]["config"]["ytdlpVersion"] ==
-                   "2000.01.01";
-        })) << c.name;
+        EXPECT_TRUE(probedOld(server)) << c.name;
     }
     EXPECT_EQ(service.count("GET", "/cut"), 1u);
 }
