@@ -6,6 +6,7 @@ import QtQuick.Window 2.15
 import QtQuick.Controls 2.15
 import Toou2D 1.0
 import Valdrin 1.0
+import Valdrin.Desktop 1.0
 import "manage"
 import "form"
 import "dialog"
@@ -51,6 +52,17 @@ ApplicationWindow {
     property string lastUpdateAction: ""
     // Dialogs that are open over the dimming mask.
     property var openDialogs: []
+    // tovmar stopped by itself and is being started again.
+    property bool serviceDown: false
+    // When the restarts of the last minute were tried (milliseconds since 1970).
+    property var restartTimes: []
+    // When tovmar last stopped by itself: the requests that failed with it are not reported
+    // again one by one.
+    property double serviceStoppedAt: 0
+    // How often tovmar stopped by itself in this run, and how often the notice was shown.
+    property int serviceStops: 0
+    property int serviceNotices: 0
+    readonly property string internalExceptionText: qsTr("Sorry, an internal exception has occurred in the program. Please restart the application and try again.")
 
     // The request layer, for the dialogs and helpers that take it by property.
     readonly property var requests: netManage
@@ -269,6 +281,12 @@ ApplicationWindow {
     }
 
     function showMessage(text, kind, detail) {
+        if (text === internalExceptionText && serviceTrouble()) {
+            // The requests that failed because the service stopped: the restart notice has
+            // said so already.
+            console.log("notice left out: the background service stopped");
+            return null;
+        }
         var dialog = messageDialog.get();
         dialog.init(text, kind, detail);
         showDialog(dialog);
@@ -279,6 +297,179 @@ ApplicationWindow {
         pendingServerFailure = "";
         showMessage(qsTr("The download service could not start, so nothing can be downloaded or converted right now."),
                     2, reason);
+    }
+
+    // ---- the background service stopping by itself -------------------------------------
+
+    // Whether tovmar stopped by itself a moment ago or is being started again.
+    function serviceTrouble() {
+        return serviceDown || qmlUtils.serverPid() === 0
+                || (serviceStoppedAt > 0 && Date.now() - serviceStoppedAt < 30000);
+    }
+
+    // A request got no reply. The process's end may be seen a moment after the failed
+    // request: the failure counts only when the service is still running then.
+    function requestFailed() {
+        if (!requestFailure.running) {
+            requestFailure.start();
+        }
+    }
+    Timer {
+        id: requestFailure
+        interval: 500
+        onTriggered: {
+            if (_root_window_.serviceTrouble()) {
+                console.log("request failure left out: the background service stopped");
+            } else {
+                _root_window_.serverError();
+            }
+        }
+    }
+
+    // At most three restarts a minute; then the user decides.
+    function restartService() {
+        var now = Date.now();
+        var recent = [];
+        for (var i = 0; i < restartTimes.length; ++i) {
+            if (now - restartTimes[i] < 60000) {
+                recent.push(restartTimes[i]);
+            }
+        }
+        if (recent.length >= 3) {
+            restartTimes = recent;
+            console.log("background service: three restarts in a minute failed");
+            // Shown again at its new size (a shown window keeps the size it was shown with).
+            var dialog = serviceRestartDialog.get();
+            dialog.visible = false;
+            dialog.showFailed(qmlUtils.serverLogTail(12));
+            showDialog(dialog);
+            return;
+        }
+        recent.push(now);
+        restartTimes = recent;
+        console.log("background service: restart " + recent.length);
+        qmlUtils.restartExecutable();
+    }
+
+    function onServiceStopped(reason) {
+        if (leaving) {
+            return;
+        }
+        console.log("background service stopped: " + reason);
+        serviceStoppedAt = Date.now();
+        serviceStops += 1;
+        urlPort = "";
+        if (!serviceDown) {
+            serviceDown = true;
+            serviceNotices += 1;
+            var dialog = serviceRestartDialog.get();
+            dialog.showRestarting();
+            if (!dialog.visible) {
+                showDialog(dialog);
+            }
+        }
+        restartService();
+    }
+
+    // A restart that failed is tried again a moment later (at most three a minute).
+    Timer {
+        id: restartRetry
+        interval: 1000
+        onTriggered: _root_window_.restartService()
+    }
+
+    LazyDialog {
+        id: serviceRestartDialog
+        objectName: "serviceRestartDialogHolder"
+        parentWindow: _root_window_
+        component: Component {
+            ServiceRestartDialog {
+                onRetryRequested: {
+                    _root_window_.restartTimes = [];
+                    _root_window_.restartService();
+                }
+                onQuitRequested: qmlUtils.closeApplication()
+                onDismissed: {
+                    if (_root_window_.serviceDown && failed) {
+                        // Closed without an answer: the window stays, without its service.
+                        console.log("background service: left stopped");
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- the announced shutdown ------------------------------------------------------------
+
+    // While the setting is on, tovmar is asked every second whether it has announced the
+    // shutdown; the countdown follows its answer.
+    property bool shutdownAnswered: false
+    Timer {
+        id: shutdownPoll
+        objectName: "shutdownPoll"
+        interval: 1000
+        repeat: true
+        running: leftColumn.shutdownShown && urlPort !== "" && !serviceDown
+        onTriggered: netManage.getShutdown(function () {}, function (reply) {
+            if (reply === "error" || reply.code !== 0 || !reply.data) {
+                return;
+            }
+            _root_window_.onShutdownState(reply.data.pending === true, reply.data.remaining);
+        })
+    }
+
+    function onShutdownState(pending, remaining) {
+        var shown = shutdownCountdown.created && shutdownCountdown.instance.visible;
+        if (!pending) {
+            shutdownAnswered = false;
+            if (shown) {
+                // Carried out or cancelled elsewhere: nothing left to answer.
+                shutdownCountdown.instance.answer = "gone";
+                shutdownCountdown.instance.close();
+            }
+            return;
+        }
+        if (shown) {
+            shutdownCountdown.instance.sync(remaining);
+            return;
+        }
+        if (shutdownAnswered) {
+            return;
+        }
+        var dialog = shutdownCountdown.get();
+        dialog.init(remaining);
+        showCenterInScreenDialog(dialog);
+        shutdownNotifier.notify(qsTr("Auto shutdown"),
+                                qsTr("Your computer will shut down in %n s.", "", remaining),
+                                "shutdown", qsTr("Show"), false);
+    }
+
+    LazyDialog {
+        id: shutdownCountdown
+        objectName: "shutdownCountdownHolder"
+        parentWindow: _root_window_
+        component: Component {
+            ShutdownCountdownDialog {
+                onShutdownNowRequested: {
+                    _root_window_.shutdownAnswered = true;
+                    netManage.shutdownNow(function () {}, function () {});
+                }
+                onCancelRequested: {
+                    _root_window_.shutdownAnswered = true;
+                    netManage.cancelShutdown(function () {}, function () {});
+                }
+            }
+        }
+    }
+
+    DesktopNotifier {
+        id: shutdownNotifier
+        onActivated: {
+            if (shutdownCountdown.created && shutdownCountdown.instance.visible) {
+                shutdownCountdown.instance.raise();
+                shutdownCountdown.instance.requestActivate();
+            }
+        }
     }
 
     // ---- leaving ---------------------------------------------------------------------------
@@ -354,6 +545,14 @@ ApplicationWindow {
 
         function onLoadServerSuccess(port) {
             _root_window_.urlPort = port;
+            if (_root_window_.serviceDown) {
+                // Back: the notice goes, the pages reload their lists on loadServerSuccess.
+                _root_window_.serviceDown = false;
+                console.log("background service: running again on port " + port);
+                if (serviceRestartDialog.created) {
+                    serviceRestartDialog.instance.finish();
+                }
+            }
             _root_window_.loadServerSuccess(port);
             netManage.programConfig(function () {}, function (response) {
                 if (response === "error" || response.code !== 0) {
@@ -385,7 +584,16 @@ ApplicationWindow {
             }
         }
 
+        function onServerStopped(reason) {
+            _root_window_.onServiceStopped(reason);
+        }
+
         function onServerFailed(reason) {
+            if (_root_window_.serviceDown) {
+                console.log("background service: restart failed: " + reason);
+                restartRetry.start();
+                return;
+            }
             if (_root_window_.initialized) {
                 showServerFailure(reason);
             } else {

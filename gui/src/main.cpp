@@ -101,6 +101,13 @@ void prepareWebEngineEnvironment() {
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     }
+    // A window drawn by Qt Quick's software renderer uses no OpenGL, but the web engine would
+    // still make its shared context at start, loading Mesa and its LLVM (about 55 MiB resident
+    // under a software GL). Without a GL integration the login page is drawn in software too.
+    if (qgetenv("QT_QUICK_BACKEND") == "software" &&
+        qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION")) {
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    }
 #endif
 }
 #endif

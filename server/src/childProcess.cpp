@@ -34,6 +34,9 @@ bool Process::keepOutput(const char* data, size_t size) {
         return false;
     }
     output_.append(data, size);
+    if (outputTail_ > 0 && output_.size() > 2 * outputTail_) {
+        output_.erase(0, output_.size() - outputTail_);
+    }
     return true;
 }
 

@@ -38,6 +38,9 @@ class Process {
     // At most `bytes` of captured output are kept; a child that writes more is killed (with
     // its group) and wait() fails with "output exceeds N bytes". 0 means no limit.
     void setOutputLimit(size_t bytes) { outputLimit_ = bytes; }
+    // Only the last `bytes` of captured output are kept (for the last lines of a long run);
+    // nothing is killed. 0 keeps everything.
+    void setOutputTail(size_t bytes) { outputTail_ = bytes; }
     // Captured output goes to `sink`, piece by piece as it is read on the waiting thread,
     // instead of being kept.
     void setOutputSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
@@ -85,6 +88,7 @@ class Process {
     std::string workDir_;
     std::string output_;
     size_t outputLimit_ = 0;
+    size_t outputTail_ = 0;
     std::function<void(std::string_view)> sink_;
     std::chrono::milliseconds timeLimit_{0};
     std::chrono::milliseconds stallLimit_{0};

@@ -229,10 +229,13 @@ Result<std::shared_ptr<Process>> ytdlpDownloadVideo(const std::string& exeDir,
     }
     // "--" ends the options: a link that begins with "-" stays a link.
     args.insert(args.end(), {"--", d.url});
-    result.value =
-        std::make_shared<Process>(getYTDLPPath(exeDir), std::move(args),
-                                  d.simulate ? ProcessOutput::Capture : ProcessOutput::Discard);
-    if (d.simulate) {
+    // A download keeps the end of what yt-dlp wrote: its error lines tell why a run failed.
+    result.value = std::make_shared<Process>(
+        getYTDLPPath(exeDir), std::move(args),
+        d.simulate ? ProcessOutput::Capture : ProcessOutput::CaptureMerged);
+    if (!d.simulate) {
+        result.value->setOutputTail(kDownloadOutputTail);
+    } else {
         result.value->setOutputLimit(kYtdlpOutputLimit);
         result.value->setStallLimit(ytdlpStallLimit());
     }
@@ -281,10 +284,28 @@ std::string ffmpegVolumeFilter(int64_t volume) {
 
 std::vector<std::string> ffmpegConvertArgs(const std::string& in, const std::string& bitrate,
                                            const std::string& samplingRate, int64_t volume,
-                                           const std::string& out) {
+                                           const std::string& out, const Mp3Tags* tags) {
     // The progress report (output time written so far) comes on standard output.
     std::vector<std::string> args = {"-y",     "-v",       "quiet", "-progress",
                                      "pipe:1", "-nostats", "-i",    ffmpegFileArg(in)};
+    if (tags) {
+        bool coverFile = tags->coverStream < 0 && !tags->coverFile.empty();
+        if (coverFile) {
+            args.insert(args.end(), {"-i", ffmpegFileArg(tags->coverFile)});
+        }
+        args.insert(args.end(), {"-map", "0:a:0"});
+        if (tags->coverStream >= 0 || coverFile) {
+            args.insert(
+                args.end(),
+                {"-map", coverFile ? std::string("1:0") : "0:" + std::to_string(tags->coverStream),
+                 "-c:v", "copy", "-metadata:s:v", "title=Album cover", "-metadata:s:v",
+                 "comment=Cover (front)"});
+        }
+        args.insert(args.end(), {"-id3v2_version", "3"});
+        if (!tags->title.empty()) {
+            args.insert(args.end(), {"-metadata", "title=" + tags->title});
+        }
+    }
     if (std::string filter = ffmpegVolumeFilter(volume); !filter.empty()) {
         args.emplace_back("-af");
         args.push_back(std::move(filter));
@@ -301,11 +322,9 @@ std::vector<std::string> ffmpegConvertArgs(const std::string& in, const std::str
     return args;
 }
 
-Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& exeDir,
-                                                          const std::string& in,
-                                                          const std::string& bitrate,
-                                                          const std::string& samplingRate,
-                                                          int64_t volume, const std::string& out) {
+Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(
+    const std::string& exeDir, const std::string& in, const std::string& bitrate,
+    const std::string& samplingRate, int64_t volume, const std::string& out, const Mp3Tags* tags) {
     Result<std::shared_ptr<Process>> result;
     if (MaybeError err = statFile(in)) {
         debug("%v", err->message);
@@ -313,7 +332,7 @@ Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(const std::string& exe
         return result;
     }
     result.value = std::make_shared<Process>(
-        getFFMPEGPath(exeDir), ffmpegConvertArgs(in, bitrate, samplingRate, volume, out),
+        getFFMPEGPath(exeDir), ffmpegConvertArgs(in, bitrate, samplingRate, volume, out, tags),
         ProcessOutput::Capture);
     debug("%s", result.value->commandLine());
     return result;

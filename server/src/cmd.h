@@ -30,6 +30,8 @@ inline constexpr std::array<std::string_view, 6> videoExts = {"mp4", "avi", "flv
 
 // The most a metadata query or a dry run may print; a yt-dlp that prints more is stopped.
 inline constexpr size_t kYtdlpOutputLimit = size_t{128} << 20;
+// How much of the end of a download's output is kept for its error lines.
+inline constexpr size_t kDownloadOutputTail = size_t{8} << 10;
 // The same for a probe (its JSON description of one file), a version query, and the log of a
 // still-picture run.
 inline constexpr size_t kProbeOutputLimit = size_t{16} << 20;
@@ -111,12 +113,23 @@ class Process;
 // volume leaves the loudness as it is (100, and 0: a task stored without a volume).
 [[nodiscard]] std::string ffmpegVolumeFilter(int64_t volume);
 
+// What a converted MP3 carries beside its sound: the ID3v2 title, and the cover picture, taken
+// from the source's own picture stream (`coverStream`, its index) or else from a picture file.
+struct Mp3Tags {
+    std::string title;
+    int64_t coverStream = -1;
+    std::string coverFile;
+};
+
 // The arguments (without the program) of a conversion of `in` into the MP3 file `out`. ffmpeg
-// reports its progress on standard output ("-progress pipe:1").
+// reports its progress on standard output ("-progress pipe:1"). With `tags`, the first audio
+// stream alone is converted (never the picture stream of a video, which ffmpeg would otherwise
+// encode frame by frame), and the title and cover are written as ID3v2.3.
 [[nodiscard]] std::vector<std::string> ffmpegConvertArgs(const std::string& in,
                                                          const std::string& bitrate,
                                                          const std::string& samplingRate,
-                                                         int64_t volume, const std::string& out);
+                                                         int64_t volume, const std::string& out,
+                                                         const Mp3Tags* tags = nullptr);
 
 // Reads ffmpeg's progress report as it comes, in pieces of any size: the output time written
 // so far. Fed on the thread that waits for ffmpeg, read from any thread.
@@ -140,7 +153,8 @@ class FfmpegProgress {
 // reads its standard output (the progress report).
 [[nodiscard]] Result<std::shared_ptr<Process>> ffmpegConvertVideioToMp3(
     const std::string& exeDir, const std::string& in, const std::string& bitrate,
-    const std::string& samplingRate, int64_t volume, const std::string& out);
+    const std::string& samplingRate, int64_t volume, const std::string& out,
+    const Mp3Tags* tags = nullptr);
 
 // Writes the picture 5 seconds into `in` to `out` (never overwriting it); failures are logged.
 // Only a regular file is read, and the run is bounded by toolTimeLimit().

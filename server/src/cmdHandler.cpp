@@ -109,7 +109,7 @@ HttpResponse CmdHandler::run(Server& server, const Command& command, const json&
     CmdReply reply = command.run(server, request);
     HttpResponse out;
     if (reply.error) {
-        out = envelopeReply(500, errorRC(*reply.error, nullptr));
+        out = envelopeReply(500, errorRC(*reply.error, &reply.envelope));
     } else {
         out = reply.text.empty() ? envelopeReply(200, reply.envelope)
                                  : HttpResponse{200, std::move(reply.text), nullptr};

@@ -35,6 +35,9 @@ const CommandTable& commandTable() {
         {"pauseConvert", {.run = pauseConvertCmd, .blocking = true}},
         {"resumeConvert", {.run = resumeConvertCmd, .blocking = true}},
         {"renameConvert", {.run = renameConvertCmd, .blocking = true}},
+        {"getShutdown", {.run = getShutdownCmd}},
+        {"cancelShutdown", {.run = cancelShutdownCmd}},
+        {"shutdownNow", {.run = shutdownNowCmd}},
     };
     // clang-format on
     return table;

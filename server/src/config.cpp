@@ -55,3 +55,26 @@ CmdReply updateCmd(Server& server, const json&) {
     }
     return success(rc(ErrorCode::success, "", "progress", ojson(step.value)));
 }
+
+CmdReply getShutdownCmd(Server& server, const json&) {
+    ojson state = ojson::object();
+    std::optional<int64_t> remaining = server.pendingShutdown.remainingSeconds();
+    state["pending"] = remaining.has_value();
+    if (remaining) {
+        state["remaining"] = *remaining;
+    }
+    return success(rc(ErrorCode::success, "", "data", state));
+}
+
+CmdReply cancelShutdownCmd(Server& server, const json&) {
+    ojson state = ojson::object();
+    state["cancelled"] = server.pendingShutdown.cancel();
+    return success(rc(ErrorCode::success, "", "data", state));
+}
+
+CmdReply shutdownNowCmd(Server& server, const json&) {
+    if (!server.pendingShutdown.now()) {
+        return failure(Error(ErrorCode::failed, "no shutdown is pending"));
+    }
+    return done(std::nullopt);
+}

@@ -1,5 +1,6 @@
-// The settings commands (getSetting, saveSetting, saveInfo, exitServer) and the update
-// commands (checkUpdate, update).
+// The settings commands (getSetting, saveSetting, saveInfo, exitServer), the update commands
+// (checkUpdate, update) and those of the shutdown after the downloads (getShutdown,
+// cancelShutdown, shutdownNow).
 #pragma once
 
 #include "reply.h"
@@ -13,3 +14,9 @@ struct Server;
 [[nodiscard]] CmdReply exitServerCmd(Server& server, const json& request);
 [[nodiscard]] CmdReply checkUpdateCmd(Server& server, const json& request);
 [[nodiscard]] CmdReply updateCmd(Server& server, const json& request);
+// {"pending":false}, or {"pending":true,"remaining":<whole seconds left>}.
+[[nodiscard]] CmdReply getShutdownCmd(Server& server, const json& request);
+// Cancels a pending shutdown (the setting stays as it is); {"cancelled":<whether one was>}.
+[[nodiscard]] CmdReply cancelShutdownCmd(Server& server, const json& request);
+// Carries a pending shutdown out at once; error 10 when none is pending.
+[[nodiscard]] CmdReply shutdownNowCmd(Server& server, const json& request);

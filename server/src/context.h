@@ -10,7 +10,9 @@
 #include "converter.h"
 #include "db.h"
 #include "downloader.h"
+#include "pendingShutdown.h"
 #include "stopRequest.h"
+#include "utils.h"
 
 // Members in the order of start-up: each is handed the ones above it that it uses, and none
 // touches them before its init(). The endpoint is handed the command table.
@@ -20,7 +22,10 @@ struct Server {
     ConfigInfo config;
     DB db;
     Cache cache{db};
-    Downloader downloader{config, db, cache};
+    // The shutdown after the downloads, announced before it runs.
+    PendingShutdown pendingShutdown{[] { (void)shutdownComputer(); },
+                                    [this] { return config.shutdownAfterDownload(); }};
+    Downloader downloader{config, db, cache, pendingShutdown};
     Converter converter{config, db};
     StopRequest stop;
     CmdHandler cmdHandler;

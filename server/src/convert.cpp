@@ -18,8 +18,19 @@ CmdReply addConvertCmd(Server& server, const json& request) {
         debug("files is not an array");
         return listTextReply("list", "[]");
     }
-    if (MaybeError err = server.converter.addConvert(textList(request, "file"))) {
-        return failure(*err);
+    std::vector<RefusedSource> refused;
+    if (MaybeError err = server.converter.addConvert(textList(request, "file"), &refused)) {
+        if (refused.empty()) {
+            return failure(*err);
+        }
+        // Which sources were left out and why; the others are added.
+        ojson list = ojson::array();
+        for (const RefusedSource& source : refused) {
+            list.push_back(ojson{{"file", source.file},
+                                 {"code", source.error.number},
+                                 {"msg", source.error.message}});
+        }
+        return failure(*err, ojson{{"refused", std::move(list)}});
     }
     return unfinishedList(server, "list");
 }

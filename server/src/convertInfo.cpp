@@ -1,6 +1,7 @@
 #include "convertInfo.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -58,6 +59,9 @@ constexpr auto kFields = std::tuple{
     Field{&C::finishTime, "finishTime", fields::kInteger},
     Field{&C::videoSize, "videoSize", fields::kInteger, fields::kStoredOnly},
     Field{&C::audioSize, "audioSize", fields::kInteger, fields::kStoredOnly},
+    Field{&C::durationSeconds, "duration", fields::kInteger},
+    Field{&C::title, "title", fields::kText, fields::kStoredOnly},
+    Field{&C::coverStream, "coverStream", fields::kInteger, fields::kStoredOnly},
 };
 
 // The size of a file, or none when it cannot be measured.
@@ -110,18 +114,33 @@ void ConvertInfo::calculateFileName(bool temp, const std::string& candidate) {
 void ConvertInfo::applySourceFacts(const std::string& probe) {
     sourceProbed = true;
     ::json info = parseJSON(probe);
+    // ffprobe answers a file it cannot read with an empty object; no answer at all (no
+    // ffprobe, killed) tells nothing about the file.
+    sourceDescribed = info.is_object();
+    sourceHasAudio = false;
+    coverStream = -1;
     const ::json* streams = member(info, "streams");
     if (streams && streams->is_array()) {
+        bool pictureHeight = false;
         for (const ::json& stream : *streams) {
-            if (member(stream, "height")) {
+            const ::json* disposition = member(stream, "disposition");
+            bool picture = disposition && memberInt(*disposition, "attached_pic") == 1;
+            if (picture) {
+                if (coverStream < 0) {
+                    coverStream = memberInt(stream, "index");
+                }
+                continue;
+            }
+            if (!pictureHeight && member(stream, "height")) {
                 quality = memberText(stream, "height") + "p";
-                break;
+                pictureHeight = true;
             }
         }
         for (const ::json& stream : *streams) {
             if (memberText(stream, "codec_type") != "audio") {
                 continue;
             }
+            sourceHasAudio = true;
             if (samplingRate.empty()) {
                 samplingRate = memberText(stream, "sample_rate");
             }
@@ -134,6 +153,14 @@ void ConvertInfo::applySourceFacts(const std::string& probe) {
     const ::json* facts = member(info, "format");
     double seconds = facts ? memberDouble(*facts, "duration") : 0;
     duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+    if (duration > 0) {
+        durationSeconds = std::llround(duration);
+    }
+    const ::json* tags = facts ? member(*facts, "tags") : nullptr;
+    title = tags ? memberText(*tags, "title") : std::string();
+    if (title.empty() && tags) {
+        title = memberText(*tags, "TITLE");
+    }
 }
 
 void ConvertInfo::probeSource(const std::string& exeDir) {
@@ -191,6 +218,12 @@ std::string convertListTable() {
     return fields::tableDefinition(kFields, "convert_list");
 }
 
+std::vector<std::string> convertListAddedColumns() {
+    return {"alter table convert_list add column duration integer default 0",
+            "alter table convert_list add column title text default ''",
+            "alter table convert_list add column coverStream integer default -1"};
+}
+
 void ConvertInfo::formatPath() {
     file = ensureTrailingSlash(file, false);
     filePath = ensureTrailingSlash(filePath, true);
@@ -198,6 +231,24 @@ void ConvertInfo::formatPath() {
 
 std::string ConvertInfo::mp3File() const {
     return joinPath(filePath, fileName + ".mp3");
+}
+
+std::string ConvertInfo::requestedBitrate() const {
+    return audioBitrate.empty() ? automaticBitrate(bitrate) : audioBitrate;
+}
+
+std::string automaticBitrate(const std::string& sourceBitrate) {
+    int64_t bits = 0;
+    auto [end, ec] =
+        std::from_chars(sourceBitrate.data(), sourceBitrate.data() + sourceBitrate.size(), bits);
+    if (ec != std::errc() || end != sourceBitrate.data() + sourceBitrate.size() || bits <= 0) {
+        return {};
+    }
+    // The thresholds of the row's text: what it shows is what is made.
+    if (bits <= 128'000) {
+        return "128000";
+    }
+    return bits <= 256'000 ? "256000" : "320000";
 }
 
 std::vector<SqlValue> ConvertInfo::insertValues() const {

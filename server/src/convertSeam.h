@@ -26,8 +26,12 @@ class ConvertTools {
     [[nodiscard]] virtual Result<std::shared_ptr<ToolRun>> prepareConversion(
         const ConvertInfo& task, const std::string& out,
         std::function<void(std::string_view)> progress) = 0;
-    // The still picture 5 seconds into `in`, written to `out`; failures are only logged.
-    virtual void thumbnail(const std::string& in, const std::string& out) = 0;
+    // The still picture 5 seconds into `in`, written into the program's own picture folder
+    // (never beside the user's files): its path, or empty text when none was made (failures
+    // are only logged).
+    [[nodiscard]] virtual std::string thumbnail(const std::string& in) = 0;
+    // Removes a picture of a deleted task when it is one that thumbnail() made.
+    virtual void removeThumbnail(const std::string& picture) = 0;
     // ffprobe's description of a file; empty text when there is none.
     [[nodiscard]] virtual std::string probe(const std::string& file) = 0;
 };
@@ -39,7 +43,8 @@ class SystemConvertTools final : public ConvertTools {
     [[nodiscard]] Result<std::shared_ptr<ToolRun>> prepareConversion(
         const ConvertInfo& task, const std::string& out,
         std::function<void(std::string_view)> progress) override;
-    void thumbnail(const std::string& in, const std::string& out) override;
+    [[nodiscard]] std::string thumbnail(const std::string& in) override;
+    void removeThumbnail(const std::string& picture) override;
     [[nodiscard]] std::string probe(const std::string& file) override;
 
   private:

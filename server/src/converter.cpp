@@ -50,8 +50,17 @@ void Converter::init() {
     debug("convert list: %v", dumpJSON(table));
 }
 
-MaybeError Converter::addConvert(const std::vector<std::string>& files) {
+MaybeError Converter::addConvert(const std::vector<std::string>& files,
+                                 std::vector<RefusedSource>* refused) {
     MaybeError failed;
+    auto refuse = [&](const std::string& file, Error err) {
+        if (refused) {
+            refused->push_back({file, err});
+        }
+        if (!failed) {
+            failed = std::move(err);
+        }
+    };
     // The source facts and the picture come first, without any lock: they wait for ffprobe and
     // ffmpeg. Then every new record is stored in one go, and only then admitted.
     std::vector<ConvertInfo> infos;
@@ -68,14 +77,20 @@ MaybeError Converter::addConvert(const std::vector<std::string>& files) {
             type != std::filesystem::file_type::not_found) {
             // A pipe or a device would hold ffprobe and ffmpeg for ever; a folder is no video.
             debug("%v is not a regular file", info.file);
-            failed = Error(ErrorCode::fileNotFound);
+            refuse(file, Error(ErrorCode::fileNotFound));
             continue;
         }
         info.applySourceFacts(tools_.probe(info.file));
+        if (info.sourceIsNoMedia()) {
+            // Nothing in it could become an MP3: it would only fail when it is started.
+            debug("%v has no audio stream", info.file);
+            refuse(file, Error(ErrorCode::notMedia));
+            continue;
+        }
         // A source that ffprobe describes as sound only gets no still picture.
         bool soundOnly = info.quality.empty() && info.duration > 0;
         if (!soundOnly) {
-            tools_.thumbnail(info.file, joinPath(info.filePath, info.name + ".jpg"));
+            info.thumbnail = tools_.thumbnail(info.file);
         }
         info.findThumbnail();
         info.settle();
@@ -211,6 +226,9 @@ void Converter::start(const WorkPtr& work) {
             info.bitrate = facts.bitrate;
         }
         info.duration = facts.duration;
+        if (facts.durationSeconds > 0) {
+            info.durationSeconds = facts.durationSeconds;
+        }
         info.sourceProbed = true;
     }
     {
@@ -416,6 +434,7 @@ MaybeError Converter::deleteWorks(const std::vector<std::string>& ids, bool all,
             continue;
         }
         work.info.detached = true;
+        tools_.removeThumbnail(work.info.thumbnail);
         it = works_.erase(it);
     }
     return failed;

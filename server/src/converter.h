@@ -37,6 +37,12 @@ struct ConvertWork {
     FfmpegProgress progress;
 };
 
+// A source that addConvert left out, and why.
+struct RefusedSource {
+    std::string file;
+    Error error;
+};
+
 class Converter {
   public:
     // The real seam: the tools of the configuration's program folder, the rows of `db`, the
@@ -52,8 +58,11 @@ class Converter {
 
     // One new task per path. Every task is stored before it is admitted: when the store
     // fails, no task of the request is added (error 10). A path that exists but is no regular
-    // file is left out (error 30, after the others are added).
-    [[nodiscard]] MaybeError addConvert(const std::vector<std::string>& files);
+    // file (error 30) and a file in which ffprobe finds no audio stream (error 206) are left
+    // out, each listed in `refused`, and the first of their errors returned after the others
+    // are added.
+    [[nodiscard]] MaybeError addConvert(const std::vector<std::string>& files,
+                                        std::vector<RefusedSource>* refused = nullptr);
     [[nodiscard]] MaybeError saveConvertSetting(int64_t id, const std::string& audioBitrate,
                                                 const std::string& audioSampleRate, int64_t volume,
                                                 const std::string& filePath);

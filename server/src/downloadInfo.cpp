@@ -52,6 +52,7 @@ constexpr auto kFields = std::tuple{
     Field{&D::cookiePath, "cookiePath", fields::kText, fields::kStoredOnly},
     Field{&D::createdAt, "createdAt", fields::kInteger, fields::kWrittenOnce},
     Field{&D::isLive, "isLive", fields::kBool, fields::kWrittenOnce},
+    Field{&D::failure, "failure", fields::kText},
 };
 
 using fields::Columns;
@@ -318,4 +319,72 @@ std::vector<DownloadInfo*> downloadInfo(const std::vector<DownloadInfo*>& infos,
         changed->insert(changed->end(), refreshed.begin(), refreshed.end());
     }
     return newestFirst(infos);
+}
+
+std::vector<std::string> downloadListAddedColumns() {
+    return {"alter table download_list add column failure text default ''"};
+}
+
+std::string downloadFailureReason(std::string_view output) {
+    // The last error line counts; yt-dlp writes it after the retries and warnings.
+    std::string_view line;
+    for (size_t end = output.size(); end > 0;) {
+        size_t start = output.rfind('\n', end - 1);
+        start = start == std::string_view::npos ? 0 : start + 1;
+        std::string_view candidate = output.substr(start, end - start);
+        if (candidate.find("ERROR:") != std::string_view::npos) {
+            line = candidate;
+            break;
+        }
+        end = start == 0 ? 0 : start - 1;
+    }
+    if (line.empty()) {
+        return {};
+    }
+    auto has = [&](std::initializer_list<std::string_view> words) {
+        for (std::string_view word : words) {
+            if (line.find(word) != std::string_view::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (has({"No space left", "Errno 28", "File too large", "Errno 27", "quota exceeded",
+             "Errno 122"})) {
+        return "diskFull";
+    }
+    if (has({"Permission denied", "Errno 13", "Read-only file system", "Errno 30"})) {
+        return "notWritable";
+    }
+    if (has({"HTTP Error 4", "HTTP Error 5", "Unsupported URL", "Forbidden", "Not Found",
+             "Sign in"})) {
+        return "siteRefused";
+    }
+    if (has({"Connection refused", "timed out", "Name or service not known",
+             "Temporary failure in name resolution", "Network is unreachable", "Connection reset",
+             "getaddrinfo", "No route to host", "Unable to download", "Remote end closed",
+             "IncompleteRead"})) {
+        return "network";
+    }
+    return {};
+}
+
+void DownloadInfo::removeTemporaryFiles() const {
+    if (fileName.empty() || status == DownloadStatus::finish) {
+        return;
+    }
+    std::string folder = joinPath(path, "temp");
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (startsWith(entry, fileName + ".") && it->is_regular_file(ec)) {
+            std::error_code removed;
+            if (!std::filesystem::remove(it->path(), removed) && removed) {
+                debug("remove temporary file failed: %v", removed.message());
+            }
+        }
+    }
+    // Only when nothing else is left in it (another task's files, the user's own).
+    std::filesystem::remove(folder, ec);
 }

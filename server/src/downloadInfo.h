@@ -58,6 +58,9 @@ struct DownloadInfo {
     int64_t createdAt = 0;
     bool isLive = false;
     std::string cookiePath;
+    // Why the last run failed: "diskFull", "notWritable", "siteRefused", "network", or empty
+    // text (no failure, or none of these).
+    std::string failure;
 
     // Not stored.
     int64_t startTime =
@@ -79,6 +82,10 @@ struct DownloadInfo {
     // The temporary name (temp true) or the final name for `candidate` (temp false).
     void calculateFileName(bool temp, const std::string& candidate);
     [[nodiscard]] MaybeError createTempPath();
+    // Removes what the task's runs left in the temporary folder of its destination (every file
+    // named after its temporary name), and the folder when it is then empty. A finished task
+    // has none.
+    void removeTemporaryFiles() const;
 
     // Measures the task's files from a listing of its folder made beforehand, without storing;
     // `now` is the steady-clock time of the measurement, against which a run under way counts
@@ -104,7 +111,7 @@ struct DownloadInfo {
     [[nodiscard]] std::vector<SqlValue> insertValues() const;
     // Fills the record from a row of the load statement and remembers it as stored.
     void readRow(const Statement& row);
-    // The 20 columns an update writes, then the id.
+    // The 21 columns an update writes, then the id.
     [[nodiscard]] std::vector<SqlValue> updateValues() const;
     // Whether the stored columns differ from the row last read or written.
     [[nodiscard]] bool changedSinceStored() const { return updateValues() != storedRow; }
@@ -117,6 +124,11 @@ struct DownloadInfo {
 
 // The definition of the table download_list.
 [[nodiscard]] std::string downloadListTable();
+// The columns added to download_list since its first release (see convertListAddedColumns).
+[[nodiscard]] std::vector<std::string> downloadListAddedColumns();
+// The kind of failure yt-dlp's output (its last lines) tells of: "diskFull", "notWritable",
+// "siteRefused", "network", or empty text.
+[[nodiscard]] std::string downloadFailureReason(std::string_view output);
 // The statements of download_list; the load statement reads the tasks newest first.
 [[nodiscard]] const TableStatements& downloadListStatements();
 // The folder whose files the progress computation of a task measures.

@@ -3,6 +3,7 @@
 #include "configInfo.h"
 #include "db.h"
 #include "debuger.h"
+#include "pendingShutdown.h"
 #include "utils.h"
 
 Result<std::shared_ptr<ToolRun>> SystemDownloadTools::prepare(const YtdlpDownload& request) {
@@ -21,7 +22,9 @@ std::string SystemDownloadTools::probe(const std::string& file) {
 }
 
 void SystemDownloadTools::shutdown() {
-    (void)shutdownComputer();
+    if (pendingShutdown_) {
+        pendingShutdown_->announce();
+    }
 }
 
 std::vector<DownloadInfo> DatabaseDownloadStore::load() {

@@ -13,6 +13,7 @@
 #include "schedulerSeam.h"
 
 class ConfigInfo;
+class PendingShutdown;
 struct DB;
 
 class DownloadTools {
@@ -24,20 +25,25 @@ class DownloadTools {
         const YtdlpDownload& request) = 0;
     // ffprobe's description of a file; empty text when there is none.
     [[nodiscard]] virtual std::string probe(const std::string& file) = 0;
-    // The downloads are over and the settings ask for the computer to go off.
+    // The downloads are over and the settings ask for the computer to go off: the shutdown is
+    // announced, and carried out unless it is cancelled (PendingShutdown).
     virtual void shutdown() = 0;
 };
 
 // The tools of the configuration's program folder (read at every call: it is set at start-up).
 class SystemDownloadTools final : public DownloadTools {
   public:
-    explicit SystemDownloadTools(const ConfigInfo& config) : config_(config) {}
+    // Without `pendingShutdown` (tools that only download) shutdown() does nothing.
+    explicit SystemDownloadTools(const ConfigInfo& config,
+                                 PendingShutdown* pendingShutdown = nullptr)
+        : config_(config), pendingShutdown_(pendingShutdown) {}
     [[nodiscard]] Result<std::shared_ptr<ToolRun>> prepare(const YtdlpDownload& request) override;
     [[nodiscard]] std::string probe(const std::string& file) override;
     void shutdown() override;
 
   private:
     const ConfigInfo& config_;
+    PendingShutdown* pendingShutdown_;
 };
 
 class DownloadStore {

@@ -36,8 +36,9 @@ bool selected(const std::set<std::string>& ids, bool all, const std::string& id)
 
 }  // namespace
 
-Downloader::Downloader(const ConfigInfo& config, DB& db, Cache& cache)
-    : ownTools_(std::make_unique<SystemDownloadTools>(config)),
+Downloader::Downloader(const ConfigInfo& config, DB& db, Cache& cache,
+                       PendingShutdown& pendingShutdown)
+    : ownTools_(std::make_unique<SystemDownloadTools>(config, &pendingShutdown)),
       ownStore_(std::make_unique<DatabaseDownloadStore>(db)),
       config_(config),
       cache_(cache),
@@ -248,6 +249,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
         return Error(ErrorCode::downloadFailed, "video is downloading");
     }
     if (MaybeError err = info.createTempPath()) {
+        info.failure = "notWritable";
         return err;
     }
     info.time = "00:00:00";
@@ -275,6 +277,7 @@ MaybeError Downloader::startWork(const WorkPtr& work) {
     work->cmd = cmd.value;
     info.pauseSignal = false;
     info.status = DownloadStatus::analyzing;
+    info.failure.clear();
     try {
         std::thread(&Downloader::start, this, work, ytdlpRequest(info, quality.value, true))
             .detach();
@@ -410,6 +413,7 @@ void Downloader::start(WorkPtr work, YtdlpDownload dryRun) {
         debug("downloading work stop with pause");
     } else {
         ended = DownloadStatus::error;
+        info.failure = downloadFailureReason(cmd->output());
         debug("downloading work stop with error: %v, %d", *waited, exitStatus);
     }
     // The download folder is the user's and may hold thousands of files: it is measured
@@ -427,6 +431,9 @@ void Downloader::endRun(std::unique_lock<std::mutex>& lock, DownloadWork& work, 
                         const FolderListing* destination) {
     DownloadInfo& info = work.info;
     work.cmd.reset();
+    if (info.detached) {
+        info.removeTemporaryFiles();  // deleted while it ran: its process has ended now
+    }
     if (destination) {
         info.totalTime += clock_.steadyNanos() - info.startTime;
         info.startTime = 0;
@@ -573,6 +580,11 @@ MaybeError Downloader::deleteWorks(const std::vector<std::string>& ids, bool all
             continue;
         }
         work->info.detached = true;
+        // A task without a run leaves its temporary files now; a stopped run's files go
+        // when its runner has seen it end.
+        if (!work->cmd) {
+            work->info.removeTemporaryFiles();
+        }
         doomed.push_back(id);
     }
     for (const std::string& id : doomed) {

@@ -25,6 +25,7 @@
 
 class Cache;
 class ConfigInfo;
+class PendingShutdown;
 struct DB;
 
 struct DownloadWork {
@@ -37,7 +38,7 @@ class Downloader {
   public:
     // The real seam: the tools of the configuration's program folder, the rows of `db`, the
     // system's clocks. The arguments are only kept here, not read.
-    Downloader(const ConfigInfo& config, DB& db, Cache& cache);
+    Downloader(const ConfigInfo& config, DB& db, Cache& cache, PendingShutdown& pendingShutdown);
     // The seam handed in; the caller keeps every part alive as long as the scheduler.
     Downloader(const ConfigInfo& config, Cache& cache, DownloadTools& tools, DownloadStore& store,
                Clock& clock);

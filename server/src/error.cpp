@@ -20,6 +20,7 @@ const std::map<ErrorCode, std::string>& errorTable() {
         {ErrorCode::idsNotArray, "ids is not an array"},
         {ErrorCode::convertingFinished, "video converting is finished"},
         {ErrorCode::notInConvertList, "video is not in convert list"},
+        {ErrorCode::notMedia, "file is not a video or audio file"},
         {ErrorCode::downloadFailed, "error: %v"},
         {ErrorCode::ytdlpFailed, "yt-dlp failed with error: %v"},
         {ErrorCode::stopDownloadingFailed, "stop downloading work failed"},

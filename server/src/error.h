@@ -24,6 +24,7 @@ enum class ErrorCode : int {
     idsNotArray = 203,            // convert without an array of ids
     convertingFinished = 204,     // starting a finished conversion
     notInConvertList = 205,       // convert names a task that does not exist
+    notMedia = 206,               // addConvert: ffprobe finds no audio stream in the file
     downloadFailed = 300,         // the download scheduler's own failures
     ytdlpFailed = 301,            // preparing or running yt-dlp failed
     stopDownloadingFailed = 302,  // no operation raises it

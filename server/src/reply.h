@@ -11,7 +11,8 @@
 #include "error.h"
 #include "jsonValue.h"
 
-// What a command returns: its reply envelope, and the failure that replaces it.
+// What a command returns: its reply envelope, and the failure that replaces it (then
+// `envelope`, when not null, is the `data` of the failure's envelope).
 struct CmdReply {
     ojson envelope;
     MaybeError error;
@@ -37,6 +38,10 @@ struct CmdReply {
 }
 [[nodiscard]] inline CmdReply failure(Error err) {
     return {ojson(), std::move(err)};
+}
+// A failure whose envelope carries `data` instead of {}.
+[[nodiscard]] inline CmdReply failure(Error err, ojson data) {
+    return {std::move(data), std::move(err)};
 }
 // The reply of a command that gives nothing back: success with `data` {}, or the failure.
 [[nodiscard]] CmdReply done(const MaybeError& err);

@@ -6,6 +6,13 @@
 #include "downloadInfo.h"
 
 std::vector<std::string> databaseTables() {
-    return {downloadListTable(), std::string(kSettingsTable), convertListTable(),
-            std::string(Cache::kTable)};
+    std::vector<std::string> tables = {downloadListTable(), std::string(kSettingsTable),
+                                       convertListTable(), std::string(Cache::kTable)};
+    for (std::string& added : downloadListAddedColumns()) {
+        tables.push_back(std::move(added));
+    }
+    for (std::string& added : convertListAddedColumns()) {
+        tables.push_back(std::move(added));
+    }
+    return tables;
 }

@@ -5,5 +5,5 @@
 #include <vector>
 
 // The definitions of download_list, settings, convert_list and caches, in the order of
-// their creation.
+// their creation, then the statements adding the columns that older databases lack.
 [[nodiscard]] std::vector<std::string> databaseTables();

@@ -38,6 +38,7 @@ Item {
     PopLine {
         id: line
         objectName: "saveToPopLine"
+        elide: Text.ElideMiddle
         anchors.left: label.right
         anchors.leftMargin: 12
         anchors.right: folderButton.left

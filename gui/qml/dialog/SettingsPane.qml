@@ -52,6 +52,7 @@ Item {
             PopLine {
                 id: pathLine
                 objectName: "pathLine"
+                elide: Text.ElideMiddle
                 anchors.left: parent.left
                 anchors.right: browseButton.left
                 anchors.rightMargin: 12

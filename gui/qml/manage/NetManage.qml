@@ -220,4 +220,16 @@ QtObject {
     function exitTovmar(start, callback) {
         send("exit", "exitServer", {}, start, callback);
     }
+
+    // The shutdown tovmar announces after the downloads: whether one is pending and the
+    // seconds left, its cancel (the setting stays on), and carrying it out at once.
+    function getShutdown(start, callback) {
+        send("getShutdown", "getShutdown", {}, start, callback);
+    }
+    function cancelShutdown(start, callback) {
+        send("cancelShutdown", "cancelShutdown", {}, start, callback);
+    }
+    function shutdownNow(start, callback) {
+        send("shutdownNow", "shutdownNow", {}, start, callback);
+    }
 }

@@ -26,8 +26,15 @@ function setUrlPort() {
     return url;
 }
 
+// A request without a reply. The window decides whether it is news: not when the server has
+// stopped and is being started again (its own notice says so).
 function reportServerError() {
-    if (rootWindow !== null && rootWindow !== undefined) {
+    if (rootWindow === null || rootWindow === undefined) {
+        return;
+    }
+    if (typeof rootWindow.requestFailed === "function") {
+        rootWindow.requestFailed();
+    } else {
         rootWindow.serverError();
     }
 }

@@ -22,6 +22,8 @@ Item {
     property bool enableMouse: true
     property string restState: "normal"
     property string accessibleName: ""
+    // How a text too long for the field is cut: a folder keeps its start and its end.
+    property int elide: Text.ElideRight
     readonly property bool hovered: mouse.containsMouse
     readonly property bool pressed: mouse.pressed
 
@@ -65,8 +67,9 @@ Item {
         anchors.leftMargin: root.horizontalPadding
         anchors.right: arrow.left
         anchors.rightMargin: 8
+        objectName: "popLineText"
         anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
+        elide: root.elide
         text: root.text
         color: "#272727"
         groupName: root.textGroupName

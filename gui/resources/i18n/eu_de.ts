@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>In den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>Die Website hat den Download abgelehnt</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>Die Website ist nicht erreichbar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Lade ganz einfach Audio und Video von über 10.000 Websites herunter.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Laufende Downloads</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Du hast noch keine Dateien heruntergeladen.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 Element, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 Elemente, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Fertig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n Element, %1</numerusform>
+            <numerusform>%n Elemente, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Hintergrunddienst</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Der Hintergrunddienst wurde beendet und ließ sich nicht wieder starten. Sein Protokoll endet mit:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Der Hintergrunddienst wurde beendet. Er wird neu gestartet…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisches Herunterfahren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren. Speichern Sie Ihre Arbeit in anderen Programmen oder brechen Sie das Herunterfahren ab.</numerusform>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren. Speichern Sie Ihre Arbeit in anderen Programmen oder brechen Sie das Herunterfahren ab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Jetzt herunterfahren</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Dateien hinzufügen</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>kein Ton gefunden: keine Video- oder Audiodatei</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>keine lesbare Datei</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n Datei konnte nicht hinzugefügt werden:</numerusform>
+            <numerusform>%n Dateien konnten nicht hinzugefügt werden:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Leider ist ein interner Fehler aufgetreten. Bitte starte das Programm neu und versuche es erneut.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisches Herunterfahren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren.</numerusform>
+            <numerusform>Ihr Computer wird in %n s heruntergefahren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
     </message>
 </context>
 </TS>

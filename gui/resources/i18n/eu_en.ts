@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 Kbps</translation>
+        <translation>HQ 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 Kbps</translation>
+        <translation>MQ 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 Kbps</translation>
+        <translation>LQ 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -128,35 +128,34 @@
     </message>
     <message>
         <source>48 KHz</source>
-        <translation>48 KHz</translation>
+        <translation>48 kHz</translation>
     </message>
     <message>
         <source>44.1 KHz</source>
-        <translation>44.1 KHz</translation>
+        <translation>44.1 kHz</translation>
     </message>
     <message>
         <source>32 KHz</source>
-        <translation>32 KHz</translation>
+        <translation>32 kHz</translation>
     </message>
     <message>
         <source>22.05 KHz</source>
-        <translation>22.05 KHz</translation>
+        <translation>22.05 kHz</translation>
     </message>
     <message>
         <source>16 KHz</source>
-        <translation>16 KHz</translation>
+        <translation>16 kHz</translation>
     </message>
     <message>
         <source>8 KHz</source>
-        <translation>8 KHz</translation>
+        <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +428,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>HQ 320 Kbps</translation>
+        <translation>HQ 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>MQ 256 Kbps</translation>
+        <translation>MQ 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>LQ 128 Kbps</translation>
+        <translation>LQ 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Delete</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>the folder cannot be written to</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>the site refused the download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>the site could not be reached</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Easily download audio and video from a vast collection of over 10,000 websites.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Clear All</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Downloading</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>You haven&apos;t downloaded any files yet.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Clear All</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Background service</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>The background service stopped and could not be started again. Its log ends with:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>The background service stopped. Restarting…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Auto shutdown</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</numerusform>
+            <numerusform>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Shut down now</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Add Files</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>no sound found: not a video or audio file</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>not a file that can be read</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>could not be added</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n file could not be added:</numerusform>
+            <numerusform>%n files could not be added:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Loading</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Auto shutdown</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Your computer will shut down in %n s.</numerusform>
+            <numerusform>Your computer will shut down in %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
     </message>
 </context>
 </TS>

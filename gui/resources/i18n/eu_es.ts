@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>no se puede escribir en la carpeta</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>el sitio rechazó la descarga</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>no se pudo acceder al sitio</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Descarga fácilmente audio y vídeo de más de 10.000 sitios web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Descargando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Todavía no has descargado ningún archivo.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementos, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Borrar todo</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Completados</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementos, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Servicio en segundo plano</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>El servicio en segundo plano se detuvo y no se pudo volver a iniciar. Su registro termina con:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>El servicio en segundo plano se detuvo. Reiniciando…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>El equipo se apagará en %n s. Guarde su trabajo en otros programas o cancele el apagado.</numerusform>
+            <numerusform>El equipo se apagará en %n s. Guarde su trabajo en otros programas o cancele el apagado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Apagar ahora</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Añadir archivos</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>no se encontró sonido: no es un archivo de vídeo o audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>no es un archivo legible</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>no se pudo añadir</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>No se pudo añadir %n archivo:</numerusform>
+            <numerusform>No se pudieron añadir %n archivos:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Cargando</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Lo sentimos, se ha producido un error interno. Reinicia la aplicación e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Apagado automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>El equipo se apagará en %n s.</numerusform>
+            <numerusform>El equipo se apagará en %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 </TS>

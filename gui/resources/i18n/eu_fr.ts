@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossible d’écrire dans le dossier</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>le site a refusé le téléchargement</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>le site est injoignable</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Téléchargez facilement l’audio et la vidéo de plus de 10 000 sites web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>En cours</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Vous n’avez encore téléchargé aucun fichier.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 élément, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 éléments, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Tout effacer</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Terminés</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n élément, %1</numerusform>
+            <numerusform>%n éléments, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Service d’arrière-plan</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Le service d’arrière-plan s’est arrêté et n’a pas pu être redémarré. Son journal se termine par :</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Le service d’arrière-plan s’est arrêté. Redémarrage…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Arrêt automatique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n s. Enregistrez votre travail dans les autres programmes ou annulez l’arrêt.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n s. Enregistrez votre travail dans les autres programmes ou annulez l’arrêt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Éteindre maintenant</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Ajouter des fichiers</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>aucun son trouvé : ce n’est pas un fichier vidéo ou audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>ce fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>n’a pas pu être ajouté</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n fichier n’a pas pu être ajouté :</numerusform>
+            <numerusform>%n fichiers n’ont pas pu être ajoutés :</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Désolé, une erreur interne s’est produite. Redémarrez l’application et réessayez.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Arrêt automatique</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Votre ordinateur s’éteindra dans %n s.</numerusform>
+            <numerusform>Votre ordinateur s’éteindra dans %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
     </message>
 </context>
 </TS>

@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Errore %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>impossibile scrivere nella cartella</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>il sito ha rifiutato il download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>il sito non è raggiungibile</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Scarica facilmente audio e video da oltre 10.000 siti web.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>In download</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Non hai ancora scaricato nessun file.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 elemento, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 elementi, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Cancella tutto</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Completati</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n elemento, %1</numerusform>
+            <numerusform>%n elementi, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Servizio in background</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>Il servizio in background si è arrestato e non è stato possibile riavviarlo. Il suo registro termina con:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>Il servizio in background si è arrestato. Riavvio in corso…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Il computer si spegnerà tra %n s. Salva il lavoro negli altri programmi o annulla lo spegnimento.</numerusform>
+            <numerusform>Il computer si spegnerà tra %n s. Salva il lavoro negli altri programmi o annulla lo spegnimento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Spegni ora</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Aggiungi file</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>nessun audio trovato: non è un file video o audio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>non è un file leggibile</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>non è stato possibile aggiungerlo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>Non è stato possibile aggiungere %n file:</numerusform>
+            <numerusform>Non è stato possibile aggiungere %n file:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Caricamento</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Si è verificato un errore interno. Riavvia l’applicazione e riprova.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Spegnimento automatico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Il computer si spegnerà tra %n s.</numerusform>
+            <numerusform>Il computer si spegnerà tra %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
     </message>
 </context>
 </TS>

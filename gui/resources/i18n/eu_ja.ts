@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高音質 320 Kbps</translation>
+        <translation>高音質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中音質 256 Kbps</translation>
+        <translation>中音質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低音質 128 Kbps</translation>
+        <translation>低音質 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高音質 320 Kbps</translation>
+        <translation>高音質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中音質 256 Kbps</translation>
+        <translation>中音質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低音質 128 Kbps</translation>
+        <translation>低音質 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -577,6 +575,26 @@
         <source>Delete</source>
         <translation>削除</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>エラー %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>フォルダーに書き込めません</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>サイトがダウンロードを拒否しました</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>サイトに接続できません</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +615,6 @@
         <translation>10,000以上のウェブサイトから音声や動画を手軽にダウンロードできます。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>すべて消去</translation>
     </message>
@@ -619,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>ダウンロード中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +667,18 @@
         <translation>まだファイルをダウンロードしていません。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 件、%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>すべて消去</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 件、%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -927,6 +941,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>バックグラウンド サービス</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>バックグラウンド サービスが停止し、再起動できませんでした。ログの最後:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>バックグラウンド サービスが停止しました。再起動しています…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1005,6 +1042,27 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動シャットダウン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>%n 秒後にコンピューターをシャットダウンします。他のプログラムで作業内容を保存するか、シャットダウンをキャンセルしてください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>今すぐシャットダウン</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1219,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>ファイルを追加</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>音声が見つかりません: 動画または音声ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>読み取れるファイルではありません</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>追加できませんでした</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n 個のファイルを追加できませんでした:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1198,6 +1274,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>読み込み中</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>内部エラーが発生しました。アプリを再起動してもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動シャットダウン</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>%n 秒後にコンピューターをシャットダウンします。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
     </message>
 </context>
 </TS>

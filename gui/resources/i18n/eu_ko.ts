@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>항목 %1개, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>항목 %1개, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>고음질 320 Kbps</translation>
+        <translation>고음질 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>중간 256 Kbps</translation>
+        <translation>중간 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>저음질 128 Kbps</translation>
+        <translation>저음질 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -577,6 +575,26 @@
         <source>Delete</source>
         <translation>삭제</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>오류 %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>사이트가 다운로드를 거부했습니다</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>사이트에 연결할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +615,6 @@
         <translation>10,000개가 넘는 웹사이트에서 오디오와 동영상을 손쉽게 다운로드하세요.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>모두 지우기</translation>
     </message>
@@ -619,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>다운로드 중</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +667,18 @@
         <translation>아직 다운로드한 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1개 항목, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>모두 지우기</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>완료됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n개 항목, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -927,6 +941,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>백그라운드 서비스</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>백그라운드 서비스가 중지되었으며 다시 시작할 수 없습니다. 로그의 마지막 내용:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>백그라운드 서비스가 중지되었습니다. 다시 시작하는 중…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>다시 시도</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1005,6 +1042,27 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>자동 종료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>%n초 후에 컴퓨터가 종료됩니다. 다른 프로그램에서 작업을 저장하거나 종료를 취소하세요.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>지금 종료</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1219,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>파일 추가</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>소리를 찾을 수 없음: 동영상 또는 오디오 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>읽을 수 있는 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>추가할 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>파일 %n개를 추가할 수 없습니다:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1198,6 +1274,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>로드 중</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>죄송합니다. 프로그램 내부 오류가 발생했습니다. 앱을 다시 시작한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>자동 종료</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>%n초 후에 컴퓨터가 종료됩니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>표시</translation>
     </message>
 </context>
 </TS>

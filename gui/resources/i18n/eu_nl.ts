@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fout %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>er kan niet in de map worden geschreven</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>de site weigerde de download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>de site is niet bereikbaar</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Download eenvoudig audio en video van meer dan 10.000 websites.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alles wissen</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Bezig</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Je hebt nog geen bestanden gedownload.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 items, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Alles wissen</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Voltooid</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n items, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Achtergronddienst</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>De achtergronddienst is gestopt en kon niet opnieuw worden gestart. Het logboek eindigt met:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>De achtergronddienst is gestopt. Opnieuw starten…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Opslaan</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisch afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>Uw computer wordt over %n s afgesloten. Sla uw werk in andere programma&apos;s op of annuleer het afsluiten.</numerusform>
+            <numerusform>Uw computer wordt over %n s afgesloten. Sla uw werk in andere programma&apos;s op of annuleer het afsluiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Nu afsluiten</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Bestanden toevoegen</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>geen geluid gevonden: geen video- of audiobestand</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>geen leesbaar bestand</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>kon niet worden toegevoegd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n bestand kon niet worden toegevoegd:</numerusform>
+            <numerusform>%n bestanden konden niet worden toegevoegd:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Er is een interne fout opgetreden. Start het programma opnieuw en probeer het nog eens.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Automatisch afsluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>Uw computer wordt over %n s afgesloten.</numerusform>
+            <numerusform>Uw computer wordt over %n s afgesloten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Weergeven</translation>
     </message>
 </context>
 </TS>

@@ -150,13 +150,12 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -577,6 +576,26 @@
         <source>Delete</source>
         <translation>Excluir</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erro %1: %2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>não é possível gravar na pasta</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>o site recusou o download</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>não foi possível acessar o site</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +616,6 @@
         <translation>Baixe áudio e vídeo de mais de 10.000 sites com facilidade.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Limpar tudo</translation>
     </message>
@@ -619,6 +630,13 @@
     <message>
         <source>Downloading</source>
         <translation>Baixando</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +669,19 @@
         <translation>Você ainda não baixou nenhum arquivo.</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 item, %2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 itens, %2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>Concluídos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n item, %1</numerusform>
+            <numerusform>%n itens, %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -928,6 +945,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>Serviço em segundo plano</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>O serviço em segundo plano parou e não pôde ser iniciado novamente. O registro termina com:</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>O serviço em segundo plano parou. Reiniciando…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1006,6 +1046,28 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>Salvar</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Desligamento automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>O computador será desligado em %n s. Salve seu trabalho em outros programas ou cancele o desligamento.</numerusform>
+            <numerusform>O computador será desligado em %n s. Salve seu trabalho em outros programas ou cancele o desligamento.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>Desligar agora</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1224,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>Adicionar arquivos</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>nenhum som encontrado: não é um arquivo de vídeo ou áudio</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>não é um arquivo legível</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>não pôde ser adicionado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>%n arquivo não pôde ser adicionado:</numerusform>
+            <numerusform>%n arquivos não puderam ser adicionados:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1199,6 +1280,25 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>Carregando</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>Desculpe, ocorreu um erro interno. Reinicie o aplicativo e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>Desligamento automático</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>O computador será desligado em %n s.</numerusform>
+            <numerusform>O computador será desligado em %n s.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
     </message>
 </context>
 </TS>

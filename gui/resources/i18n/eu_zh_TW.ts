@@ -108,15 +108,15 @@
     <name>ConvertRules</name>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高品質 320 Kbps</translation>
+        <translation>高品質 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中品質 256 Kbps</translation>
+        <translation>中品質 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低品質 128 Kbps</translation>
+        <translation>低品質 128 kbit/s</translation>
     </message>
     <message>
         <source>None</source>
@@ -150,13 +150,11 @@
         <source>8 KHz</source>
         <translation>8 kHz</translation>
     </message>
-    <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -429,15 +427,15 @@
     </message>
     <message>
         <source>HQ 320 Kbps</source>
-        <translation>高 320 Kbps</translation>
+        <translation>高 320 kbit/s</translation>
     </message>
     <message>
         <source>MQ 256 Kbps</source>
-        <translation>中 256 Kbps</translation>
+        <translation>中 256 kbit/s</translation>
     </message>
     <message>
         <source>LQ 128 Kbps</source>
-        <translation>低 128 Kbps</translation>
+        <translation>低 128 kbit/s</translation>
     </message>
     <message>
         <source>Audio.WAV</source>
@@ -577,6 +575,26 @@
         <source>Delete</source>
         <translation>刪除</translation>
     </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>錯誤 %1：%2</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written to</source>
+        <translation>無法寫入資料夾</translation>
+    </message>
+    <message>
+        <source>the site refused the download</source>
+        <translation>網站拒絕了下載</translation>
+    </message>
+    <message>
+        <source>the site could not be reached</source>
+        <translation>無法連線到網站</translation>
+    </message>
 </context>
 <context>
     <name>DownloadingPage</name>
@@ -597,14 +615,6 @@
         <translation>輕鬆從超過 10,000 個網站下載音訊和影片。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
@@ -619,6 +629,12 @@
     <message>
         <source>Downloading</source>
         <translation>下載中</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -651,20 +667,18 @@
         <translation>你還沒有下載任何檔案。</translation>
     </message>
     <message>
-        <source>%1 item, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
-        <source>%1 items, %2</source>
-        <translation>%1 個項目，%2</translation>
-    </message>
-    <message>
         <source>Clear All</source>
         <translation>全部清除</translation>
     </message>
     <message>
         <source>Finished</source>
         <translation>已完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s), %1</source>
+        <translation>
+            <numerusform>%n 個項目，%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -927,6 +941,29 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     </message>
 </context>
 <context>
+    <name>ServiceRestartDialog</name>
+    <message>
+        <source>Background service</source>
+        <translation>背景服務</translation>
+    </message>
+    <message>
+        <source>The background service stopped and could not be started again. Its log ends with:</source>
+        <translation>背景服務已停止，且無法重新啟動。其記錄的最後內容：</translation>
+    </message>
+    <message>
+        <source>The background service stopped. Restarting…</source>
+        <translation>背景服務已停止。正在重新啟動…</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>再試一次</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Download</source>
@@ -1005,6 +1042,27 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Save</source>
         <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>ShutdownCountdownDialog</name>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s. Save your work in other programs, or cancel the shutdown.</source>
+        <translation>
+            <numerusform>電腦將在 %n 秒後關機。請儲存其他程式中的工作，或取消關機。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Shut down now</source>
+        <translation>立即關機</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1219,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Add Files</source>
         <translation>新增檔案</translation>
     </message>
+    <message>
+        <source>no sound found: not a video or audio file</source>
+        <translation>找不到聲音：不是影片或音訊檔案</translation>
+    </message>
+    <message>
+        <source>not a file that can be read</source>
+        <translation>不是可讀取的檔案</translation>
+    </message>
+    <message>
+        <source>could not be added</source>
+        <translation>無法新增</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be added:</source>
+        <translation>
+            <numerusform>有 %n 個檔案無法新增：</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WLoading</name>
@@ -1198,6 +1274,24 @@ Sorry, the server is not yet available. Thank you for your support.</translation
     <message>
         <source>Loading</source>
         <translation>載入中</translation>
+    </message>
+    <message>
+        <source>Sorry, an internal exception has occurred in the program. Please restart the application and try again.</source>
+        <translation>抱歉，程式發生內部錯誤。請重新啟動應用程式後再試一次。</translation>
+    </message>
+    <message>
+        <source>Auto shutdown</source>
+        <translation>自動關機</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your computer will shut down in %n s.</source>
+        <translation>
+            <numerusform>電腦將在 %n 秒後關機。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
     </message>
 </context>
 </TS>

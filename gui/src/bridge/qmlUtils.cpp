@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,6 +38,17 @@ namespace {
 QPointer<QQmlEngine> gEngine;
 LauncherMutex* gInstanceGuard = nullptr;
 constexpr int kStopWaitMs = 30000;
+}  // namespace
+
+namespace {
+
+// The access token of the running server, process-wide: made on first use, renewed when the
+// server is started again after it stopped by itself.
+QString& runToken() {
+    static QString token;
+    return token;
+}
+
 }  // namespace
 
 QmlUtils::QmlUtils(QObject* parent) : QObject(parent) {}
@@ -134,7 +146,13 @@ void QmlUtils::launchExecutable() {
                 qDebug() << "Executable ended, exit code" << code
                          << (status == QProcess::CrashExit ? "(killed)" : "");
                 readServerErrors();
-                if (!handshake_.announced() && !stopping_) {
+                if (handshake_.announced() && !stopping_) {
+                    ServerFailure failure;
+                    failure.kind = status == QProcess::CrashExit ? ServerFailure::Kind::Crashed
+                                                                 : ServerFailure::Kind::Exited;
+                    failure.exitCode = code;
+                    emit serverStopped(failure.reason());
+                } else if (!handshake_.announced() && !stopping_) {
                     ServerFailure failure;
                     failure.kind = status == QProcess::CrashExit ? ServerFailure::Kind::Crashed
                                                                  : ServerFailure::Kind::Exited;
@@ -146,6 +164,33 @@ void QmlUtils::launchExecutable() {
             });
     process_->start(program, start.arguments, QIODevice::ReadWrite);
     qDebug().noquote() << "launchExecutable end";
+}
+
+void QmlUtils::restartExecutable() {
+    if (process_ != nullptr && process_->state() != QProcess::NotRunning) {
+        qDebug() << "restartExecutable: the server is running";
+        return;
+    }
+    handshake_ = HandshakeReader();
+    runToken().clear();
+    launchExecutable();
+}
+
+QString QmlUtils::serverLogTail(int lines) {
+    QFile log(QDir(getLogPath()).filePath(QStringLiteral("tovmar.log")));
+    if (lines <= 0 || !log.open(QIODevice::ReadOnly)) {
+        return QString();
+    }
+    // The end of the file is enough: a log of many megabytes is not read whole.
+    constexpr qint64 kTailBytes = 16 * 1024;
+    if (log.size() > kTailBytes) {
+        log.seek(log.size() - kTailBytes);
+    }
+    QStringList all = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+    while (!all.isEmpty() && all.last().trimmed().isEmpty()) {
+        all.removeLast();
+    }
+    return all.mid(std::max(0, static_cast<int>(all.size()) - lines)).join(QLatin1Char('\n'));
 }
 
 void QmlUtils::readServerOutput() {
@@ -274,8 +319,11 @@ QString QmlUtils::machineToken(const QByteArray& machineId, const QString& fallb
 }
 
 QString QmlUtils::generateUuid() {
-    // One token for the whole run, made on first use: every request of this window carries it.
-    static const QString token = QLatin1Char('{') + newRunToken() + QLatin1Char('}');
+    // Every request of this window carries it.
+    QString& token = runToken();
+    if (token.isEmpty()) {
+        token = QLatin1Char('{') + newRunToken() + QLatin1Char('}');
+    }
     return token;
 }
 

@@ -44,10 +44,15 @@ class QmlUtils : public QObject {
     // Server launcher.
     Q_INVOKABLE void launchExecutable();
     Q_INVOKABLE void stopExecutable();
+    // Starts tovmar again after it stopped by itself (crash, killed): the same data folder,
+    // a new access token (the old one may have been seen by whatever ended it).
+    Q_INVOKABLE void restartExecutable();
+    // The last `lines` lines of tovmar's log in the data folder ("" when there is none).
+    Q_INVOKABLE QString serverLogTail(int lines);
     QString serverProgram() const;
     // Starts `program` instead of the tovmar beside the window (tests only).
     void setServerProgram(const QString& program);
-    qint64 serverPid() const;
+    Q_INVOKABLE qint64 serverPid() const;
     // Drops the finished process object; called before the application object goes away.
     void discardServerProcess();
 
@@ -131,6 +136,8 @@ class QmlUtils : public QObject {
     // tovmar could not be started or ended before it announced its port; `reason` holds what
     // it printed and how it ended. launchExecutable() may then be called again.
     void serverFailed(QString reason);
+    // tovmar ended by itself after it had announced its port (it crashed or was killed).
+    void serverStopped(QString reason);
     void cookieFinish(QString strUrl, QString strPath);
 
   public slots:

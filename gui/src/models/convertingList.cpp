@@ -25,6 +25,7 @@ const TaskListTable& columns() {
             {QStringLiteral("settingAudioSampleRate"), QStringLiteral("audioSampleRate"),
              TaskReader::Text},
             {QStringLiteral("volume"), QStringLiteral("volume"), TaskReader::Whole},
+            {QStringLiteral("duration"), QStringLiteral("duration"), TaskReader::Whole},
         }),
         {QStringLiteral("convert"), true, QStringLiteral("getConvert")},
         QStringLiteral("size"),

@@ -15,6 +15,7 @@ const TaskListTable& columns() {
             {QStringLiteral("progress"), QStringLiteral("progress"), TaskReader::Whole},
             {QStringLiteral("quality"), QStringLiteral("quality"), TaskReader::Text},
             {QStringLiteral("isLive"), QStringLiteral("isLive"), TaskReader::Flag},
+            {QStringLiteral("failure"), QStringLiteral("failure"), TaskReader::Text},
         }),
         {QStringLiteral("download"), false, QString()},
         QStringLiteral("totalSize"),

@@ -11,29 +11,43 @@ TestCase {
 
     function test_bitrateText_data() {
         return [
-            { tag: "user 320000", user: "320000", source: "96000", expected: "HQ 320 Kbps" },
-            { tag: "user 256000", user: "256000", source: "", expected: "MQ 256 Kbps" },
-            { tag: "user 128000", user: "128000", source: "320000", expected: "LQ 128 Kbps" },
+            { tag: "user 320000", user: "320000", source: "96000", expected: "HQ 320 kbit/s" },
+            { tag: "user 256000", user: "256000", source: "", expected: "MQ 256 kbit/s" },
+            { tag: "user 128000", user: "128000", source: "320000", expected: "LQ 128 kbit/s" },
             { tag: "user other", user: "64000", source: "320000", expected: "None" },
-            { tag: "auto, source 192000", user: "", source: "192000", expected: "MQ 256 Kbps" },
-            { tag: "auto, source 320000", user: "", source: "320000", expected: "HQ 320 Kbps" },
-            { tag: "auto, source 256000 is not above 256", user: "", source: "256000", expected: "MQ 256 Kbps" },
-            { tag: "auto, source 128000 is not above 128", user: "", source: "128000", expected: "LQ 128 Kbps" },
-            { tag: "auto, source 1", user: "", source: "1", expected: "LQ 128 Kbps" },
-            { tag: "auto, source unknown", user: "", source: "", expected: "None" },
-            { tag: "auto, source 0", user: "", source: "0", expected: "None" },
-            { tag: "auto, source not a number", user: "", source: "N/A", expected: "None" }
+            { tag: "auto, source 192000", user: "", source: "192000", expected: "MQ 256 kbit/s" },
+            { tag: "auto, source 320000", user: "", source: "320000", expected: "HQ 320 kbit/s" },
+            { tag: "auto, source 256000 is not above 256", user: "", source: "256000", expected: "MQ 256 kbit/s" },
+            { tag: "auto, source 128000 is not above 128", user: "", source: "128000", expected: "LQ 128 kbit/s" },
+            { tag: "auto, source 1", user: "", source: "1", expected: "LQ 128 kbit/s" },
+            // Unknown: tovmar leaves the encoder's default, and the row says so.
+            { tag: "auto, source unknown", user: "", source: "", expected: "Auto" },
+            { tag: "auto, source 0", user: "", source: "0", expected: "Auto" },
+            { tag: "auto, source not a number", user: "", source: "N/A", expected: "Auto" }
         ];
     }
     function test_bitrateText(data) {
         compare(Rules.bitrateText(data.user, data.source), data.expected);
     }
 
+    function test_durationText_data() {
+        return [
+            { tag: "unknown", seconds: 0, expected: "--" },
+            { tag: "not a number", seconds: undefined, expected: "--" },
+            { tag: "seconds", seconds: 8, expected: "00:00:08" },
+            { tag: "minutes", seconds: 754, expected: "00:12:34" },
+            { tag: "hours", seconds: 36061, expected: "10:01:01" }
+        ];
+    }
+    function test_durationText(data) {
+        compare(Rules.durationText(data.seconds), data.expected);
+    }
+
     function test_finishedBitrateText_data() {
         return [
-            { tag: "chosen 320000", audio: "320000", source: "128000", expected: "HQ 320 Kbps" },
-            { tag: "chosen 128000", audio: "128000", source: "", expected: "LQ 128 Kbps" },
-            { tag: "automatic from the source", audio: "", source: "192000", expected: "MQ 256 Kbps" },
+            { tag: "chosen 320000", audio: "320000", source: "128000", expected: "HQ 320 kbit/s" },
+            { tag: "chosen 128000", audio: "128000", source: "", expected: "LQ 128 kbit/s" },
+            { tag: "automatic from the source", audio: "", source: "192000", expected: "MQ 256 kbit/s" },
             { tag: "0 shows nothing", audio: "", source: "0", expected: "" },
             { tag: "unknown shows nothing", audio: "", source: "", expected: "" }
         ];
@@ -44,13 +58,13 @@ TestCase {
 
     function test_sampleRateText_data() {
         return [
-            { tag: "48000", user: "48000", source: "", expected: "48 KHz" },
-            { tag: "44100", user: "44100", source: "8000", expected: "44.1 KHz" },
-            { tag: "32000", user: "32000", source: "", expected: "32 KHz" },
-            { tag: "22050", user: "22050", source: "", expected: "22.05 KHz" },
-            { tag: "16000", user: "16000", source: "", expected: "16 KHz" },
-            { tag: "8000", user: "8000", source: "", expected: "8 KHz" },
-            { tag: "source 44100 when automatic", user: "", source: "44100", expected: "44.1 KHz" },
+            { tag: "48000", user: "48000", source: "", expected: "48 kHz" },
+            { tag: "44100", user: "44100", source: "8000", expected: "44.1 kHz" },
+            { tag: "32000", user: "32000", source: "", expected: "32 kHz" },
+            { tag: "22050", user: "22050", source: "", expected: "22.05 kHz" },
+            { tag: "16000", user: "16000", source: "", expected: "16 kHz" },
+            { tag: "8000", user: "8000", source: "", expected: "8 kHz" },
+            { tag: "source 44100 when automatic", user: "", source: "44100", expected: "44.1 kHz" },
             { tag: "both empty", user: "", source: "", expected: "Auto" },
             { tag: "other", user: "11025", source: "", expected: "None" },
             { tag: "other source", user: "", source: "96000", expected: "None" }
@@ -61,14 +75,14 @@ TestCase {
     }
 
     function test_finishedSampleRateText() {
-        compare(Rules.finishedSampleRateText("48000", "44100"), "48 KHz");
-        compare(Rules.finishedSampleRateText("", "44100"), "44.1 KHz");
+        compare(Rules.finishedSampleRateText("48000", "44100"), "48 kHz");
+        compare(Rules.finishedSampleRateText("", "44100"), "44.1 kHz");
         compare(Rules.finishedSampleRateText("", ""), "Auto");
     }
 
     function test_totalsText_data() {
         return [
-            { tag: "none", count: 0, size: "--", expected: "0 item, --" },
+            { tag: "none", count: 0, size: "--", expected: "0 items, --" },
             { tag: "one", count: 1, size: "1.00 MB", expected: "1 item, 1.00 MB" },
             { tag: "three of 1 MB", count: 3, size: "3.00 MB", expected: "3 items, 3.00 MB" }
         ];

@@ -86,11 +86,11 @@ TestCase {
     function test_settingsInit_data() {
         return [
             { tag: "automatic, volume 100", volume: 100, bitrate: "", rate: "", slider: 50, bitrateText: "Auto", rateText: "Auto" },
-            { tag: "HQ, 44.1, volume 50", volume: 50, bitrate: "320000", rate: "44100", slider: 0, bitrateText: "HQ 320 Kbps", rateText: "44.1 KHz" },
-            { tag: "MQ, 48, volume 200", volume: 200, bitrate: "256000", rate: "48000", slider: 150, bitrateText: "MQ 256 Kbps", rateText: "48 KHz" },
-            { tag: "LQ, 8, volume 120", volume: 120, bitrate: "128000", rate: "8000", slider: 70, bitrateText: "LQ 128 Kbps", rateText: "8 KHz" },
-            { tag: "22.05 and 16 and 32", volume: 150, bitrate: "", rate: "22050", slider: 100, bitrateText: "Auto", rateText: "22.05 KHz" },
-            { tag: "no volume stored keeps the loudness", volume: 0, bitrate: "", rate: "16000", slider: 50, bitrateText: "Auto", rateText: "16 KHz" },
+            { tag: "HQ, 44.1, volume 50", volume: 50, bitrate: "320000", rate: "44100", slider: 0, bitrateText: "HQ 320 kbit/s", rateText: "44.1 kHz" },
+            { tag: "MQ, 48, volume 200", volume: 200, bitrate: "256000", rate: "48000", slider: 150, bitrateText: "MQ 256 kbit/s", rateText: "48 kHz" },
+            { tag: "LQ, 8, volume 120", volume: 120, bitrate: "128000", rate: "8000", slider: 70, bitrateText: "LQ 128 kbit/s", rateText: "8 kHz" },
+            { tag: "22.05 and 16 and 32", volume: 150, bitrate: "", rate: "22050", slider: 100, bitrateText: "Auto", rateText: "22.05 kHz" },
+            { tag: "no volume stored keeps the loudness", volume: 0, bitrate: "", rate: "16000", slider: 50, bitrateText: "Auto", rateText: "16 kHz" },
             { tag: "unknown values show Auto", volume: 100, bitrate: "64000", rate: "11025", slider: 50, bitrateText: "Auto", rateText: "Auto" }
         ];
     }
@@ -243,8 +243,8 @@ TestCase {
                                          task(3, "converting", { progress: 40 })]));
         tryVerify(function () { return findChild(page, "convertingRow_4") !== null; });
         var failed = findChild(page, "convertingRow_4");
-        compare(findChild(failed, "convertingBitrate").text, "MQ 256 Kbps");
-        compare(findChild(failed, "convertingSampleRate").text, "44.1 KHz");
+        compare(findChild(failed, "convertingBitrate").text, "MQ 256 kbit/s");
+        compare(findChild(failed, "convertingSampleRate").text, "44.1 kHz");
         compare(findChild(failed, "convertingSize").text, "1.00 MB");
         verify(findChild(failed, "convertingError").visible);
         verify(!findChild(failed, "convertingProgress").visible);
@@ -265,8 +265,8 @@ TestCase {
         page.selectTab(1);
         tryVerify(function () { return findChild(page, "convertFinishedRow_9") !== null; });
         var row = findChild(page, "convertFinishedRow_9");
-        compare(findChild(row, "finishedBitrate").text, "HQ 320 Kbps");
-        compare(findChild(row, "finishedSampleRate").text, "44.1 KHz");
+        compare(findChild(row, "finishedBitrate").text, "HQ 320 kbit/s");
+        compare(findChild(row, "finishedSampleRate").text, "44.1 kHz");
         var other = findChild(page, "convertFinishedRow_8");
         verify(!findChild(other, "finishedBitrate").visible, "no bit rate text for 0");
         compare(findChild(other, "finishedSampleRate").text, "Auto");

@@ -22,6 +22,7 @@
 
 #include "qmlRegistration.h"
 #include "testSupport.h"
+#include "translator.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ class Setup : public QObject {
 
     void qmlEngineAvailable(QQmlEngine* engine) {
         registerQmlTypes(*engine);
+        // As the program does: the English catalogue gives the plural forms and the units.
+        Translator::instance()->loadLanguage(QStringLiteral("English"));
         installWatch();
         connect(engine, &QQmlEngine::warnings, engine, [](const QList<QQmlError>& warnings) {
             for (const QQmlError& warning : warnings) {

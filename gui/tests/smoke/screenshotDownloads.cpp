@@ -66,6 +66,7 @@ void invoke(QObject* target, const char* method, QGenericArgument a = QGenericAr
 // clang-format off
 const char* kDownloading = R"J({"code":0,"data":{"download":[
  {"id":"a","name":"Mountain lake at sunrise, filmed in one long take","format":"mp4","quality":"1080p","progress":42,"status":"downloading","downloadedSize":44040192,"totalSize":104857600,"downloadSpeed":2621440,"time":"00:00:23","isLive":false},
+ {"id":"f","name":"Podcast episode 12","format":"wav","quality":"320k","progress":13,"status":"error","downloadedSize":5242880,"totalSize":40331264,"downloadSpeed":0,"time":"","isLive":false,"failure":"diskFull"},
  {"id":"b","name":"Evening news (live)",
            "format" : "mp4",
            "quality" : "720p",
@@ -79,8 +80,7 @@ const char* kDownloading = R"J({"code":0,"data":{"download":[
 },
  {"id":"c","name":"Piano lesson 3: scales","format":"mp3","quality":"320k","progress":0,"status":"waiting","downloadedSize":0,"totalSize":8388608,"downloadSpeed":0,"time":"","isLive":false},
  {"id":"d","name":"Cooking with five ingredients","format":"mp4","quality":"480p","progress":0,"status":"analyzing","downloadedSize":0,"totalSize":0,"downloadSpeed":0,"time":"","isLive":false},
- {"id":"e","name":"Conference keynote","format":"mkv","quality":"2160p","progress":67,"status":"pause","downloadedSize":702545920,"totalSize":1048576000,"downloadSpeed":0,"time":"","isLive":false},
- {"id":"f","name":"Podcast episode 12","format":"wav","quality":"320k","progress":13,"status":"error","downloadedSize":5242880,"totalSize":40331264,"downloadSpeed":0,"time":"","isLive":false}]}})J";
+ {"id":"e","name":"Conference keynote","format":"mkv","quality":"2160p","progress":67,"status":"pause","downloadedSize":702545920,"totalSize":1048576000,"downloadSpeed":0,"time":"","isLive":false}]}})J";
 
 const char* kFinished = R"J({"code":0,"data":{"download":[
  {"id":"g","name":"Mountain lake at sunrise","path":"/home/user/Downloads/","format":"mp4","quality":"1080p","status":"finish","totalSize":104857600,"videoTime":"00:04:12","finishTime":1741132800},

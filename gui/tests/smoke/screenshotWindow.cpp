@@ -295,10 +295,49 @@ int main(int argc, char* argv[]) {
               [root]() {
                   shoot(QStringLiteral("11-server-failure"));
                   closeWindow(QStringLiteral("messageDialog"));
-                  call(root, "showDialog",
-                       {QVariant::fromValue(
-                           dialog(root, QStringLiteral("regionNoticeDialogHolder")))});
+                  // The countdown of the shutdown tovmar announced after the downloads; the
+                  // window's own poll of tovmar (which has nothing pending) is stopped.
+                  objectIn(root, QStringLiteral("shutdownPoll"))->setProperty("running", false);
+                  call(root, "onShutdownState", {true, 57});
               })
+        .then(QStringLiteral("shutdown countdown"), 5000, dialogShown("shutdownCountdownDialog"),
+              [root]() {
+                  QObject* countdown = windowNamed(QStringLiteral("shutdownCountdownDialog"));
+                  countdown->setProperty("remaining", 57);
+                  shoot(QStringLiteral("11a-shutdown-countdown"));
+                  // Closed without an answer to tovmar (it has nothing pending).
+                  countdown->setProperty("answer", QStringLiteral("gone"));
+                  closeWindow(QStringLiteral("shutdownCountdownDialog"));
+                  QObject* notice = dialog(root, QStringLiteral("serviceRestartDialogHolder"));
+                  call(notice, "showRestarting");
+                  call(root, "showDialog", {QVariant::fromValue(notice)});
+              })
+        .then(QStringLiteral("restart notice"), 5000, dialogShown("serviceRestartDialog"),
+              [root]() {
+                  shoot(QStringLiteral("11b-service-restarting"));
+                  QObject* notice = dialog(root, QStringLiteral("serviceRestartDialogHolder"));
+                  notice->setProperty("visible", false);
+                  call(notice, "showFailed",
+                       {QStringLiteral("2027/01/03 23:45:22 main.cpp:150:\n    descriptor limit: "
+                                       "20000, connections at most: 16384\n2027/01/03 23:45:22 "
+                                       "db.cpp:225:\n    sql: database disk image is "
+                                       "malformed")});
+                  call(root, "showDialog", {QVariant::fromValue(notice)});
+              })
+        .then(
+            QStringLiteral("restart failed"), 5000,
+            []() {
+                QQuickWindow* notice = windowNamed(QStringLiteral("serviceRestartDialog"));
+                return notice != nullptr && notice->property("failed").toBool();
+            },
+            [root]() {
+                shoot(QStringLiteral("11c-service-restart-failed"));
+                QObject* notice = dialog(root, QStringLiteral("serviceRestartDialogHolder"));
+                call(notice, "finish");
+                call(root, "showDialog",
+                     {QVariant::fromValue(
+                         dialog(root, QStringLiteral("regionNoticeDialogHolder")))});
+            })
         .then(QStringLiteral("region notice"), 5000, dialogShown("regionNoticeDialog"),
               [root]() {
                   shoot(QStringLiteral("12-region-notice"));

@@ -226,7 +226,7 @@ void dropFiles(const QStringList& paths) {
     QCoreApplication::sendEvent(window, &drop);
 }
 
-// Adds a 60 s video through the page, chooses HQ 320 Kbps, 44.1 KHz and a folder in the
+// Adds a 60 s video through the page, chooses HQ 320 kbit/s, 44.1 kHz and a folder in the
 // settings dialog, converts it and follows it to "Finished"; renames it; converts a long video
 // and cancels it while its progress rises; drops files with a non-video among them (nothing is
 // added) and then only videos (they are). Paths come from the environment (VVD_CONVERT_*).
@@ -302,7 +302,8 @@ void buildConvertScenario(Script& script, QObject* root) {
                     item(QStringLiteral("convertSettingsDialog"), QStringLiteral("sampleRateLine"))
                         ->property("text")
                         .toString();
-                if (bitrate != QLatin1String("HQ 320 Kbps") || rate != QLatin1String("44.1 KHz")) {
+                if (bitrate != QLatin1String("HQ 320 kbit/s") ||
+                    rate != QLatin1String("44.1 kHz")) {
                     fail(QStringLiteral("chosen: %1, %2").arg(bitrate, rate));
                 }
                 click(item(QStringLiteral("convertSettingsDialog"),
@@ -324,9 +325,9 @@ void buildConvertScenario(Script& script, QObject* root) {
                     QStringLiteral("convertingRow_") +
                     listRow("convertingList", 0).value(QStringLiteral("id")).toString();
                 if (rowText(name, QStringLiteral("convertingBitrate")) !=
-                        QLatin1String("HQ 320 Kbps") ||
+                        QLatin1String("HQ 320 kbit/s") ||
                     rowText(name, QStringLiteral("convertingSampleRate")) !=
-                        QLatin1String("44.1 KHz")) {
+                        QLatin1String("44.1 kHz")) {
                     fail(QStringLiteral("the row does not show the chosen settings"));
                 }
                 click(item(QStringLiteral("mainWindow"), name)
@@ -360,7 +361,8 @@ void buildConvertScenario(Script& script, QObject* root) {
                 const QString bitrate = rowText(name, QStringLiteral("finishedBitrate"));
                 const QString rate = rowText(name, QStringLiteral("finishedSampleRate"));
                 step(QStringLiteral("finished texts: %1 / %2").arg(bitrate, rate));
-                if (bitrate != QLatin1String("HQ 320 Kbps") || rate != QLatin1String("44.1 KHz")) {
+                if (bitrate != QLatin1String("HQ 320 kbit/s") ||
+                    rate != QLatin1String("44.1 kHz")) {
                     fail(QStringLiteral("finished row shows %1, %2").arg(bitrate, rate));
                 }
                 step(QStringLiteral("mp3 ") + row.value(QStringLiteral("file")).toString());

@@ -426,7 +426,7 @@ class SmokeTest : public QObject {
     }
 
     // The Video to MP3 tool end to end with the real tovmar, ffmpeg and ffprobe: a 60 s video
-    // converted with HQ 320 Kbps and 44.1 KHz into a chosen folder, renamed when finished; a
+    // converted with HQ 320 kbit/s and 44.1 kHz into a chosen folder, renamed when finished; a
     // long one cancelled while it runs; drops with and without a non-video. Paths hold spaces,
     // "#", "%" and non-ASCII characters.
     void convertScreens() {

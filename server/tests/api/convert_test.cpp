@@ -78,8 +78,9 @@ TEST_F(ConvertCommands, AddMakesOneWaitingTaskPerPathNewestFirst) {
         EXPECT_EQ(item["progress"], 0);
         EXPECT_EQ(item["volume"], 100);
     }
-    // The picture is asked for beside the source, before the reply.
-    // (The version probe's "-version" may come first; the Windows build names paths its way.)
+    // The picture is asked for before the reply, in the program's own picture folder: never
+    // beside the user's source. (The version probe's "-version" may come first; the Windows
+    // build names paths its way.)
     std::vector<std::string> picture;
     for (const auto& call : fakeCalls(server.exeDir(), "ffmpeg")) {
         if (picture.empty() && call != std::vector<std::string>{"-version"}) {
@@ -88,9 +89,12 @@ TEST_F(ConvertCommands, AddMakesOneWaitingTaskPerPathNewestFirst) {
             }
         }
     }
-    EXPECT_THAT(picture,
+    ASSERT_EQ(picture.size(), 10u);
+    EXPECT_THAT(std::vector<std::string>(picture.begin(), picture.end() - 1),
                 ElementsAre("-n", "-i", "file:" + media.file("a.mp4"), "-ss", "5", "-vframes", "1",
-                            "-update", "1", "file:" + media.file("a.jpg")));
+                            "-update", "1"));
+    EXPECT_EQ(picture.back().rfind("file:" + server.dataDir() + "/thumbnails/convert-", 0), 0u)
+        << picture.back();
 }
 
 TEST_F(ConvertCommands, ConvertRefusals) {
@@ -380,7 +384,12 @@ TEST_F(ConvertCommands, SourcesThatAreNoRegularFiles) {
     for (const std::string name : {"pipe.mp4", "folder.mp4"}) {
         EXPECT_TRUE(server.data("addConvert", {{"file", {media.file(name)}}}).is_null()) << name;
         EXPECT_EQ(server.lastReply,
-                  json::parse(R"({"code":30,"msg":"file does not exist","data":{}})"));
+                  json({{"code", 30},
+                        {"msg", "file does not exist"},
+                        {"data",
+                         {{"refused", json::array({{{"file", media.file(name)},
+                                                    {"code", 30},
+                                                    {"msg", "file does not exist"}}})}}}}));
     }
     EXPECT_EQ(server.unfinished(), json::array());
     // Among others, it is left out and the others are added.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -72,7 +73,7 @@ class Downloads : public ::testing::Test {
         return server_->command("download", {{"video", tasks}, {"cookiePath", ""}});
     }
     // The reply body exactly as written.
-    std::string raw(const std::string& cmd, const json& members) const {
+    std::string raw(const std::string& cmd, const json& members = json::object()) const {
         json body = {{"uuid", server_->uuid()}, {"cmd", cmd}};
         body.update(members);
         return server_->post(body).body;
@@ -273,8 +274,8 @@ TEST_F(Downloads, PauseResumeAndDeleteMidDownload) {
     ASSERT_EQ(server_->command("deleteDownload", {{"id", "p"}})["code"], 0);
     EXPECT_TRUE(findTask("p").is_null());
     EXPECT_TRUE(waitFor([&] { return runningTools() == 0; }));
-    // Its files stay where they were.
-    EXPECT_FALSE(fs::is_empty(dest() + "temp"));
+    // Its temporary files go with it, and so does the temporary folder it left empty.
+    EXPECT_TRUE(waitFor([&] { return !fs::exists(dest() + "temp"); }));
 }
 
 TEST_F(Downloads, KilledServerLeavesPausedTasksThatResume) {
@@ -327,6 +328,55 @@ TEST_F(Downloads, AutoResumeAfterRestartAndOneShutdownAtTheEnd) {
     // The recorder creates its file before it writes its line: wait for the line.
     ASSERT_TRUE(waitFor([&] { return !readFile(server_->shutdownMarker()).empty(); }));
     EXPECT_EQ(readFile(server_->shutdownMarker()), "\n");
+}
+
+// The shutdown after the downloads is announced, not run: it waits (3 s here), can be
+// cancelled (the setting stays on) or run at once, and runs by itself when nobody answers.
+TEST_F(Downloads, ShutdownIsAnnouncedThenCancelledRunAtOnceOrAfterTheWait) {
+    TovmarServer::Options options;
+    options.tools["yt-dlp"] = fakeTool();
+    options.env["TOVMAR_SHUTDOWN_DELAY_MS"] = "3000";
+    server_ = std::make_unique<TovmarServer>(options);
+    startServer();
+    setYtdlp(downloadBehaviour(1000, 0, false));
+    EXPECT_EQ(raw("getShutdown"), R"({"code":0,"msg":"success","data":{"pending":false}})");
+    EXPECT_EQ(raw("shutdownNow"), R"({"code":10,"msg":"error: no shutdown is pending","data":{}})");
+    setSettings({{"shutdownAfterDownload", true}});
+    auto shutdowns = [&] {
+        std::string text = readFile(server_->shutdownMarker());
+        return std::count(text.begin(), text.end(), '\n');
+    };
+
+    ASSERT_EQ(submit(json::array({task("one")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("one", "finish"));
+    ASSERT_TRUE(
+        waitFor([&] { return server_->command("getShutdown")["data"]["pending"] == true; }));
+    json pending = server_->command("getShutdown")["data"];
+    EXPECT_GE(pending["remaining"].get<int>(), 1) << pending;
+    EXPECT_LE(pending["remaining"].get<int>(), 3) << pending;
+    EXPECT_EQ(raw("cancelShutdown"), R"({"code":0,"msg":"success","data":{"cancelled":true}})");
+    EXPECT_EQ(raw("cancelShutdown"), R"({"code":0,"msg":"success","data":{"cancelled":false}})");
+    EXPECT_EQ(server_->command("getSetting")["data"]["config"]["shutdownAfterDownload"], true);
+    EXPECT_FALSE(waitFor([&] { return shutdowns() > 0; }, std::chrono::milliseconds(3500)));
+
+    ASSERT_EQ(submit(json::array({task("two")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("two", "finish"));
+    ASSERT_TRUE(
+        waitFor([&] { return server_->command("getShutdown")["data"]["pending"] == true; }));
+    EXPECT_EQ(raw("shutdownNow"), R"({"code":0,"msg":"success","data":{}})");
+    ASSERT_TRUE(waitFor([&] { return shutdowns() == 1; }, std::chrono::seconds(2)));
+    EXPECT_EQ(raw("getShutdown"), R"({"code":0,"msg":"success","data":{"pending":false}})");
+
+    // Nobody answers: after the wait it runs, once.
+    ASSERT_EQ(submit(json::array({task("three")}))["code"], 0);
+    ASSERT_TRUE(waitStatus("three", "finish"));
+    ASSERT_TRUE(
+        waitFor([&] { return server_->command("getShutdown")["data"]["pending"] == true; }));
+    EXPECT_EQ(shutdowns(), 1);
+    ASSERT_TRUE(waitFor([&] { return shutdowns() == 2; }, std::chrono::seconds(6)));
+    EXPECT_FALSE(waitFor([&] { return shutdowns() > 2; }, std::chrono::milliseconds(500)));
+    EXPECT_NE(readFile(server_->dataDir() + "/tovmar.log").find("shutdown pending"),
+              std::string::npos);
 }
 
 // A full disk (every file write fails): no task is admitted that was not stored, nothing

@@ -68,12 +68,16 @@ TEST_F(Conversions, AddWithPicturesThenConvertWithSettings) {
     json list = server.add({media.file("clip.mp4"), media.file("short.mp4")});
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1]["name"], "clip");
-    EXPECT_EQ(list[1]["thumbnail"], media.file("clip.jpg"));
+    // The picture lies in the program's own folder, not beside the user's video.
+    std::string picture = list[1]["thumbnail"];
+    EXPECT_EQ(picture.rfind(server.dataDir() + "/thumbnails/convert-", 0), 0u) << picture;
+    EXPECT_TRUE(fileExists(picture));
+    EXPECT_FALSE(fileExists(media.file("clip.jpg")));
+    EXPECT_EQ(list[1]["duration"], 8);
     EXPECT_EQ(list[1]["quality"], "120p");
     EXPECT_EQ(list[1]["samplingRate"], "44100");
     EXPECT_EQ(list[1]["format"], "mp4");
     EXPECT_EQ(list[1]["size"], fs::file_size(media.file("clip.mp4")));
-    EXPECT_TRUE(fileExists(media.file("clip.jpg")));
     EXPECT_EQ(list[0]["thumbnail"], "");  // 3 seconds: no picture at 5 seconds
     EXPECT_FALSE(fileExists(media.file("short.jpg")));
 
@@ -372,4 +376,162 @@ TEST_F(Conversions, SoundOnlySourceShowsProgress) {
         << ::testing::PrintToString(seen);
     ASSERT_TRUE(server.waitStatus(id, "finish", std::chrono::seconds(60)));
     EXPECT_NEAR(media::durationOf(out.file("song.mp3")), 240, 1);
+}
+
+namespace {
+
+// A video whose sound is MP3 at `kbps` (an MP4 states each stream's bit rate), with a title tag
+// when `title` is not empty.
+bool videoAt(const std::string& path, int kbps, const std::string& title = {}) {
+    std::vector<std::string> args = {
+        "-f",   "lavfi",      "-i",   "testsrc=size=160x120:rate=10",
+        "-f",   "lavfi",      "-i",   "sine=frequency=440:sample_rate=44100",
+        "-t",   "6",          "-c:v", "mpeg4",
+        "-c:a", "libmp3lame", "-b:a", std::to_string(kbps) + "k"};
+    if (!title.empty()) {
+        args.insert(args.end(), {"-metadata", "title=" + title});
+    }
+    args.push_back(path);
+    return media::ffmpeg(args);
+}
+
+// The audio stream's bit rate and the picture stream of an MP3, as ffprobe reports them.
+std::string audioBitrateOf(const json& probe) {
+    for (const json& stream : probe.value("streams", json::array())) {
+        if (stream.value("codec_type", "") == "audio") {
+            return stream.value("bit_rate", "");
+        }
+    }
+    return {};
+}
+bool hasCover(const json& probe) {
+    for (const json& stream : probe.value("streams", json::array())) {
+        if (stream.value("codec_type", "") == "video" &&
+            stream.value("disposition", json::object()).value("attached_pic", 0) == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// What the row promises is what is made: each entry of the bit-rate list, and the automatic
+// choice, which asks for the tier the row shows for the source's bit rate.
+TEST_F(Conversions, BitRateMadeIsTheOneShown) {
+    struct Case {
+        int sourceKbps;
+        std::string chosen;  // "" = automatic
+        std::string made;
+    };
+    const Case cases[] = {
+        {96, "", "128000"},        {192, "", "256000"},       {320, "", "320000"},
+        {192, "320000", "320000"}, {192, "256000", "256000"}, {192, "128000", "128000"},
+    };
+    int64_t id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        std::string name = "s" + std::to_string(id);
+        ASSERT_TRUE(videoAt(media.file(name + ".mp4"), c.sourceKbps));
+        json list = server.add({media.file(name + ".mp4")});
+        ASSERT_EQ(list.at(0).at("id"), id);
+        ASSERT_TRUE(server
+                        .data("saveConvertSetting", {{"id", id},
+                                                     {"audioBitrate", c.chosen},
+                                                     {"audioSampleRate", ""},
+                                                     {"convertPath", out.path() + "/"},
+                                                     {"volume", 100}})
+                        .is_object());
+    }
+    std::vector<int64_t> ids;
+    for (int64_t i = 1; i <= id; ++i) {
+        ids.push_back(i);
+    }
+    ASSERT_TRUE(server.data("convert", {{"id", ids}}).is_object()) << server.lastReply;
+    id = 0;
+    for (const Case& c : cases) {
+        ++id;
+        ASSERT_TRUE(server.waitStatus(id, "finish")) << id;
+        std::string made =
+            audioBitrateOf(media::probe(out.file("s" + std::to_string(id) + ".mp3")));
+        EXPECT_EQ(made, c.made) << c.sourceKbps << " " << c.chosen;
+        // The finished task keeps the bit rate it was made with.
+        EXPECT_TRUE(waitFor([&] { return server.task(id)["audioBitrate"] == c.made; })) << id;
+    }
+}
+
+// A file ffprobe finds no sound in is refused with its reason; the others are added.
+TEST_F(Conversions, NoMediaIsRefusedBesideARealSource) {
+    media::notMedia(media.file("notmedia.mp4"));
+    ASSERT_TRUE(media::video(media.file("clip.mp4"), 2));
+    EXPECT_TRUE(
+        server.data("addConvert", {{"file", {media.file("notmedia.mp4"), media.file("clip.mp4")}}})
+            .is_null());
+    EXPECT_EQ(
+        server.lastReply,
+        json({{"code", 206},
+              {"msg", "file is not a video or audio file"},
+              {"data",
+               {{"refused", json::array({{{"file", media.file("notmedia.mp4")},
+                                          {"code", 206},
+                                          {"msg", "file is not a video or audio file"}}})}}}}));
+    json list = server.unfinished();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["name"], "clip");
+}
+
+// A converted MP3 carries the source's title (else the file name) and a cover: the source's
+// own picture, else the still picture of the task. Deleting the task removes that picture.
+TEST_F(Conversions, Mp3CarriesTitleAndCover) {
+    ASSERT_TRUE(videoAt(media.file("tagged.mp4"), 128, "Évening Sky"));
+    ASSERT_TRUE(videoAt(media.file("plain.mp4"), 128));
+    // Sound with its own cover picture.
+    ASSERT_TRUE(media::ffmpeg({"-f",
+                               "lavfi",
+                               "-i",
+                               "sine=frequency=440:sample_rate=44100",
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               "color=c=red:size=64x64",
+                               "-frames:v",
+                               "1",
+                               "-t",
+                               "3",
+                               "-map",
+                               "0:a",
+                               "-map",
+                               "1:v",
+                               "-c:a",
+                               "aac",
+                               "-c:v",
+                               "mjpeg",
+                               "-disposition:v",
+                               "attached_pic",
+                               media.file("song.m4a")}));
+    json list =
+        server.add({media.file("tagged.mp4"), media.file("plain.mp4"), media.file("song.m4a")});
+    ASSERT_EQ(list.size(), 3u);
+    std::string picture = list[2]["thumbnail"];
+    ASSERT_TRUE(fileExists(picture));
+    for (int64_t id : {1, 2, 3}) {
+        ASSERT_TRUE(
+            server.data("saveConvertSetting", {{"id", id}, {"convertPath", out.path() + "/"}})
+                .is_object());
+    }
+    ASSERT_TRUE(server.data("convert", {{"id", {1, 2, 3}}}).is_object());
+    const std::pair<const char*, const char*> expected[] = {
+        {"tagged.mp3", "Évening Sky"}, {"plain.mp3", "plain"}, {"song.mp3", "song"}};
+    for (int64_t id : {1, 2, 3}) {
+        ASSERT_TRUE(server.waitStatus(id, "finish")) << id;
+    }
+    for (const auto& [file, title] : expected) {
+        json probe = media::probe(out.file(file));
+        EXPECT_EQ(probe["format"]["tags"].value("title", ""), title) << file;
+        EXPECT_TRUE(hasCover(probe)) << file << probe.dump();
+        EXPECT_FALSE(audioBitrateOf(probe).empty()) << file;
+    }
+    ASSERT_TRUE(server.data("deleteConvert", {{"id", {1}}, {"isFinished", true}}).is_object());
+    EXPECT_FALSE(fileExists(picture));
+    EXPECT_TRUE(fileExists(out.file("tagged.mp3")));
 }

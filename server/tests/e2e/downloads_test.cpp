@@ -2,6 +2,7 @@
 // media served on 127.0.0.1, from parseVideo to the files in the destination folder.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <iostream>
@@ -243,6 +244,49 @@ TEST_F(RealDownloads, PauseResumeAndDeleteMidDownload) {
     ASSERT_TRUE(waitStatus("p", "finish"));
     EXPECT_NEAR(probeSeconds(dest() + "Paused.mp4"), 3.0, 0.2);
     EXPECT_FALSE(fileExists(dest() + "Deleted.mp4"));
+}
+
+// A failed task keeps why it failed, from yt-dlp's own error line: a full destination (a file
+// size limit, as a full disk ends writes), a refusing site, no answer at all. Deleting the
+// failed task removes what its run left in the temporary folder.
+TEST_F(RealDownloads, FailedTasksKeepTheirReason) {
+    // The limit is put on the running yt-dlp alone: the server's own files stay writable.
+    std::string url = media_->url("progressive.mp4", 20000);
+    ASSERT_EQ(submit(json::array({plainTask("full", "Full", url)}))["code"], 0);
+    pid_t ytdlp = 0;
+    ASSERT_TRUE(waitFor([&] {
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::string cmdline = readFile(entry.path().string() + "/cmdline");
+            if (cmdline.find(server_->exeDir() + "/yt-dlp") != std::string::npos &&
+                cmdline.find("progressive.mp4") != std::string::npos) {
+                ytdlp = static_cast<pid_t>(std::atoi(entry.path().filename().c_str()));
+                return ytdlp > 0;
+            }
+        }
+        return false;
+    }));
+    struct rlimit small {};
+    ASSERT_EQ(::prlimit(ytdlp, RLIMIT_FSIZE, nullptr, &small), 0);
+    small.rlim_cur = 20000;
+    ASSERT_EQ(::prlimit(ytdlp, RLIMIT_FSIZE, &small, nullptr), 0);
+    ASSERT_TRUE(waitStatus("full", "error"));
+    EXPECT_EQ(findTask("full")["failure"], "diskFull") << findTask("full");
+    EXPECT_TRUE(fs::exists(dest() + "temp"));
+
+    json refused = plainTask("gone", "Gone", media_->url("missing.mp4"));
+    json closed = plainTask("closed", "Closed", "http://127.0.0.1:9/none.mp4");
+    ASSERT_EQ(submit(json::array({refused, closed}))["code"], 0);
+    ASSERT_TRUE(waitStatus("gone", "error"));
+    ASSERT_TRUE(waitStatus("closed", "error"));
+    EXPECT_EQ(findTask("gone")["failure"], "siteRefused");
+    EXPECT_EQ(findTask("closed")["failure"], "network");
+
+    // A new run forgets the old reason; deleting the tasks empties the temporary folder.
+    ASSERT_EQ(server_->command("resumeDownload", {{"id", "full"}})["code"], 0);
+    ASSERT_TRUE(waitStatus("full", "finish"));
+    EXPECT_EQ(findTask("full")["failure"], "");
+    ASSERT_EQ(server_->command("deleteDownload", {{"id", {"gone", "closed"}}})["code"], 0);
+    EXPECT_FALSE(fs::exists(dest() + "temp"));
 }
 
 TEST_F(RealDownloads, RestartRecoveryWithAndWithoutAutoResume) {

@@ -272,6 +272,8 @@ bool TovmarServer::startOnce(bool waitReady) {
     }
     env["HOME"] = homeDir_;
     env["TOVMAR_SHUTDOWN_COMMAND"] = sandbox_.file("record-shutdown");
+    // The announced shutdown waits a moment, not a minute; tests of the wait set their own.
+    env["TOVMAR_SHUTDOWN_DELAY_MS"] = "200";
     if (!windows.empty()) {
         env["TOVMAR_SHUTDOWN_COMMAND"] = serverPath(sandbox_.file("record-shutdown.exe"));
         setWineEnvironment(env);

@@ -50,6 +50,30 @@ TEST(FfmpegCommand, ArgumentsInOrder) {
                     "-af", "volume=1.50", "-b:a", "128000", "file:/o/a.mp3"));
 }
 
+// With tags: the first audio stream alone, the cover from the source's picture stream or else
+// from the picture file, and the title as ID3v2.3.
+TEST(FfmpegCommand, TagsAndCover) {
+    Mp3Tags fromFile{"Sky", -1, "/d/t.jpg"};
+    EXPECT_THAT(
+        ffmpegConvertArgs("/v/a.mp4", "", "", 100, "/o/a.mp3", &fromFile),
+        ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i", "file:/v/a.mp4",
+                    "-i", "file:/d/t.jpg", "-map", "0:a:0", "-map", "1:0", "-c:v", "copy",
+                    "-metadata:s:v", "title=Album cover", "-metadata:s:v", "comment=Cover (front)",
+                    "-id3v2_version", "3", "-metadata", "title=Sky", "file:/o/a.mp3"));
+    Mp3Tags ownPicture{"-x", 2, "/d/t.jpg"};
+    EXPECT_THAT(
+        ffmpegConvertArgs("/v/a.m4a", "", "", 100, "/o/a.mp3", &ownPicture),
+        ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i", "file:/v/a.m4a",
+                    "-map", "0:a:0", "-map", "0:2", "-c:v", "copy", "-metadata:s:v",
+                    "title=Album cover", "-metadata:s:v", "comment=Cover (front)", "-id3v2_version",
+                    "3", "-metadata", "title=-x", "file:/o/a.mp3"));
+    Mp3Tags noCover{"", -1, ""};
+    EXPECT_THAT(
+        ffmpegConvertArgs("/v/a.mp4", "", "", 100, "/o/a.mp3", &noCover),
+        ElementsAre("-y", "-v", "quiet", "-progress", "pipe:1", "-nostats", "-i", "file:/v/a.mp4",
+                    "-map", "0:a:0", "-id3v2_version", "3", "file:/o/a.mp3"));
+}
+
 TEST(FfmpegCommand, VolumeFilter) {
     const std::pair<int64_t, std::string> cases[] = {
         {100, ""},

@@ -145,8 +145,9 @@ TEST_F(YtdlpCommand, RealDownloadNeedsAnExistingFolder) {
               "yt-dlp failed with error: stat " + d.path + ": no such file or directory");
 }
 
-TEST_F(YtdlpCommand, DryRunCapturesStandardOutputAndDownloadDiscardsIt) {
-    // The fake prints on both streams; only the dry run keeps standard output.
+TEST_F(YtdlpCommand, DryRunCapturesStandardOutputAndDownloadKeepsTheEndOfBoth) {
+    // The fake prints on both streams: the dry run keeps standard output, the download the end
+    // of both (its error lines).
     std::filesystem::create_symlink(fakeTool(), exeDir_ + "/yt-dlp");
     writeFile(exeDir_ + "/yt-dlp.json", R"({"stdout":"{\"a\":1}","stderr":"noise"})");
     YtdlpDownload d = video("mp4", 720);
@@ -159,7 +160,16 @@ TEST_F(YtdlpCommand, DryRunCapturesStandardOutputAndDownloadDiscardsIt) {
     auto real = ytdlpDownloadVideo(exeDir_, d);
     ASSERT_FALSE(real.error);
     ASSERT_FALSE(real.value->run());
-    EXPECT_EQ(real.value->output(), "");
+    EXPECT_EQ(real.value->output(), R"({"a":1}noise)");
+    // A long run keeps only its last lines.
+    writeFile(
+        exeDir_ + "/yt-dlp.json",
+        nlohmann::json{{"stdout", std::string(100000, 'x')}, {"stderr", "ERROR: last\n"}}.dump());
+    auto longRun = ytdlpDownloadVideo(exeDir_, d);
+    ASSERT_FALSE(longRun.error);
+    ASSERT_FALSE(longRun.value->run());
+    EXPECT_LE(longRun.value->output().size(), 2 * kDownloadOutputTail);
+    EXPECT_NE(longRun.value->output().find("ERROR: last"), std::string::npos);
 }
 
 TEST_F(YtdlpCommand, MetadataQueryHasItsOwnArgumentsAndNoProxy) {

@@ -191,6 +191,12 @@ TEST(ConvertInfoRefresh, SourcesWithoutPictureOrMediaOrDot) {
     EXPECT_EQ(text.samplingRate, "");
     EXPECT_EQ(text.duration, 0);
     EXPECT_EQ(text.progress, 0);
+    // ffprobe answered and found no sound: nothing to convert. No answer tells nothing.
+    EXPECT_TRUE(text.sourceIsNoMedia());
+    EXPECT_FALSE(sound.sourceIsNoMedia());
+    ConvertInfo unknown = newTask(dir.path(), "unknown");
+    unknown.applySourceFacts("");
+    EXPECT_FALSE(unknown.sourceIsNoMedia());
 
     ConvertInfo bare = newTask(dir.path(), "noext");
     bare.file = dir.file("noext");
@@ -252,7 +258,7 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
                   R"(","size":1234,"filePath":")" + folder +
                   R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
                   R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
-                  R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000})");
+                  R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000,"duration":0})");
     EXPECT_EQ(storedRow(store.db(), info.id)->videoSize, 1234);
 
     // The finished view names and measures the output; an output not there yet stays 0.
@@ -408,14 +414,42 @@ TEST(ConvertInfoStore, FailedWritesLogTheirStatements) {
     for (const char* sql :
          {"insert into convert_list (name, fileName, file, filePath, audioBitrate, "
           "audioSampleRate, status, progress, thumbnail, format, quality, samplingRate, bitrate, "
-          "volume, totalTime, finishTime, videoSize, audioSize) values (?, ?, ?, ?, ?, ?, ?, ?, "
-          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning id\n",
+          "volume, totalTime, finishTime, videoSize, audioSize, duration, title, coverStream) "
+          "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) returning id\n",
           "update convert_list set name = ?, fileName = ?, file = ?, filePath = ?, "
           "audioBitrate = ?, audioSampleRate = ?, status = ?, progress = ?, thumbnail = ?, "
           "format = ?, quality = ?, samplingRate = ?, bitrate = ?, volume = ?, totalTime = ?, "
-          "finishTime = ?, videoSize = ?, audioSize = ? where id = ?\n",
+          "finishTime = ?, videoSize = ?, audioSize = ?, duration = ?, title = ?, "
+          "coverStream = ? where id = ?\n",
           "delete from convert_list where id = ?\n"}) {
         EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
             << sql << log;
     }
+}
+
+// The automatic bit rate is the tier the row shows for the source's bit rate.
+TEST(ConvertInfoBitrate, AutomaticTierOfTheSource) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"96000", "128000"},
+        {"128000", "128000"},
+        {"128001", "256000"},
+        {"192000", "256000"},
+        {"256000", "256000"},
+        {"256500", "320000"},
+        {"320000", "320000"},
+        {"1411200", "320000"},
+        {"", ""},
+        {"0", ""},
+        {"-5", ""},
+        {"N/A", ""},
+        {"12x", ""},
+    };
+    for (const auto& [source, tier] : cases) {
+        EXPECT_EQ(automaticBitrate(source), tier) << source;
+    }
+    ConvertInfo info;
+    info.bitrate = "192000";
+    EXPECT_EQ(info.requestedBitrate(), "256000");
+    info.audioBitrate = "128000";  // the user's choice wins
+    EXPECT_EQ(info.requestedBitrate(), "128000");
 }

@@ -166,7 +166,8 @@ class HeldConvertTools final : public ConvertTools {
         prepared.value->setOutputSink(std::move(progress));
         return {runs.hold(std::move(prepared.value)), std::nullopt};
     }
-    void thumbnail(const std::string&, const std::string&) override {}
+    std::string thumbnail(const std::string&) override { return {}; }
+    void removeThumbnail(const std::string&) override {}
     std::string probe(const std::string& file) override {
         return ffprobeGetFileInfo(exeDir_, file);
     }
@@ -259,7 +260,10 @@ TEST(ConverterSeam, SmallProgressIsStoredAfterASecondOfTheClock) {
     OwnDatabase data;
     TempDir media;
     writeFile(media.file("a.mp4"), "v");
-    tools.behave("ffprobe", {{"stdout", R"({"format":{"duration":"120.0"}})"}});
+    // A source with sound (a file without any is refused).
+    tools.behave(
+        "ffprobe",
+        {{"stdout", R"({"streams":[{"codec_type":"audio"}],"format":{"duration":"120.0"}})"}});
     tools.behave("ffmpeg",
                  {{"stdout", "out_time_us=3600000\nprogress=continue\n"}, {"hang", true}});
     HeldConvertTools held(tools.path());

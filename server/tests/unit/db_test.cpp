@@ -101,8 +101,8 @@ TEST(Database, FirstStartCreatesTablesAndTheSettingsRow) {
     for (const char* table : {"download_list", "settings", "convert_list", "caches"}) {
         EXPECT_FALSE(columns(db.db.handle(), table).empty()) << table;
     }
-    EXPECT_EQ(columns(db.db.handle(), "download_list").size(), 23u);
-    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), 19u);
+    EXPECT_EQ(columns(db.db.handle(), "download_list").size(), 24u);
+    EXPECT_EQ(columns(db.db.handle(), "convert_list").size(), 22u);
     config.load(db);
     Statement row(db.db.handle(), "select config, version from settings where id = 1");
     ASSERT_TRUE(row.step().value);
@@ -164,7 +164,8 @@ TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
          "text default '', progress integer default 0, status text default '', downloadedSize "
          "integer default 0, totalSize integer default 0, downloadSpeed integer default 0, "
          "videoTime text default '', totalTime integer default 0, finishTime integer default 0, "
-         "cookiePath text default '', createdAt integer default 0, isLive bool default false)"},
+         "cookiePath text default '', createdAt integer default 0, isLive bool default false, "
+         "failure text default '')"},
         {"settings",
          "create table settings (id integer primary key, config text default '', version text "
          "default '')"},
@@ -175,7 +176,8 @@ TEST(Database, TableDefinitionsAreThoseOfEarlierVersions) {
          "0, thumbnail text default '', format text default '', quality text default '', "
          "samplingRate text default '', bitrate text default '', volume integer default 0, "
          "totalTime integer default 0, finishTime integer default 0, videoSize integer default "
-         "0, audioSize integer default 0)"},
+         "0, audioSize integer default 0, duration integer default 0, title text default '', "
+         "coverStream integer default 0)"},
         {"caches", "create table caches (id text primary key, createdAt integer default 0)"},
     };
     Statement stmt(db.db.handle(),

@@ -46,7 +46,7 @@ TEST(DownloadInfo, JSONFormKeepsItsMemberOrderAndNormalisesTheFolder) {
               R"("downloadSubtitle":true,"subtitleLang":"en","subtitleUrl":"s","thumbnail":"t",)"
               R"("progress":0,"status":"","downloadedSize":0,"totalSize":1234,)"
               R"("downloadSpeed":0,"videoTime":"00:00:20","time":"","totalTime":0,)"
-              R"("finishTime":0,"createdAt":5,"isLive":false})");
+              R"("finishTime":0,"createdAt":5,"isLive":false,"failure":""})");
     EXPECT_EQ(info.fileName, "");  // not a member of the JSON form
 
     DownloadInfo empty;
@@ -421,15 +421,48 @@ TEST(DownloadInfo, FailedWritesLogTheirStatements) {
          {"insert into download_list(id, name, fileName, path, url, format, quality, "
           "downloadThumbnail, downloadSubtitle, subtitleLang, subtitleUrl, thumbnail, progress, "
           "status, downloadedSize, totalSize, downloadSpeed, videoTime, totalTime, finishTime, "
-          "cookiePath, createdAt, isLive) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-          "?, ?, ?, ?, ?, ?, ?)\n",
+          "cookiePath, createdAt, isLive, failure) values(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+          "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)\n",
           "update download_list set name = ?, fileName = ?, path = ?, url = ?, format = ?, "
           "quality = ?, downloadThumbnail = ?, downloadSubtitle = ?, subtitleLang = ?, "
           "subtitleUrl = ?, thumbnail = ?, progress = ?, status = ?, downloadedSize = ?, "
           "totalSize = ?, downloadSpeed = ?, videoTime = ?, totalTime = ?, finishTime = ?, "
-          "cookiePath = ? where id = ?\n",
+          "cookiePath = ?, failure = ? where id = ?\n",
           "delete from download_list where id = ?\n"}) {
         EXPECT_NE(log.find("\"sql: database is closed\": " + std::string(sql)), std::string::npos)
             << sql << log;
+    }
+}
+
+// yt-dlp's error lines (as its 2023.03.04 writes them) and the reason each gives.
+TEST(DownloadInfo, FailureReasonFromTheLastErrorLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[download] 12%\nERROR: unable to write data: [Errno 28] No space left on device\n",
+         "diskFull"},
+        {"ERROR: unable to write data: [Errno 27] File too large\n", "diskFull"},
+        {"ERROR: unable to open for writing: [Errno 13] Permission denied: '/v/temp/a.mp4'\n",
+         "notWritable"},
+        {"ERROR: unable to open for writing: [Errno 30] Read-only file system: 'a.mp4'",
+         "notWritable"},
+        {"ERROR: [generic] None: Unable to download webpage: HTTP Error 404: Not Found (caused "
+         "by <HTTPError 404: 'Not Found'>)\n",
+         "siteRefused"},
+        {"ERROR: unable to download video data: HTTP Error 403: Forbidden\n", "siteRefused"},
+        {"ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] "
+         "Connection refused> (caused by URLError(ConnectionRefusedError(111)))\n",
+         "network"},
+        {"ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno -2] Name or "
+         "service not known>\n",
+         "network"},
+        {"ERROR: unable to download video data: The read operation timed out\n", "network"},
+        // The last error line counts; lines without an error and unknown errors tell nothing.
+        {"ERROR: HTTP Error 404: Not Found\nERROR: [Errno 28] No space left on device\n",
+         "diskFull"},
+        {"WARNING: No space left on device\n[download] 100%\n", ""},
+        {"ERROR: Postprocessing: Conversion failed!\n", ""},
+        {"", ""},
+    };
+    for (const auto& [output, reason] : cases) {
+        EXPECT_EQ(downloadFailureReason(output), reason) << output;
     }
 }

@@ -22,6 +22,9 @@ TaskRow {
     property string format: ""
     property string quality: ""
     property bool isLive: false
+    // Why the last run failed, as tovmar keeps it ("diskFull", "notWritable", "siteRefused",
+    // "network"; "" when it does not know).
+    property string failure: ""
     // bytesToSize of the main window.
     property var formatSize: function (bytes) { return String(bytes); }
 
@@ -45,9 +48,21 @@ TaskRow {
             return qsTr("Paused %1").arg(progress + "%");
         }
         if (status === "error") {
-            return qsTr("Error %1").arg(progress + "%");
+            var reason = failureText(failure);
+            return reason === "" ? qsTr("Error %1").arg(progress + "%")
+                                 : qsTr("Error %1: %2").arg(progress + "%").arg(reason);
         }
         return "";
+    }
+
+    function failureText(kind) {
+        switch (kind) {
+        case "diskFull": return qsTr("the disk is full");
+        case "notWritable": return qsTr("the folder cannot be written to");
+        case "siteRefused": return qsTr("the site refused the download");
+        case "network": return qsTr("the site could not be reached");
+        default: return "";
+        }
     }
     // "pause", "finish", "resume" or "" (no button).
     readonly property string action: status === "downloading" ? (isLive ? "finish" : "pause")
@@ -136,6 +151,9 @@ TaskRow {
             id: statusTextItem
             objectName: "downloadingStatus"
             anchors.verticalCenter: parent.verticalCenter
+            // A failure's reason may be long: it stays clear of the row's buttons.
+            width: Math.min(implicitWidth, 440)
+            elide: Text.ElideRight
             text: row.statusText
             groupName: row.status === "error" ? "list_item_error_text"
                      : (row.status === "analyzing" ? "list_item_accent_text" : "list_item_text")

@@ -58,8 +58,7 @@ Item {
         anchors.rightMargin: 24
         totalsObjectName: "downloadingTotals"
         totals: page.list === null ? ""
-            : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
-                  .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
+            : qsTr("%n item(s), %1", "", page.list.count).arg(page.formatSize(page.list.totalSize))
 
         DialogButton {
             objectName: "downloadingClearAllButton"
@@ -100,6 +99,7 @@ Item {
             format: model.format
             quality: model.quality
             isLive: model.isLive
+            failure: model.failure
             formatSize: page.formatSize
             onPauseRequested: page.pauseRequested(taskId)
             onResumeRequested: page.resumeRequested(taskId)

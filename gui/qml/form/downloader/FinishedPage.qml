@@ -41,8 +41,7 @@ Item {
         anchors.rightMargin: 24
         totalsObjectName: "finishedTotals"
         totals: page.list === null ? ""
-            : (page.list.count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2"))
-                  .arg(page.list.count).arg(page.formatSize(page.list.totalSize))
+            : qsTr("%n item(s), %1", "", page.list.count).arg(page.formatSize(page.list.totalSize))
 
         DialogButton {
             objectName: "finishedClearAllButton"

@@ -14,8 +14,20 @@ function bitrateText(user, source) {
         default: return qsTr("None");
         }
     }
+    // An unknown source's bit rate leaves the encoder's own default: "Auto".
     var text = automaticBitrateText(source);
-    return text === "" ? qsTr("None") : text;
+    return text === "" ? qsTr("Auto") : text;
+}
+
+// The length of a source in whole seconds as "HH:MM:SS"; "--" while it is not known.
+function durationText(seconds) {
+    var total = Math.floor(Number(seconds));
+    if (!(total > 0)) {
+        return "--";
+    }
+    function two(n) { return n < 10 ? "0" + n : String(n); }
+    return two(Math.floor(total / 3600)) + ":" + two(Math.floor(total % 3600 / 60)) + ":"
+            + two(total % 60);
 }
 
 // The automatic thresholds on a bit rate in bit/s: "" when it is 0 or unknown.
@@ -65,9 +77,9 @@ function finishedSampleRateText(audioSampleRate, samplingRate) {
     return chosen !== "" ? sampleRateText(chosen, "") : sampleRateText("", samplingRate);
 }
 
-// "3 items, 3.00 MB": the number of rows and their formatted total size.
+// "3 items, 3.00 MB": the number of rows (in the language's plural forms) and their total size.
 function totalsText(count, sizeText) {
-    return (count <= 1 ? qsTr("%1 item, %2") : qsTr("%1 items, %2")).arg(count).arg(sizeText);
+    return qsTr("%n item(s), %1", "", count).arg(sizeText);
 }
 
 // Entries of the settings dialog: the shown name and the value stored ("" = automatic).

@@ -20,6 +20,7 @@ TaskRow {
     property string samplingRate: ""
     property string settingAudioBitrate: ""
     property string settingAudioSampleRate: ""
+    property int duration: 0
     // bytesToSize of the main window.
     property var formatSize: function (bytes) { return String(bytes); }
 
@@ -96,6 +97,11 @@ TaskRow {
 
         Row {
             spacing: 20
+            DetailLine {
+                objectName: "convertingDuration"
+                iconGroupName: "list_time_image"
+                text: Rules.durationText(row.duration)
+            }
             DetailLine {
                 objectName: "convertingSize"
                 iconGroupName: "list_size_image"

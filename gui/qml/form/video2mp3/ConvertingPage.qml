@@ -147,6 +147,7 @@ Item {
             samplingRate: model.samplingRate
             settingAudioBitrate: model.settingAudioBitrate
             settingAudioSampleRate: model.settingAudioSampleRate
+            duration: model.duration
             formatSize: page.formatSize
             onOpenRequested: page.openRequested(model.file)
             onSettingsRequested: page.settingsRequested(index)

@@ -112,7 +112,13 @@ WRectangle {
             paths.push(convertingList.localPath(files[i]));
         }
         requests.addConvert(paths, downloadFolder(), function () {}, function (response) {
-            if (succeeded(response)) {
+            var refused = response !== "error" && response && response.data
+                    && response.data.refused ? response.data.refused : [];
+            if (refused.length > 0) {
+                // The others were added: the list shows them, a message the ones left out.
+                showRefused(refused);
+            }
+            if (succeeded(response) || refused.length < paths.length && refused.length > 0) {
                 if (rootWindow) {
                     rootWindow.loadConvertListSuccess();
                 } else {
@@ -122,6 +128,26 @@ WRectangle {
                 selectTab(0);
             }
         });
+    }
+
+    // The files tovmar did not add, each with its reason.
+    function refusedReason(code) {
+        switch (code) {
+        case 206: return qsTr("no sound found: not a video or audio file");
+        case 30: return qsTr("not a file that can be read");
+        default: return qsTr("could not be added");
+        }
+    }
+    function showRefused(refused) {
+        var lines = [];
+        for (var i = 0; i < refused.length; ++i) {
+            lines.push(qmlUtils.getFileName(String(refused[i].file)) + " — "
+                       + refusedReason(Number(refused[i].code)));
+        }
+        if (rootWindow) {
+            rootWindow.showMessage(qsTr("%n file(s) could not be added:", "", refused.length), 1,
+                                   lines.join("\n"));
+        }
     }
 
     // A drop adds its files only when every one is a video file; true when it did.
