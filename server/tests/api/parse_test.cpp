@@ -175,6 +175,17 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
     for (int i = 0; i < 51; ++i) {
         many.push_back("http://127.0.0.1:9/v" + std::to_string(i));
     }
+    // The start's version probe first (late under wine), so that no count below includes it.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            auto calls = fakeCalls(server_.exeDir(), "yt-dlp");
+            return std::any_of(calls.begin(), calls.end(),
+                               [](const auto& c) {
+                                   return std::find(c.begin(), c.end(), "--version") != c.end();
+                               }) &&
+                   server_.runningTools("yt-dlp") == 0;
+        },
+        std::chrono::seconds(20)));
     const size_t before = fakeCalls(server_.exeDir(), "yt-dlp").size();
     EXPECT_EQ(server_.commandText("parseVideo", {{"url", many}, {"cookiePath", ""}}),
               R"({"code":307,"msg":"at most 50 links can be parsed at once, 51 were given",)"
