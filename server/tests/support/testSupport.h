@@ -132,7 +132,8 @@ class TovmarServer {
         std::string configJson =
             R"({"urls":{"update_service":"https://127.0.0.1:1/index.php","check_update":"/check"}})";
         // Tool name -> program to link as that tool in the program folder. Default: the real
-        // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in.
+        // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in. For the Windows build,
+        // the stand-in and programs named *.exe are linked (or copied) as NAME.exe instead.
         std::map<std::string, std::string> tools;
         std::map<std::string, std::string> env;
         bool passPath = true;   // give -path=<data folder>
