@@ -42,6 +42,12 @@ DialogFrame {
     readonly property var tabReasons: [qsTr("No video track found in this video"),
                                        qsTr("No audio track found in this video"),
                                        qsTr("No audio track found in this video")]
+    // Whether the chosen tab offers anything to download, and why not when it does not.
+    readonly property bool canDownload: options[selectFormatIndex].length > 0
+    readonly property string downloadBlockedReason: canDownload ? ""
+        : (options[0].length + options[1].length + options[2].length === 0
+           ? qsTr("This video offers no quality that can be downloaded")
+           : tabReasons[selectFormatIndex])
 
     // The download was posted (the page switches to "Downloading").
     signal downloadStarted()
@@ -116,6 +122,9 @@ DialogFrame {
     }
 
     function download() {
+        if (!canDownload) {
+            return;
+        }
         var choice = Rules.singleChoice(selectFormatIndex, options,
                                         selectedIndexes[selectFormatIndex]);
         var name = editingName && nameField.text !== titleName && nameField.text.trim() !== ""
@@ -158,7 +167,7 @@ DialogFrame {
 
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: dialog.visible && !nameField.activeFocus
+        enabled: dialog.visible && dialog.canDownload && !nameField.activeFocus
         onActivated: dialog.download()
     }
 
@@ -502,7 +511,26 @@ DialogFrame {
             anchors.bottom: parent.bottom
             kind: "primary"
             text: dialog.previous !== null ? qsTr("Download again") : qsTr("Download")
+            // Nothing to download: disabled (drawn so), and the line beside it says why.
+            enabled: dialog.canDownload
+            // Qt 5 reports no disabled state of an item: the reason says it.
+            Accessible.description: dialog.downloadBlockedReason
             onClicked: dialog.download()
+        }
+
+        WTextView {
+            objectName: "singleBlockedText"
+            visible: !dialog.canDownload
+            anchors.left: parent.left
+            anchors.right: downloadButton.left
+            anchors.rightMargin: 16
+            anchors.verticalCenter: downloadButton.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            elide: Text.ElideRight
+            groupName: "form_hint_text"
+            text: dialog.downloadBlockedReason
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
 
         // An earlier download of the same choice whose file is still there.

@@ -1151,6 +1151,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>Bereits am %1 heruntergeladen</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>Dieses Video bietet keine Qualität, die heruntergeladen werden kann</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

@@ -1151,6 +1151,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>Ya descargado el %1</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>Este vídeo no ofrece ninguna calidad que se pueda descargar</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

@@ -1146,6 +1146,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>%1 にダウンロード済み</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>この動画にはダウンロードできる画質がありません</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

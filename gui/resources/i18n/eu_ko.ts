@@ -1146,6 +1146,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>%1에 이미 다운로드함</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>이 동영상에는 다운로드할 수 있는 화질이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

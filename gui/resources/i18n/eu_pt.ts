@@ -1151,6 +1151,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>Já baixado em %1</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>Este vídeo não oferece nenhuma qualidade que possa ser baixada</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

@@ -1146,6 +1146,10 @@ Sorry, the server is not yet available. Thank you for your support.</translation
         <source>Already downloaded on %1</source>
         <translation>已於 %1 下載</translation>
     </message>
+    <message>
+        <source>This video offers no quality that can be downloaded</source>
+        <translation>此影片沒有可下載的畫質</translation>
+    </message>
 </context>
 <context>
     <name>SplashWindow</name>

@@ -216,6 +216,47 @@ TestCase {
         compare(accepted.count, 0);
     }
 
+    // A record without any quality (or whose chosen tab has none) offers no active Download:
+    // the button is disabled, drawn so and described, the line beside it says why, and
+    // neither a click, Return nor download() posts anything.
+    function test_singleWithoutQualities_data() {
+        return [
+            { tag: "no formats at all", formats: undefined, tab: 0,
+              reason: "This video offers no quality that can be downloaded" },
+            { tag: "empty lists", formats: { video: { mp4_sizes: {} }, audio: { m4a_sizes: {} } }, tab: 0,
+              reason: "This video offers no quality that can be downloaded" },
+            { tag: "video only, WAV chosen", formats: { video: { mp4_sizes: { "720p": 5 } } }, tab: 2,
+              reason: "No audio track found in this video" }
+        ];
+    }
+    function test_singleWithoutQualities(data) {
+        var dialog = createTemporaryObject(singleComponent, testCase);
+        dialog.init([record(data.formats)], 0);
+        dialog.show();
+        dialog.selectFormatIndex = data.tab;
+        var button = child(dialog, "singleDownloadButton");
+        var line = child(dialog, "singleBlockedText");
+        verify(!dialog.canDownload);
+        verify(!button.enabled);
+        compare(button.Accessible.description, data.reason);
+        verify(line.visible);
+        compare(line.text, data.reason);
+        compare(findChild(button, "buttonGradient").themeState, "disable");
+        mouseClick(button);
+        keyClick(Qt.Key_Return);
+        dialog.download();
+        compare(fakeNet.calls.length, 0);
+        dialog.close();
+    }
+    function test_singleWithQualitiesCanDownload() {
+        var dialog = createTemporaryObject(singleComponent, testCase);
+        dialog.init([record({ video: { mp4_sizes: { "720p": 5 } } })], 0);
+        verify(dialog.canDownload);
+        verify(child(dialog, "singleDownloadButton").enabled);
+        verify(!child(dialog, "singleBlockedText").visible);
+        compare(child(dialog, "singleDownloadButton").Accessible.description, "");
+    }
+
     // ---- multi-video dialog ----------------------------------------------------------------
 
     function videos() {

@@ -222,7 +222,9 @@ TEST(Connections, AcceptErrorsBackOffInsteadOfSpinning) {
     none.rlim_cur = 3;
     ASSERT_EQ(::prlimit(server.pid(), RLIMIT_NOFILE, &none, nullptr), 0);
     HttpResult reply;
-    std::thread client([&] {
+    // However the test ends, the server gets its descriptors back before the client is joined.
+    TestThreads client([&] { (void)::prlimit(server.pid(), RLIMIT_NOFILE, &before, nullptr); });
+    client.start([&] {
         reply = server.post(json{{"uuid", server.uuid()}, {"cmd", "getSetting"}});
     });
     ASSERT_TRUE(waitFor([&] {

@@ -93,7 +93,10 @@ TEST_F(ConvertCommands, AddMakesOneWaitingTaskPerPathNewestFirst) {
     EXPECT_THAT(std::vector<std::string>(picture.begin(), picture.end() - 1),
                 ElementsAre("-n", "-i", "file:" + media.file("a.mp4"), "-ss", "5", "-vframes", "1",
                             "-update", "1"));
-    EXPECT_EQ(picture.back().rfind("file:" + server.dataDir() + "/thumbnails/convert-", 0), 0u)
+    // (Its path after "file:" in this machine's form.)
+    EXPECT_EQ(picture.back().rfind("file:", 0), 0u) << picture.back();
+    EXPECT_EQ(
+        hostPath(picture.back().substr(5)).rfind(server.dataDir() + "/thumbnails/convert-", 0), 0u)
         << picture.back();
 }
 

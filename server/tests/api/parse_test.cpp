@@ -175,11 +175,20 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
     for (int i = 0; i < 51; ++i) {
         many.push_back("http://127.0.0.1:9/v" + std::to_string(i));
     }
-    const size_t before = fakeCalls(server_.exeDir(), "yt-dlp").size();
+    // Runs that query one of the links: the start's version probe may still record its own
+    // run at any moment and is no run of this request.
+    auto linkRuns = [&] {
+        const auto calls = fakeCalls(server_.exeDir(), "yt-dlp");
+        return std::count_if(calls.begin(), calls.end(), [](const std::vector<std::string>& call) {
+            return std::any_of(call.begin(), call.end(), [](const std::string& arg) {
+                return arg.find("127.0.0.1:9/v") != std::string::npos;
+            });
+        });
+    };
     EXPECT_EQ(server_.commandText("parseVideo", {{"url", many}, {"cookiePath", ""}}),
               R"({"code":307,"msg":"at most 50 links can be parsed at once, 51 were given",)"
               R"("data":{"video":[]}})");
-    EXPECT_EQ(fakeCalls(server_.exeDir(), "yt-dlp").size(), before);
+    EXPECT_EQ(linkRuns(), 0);
 
     // Fifty links whose queries take 200 ms each (once the start's version probe has ended,
     // which must not be counted among them).
@@ -195,6 +204,7 @@ TEST_F(ParseWithFake, FiftyLinksAtMostAndFourParsedAtOnce) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(reply["code"], 0) << reply;
     EXPECT_EQ(reply["data"]["video"].size(), 50u);
+    EXPECT_EQ(linkRuns(), 50);
     // The runs that overlapped: at most four at any moment, and four at some moment.
     std::vector<std::pair<int64_t, int>> edges;
     std::istringstream lines(readFile(times));

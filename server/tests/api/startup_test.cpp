@@ -256,8 +256,6 @@ TEST(Startup, SimultaneousStartsAnnounceDistinctPortsEachHolds) {
 }
 
 TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
-    LINUX_ONLY(
-        "a shell script as yt-dlp that prints its environment, the server's command line in /proc");
     struct Case {
         const char* name;
         bool passUuid;
@@ -276,16 +274,26 @@ TEST(Startup, TheTokenComesFromTheEnvironmentWhenNoUuidIsGiven) {
         if (c.environment) {
             options.env["TOVMAR_UUID"] = *c.environment;
         }
-        // The version probe's yt-dlp writes down the environment it was given.
+        // The version probe's yt-dlp writes down the environment it was given (for the
+        // Windows build, the stand-in does).
+        const bool windows = !windowsBuildUnderTest().empty();
+        if (windows) {
+            options.tools["yt-dlp"] = fakeTool();
+        }
         TovmarServer server(options);
         const std::string seen = server.sandbox() + "/yt-dlp-environment";
-        writeFile(server.sandbox() + "/env-yt-dlp",
-                  "#!/bin/sh\nenv > '" + seen + "'\necho 2023.03.04\n");
-        std::filesystem::permissions(server.sandbox() + "/env-yt-dlp",
-                                     std::filesystem::perms::owner_all);
-        std::filesystem::remove(server.exeDir() + "/yt-dlp");
-        std::filesystem::create_symlink(server.sandbox() + "/env-yt-dlp",
-                                        server.exeDir() + "/yt-dlp");
+        if (windows) {
+            writeFile(server.exeDir() + "/yt-dlp.json",
+                      json{{"environmentTo", serverPath(seen)}, {"stdout", "2023.03.04\n"}}.dump());
+        } else {
+            writeFile(server.sandbox() + "/env-yt-dlp",
+                      "#!/bin/sh\nenv > '" + seen + "'\necho 2023.03.04\n");
+            std::filesystem::permissions(server.sandbox() + "/env-yt-dlp",
+                                         std::filesystem::perms::owner_all);
+            std::filesystem::remove(server.exeDir() + "/yt-dlp");
+            std::filesystem::create_symlink(server.sandbox() + "/env-yt-dlp",
+                                            server.exeDir() + "/yt-dlp");
+        }
         ASSERT_TRUE(server.start()) << c.name << server.stdoutText();
         for (const std::string& token :
              {std::string("test-token"), std::string("env-token-0123456789abcdef")}) {

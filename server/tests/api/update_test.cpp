@@ -53,10 +53,12 @@ const Certificates& certificates() {
             head.insert(head.end(), tail.begin(), tail.end());
             return head;
         };
-        openssl(with({"req", "-x509", "-days", "2"},
-                     {"-keyout", d.file("ca.key"), "-out", c->ca, "-subj", "/CN=tovmar test CA",
-                      "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
-                      "keyUsage=critical,keyCertSign,cRLSign"}));
+        // The CA signs with RSA: wine's certificate chain check (the Windows build's) now and
+        // then takes a valid ECDSA signature for a bad one.
+        openssl({"req", "-x509", "-days", "2", "-newkey", "rsa:2048", "-nodes", "-keyout",
+                 d.file("ca.key"), "-out", c->ca, "-subj", "/CN=tovmar test CA", "-addext",
+                 "basicConstraints=critical,CA:TRUE", "-addext",
+                 "keyUsage=critical,keyCertSign,cRLSign"});
         openssl(with({"req"},
                      {"-keyout", c->key, "-out", d.file("server.csr"), "-subj", "/CN=127.0.0.1"}));
         writeFile(d.file("server.ext"),
@@ -174,20 +176,42 @@ json checkRoute(const json& data) {
     return {{"body", json{{"status", 0}, {"data", data}}.dump()}};
 }
 
-// An old yt-dlp in the test's own folder, which the sandbox's yt-dlp links to; it must survive
-// every update untouched.
+// What a Windows yt-dlp build carries after its program: the version it prints (the stand-in's
+// "stdoutAfter", which every sandbox's yt-dlp.json names: see answerVersions).
+constexpr const char* kVersionMarker = "\n#tovmar-test-build-of-version ";
+
+// A yt-dlp for the Windows build that prints `version`: the stand-in's Windows build with the
+// version appended.
+std::string windowsYtdlp(const std::string& version) {
+    return readFile(windowsBuildUnderTest() + "/fake_tool.exe") + kVersionMarker + version + "\n";
+}
+
+// Lets the Windows yt-dlp builds in `server`'s program folder print the versions they carry.
+void answerVersions(const TovmarServer& server) {
+    if (!windowsBuildUnderTest().empty()) {
+        writeFile(server.exeDir() + "/yt-dlp.json", json{{"stdoutAfter", kVersionMarker}}.dump());
+    }
+}
+
+// An old yt-dlp in the test's own folder, which the sandbox's yt-dlp links to (the Windows
+// build's yt-dlp.exe is a hard link to it); it must survive every update untouched.
 struct OldYtdlp {
     TempDir dir;
-    std::string path = dir.file("old-yt-dlp");
-    std::string content = "#!/bin/sh\necho 2000.01.01\n";
+    bool windows = !windowsBuildUnderTest().empty();
+    std::string path = dir.file(windows ? "old-yt-dlp.exe" : "old-yt-dlp");
+    std::string content = windows ? windowsYtdlp("2000.01.01") : "#!/bin/sh\necho 2000.01.01\n";
     OldYtdlp() {
         writeFile(path, content);
         fs::permissions(path, fs::perms::owner_all);
     }
 };
 
-// A yt-dlp stand-in of `size` bytes that prints its version.
+// A yt-dlp stand-in of `size` bytes that prints its version (for the Windows build, the
+// stand-in, larger than any size asked here).
 std::string newYtdlp(size_t size) {
+    if (!windowsBuildUnderTest().empty()) {
+        return windowsYtdlp("2099.01.01");
+    }
     std::string content = "#!/bin/sh\necho 2099.01.01\nexit 0\n";
     while (content.size() < size) {
         content += "# padding to make the download take a while\n";
@@ -210,30 +234,51 @@ std::string wineMachineIdentity() {
     return machineIdentityFrom(found[1].str(), "windows");
 }
 
-// A sandboxed server that uses `service`, with its yt-dlp a link to `old`. With `probed`, the
-// Windows build gets a yt-dlp.exe instead (the stand-in) whose version probe reads as old's.
+// A sandboxed server that uses `service`, with its yt-dlp a link to `old`.
 class UpdateServer {
   public:
-    UpdateServer(const UpdateService& service, const OldYtdlp& old, bool probed = false) {
+    UpdateServer(const UpdateService& service, const OldYtdlp& old) {
         TovmarServer::Options options;
         options.configJson = configFor(service.url("/index.php"));
         options.env = serviceEnv();
         options.tools["yt-dlp"] = old.path;
-        const bool standIn = probed && !windowsBuildUnderTest().empty();
-        if (standIn) {
-            // The Windows build runs Windows programs only.
-            options.tools["yt-dlp"] = fakeTool();
-        }
         server = std::make_unique<TovmarServer>(options);
-        if (standIn) {
-            writeFile(server->exeDir() + "/yt-dlp.json", json{{"stdout", "2000.01.01\n"}}.dump());
-        }
+        answerVersions(*server);
     }
     std::unique_ptr<TovmarServer> server;
 };
 
 std::string ytdlpIn(const TovmarServer& server) {
-    return server.exeDir() + "/yt-dlp";
+    return server.exeDir() + (windowsBuildUnderTest().empty() ? "/yt-dlp" : "/yt-dlp.exe");
+}
+
+// Whether the server's yt-dlp is still the link to `old` (for the Windows build, the hard link
+// to it), with old's content.
+bool keepsOld(const TovmarServer& server, const OldYtdlp& old) {
+    const std::string ytdlp = ytdlpIn(server);
+    std::error_code ec;
+    const bool linked = windowsBuildUnderTest().empty() ? fs::is_symlink(ytdlp, ec)
+                                                        : fs::equivalent(ytdlp, old.path, ec);
+    return linked && readFile(ytdlp) == old.content;
+}
+
+// `program --version`, run as the server runs it (through wine for a Windows program).
+ProcessRun versionOf(const std::string& program) {
+    if (windowsBuildUnderTest().empty()) {
+        return runProcess(program, {"--version"}, ProcessOutput::Capture);
+    }
+    return runProcess("/usr/bin/wine", {serverPath(program), "--version"}, ProcessOutput::Capture);
+}
+
+// Waits until the start-up probe of the old yt-dlp has read its version (it runs beside the
+// first commands, and slowly under wine).
+bool probedOld(const TovmarServer& server) {
+    return waitFor(
+        [&] {
+            return call(server, "getSetting").body["data"]["config"]["ytdlpVersion"] ==
+                   "2000.01.01";
+        },
+        std::chrono::seconds(20));
 }
 
 // Checks once with `data` so that an update can follow.
@@ -267,12 +312,10 @@ TEST(CheckUpdate, PostsTheRequestAndRepliesWithTheServiceDataAndTheVersions) {
     UpdateService service;
     service.setRoutes({{kCheckPath, checkRoute({{"ytdlp-version", "2099.01.01"}})}});
     OldYtdlp old;
-    UpdateServer s(service, old, true);
+    UpdateServer s(service, old);
     ASSERT_TRUE(s.server->start());
     // The local version comes from the start-up probe of the linked yt-dlp.
-    ASSERT_TRUE(waitFor([&] {
-        return call(*s.server, "getSetting").body["data"]["config"]["ytdlpVersion"] == "2000.01.01";
-    }));
+    ASSERT_TRUE(probedOld(*s.server));
 
     Reply reply = call(*s.server, "checkUpdate", {{"version", "1.8.2"}, {"os", "windows"}});
     EXPECT_EQ(reply.status, 200);
@@ -308,11 +351,14 @@ TEST(CheckUpdate, KeepsKeysOfEarlierChecksAndTakesTheReplyWhateverItsHTTPStatus)
     OldYtdlp old;
     UpdateServer s(service, old);
     ASSERT_TRUE(s.server->start());
+    // The replies below are compared whole, the local version with them.
+    ASSERT_TRUE(probedOld(*s.server));
 
     service.setRoutes({{kCheckPath, checkRoute({{"version", "1.9.0"},
                                                 {"force", false},
                                                 {"url", "https://example.invalid/a"}})}});
-    ASSERT_EQ(call(*s.server, "checkUpdate", {{"version", "1.8.2"}}).body["code"], 0);
+    Reply first = call(*s.server, "checkUpdate", {{"version", "1.8.2"}});
+    ASSERT_EQ(first.body["code"], 0) << first.body;
 
     service.setRoutes(
         {{kCheckPath,
@@ -446,7 +492,7 @@ TEST(Update, RefusesADownloadURLThatIsNotHTTPS) {
         EXPECT_FALSE(fileExists(s.server->exeDir() + "/ytdl-new")) << url;
     }
     EXPECT_EQ(service.count("GET", "/yt-dlp"), 0u);
-    EXPECT_TRUE(fs::is_symlink(ytdlpIn(*s.server)));
+    EXPECT_TRUE(keepsOld(*s.server, old));
 
     // A refused URL starts no transfer: a good one still can.
     checkWith(service, *s.server,
@@ -458,14 +504,14 @@ TEST(Update, RefusesADownloadURLThatIsNotHTTPS) {
 }
 
 TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
-    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(96 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
     // About two seconds in 12 pieces.
-    service.setRoutes(
-        {{"/yt-dlp",
-          {{"file", service.file("new-yt-dlp")}, {"chunk", 8192}, {"intervalMs", 150}}}});
+    service.setRoutes({{"/yt-dlp",
+                        {{"file", service.file("new-yt-dlp")},
+                         {"chunk", (build.size() + 11) / 12},
+                         {"intervalMs", 150}}}});
     OldYtdlp old;
     UpdateServer s(service, old);
     TovmarServer& server = *s.server;
@@ -524,13 +570,15 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
     std::string ytdlp = ytdlpIn(server);
     EXPECT_FALSE(fs::is_symlink(ytdlp));
     EXPECT_TRUE(readFile(ytdlp) == build);
-    struct stat info {};
-    ASSERT_EQ(::stat(ytdlp.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0755u);
+    if (windowsBuildUnderTest().empty()) {
+        struct stat info {};
+        ASSERT_EQ(::stat(ytdlp.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0755u);
+    }
     EXPECT_EQ(readFile(old.path), old.content);
     EXPECT_FALSE(fileExists(server.exeDir() + "/ytdl-new"));
-    ProcessRun run = runProcess(ytdlp, {"--version"}, ProcessOutput::Capture);
-    EXPECT_FALSE(run.error);
+    ProcessRun run = versionOf(ytdlp);
+    EXPECT_FALSE(run.error) << (run.error ? run.error->message : "");
     EXPECT_EQ(run.output, "2099.01.01\n");
     EXPECT_EQ(call(server, "getSetting").body["data"]["config"]["ytdlpVersion"], "2099.01.01");
 
@@ -548,7 +596,6 @@ TEST(Update, PollsRiseTo100AndTheNewYtdlpReplacesTheLink) {
 }
 
 TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
-    LINUX_ONLY("the old yt-dlp is a shell script whose version the server reads");
     UpdateService service;
     const std::string build = newYtdlp(64 * 1024);
     writeFile(service.file("new-yt-dlp"), build);
@@ -564,7 +611,13 @@ TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
         bool partLeft;  // whether the partial "ytdl-new" stays
     };
     const Case cases[] = {
-        {"cut off mid-way", "/cut", "", "transfer closed with 45536 bytes remaining", true},
+        // Schannel (the Windows build's curl) calls a connection cut without TLS's closing
+        // message a failure to receive, before it counts what is missing.
+        {"cut off mid-way", "/cut", "",
+         windowsBuildUnderTest().empty()
+             ? "transfer closed with " + std::to_string(build.size() - 20000) + " bytes remaining"
+             : std::string("Failure when receiving data from the peer"),
+         true},
         {"not found", "/missing", "", "returned error: 404", true},
         {"redirect to HTTP", "/to-http", "", "http", true},
         {"wrong SHA-256", "/yt-dlp", sha, "SHA-256", false},
@@ -587,19 +640,14 @@ TEST(Update, AFailedTransferKeepsTheOldYtdlp) {
         // The failure stays the answer of this run; nothing is fetched again.
         Reply again = call(server, "update");
         EXPECT_EQ(again.body, reply.body) << c.name;
-        EXPECT_TRUE(fs::is_symlink(ytdlpIn(server))) << c.name;
-        EXPECT_EQ(readFile(ytdlpIn(server)), old.content) << c.name;
+        EXPECT_TRUE(keepsOld(server, old)) << c.name;
         EXPECT_EQ(fileExists(server.exeDir() + "/ytdl-new"), c.partLeft) << c.name;
-        EXPECT_TRUE(waitFor([&] {
-            return call(server, "getSetting").body["data"]["config"]["ytdlpVersion"] ==
-                   "2000.01.01";
-        })) << c.name;
+        EXPECT_TRUE(probedOld(server)) << c.name;
     }
     EXPECT_EQ(service.count("GET", "/cut"), 1u);
 }
 
 TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
-    LINUX_ONLY("the old and new yt-dlp are shell scripts");
     UpdateService service;
     const std::string build = newYtdlp(4096);
     writeFile(service.file("new-yt-dlp"), build);
@@ -609,6 +657,7 @@ TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
     options.env = serviceEnv();
     options.tools["yt-dlp"] = "";  // no link: the test puts something in its place
     TovmarServer server(options);
+    answerVersions(server);
     // A folder that holds something cannot be replaced by a file.
     std::string ytdlp = ytdlpIn(server);
     fs::create_directories(ytdlp);
@@ -636,7 +685,6 @@ TEST(Update, AFailedInstallKeepsTheOldYtdlpAndIsTriedAgain) {
 }
 
 TEST(Update, FollowsHTTPSRedirectsChecksTheSHA256AndCopesWithoutASize) {
-    LINUX_ONLY("the old and new yt-dlp are shell scripts; the new one replaces a link");
     UpdateService service;
     const std::string build = newYtdlp(50000);
     writeFile(service.file("new-yt-dlp"), build);
@@ -647,20 +695,29 @@ TEST(Update, FollowsHTTPSRedirectsChecksTheSHA256AndCopesWithoutASize) {
     ASSERT_FALSE(digest.error);
     std::string sha = digest.output.substr(0, 64);
     std::transform(sha.begin(), sha.end(), sha.begin(), ::toupper);
-    service.setRoutes({{"/moved", {{"redirect", service.url("/yt-dlp")}}},
-                       {"/yt-dlp", {{"file", service.file("new-yt-dlp")}, {"chunk", 10000}}},
-                       {"/unsized", {{"file", service.file("new-yt-dlp")}, {"noLength", true}}}});
+    service.setRoutes(
+        {{"/moved", {{"redirect", service.url("/yt-dlp")}}},
+         {"/yt-dlp", {{"file", service.file("new-yt-dlp")}, {"chunk", 10000}}},
+         {"/unsized", {{"file", service.file("new-yt-dlp")}, {"noLength", true}}},
+         {"/chunked", {{"file", service.file("new-yt-dlp")}, {"noLength", "chunked"}}}});
     struct Case {
         std::string name;
         std::string path;
         bool withSha;
         int64_t progress;  // after the install
+        bool windowsToo;
     };
     const Case cases[] = {
-        {"redirect and matching SHA-256", "/moved", true, 100},
-        {"no announced size", "/unsized", false, 0},
+        {"redirect and matching SHA-256", "/moved", true, 100, true},
+        // Under wine, the Windows build's curl (Schannel) takes a TLS stream's end for a
+        // failure to receive, its closing message or not.
+        {"no announced size, the body ended by the connection", "/unsized", false, 0, false},
+        {"no announced size, chunked", "/chunked", false, 0, true},
     };
     for (const Case& c : cases) {
+        if (!c.windowsToo && !windowsBuildUnderTest().empty()) {
+            continue;
+        }
         OldYtdlp old;
         UpdateServer s(service, old);
         TovmarServer& server = *s.server;
@@ -678,5 +735,49 @@ TEST(Update, FollowsHTTPSRedirectsChecksTheSHA256AndCopesWithoutASize) {
         EXPECT_TRUE(readFile(ytdlpIn(server)) == build) << c.name;
         EXPECT_EQ(call(server, "getSetting").body["data"]["config"]["ytdlpVersion"], "2099.01.01")
             << c.name;
+    }
+}
+
+TEST(Update, ALeftoverDownloadIsReplacedAndNeverWrittenThrough) {
+    // What an earlier run may have left as ytdl-new, naming a file that must keep its content:
+    // the download is made as a new file, never opened over what stood there.
+    UpdateService service;
+    const std::string build = newYtdlp(4096);
+    writeFile(service.file("new-yt-dlp"), build);
+    service.setRoutes({{"/yt-dlp", {{"file", service.file("new-yt-dlp")}}}});
+    struct Case {
+        std::string name;
+        bool symbolic;
+    };
+    const Case cases[] = {{"a hard link", false}, {"a symbolic link", true}};
+    for (const Case& c : cases) {
+        // wine shows the Windows build a POSIX symbolic link as the file it names, and deletes
+        // that file instead of the link: no Windows system has such links.
+        if (c.symbolic && !windowsBuildUnderTest().empty()) {
+            continue;
+        }
+        OldYtdlp old;
+        UpdateServer s(service, old);
+        TovmarServer& server = *s.server;
+        const std::string other = old.dir.file("other");
+        writeFile(other, "not to be overwritten");
+        const std::string leftover = server.exeDir() + "/ytdl-new";
+        if (c.symbolic) {
+            fs::create_symlink(other, leftover);
+        } else {
+            fs::create_hard_link(other, leftover);
+        }
+        ASSERT_TRUE(server.start()) << c.name;
+        checkWith(service, server,
+                  {{"ytdlp-url", service.url("/yt-dlp")}, {"ytdlp-version", "2099.01.01"}});
+        EXPECT_EQ(call(server, "update").body.dump(), R"({"code":0,"msg":"success","progress":0})")
+            << c.name;
+        EXPECT_EQ(call(server, "update").body.dump(),
+                  R"({"code":0,"msg":"success","progress":100})")
+            << c.name;
+        // Byte for byte: written in binary, no line end changed.
+        EXPECT_TRUE(readFile(ytdlpIn(server)) == build) << c.name;
+        EXPECT_EQ(readFile(other), "not to be overwritten") << c.name;
+        EXPECT_FALSE(fileExists(leftover)) << c.name;
     }
 }

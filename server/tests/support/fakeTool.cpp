@@ -5,6 +5,11 @@
 //   "stdout", "stderr"          texts to print
 //   "stdoutRepeat"              print "stdout" this many times (default once)
 //   "stdoutFile"                a file whose content is printed on standard output
+//   "stdoutAfter"               a marker: what follows its last occurrence in this program's
+//                               own file is printed on standard output (a build that carries
+//                               its answer, such as its version, appended: the old and new
+//                               builds of one tool read the same NAME.json)
+//   "environmentTo"             write the environment, one NAME=VALUE a line, to this file
 //   "writeFiles"                [{"path", "content" | "bytes" | "source", "chunk", "intervalMs"}]:
 //                               files ("source": the bytes of that file)
 //                               written piece by piece; "{after:-P}" in a path is replaced by the
@@ -32,6 +37,7 @@
 #include <windows.h>
 #else
 #include <unistd.h>
+extern char** environ;
 #endif
 
 #include <chrono>
@@ -227,6 +233,13 @@ int main(int argc, char** argv) {
         auto child = startSleepingChild(self);
         std::ofstream(expand(behaviour["childPidFile"].get<std::string>(), args)) << child;
     }
+    if (behaviour.contains("environmentTo")) {
+        std::string lines;
+        for (char** entry = environ; entry && *entry; ++entry) {
+            lines += std::string(*entry) + "\n";
+        }
+        std::ofstream(behaviour["environmentTo"].get<std::string>(), std::ios::binary) << lines;
+    }
     if (behaviour.contains("echoTo")) {
         std::string words;
         for (const std::string& arg : args) {
@@ -242,6 +255,17 @@ int main(int argc, char** argv) {
         std::string text = behaviour["stdout"].get<std::string>();
         for (int64_t n = behaviour.value("stdoutRepeat", int64_t{1}); n > 0; --n) {
             writeAll(1, text);
+        }
+    }
+    if (behaviour.contains("stdoutAfter")) {
+#ifdef _WIN32
+        std::string own = readAll(self + ".exe");
+#else
+        std::string own = readAll(self);
+#endif
+        std::string marker = behaviour["stdoutAfter"].get<std::string>();
+        if (size_t at = own.rfind(marker); !marker.empty() && at != std::string::npos) {
+            writeAll(1, own.substr(at + marker.size()));
         }
     }
     if (behaviour.contains("stdoutFile")) {

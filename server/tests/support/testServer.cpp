@@ -202,9 +202,12 @@ TovmarServer::TovmarServer(Options options) : options_(std::move(options)) {
         if (program.empty()) {
             continue;
         }
-        // The Windows build runs Windows programs only: the stand-in's Windows build, as NAME.exe.
-        if (!windows.empty() && program == fakeTool()) {
-            copyOrLink(windows + "/fake_tool.exe", exeDir_ + "/" + name + ".exe");
+        // The Windows build runs Windows programs only: the stand-in's Windows build, or a
+        // Windows program the test made (NAME.exe), as NAME.exe.
+        const bool windowsProgram = program.size() > 4 && program.ends_with(".exe");
+        if (!windows.empty() && (program == fakeTool() || windowsProgram)) {
+            copyOrLink(program == fakeTool() ? windows + "/fake_tool.exe" : program,
+                       exeDir_ + "/" + name + ".exe");
         } else {
             fs::create_symlink(program, exeDir_ + "/" + name);
         }

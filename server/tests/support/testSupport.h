@@ -5,12 +5,14 @@
 // tovmar.exe under wine instead (see windowsBuildUnderTest).
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -60,6 +62,40 @@ void writeFile(const std::string& path, const std::string& content);
                            std::chrono::milliseconds timeout = std::chrono::seconds(10),
                            std::chrono::milliseconds interval = std::chrono::milliseconds(10));
 
+// The threads a test starts, joined however the test ends. A failed assertion returns early,
+// and a thread left joinable then would end the whole test program instead of failing the
+// test: on the way out `unblock` first lets go what the threads may be waiting for.
+class TestThreads {
+  public:
+    explicit TestThreads(std::function<void()> unblock) : unblock_(std::move(unblock)) {}
+    ~TestThreads() {
+        bool running = std::any_of(threads_.begin(), threads_.end(),
+                                   [](const std::thread& thread) { return thread.joinable(); });
+        if (running) {
+            unblock_();
+            join();
+        }
+    }
+    TestThreads(const TestThreads&) = delete;
+    TestThreads& operator=(const TestThreads&) = delete;
+
+    template <class Body>
+    void start(Body body) {
+        threads_.emplace_back(std::move(body));
+    }
+    void join() {
+        for (std::thread& thread : threads_) {
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    }
+
+  private:
+    std::function<void()> unblock_;
+    std::vector<std::thread> threads_;
+};
+
 // A TCP port on 127.0.0.1 that nothing listens on at the moment of asking.
 [[nodiscard]] int freePort();
 
@@ -96,7 +132,8 @@ class TovmarServer {
         std::string configJson =
             R"({"urls":{"update_service":"https://127.0.0.1:1/index.php","check_update":"/check"}})";
         // Tool name -> program to link as that tool in the program folder. Default: the real
-        // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in.
+        // yt-dlp, ffmpeg and ffprobe. Use fakeTool() for the stand-in. For the Windows build,
+        // the stand-in and programs named *.exe are linked (or copied) as NAME.exe instead.
         std::map<std::string, std::string> tools;
         std::map<std::string, std::string> env;
         bool passPath = true;   // give -path=<data folder>

@@ -253,12 +253,13 @@ TEST(ConvertInfoJson, ViewsInMemberOrder) {
     info.totalTime = 1500000000;
     info.finishTime = 1700000000;
     std::string folder = dir.path() + "/";
-    EXPECT_EQ(dumpJSON(measuredJSON(store, info, false)),
-              R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
-                  R"(","size":1234,"filePath":")" + folder +
-                  R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
-                  R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
-                  R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000,"duration":0})");
+    EXPECT_EQ(
+        dumpJSON(measuredJSON(store, info, false)),
+        R"({"id":1,"name":"clip","file":")" + dir.file("clip.mp4") +
+            R"(","size":1234,"filePath":")" + folder +
+            R"(","audioBitrate":"320","audioSampleRate":"48000","status":"waiting",)"
+            R"("progress":0,"thumbnail":"","format":"","quality":"","samplingRate":"",)"
+            R"("bitrate":"","volume":100,"totalTime":1500000000,"finishTime":1700000000,"duration":0})");
     EXPECT_EQ(storedRow(store.db(), info.id)->videoSize, 1234);
 
     // The finished view names and measures the output; an output not there yet stays 0.

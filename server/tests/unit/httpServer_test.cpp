@@ -40,40 +40,6 @@ struct RunningServer {
     }
 };
 
-// The threads a test starts, joined however the test ends. A failed assertion returns early,
-// and a thread left joinable then would end the whole test program instead of failing the
-// test: on the way out `unblock` first lets go what the threads may be waiting for.
-class TestThreads {
-  public:
-    explicit TestThreads(std::function<void()> unblock) : unblock_(std::move(unblock)) {}
-    ~TestThreads() {
-        bool running = std::any_of(threads_.begin(), threads_.end(),
-                                   [](const std::thread& thread) { return thread.joinable(); });
-        if (running) {
-            unblock_();
-            join();
-        }
-    }
-    TestThreads(const TestThreads&) = delete;
-    TestThreads& operator=(const TestThreads&) = delete;
-
-    template <class Body>
-    void start(Body body) {
-        threads_.emplace_back(std::move(body));
-    }
-    void join() {
-        for (std::thread& thread : threads_) {
-            if (thread.joinable()) {
-                thread.join();
-            }
-        }
-    }
-
-  private:
-    std::function<void()> unblock_;
-    std::vector<std::thread> threads_;
-};
-
 }  // namespace
 
 TEST(HttpServer, AFaultEndsOnlyThatRequest) {

@@ -7,14 +7,24 @@
 #include <cstdlib>
 
 #include "testSupport.h"
+#include "utils.h"
 
 namespace {
+
+// The wait's variable (setenv is POSIX only).
+void setDelayText(const char* text) {
+#ifdef _WIN32
+    _putenv_s("TOVMAR_SHUTDOWN_DELAY_MS", text);
+#else
+    ::setenv("TOVMAR_SHUTDOWN_DELAY_MS", text, 1);
+#endif
+}
 
 // The wait of the tests: set before each object is made, read at each announcement.
 class PendingShutdownTest : public ::testing::Test {
   protected:
-    void SetUp() override { ::setenv("TOVMAR_SHUTDOWN_DELAY_MS", "300", 1); }
-    void TearDown() override { ::unsetenv("TOVMAR_SHUTDOWN_DELAY_MS"); }
+    void SetUp() override { setDelayText("300"); }
+    void TearDown() override { removeEnvironmentVariable("TOVMAR_SHUTDOWN_DELAY_MS"); }
 
     std::atomic<int> runs{0};
     std::atomic<bool> wanted{true};
@@ -27,10 +37,10 @@ TEST_F(PendingShutdownTest, DelayFromTheEnvironment) {
     const std::pair<const char*, int64_t> cases[] = {
         {"300", 300}, {"", 60000}, {"0", 60000}, {"-4", 60000}, {"5s", 60000}};
     for (const auto& [text, millis] : cases) {
-        ::setenv("TOVMAR_SHUTDOWN_DELAY_MS", text, 1);
+        setDelayText(text);
         EXPECT_EQ(PendingShutdown::delay().count(), millis) << text;
     }
-    ::unsetenv("TOVMAR_SHUTDOWN_DELAY_MS");
+    removeEnvironmentVariable("TOVMAR_SHUTDOWN_DELAY_MS");
     EXPECT_EQ(PendingShutdown::delay().count(), 60000);
 }
 

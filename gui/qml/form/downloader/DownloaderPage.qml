@@ -59,12 +59,15 @@ WRectangle {
     }
 
     function selectTab(index) {
+        // Showing "Finished" reloads it (its page's onVisibleChanged): ask again only when it
+        // was shown already, so that a switch costs one request, not two.
+        var reload = index === 1 && tabs.itemSelectIndex === 1 && finishedPage.visible;
         tabs.itemSelectIndex = index;
         if (index === 1) {
             tabs.redRound = false;
         }
         if (rootWindow) {
-            if (index === 1) {
+            if (reload) {
                 rootWindow.loadDownloadFinishList();
             }
             rootWindow.loadDownloadListPage(index);
