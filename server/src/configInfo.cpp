@@ -177,18 +177,21 @@ void ConfigInfo::probeVersions() {
         std::unique_lock lock(loadedMu_);
         loadedCv_.wait(lock, [this] { return loaded_; });
     }
-    bool store = false;
     {
         std::lock_guard lock(mu_);
-        if (settings_.ytdlpVersion.empty()) {
-            settings_.ytdlpVersion = ytdlp;
-            store = true;
-        }
         ffmpegVersion_ = ffmpeg;
         ffprobeVersion_ = ffprobe;
     }
-    if (store) {
-        (void)update();
+    // Stored first, then shown: once a reply names the probed version it is in the database
+    // (where it can be written), however soon the server is stopped after it. Saves of the
+    // settings take the store's lock too, so none comes between the copy and its write.
+    std::lock_guard storeLock(storeMu_);
+    Settings wanted = settings();
+    if (wanted.ytdlpVersion.empty() && !ytdlp.empty()) {
+        wanted.ytdlpVersion = ytdlp;
+        (void)store().updateSettings({dumpJSON(wanted.json()), version});
+        std::lock_guard lock(mu_);
+        settings_.ytdlpVersion = ytdlp;
     }
     debug("ytdlp version: %s\n    ffmpeg version: %s\n    ffprobe version:%s", ytdlp, ffmpeg,
           ffprobe);
