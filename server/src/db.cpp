@@ -154,12 +154,12 @@ std::string Statement::columnText(int column) const {
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : "";
 }
 
-MaybeError Database::open(const std::string& path) {
-    close();
+namespace {
+
+// One serialized connection with the store's busy time-out, or why none could be made.
+MaybeError openConnection(const std::string& name, int flags, sqlite3*& out) {
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         Error err =
             Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -167,6 +167,18 @@ MaybeError Database::open(const std::string& path) {
         return err;
     }
     sqlite3_busy_timeout(db, 5000);
+    out = db;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MaybeError Database::open(const std::string& path) {
+    close();
+    sqlite3* db = nullptr;
+    if (MaybeError err = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, db)) {
+        return err;
+    }
     // A write-ahead log makes each commit an append instead of a rewrite of the journal
     // (measured here: about 6.5 ms per commit in the default mode, 0.04 ms in this one). With
     // synchronous=NORMAL a crash of the program loses nothing committed; a power cut may lose
@@ -197,15 +209,9 @@ MaybeError Database::openReadOnly(const std::string& path) {
     }
     uri += withLog ? "?mode=ro" : "?mode=ro&immutable=1";
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(
-        uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        Error err =
-            Error::withMessage(ErrorCode::failed, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close(db);
+    if (MaybeError err = openConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, db)) {
         return err;
     }
-    sqlite3_busy_timeout(db, 5000);
     db_ = db;
     readOnly_ = true;
     return std::nullopt;
