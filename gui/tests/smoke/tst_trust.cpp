@@ -27,54 +27,12 @@
 
 #include <memory>
 
+#include "mediaServer.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "testSupport.h"
 
 namespace {
-
-// The server tests' media server (fixtures/mediaServer.py) on the generated media.
-class MediaServer {
-  public:
-    bool start() {
-        const QString fixtures = QStringLiteral(VVD_SOURCE_DIR "/server/tests/fixtures/");
-        const QString media = QStringLiteral(VVD_MEDIA_DIR);
-        if (!QFile::exists(media + QStringLiteral("/progressive.mp4")) &&
-            QProcess::execute(QStringLiteral("python3"),
-                              {fixtures + QStringLiteral("makeMedia.py"), media}) != 0) {
-            return false;
-        }
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start(QStringLiteral("python3"),
-                       {fixtures + QStringLiteral("mediaServer.py"), QStringLiteral("--root"),
-                        media, QStringLiteral("--port"), QStringLiteral("0")});
-        if (!process_.waitForStarted(10000)) {
-            return false;
-        }
-        QElapsedTimer timer;
-        timer.start();
-        while (!process_.canReadLine() && timer.elapsed() < 20000) {
-            process_.waitForReadyRead(500);
-        }
-        port_ = QString::fromLatin1(process_.readLine()).trimmed().toInt();
-        return port_ > 0;
-    }
-    ~MediaServer() {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-    QString url(const QString& path, int rate = 0) const {
-        const QString prefix = rate > 0 ? QStringLiteral("/rate/%1").arg(rate) : QString();
-        return QStringLiteral("http://127.0.0.1:%1%2/%3").arg(port_).arg(prefix, path);
-    }
-
-  private:
-    QProcess process_;
-    int port_ = 0;
-};
 
 QQuickWindow* shownWindow(const QString& name) {
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
