@@ -18,6 +18,7 @@
 
 #include <memory>
 
+#include "accessibleStates.h"
 #include "instanceGuard.h"
 #include "processSignals.h"
 #include "qmlRegistration.h"
@@ -162,6 +163,7 @@ int main(int argc, char* argv[]) {
     // profile starts the engine's helper processes, which cost about 110 MiB and 65 ms at every
     // start of a session that may never need a login.
     registerQmlTypes(*engine);
+    installAccessibleStates(*engine);
 
     auto screenWatcher = std::make_unique<ScreenWatcher>();
 

@@ -201,7 +201,17 @@ TestCase {
         verify(child(dialog, "singleTab1").available);
         compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "disable");
         compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
+        verify(!child(dialog, "singleTab0").enabled);
         tryCompare(dialog, "selectFormatIndex", 1, 3000);
+        // Hovering the disabled tab says why; hovering an enabled one does not.
+        dialog.show();
+        var hover = child(dialog, "singleTabHover");
+        mouseMove(child(dialog, "singleTab0"), 5, 5);
+        tryVerify(function () { return hover.showsReason; }, 3000);
+        compare(hover.reason, "No video track found in this video");
+        mouseMove(child(dialog, "singleTab1"), 5, 5);
+        tryVerify(function () { return !hover.showsReason; }, 3000);
+        dialog.close();
         dialog.selectTab(2);
         compare(dialog.selectFormatIndex, 2);
         dialog.editingName = true;
