@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "accessibleStates.h"
+#include "dialogFrames.h"
 #include "instanceGuard.h"
 #include "processSignals.h"
 #include "qmlRegistration.h"
@@ -149,6 +150,7 @@ int main(int argc, char* argv[]) {
 #endif
 
     auto app = std::make_unique<QApplication>(argc, argv);
+    installDialogFrames(*app);
 #ifndef Q_OS_WIN
     qDebug() << "total screen number:" << QGuiApplication::screens().size();
 #endif
