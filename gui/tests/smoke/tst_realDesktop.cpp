@@ -1,20 +1,36 @@
-// The frames the window manager gives the program's windows, on a display of the test's own
-// (Xvfb) with Openbox managing it: the real window (in this process) and the real tovmar. Each
-// fixed-size dialog is offered Close and moving, never Minimize, Maximize or resizing, and is a
-// dialog window of the main window; the main window keeps all of its actions. Read from what
-// Openbox writes on each window (_NET_WM_ALLOWED_ACTIONS) and what Qt writes (xprop).
+// The window on a display of the test's own (Xvfb) with a window manager (Openbox) and assistive
+// technology listening (the display names the test's session bus as its accessibility bus, and
+// Qt's AT-SPI bridge joins it): the real window (in this process) and the real tovmar.
+// - Frames: each fixed-size dialog is offered Close and moving, never Minimize, Maximize or
+//   resizing, and is a dialog window of the main window; the main window keeps all of its
+//   actions. Read from what Openbox writes on each window (_NET_WM_ALLOWED_ACTIONS) and what Qt
+//   writes (xprop).
+// - Assistive technology: dialogs made and destroyed over and over while their accessible trees
+//   are walked; the single-video dialog's disabled tabs as a screen reader reads them over
+//   AT-SPI.
 
+#include <QAccessible>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
+#include "accessibleStates.h"
 #include "dialogFrames.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
@@ -92,6 +108,18 @@ QString windowProperty(QWindow* window, const char* name) {
     return text.contains(QLatin1String("not found")) ? QString() : text.trimmed();
 }
 
+QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
+    if (root->objectName() == name) {
+        return root;
+    }
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = itemNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 QObject* objectNamed(QObject* root, const QString& name) {
     for (QObject* object : root->findChildren<QObject*>()) {
         if (object->objectName() == name) {
@@ -103,7 +131,7 @@ QObject* objectNamed(QObject* root, const QString& name) {
 
 }  // namespace
 
-class TstWindowFrames : public QObject {
+class TstRealDesktop : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -111,21 +139,29 @@ class TstWindowFrames : public QObject {
     void mainWindowKeepsItsActions();
     void fixedDialogsOnlyClose_data();
     void fixedDialogsOnlyClose();
+    void accessibleDialogsComeAndGo();
+    void disabledTabOverAtSpi();
 
   private:
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };
 
-void TstWindowFrames::initTestCase() {
+void TstRealDesktop::initTestCase() {
     if (!gDesktop->error.isEmpty()) {
         QFAIL(qPrintable(gDesktop->error));
     }
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    // Assistive technology listens: the display names an accessibility bus (the test's session
+    // bus), as the desktop's accessibility service does, before anything asks Qt about it.
+    Desktop::xprop({QStringLiteral("-root"), QStringLiteral("-f"), QStringLiteral("AT_SPI_BUS"),
+                    QStringLiteral("8s"), QStringLiteral("-set"), QStringLiteral("AT_SPI_BUS"),
+                    qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS")});
     installDialogFrames(*QCoreApplication::instance());
     QmlUtils::instance()->setServerProgram(tovmarProgram());
     engine_ = std::make_unique<QQmlApplicationEngine>();
     registerQmlTypes(*engine_);
+    installAccessibleStates(*engine_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(!engine_->rootObjects().isEmpty());
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -134,7 +170,7 @@ void TstWindowFrames::initTestCase() {
     QTRY_VERIFY_WITH_TIMEOUT(window_->isVisible(), 10000);
 }
 
-void TstWindowFrames::cleanupTestCase() {
+void TstRealDesktop::cleanupTestCase() {
     if (window_ != nullptr) {
         QMetaObject::invokeMethod(window_, "leaveProgram");
         QTRY_VERIFY_WITH_TIMEOUT(QmlUtils::instance()->serverPid() <= 0, 10000);
@@ -142,7 +178,7 @@ void TstWindowFrames::cleanupTestCase() {
     engine_.reset();
 }
 
-void TstWindowFrames::mainWindowKeepsItsActions() {
+void TstRealDesktop::mainWindowKeepsItsActions() {
     QString actions;
     QTRY_VERIFY_WITH_TIMEOUT((actions = windowProperty(window_, "_NET_WM_ALLOWED_ACTIONS"))
                                  .contains(QLatin1String("CLOSE")),
@@ -154,7 +190,7 @@ void TstWindowFrames::mainWindowKeepsItsActions() {
     QVERIFY(!windowProperty(window_, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("TOOLBAR")));
 }
 
-void TstWindowFrames::fixedDialogsOnlyClose_data() {
+void TstRealDesktop::fixedDialogsOnlyClose_data() {
     QTest::addColumn<QString>("holder");
     QTest::addColumn<bool>("closable");
     QTest::newRow("delete confirmation") << "deleteConfirmDialogHolder" << true;
@@ -165,7 +201,7 @@ void TstWindowFrames::fixedDialogsOnlyClose_data() {
     QTest::newRow("region notice") << "regionNoticeDialogHolder" << false;
 }
 
-void TstWindowFrames::fixedDialogsOnlyClose() {
+void TstRealDesktop::fixedDialogsOnlyClose() {
     QFETCH(QString, holder);
     QFETCH(bool, closable);
     QObject* lazy = objectNamed(window_, holder);
@@ -218,6 +254,119 @@ void TstWindowFrames::fixedDialogsOnlyClose() {
     QTRY_VERIFY(!dialog->isVisible());
 }
 
+void TstRealDesktop::accessibleDialogsComeAndGo() {
+    QTRY_VERIFY(QAccessible::isActive());
+    // Every interface below a window, made on the way; disabled items must say so.
+    std::function<int(QAccessibleInterface*, QStringList*)> walk =
+        [&walk](QAccessibleInterface* iface, QStringList* problems) {
+            int count = 1;
+            const auto* item = qobject_cast<const QQuickItem*>(iface->object());
+            if (item != nullptr && !item->isEnabled() && !iface->state().disabled) {
+                problems->append(item->objectName());
+            }
+            for (int i = 0; i < iface->childCount(); ++i) {
+                if (QAccessibleInterface* child = iface->child(i)) {
+                    QAccessibleInterface* back = child->parent();
+                    if (back == nullptr || back->object() != iface->object()) {
+                        problems->append(QStringLiteral("no way back from a child"));
+                    }
+                    count += walk(child, problems);
+                }
+            }
+            return count;
+        };
+    for (const char* document :
+         {"qrc:/dialog/MessageDialog.qml", "qrc:/dialog/DeleteConfirmDialog.qml",
+          "qrc:/dialog/SettingsDialog.qml"}) {
+        QQmlComponent component(engine_.get(), QUrl(QLatin1String(document)));
+        for (int round = 0; round < 8; ++round) {
+            std::unique_ptr<QObject> made(component.create());
+            auto* dialog = qobject_cast<QQuickWindow*>(made.get());
+            QVERIFY2(dialog != nullptr, qPrintable(component.errorString()));
+            dialog->setTransientParent(window_);
+            dialog->show();
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isExposed(), 5000);
+            QStringList problems;
+            const int nodes = walk(QAccessible::queryAccessibleInterface(dialog), &problems);
+            QVERIFY2(nodes > 3, document);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char(' '))));
+            // Focus moves and the tree changes while the dialog goes.
+            QTest::keyClick(dialog, Qt::Key_Tab);
+            if (round % 2 == 1) {
+                dialog->hide();
+            }
+            made.reset();
+            QCoreApplication::processEvents();
+        }
+    }
+    QStringList problems;
+    QVERIFY(walk(QAccessible::queryAccessibleInterface(window_), &problems) > 10);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char(' '))));
+}
+
+// What a screen reader reads over AT-SPI of the single-video dialog's tabs for a video without
+// sound: the audio tabs are neither enabled nor sensitive nor focusable, and say why.
+void TstRealDesktop::disabledTabOverAtSpi() {
+    QTRY_VERIFY(QAccessible::isActive());
+    QDBusConnection bridge(QStringLiteral("a11y"));
+    QVERIFY(bridge.isConnected());
+    QDBusConnection reader = QDBusConnection::connectToBus(
+        qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("screenReader"));
+    QVERIFY(reader.isConnected());
+    auto ask = [&](const QString& path, const QString& interface, const QString& member,
+                   const QVariantList& arguments) {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(bridge.baseService(), path, interface, member);
+        message.setArguments(arguments);
+        QDBusPendingCall pending = reader.asyncCall(message);
+        QElapsedTimer timer;
+        timer.start();
+        while (!pending.isFinished() && timer.elapsed() < 10000) {
+            QTest::qWait(20);
+        }
+        return pending.reply();
+    };
+
+    QJSEngine js;
+    const QString silent = QStringLiteral(
+        "[{\"id\":\"s\",\"name\":\"Silent\",\"url\":\"https://www.example.com/"
+        "s\",\"formats\":{\"video\":{\"mp4_sizes\":{\"720p\":1}}}}]");
+    QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                              Q_ARG(QVariant, js.evaluate(silent).toVariant()),
+                              Q_ARG(QVariant, false), Q_ARG(QVariant, 0));
+    QQuickWindow* dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<QQuickWindow*>(objectNamed(
+                                  window_, QStringLiteral("singleVideoDialog")))) != nullptr &&
+                                 dialog->isVisible(),
+                             10000);
+    // AT-SPI state bits: 8 enabled, 11 focusable, 24 sensitive.
+    const auto bit = [](const QList<uint>& words, int number) {
+        return words.size() > number / 32 && (words.at(number / 32) >> (number % 32)) & 1u;
+    };
+    for (int tab = 0; tab < 3; ++tab) {
+        QQuickItem* item = itemNamed(dialog->contentItem(), QStringLiteral("singleTab%1").arg(tab));
+        QVERIFY(item != nullptr);
+        const QString path =
+            QStringLiteral("/org/a11y/atspi/accessible/%1")
+                .arg(QAccessible::uniqueId(QAccessible::queryAccessibleInterface(item)));
+        const QDBusMessage state =
+            ask(path, QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("GetState"), {});
+        QVERIFY2(state.type() == QDBusMessage::ReplyMessage, qPrintable(state.errorMessage()));
+        const QList<uint> words = qdbus_cast<QList<uint>>(state.arguments().value(0));
+        const bool available = tab == 0;
+        QCOMPARE(bit(words, 8), available);
+        QCOMPARE(bit(words, 24), available);
+        QCOMPARE(bit(words, 11), available);
+        const QDBusMessage description =
+            ask(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QStringLiteral("org.a11y.atspi.Accessible"), QStringLiteral("Description")});
+        QCOMPARE(qdbus_cast<QDBusVariant>(description.arguments().value(0)).variant().toString(),
+                 available ? QString() : QStringLiteral("No audio track found in this video"));
+    }
+    dialog->close();
+    QDBusConnection::disconnectFromBus(QStringLiteral("screenReader"));
+}
+
 int main(int argc, char* argv[]) {
     prepareTestSandbox();
     Desktop desktop;
@@ -231,9 +380,9 @@ int main(int argc, char* argv[]) {
     }
     return runNativeTest(argc, argv, NativeTestOptions{.webEngine = true, .privateBus = true},
                          [](int count, char** arguments) {
-                             TstWindowFrames test;
+                             TstRealDesktop test;
                              return QTest::qExec(&test, count, arguments);
                          });
 }
 
-#include "tst_windowFrames.moc"
+#include "tst_realDesktop.moc"
