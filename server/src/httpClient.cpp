@@ -177,6 +177,67 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     return result;
 }
 
+Result<HeadFacts> headRequest(const std::string& url, const std::string& cookiePath,
+                              const std::string& proxy, const std::vector<std::string>& headers,
+                              std::chrono::milliseconds limit) {
+    Result<HeadFacts> result;
+    CurlPtr<CURL> curl = newHandle();
+    if (!curl) {
+        result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
+        return result;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    secureDefaults(curl.get(), errorBuffer);
+    // Media is served over plain http too; redirects may not lead to other schemes.
+    libcurl().easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    std::string address = url.substr(0, url.find('#'));
+    libcurl().easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+    libcurl().easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    libcurl().easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
+    if (!cookiePath.empty()) {
+        // Read only: libcurl writes a cookie file only when it is given one to write (a jar).
+        libcurl().easy_setopt(curl.get(), CURLOPT_COOKIEFILE, cookiePath.c_str());
+    }
+    if (!proxy.empty()) {
+        libcurl().easy_setopt(curl.get(), CURLOPT_PROXY, proxy.c_str());
+    }
+    CurlPtr<curl_slist> list;
+    for (const std::string& header : headers) {
+        // The head of the list (the same one once there is one); none when out of memory.
+        if (curl_slist* head = libcurl().slist_append(list.get(), header.c_str())) {
+            (void)list.release();
+            list.reset(head);
+        }
+    }
+    if (list) {
+        libcurl().easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list.get());
+    }
+    CURLcode code = libcurl().easy_perform(curl.get());
+    if (code != CURLE_OK) {
+        result.error = Error(ErrorCode::failed, curlErrorText(code, errorBuffer));
+        return result;
+    }
+    libcurl().easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.value.status);
+    char* type = nullptr;
+    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+        std::string text(type);
+        text = text.substr(0, text.find(';'));
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        result.value.contentType = std::move(text);
+    }
+    curl_off_t length = -1;
+    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+        CURLE_OK) {
+        result.value.length = length;
+    }
+    return result;
+}
+
 bool isHTTPSURL(const std::string& url) {
     if (!libcurl().error.empty()) {
         return false;
