@@ -24,7 +24,8 @@
 struct HeadFacts {
     long status = 0;          // the HTTP status of the last answer (after redirects)
     std::string contentType;  // its media type in lower case, without parameters
-    int64_t length = -1;      // its Content-Length; -1 when it states none
+    int64_t length = -1;      // the file's size in bytes; -1 when the answer states none
+    std::string firstBytes;   // the file's first bytes, when they were asked for
 };
 
 // A HEAD request of the http or https address `url` (its fragment is not sent), as a page's
@@ -32,11 +33,13 @@ struct HeadFacts {
 // the file is only read), through `proxy` (the proxy variables when empty), with the request
 // headers `headers` ("Name: value"); redirects are followed to http and https only, https
 // certificates are verified. Ends after `limit`. An answer of any status is a success; a failure
-// to connect or to read is error 10.
+// to connect or to read is error 10. With `firstBytes` above 0 it is a GET of the range of that
+// many first bytes instead, which gives them too (a server that ignores the range is read no
+// further); the size is then the one its Content-Range states.
 [[nodiscard]] Result<HeadFacts> headRequest(const std::string& url, const std::string& cookiePath,
                                             const std::string& proxy,
                                             const std::vector<std::string>& headers,
-                                            std::chrono::milliseconds limit);
+                                            std::chrono::milliseconds limit, size_t firstBytes = 0);
 
 // Whether `url` parses as an absolute URL whose scheme is https and that names a host.
 [[nodiscard]] bool isHTTPSURL(const std::string& url);

@@ -659,6 +659,9 @@ namespace {
 
 // How long a HEAD request of an entry's file may take.
 constexpr std::chrono::seconds kHeadLimit{15};
+// The first bytes of an entry's file read with its type and size: the movie box of a short MP4
+// made for streaming lies within them.
+constexpr size_t kMovieHeadBytes = 64 * 1024;
 
 // The reason of a HEAD answer that gave no file, in LinkFailure's words.
 std::string headFailureReason(const Result<HeadFacts>& head) {
@@ -762,7 +765,12 @@ ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pen
     // The entry's link is a media file itself: described as yt-dlp describes a direct link.
     std::string link = entryLink(entry);
     if (isHttpAddress(link)) {
-        Result<HeadFacts> head = headRequest(link, cookiePath, proxy, {}, kHeadLimit);
+        // A link named as an MP4 is read from its first bytes, which also state its picture's
+        // size; any other gets a HEAD.
+        std::string named = mediaExt(link, "");
+        bool movie = named == "mp4" || named == "m4v" || named == "mov";
+        Result<HeadFacts> head =
+            headRequest(link, cookiePath, proxy, {}, kHeadLimit, movie ? kMovieHeadBytes : 0);
         const std::string& type = head.value.contentType;
         if (!head.error && head.value.status / 100 == 2 &&
             (type.starts_with("video/") || type.starts_with("audio/"))) {
@@ -781,6 +789,13 @@ ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pen
             format["format"] = ext + " - unknown";
             if (head.value.length > 0) {
                 format["filesize"] = head.value.length;
+            }
+            // yt-dlp knows no height of a direct file; an MP4 made for streaming states it in
+            // its first bytes.
+            if (auto [width, height] = mp4PictureSize(head.value.firstBytes); height > 0) {
+                format["width"] = width;
+                format["height"] = height;
+                format["resolution"] = formatText("%dx%d", width, height);
             }
             ojson info = ojson::object();
             info["id"] = entryId(entry, link);
@@ -894,6 +909,70 @@ MaybeError getInfoByYTDLP(DownloadTools& tools, DownloadInfo& task, const StoreD
     task.thumbnail = std::move(facts.thumbnail);
     task.videoTime = std::move(facts.videoTime);
     return std::nullopt;
+}
+
+namespace {
+
+uint64_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// Calls found(content) for each box of type `type` among the boxes that fill `data`, until it
+// returns true; true when it did.
+bool findBoxes(std::string_view data, std::string_view type,
+               const std::function<bool(std::string_view)>& found) {
+    for (size_t at = 0; at + 8 <= data.size();) {
+        uint64_t size = bigEndian(data, at, 4);
+        size_t header = 8;
+        if (size == 1) {
+            if (at + 16 > data.size()) {
+                return false;
+            }
+            size = bigEndian(data, at + 8, 8);
+            header = 16;
+        } else if (size == 0) {
+            size = data.size() - at;
+        }
+        if (size < header || size > data.size() - at) {
+            return false;  // cut off by the end of the bytes read, or broken
+        }
+        if (data.substr(at + 4, 4) == type &&
+            found(data.substr(at + header, static_cast<size_t>(size) - header))) {
+            return true;
+        }
+        at += static_cast<size_t>(size);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head) {
+    std::pair<int64_t, int64_t> picture{0, 0};
+    findBoxes(head, "moov", [&](std::string_view movie) {
+        return findBoxes(movie, "trak", [&](std::string_view track) {
+            return findBoxes(track, "tkhd", [&](std::string_view header) {
+                // Width and height, 16.16 fixed point, follow the times, ids, layer, volume and
+                // matrix: at 76 in a version 0 header, at 88 in a version 1 header (64-bit times).
+                size_t at = !header.empty() && header[0] == 1 ? 88 : 76;
+                if (header.size() < at + 8) {
+                    return false;
+                }
+                auto width = static_cast<int64_t>(bigEndian(header, at, 4) >> 16);
+                auto height = static_cast<int64_t>(bigEndian(header, at + 4, 4) >> 16);
+                if (width > 0 && height > 0) {
+                    picture = {width, height};
+                    return true;
+                }
+                return false;  // a sound track
+            });
+        });
+    });
+    return picture;
 }
 
 Result<int64_t> qualityNumber(const std::string& quality) {

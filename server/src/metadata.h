@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "error.h"
@@ -123,6 +124,11 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // The address of an HLS master playlist's first variant (or, without variants, its first
 // audio rendition), resolved against `base`; empty when it names none.
 [[nodiscard]] std::string hlsFirstPlaylist(std::string_view master, const std::string& base);
+
+// The picture's width and height an MP4 (or QuickTime) file states in the track header of its
+// first track with a picture, read from the file's first bytes `head` (the movie box must lie
+// within them, as in a file made for streaming); 0, 0 when they do not state it.
+[[nodiscard]] std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head);
 
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
