@@ -22,7 +22,9 @@ DialogFrame {
 
     property int selectedCount: 0
     property real selectedBytes: 0
-    // Selected rows whose size is not known yet, and the rows that can be chosen at all.
+    // Rows whose size is not known yet (selected or not), the selected ones among them, and
+    // the rows that can be chosen at all.
+    property int pendingCount: 0
     property int selectedPending: 0
     property int choosableCount: 0
     // The latest record of each row (formats and all), as the listing and its filling gave it.
@@ -153,12 +155,14 @@ DialogFrame {
         var n = 0;
         var bytes = 0;
         var pending = 0;
+        var allPending = 0;
         var choosable = 0;
         for (var i = 0; i < itemModel.count; ++i) {
             var it = itemModel.get(i);
             if (it.failed === "") {
                 choosable += 1;
             }
+            allPending += it.pending ? 1 : 0;
             if (it.selected) {
                 n += 1;
                 bytes += it.realSize > 0 ? it.realSize : 0;
@@ -168,6 +172,7 @@ DialogFrame {
         selectedCount = n;
         selectedBytes = bytes;
         selectedPending = pending;
+        pendingCount = allPending;
         choosableCount = choosable;
     }
 

@@ -363,6 +363,7 @@ TestCase {
         compare(dialog.fill, "f1");
         compare(dialog.items.count, 3);
         compare(dialog.selectedCount, 3);
+        compare(dialog.pendingCount, 3);
         compare(rowItem(dialog, 0, "multiItemSize").text, "\u2026");
         compare(rowItem(dialog, 0, "multiItemSize").Accessible.name, "Size not known yet");
         compare(child(dialog, "multiTotalText").text, "0.00MB + \u2026");
@@ -389,6 +390,7 @@ TestCase {
         verify(!dialog.items.get(0).pending);
         compare(rowItem(dialog, 0, "multiItemSize").text, "1048576 B");
         verify(dialog.items.get(1).pending);
+        compare(dialog.pendingCount, 1);
         compare(dialog.items.get(2).failed, "Not found");
         verify(!dialog.items.get(2).selected);
         verify(rowItem(dialog, 2, "multiItemFailure").visible);
@@ -411,6 +413,7 @@ TestCase {
         compare(dialog.items.get(1).size, "524288 B");
         compare(child(dialog, "multiTotalText").text, "1.50MB");
         compare(child(dialog, "multiTotalText").Accessible.name, "1.50MB");
+        compare(dialog.pendingCount, 0);
         wait(400);
         compare(fakeNet.callsOf("getParseFill").length, 2);
         compare(fakeNet.callsOf("cancelParseFill").length, 0);
