@@ -192,6 +192,22 @@ void TstPlaylistFill::downloadOfThreeBeforeEverySize() {
     // At once, as a quick user would: the last three rows, then Download.
     const int pendingAtDownload = dialog->property("pendingCount").toInt();
     QVERIFY2(pendingAtDownload > 0, "every size had come before the rows could be chosen");
+    // What a screen reader hears of sizes still coming (the English catalogue's plural).
+    const int selectedPending = dialog->property("selectedPending").toInt();
+    const QString total = PlaylistPaste::find(dialog, QStringLiteral("multiTotalText"))
+                              ->property("accessibleName")
+                              .toString();
+    QVERIFY2(selectedPending < 2 ||
+                 total.endsWith(QStringLiteral(" and %1 sizes not known yet").arg(selectedPending)),
+             qPrintable(total));
+    if (row(dialog, 0).value(QStringLiteral("pending")).toBool()) {
+        QObject* size =
+            PlaylistPaste::find(PlaylistPaste::find(dialog, QStringLiteral("multiItem0")),
+                                QStringLiteral("multiItemSize"));
+        QVERIFY(size != nullptr);
+        QCOMPARE(size->property("text").toString(), QString(QChar(0x2026)));
+        QCOMPARE(size->property("accessibleName").toString(), QStringLiteral("Size not known yet"));
+    }
     QMetaObject::invokeMethod(dialog, "selectAll", Q_ARG(QVariant, false));
     int pendingChosen = 0;
     QStringList names;
