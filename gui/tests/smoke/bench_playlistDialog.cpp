@@ -3,7 +3,9 @@
 // its 100 rows, and to its last size, for a page of 100 videos and a feed of 100 items. Both
 // ways side by side in one run, rounds interleaved: "flat" (the listing first, the sizes filled
 // in afterwards: what the window asks) and "old" (parseVideo without "flat": every entry
-// complete in the reply). Every paste is of a link no earlier parse asked for.
+// complete in the reply). Every paste is of a link no earlier parse asked for. Besides, the
+// time from Ctrl+V to the single-video dialog of a DASH link (run it once more with
+// TOVMAR_YTDLP_WORKER=0 for the server's process per link).
 // Prints medians. Targets (flat): rows within 200 ms (page) / 50 ms (feed) of the server
 // having the page, every size within 300 ms.
 //
@@ -62,7 +64,15 @@ int bench(int argc, char** argv) {
         }
     }
     Series series[2][2];  // [kind][old]
+    std::vector<double> single;
     for (int round = 0; round < rounds; ++round) {
+        const double shown = window.pasteSingle(freshUrl("dash/manifest.mpd"));
+        if (shown < 0) {
+            std::fprintf(stderr, "the single-video dialog did not open\n");
+            window.stop();
+            return 1;
+        }
+        single.push_back(shown);
         for (int k = 0; k < 2; ++k) {
             for (int w = 0; w < 2; ++w) {
                 const bool old = (w + round) % 2 == 1;
@@ -105,6 +115,8 @@ int bench(int argc, char** argv) {
         std::printf("%s: flat / old: rows %.2f x, every size %.2f x\n", names[k],
                     flatRows / oldRows, flatSizes / oldSizes);
     }
+    std::printf("paste -> single-video dialog (DASH link): %.1f ms (worker %s)\n", median(single),
+                qEnvironmentVariable("TOVMAR_YTDLP_WORKER") == QLatin1String("0") ? "off" : "on");
     std::printf(
         "targets (flat): rows <= 200 ms (page) / <= 50 ms (feed) after the server has "
         "the page; every size <= 300 ms\n");

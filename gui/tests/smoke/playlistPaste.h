@@ -164,6 +164,30 @@ class PlaylistPaste {
         return timing;
     }
 
+    // Pastes a link of one video: the time to the single-video dialog shown, -1 when it did
+    // not open.
+    double pasteSingle(const QString& link, int timeoutMs = 30000) {
+        QGuiApplication::clipboard()->setText(link);
+        window_->requestActivate();
+        if (!QTest::qWaitFor([this]() { return window_->isActive(); }, 5000)) {
+            return -1;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(window_, Qt::Key_V, Qt::ControlModifier);
+        while (clock.elapsed() < timeoutMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            QQuickWindow* single = dialog("singleVideoDialog");
+            if (single != nullptr && single->isVisible() && single->isExposed()) {
+                const double shownAt = clock.nsecsElapsed() / 1e6;
+                single->close();
+                (void)QTest::qWaitFor([single]() { return !single->isVisible(); }, 5000);
+                return shownAt;
+            }
+        }
+        return -1;
+    }
+
   private:
     void useOldRequest(QQuickWindow* paste, bool old) {
         if (net_ == nullptr) {
