@@ -3,6 +3,7 @@
 // dialog opens with every row before the sizes are known, the sizes arrive afterwards, and a
 // selection is downloaded without waiting for them. Driven through the window's objects.
 
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QJSValue>
@@ -257,6 +258,25 @@ void TstPlaylistFill::missingEntryCannotBeChosen() {
     QVERIFY(!missing.value(QStringLiteral("selected")).toBool());
     QMetaObject::invokeMethod(dialog, "toggle", Q_ARG(QVariant, 1));
     QVERIFY(!row(dialog, 1).value(QStringLiteral("selected")).toBool());
+    // A screen reader hears the reason beside the entry's name, and a check box not checked.
+    QAccessible::setActive(true);
+    QAccessibleInterface* missingRow = QAccessible::queryAccessibleInterface(
+        PlaylistPaste::find(dialog, QStringLiteral("multiItem1")));
+    QVERIFY(missingRow != nullptr);
+    QStringList heard;
+    for (int i = 0; i < missingRow->childCount(); ++i) {
+        QAccessibleInterface* part = missingRow->child(i);
+        if (part == nullptr || part->state().invisible) {
+            continue;
+        }
+        heard << part->text(QAccessible::Name);
+        if (part->role() == QAccessible::CheckBox) {
+            QVERIFY(!part->state().checked);
+        }
+    }
+    QVERIFY2(
+        heard.contains(QStringLiteral("Not found")) && heard.contains(QStringLiteral("Clip 2")),
+        qPrintable(heard.join(QStringLiteral(" | "))));
     QCOMPARE(dialog->property("selectedCount").toInt(), 2);
     QCOMPARE(
         PlaylistPaste::find(dialog, QStringLiteral("multiCountText"))->property("text").toString(),
