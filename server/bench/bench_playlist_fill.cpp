@@ -136,15 +136,20 @@ int main() {
         // which holds yt-dlp's fetch and reading of the page.
         double afterPage = r - w;
         bool replyMet = afterPage <= kind.replyTarget;
+        double a = median(after);
+        bool afterMet = a <= 300 && sized == 100;
         bool doneMet = d <= 300 && sized == 100;
-        allMet = allMet && replyMet && doneMet;
+        allMet = allMet && replyMet && afterMet && doneMet;
         std::printf("%-12s %7.1f ms %7.1f ms %9.1f ms %9.1f ms %9.1f ms %9.1f ms %7zu\n", kind.name,
-                    median(fresh), median(freshFlat), w, r, median(after), d, sized);
+                    median(fresh), median(freshFlat), w, r, a, d, sized);
         std::printf(
             "  flat reply vs fresh -J: %.3fx; reply after the worker's listing: %.1f ms "
-            "(target <= %.0f ms) %s; every size %.1f ms after the request "
-            "(target <= 300 ms) %s\n",
-            r / median(fresh), afterPage, kind.replyTarget, verdict(replyMet), d, verdict(doneMet));
+            "(target <= %.0f ms) %s\n",
+            r / median(fresh), afterPage, kind.replyTarget, verdict(replyMet));
+        std::printf(
+            "  every size (target <= 300 ms): %.1f ms after the reply %s, %.1f ms after "
+            "the request %s\n",
+            a, verdict(afterMet), d, verdict(doneMet));
     }
 
     // The fill's width: the same feed and page filled 4, 8 and 16 at a time.
