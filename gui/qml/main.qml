@@ -338,9 +338,16 @@ ApplicationWindow {
         if (recent.length >= 3) {
             restartTimes = recent;
             console.log("background service: three restarts in a minute failed");
-            // Shown again at its new size (a shown window keeps the size it was shown with).
+            // The failed state is larger: the notice is made anew at that size, because a
+            // dialog once shown keeps its size (its fixed size hints hold it there, even
+            // while it is hidden).
+            if (serviceRestartDialog.created) {
+                var notice = serviceRestartDialog.instance;
+                notice.visible = false;
+                serviceRestartDialog.instance = null;
+                notice.destroy();
+            }
             var dialog = serviceRestartDialog.get();
-            dialog.visible = false;
             dialog.showFailed(qmlUtils.serverLogTail(12));
             showDialog(dialog);
             return;
