@@ -327,9 +327,27 @@ DialogFrame {
                         })
                     }
                     FocusFrame { visible: tab.activeFocus }
-                    ToolTip.text: dialog.tabReasons[index]
-                    ToolTip.visible: !tab.available && tabMouse.containsMouse
-                    ToolTip.delay: 300
+                    // Drawn as the other tips of the window, in the theme's colours.
+                    ToolTip {
+                        objectName: "singleTabTip" + index
+                        visible: !tab.available && tabMouse.containsMouse
+                        delay: 300
+                        text: dialog.tabReasons[index]
+                        padding: 6
+                        leftPadding: 8
+                        rightPadding: 8
+                        background: WRectangle {
+                            radius: 6
+                            color: "#1B2330"
+                            groupName: "tooltip_bg"
+                        }
+                        contentItem: WTextView {
+                            text: dialog.tabReasons[index]
+                            color: "#FFFFFF"
+                            groupName: "tooltip_text"
+                            Accessible.ignored: true
+                        }
+                    }
                     MouseArea {
                         id: tabMouse
                         anchors.fill: parent
