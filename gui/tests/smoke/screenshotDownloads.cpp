@@ -8,6 +8,8 @@
 //   screenshot_downloads <folder> <prefix> [theme]
 
 #include <QApplication>
+#include <QCursor>
+#include <QDate>
 #include <QDir>
 #include <QJSEngine>
 #include <QJSValue>
@@ -15,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 
 #include <QtWebEngine/QtWebEngine>
 
@@ -237,6 +240,12 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("25-paste-analysing"));
                   paste->setProperty("analysing", false);
                   paste->setProperty("errorText", QString());
+                  // The links of the list as they were pasted.
+                  QStringList links;
+                  for (const QVariant& failure : json(engine, kFailures).toList()) {
+                      links << failure.toMap().value(QStringLiteral("url")).toString();
+                  }
+                  paste->setProperty("text", links.join(QLatin1Char('\n')));
                   paste->setProperty("failures", json(engine, kFailures));
                   shoot(QStringLiteral("25b-paste-failures"));
                   paste->setProperty("failures", QVariantList());
@@ -253,10 +262,22 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("27-single-mp3"));
                   invoke(single, "init", Q_ARG(QVariant, json(engine, kSilentRecord)),
                          Q_ARG(QVariant, 0));
+                  // The pointer on the disabled MP3 tab: its tip says why.
+                  QQuickItem* tab = itemIn(single->contentItem(), QStringLiteral("singleTab1"));
+                  const QPoint onTab =
+                      tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint();
+                  QCursor::setPos(single->mapToGlobal(onTab));
+                  QTest::mouseMove(single, onTab);
                   shoot(QStringLiteral("27b-single-no-audio"));
+                  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+                  QTest::mouseMove(single, QPoint(single->width() - 2, single->height() - 2));
+                  // The date as the dialog writes it: the locale's short form.
+                  const QLocale locale;
                   single->setProperty(
                       "previous",
-                      QVariantMap{{QStringLiteral("date"), QStringLiteral("03/01/2027")},
+                      QVariantMap{{QStringLiteral("date"),
+                                   locale.toString(QDate(2027, 1, 3),
+                                                   locale.dateFormat(QLocale::ShortFormat))},
                                   {QStringLiteral("file"), QStringLiteral("/tmp/none.mp4")}});
                   shoot(QStringLiteral("27c-single-already-downloaded"));
                   single->close();
