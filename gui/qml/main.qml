@@ -742,6 +742,10 @@ ApplicationWindow {
             anchors.fill: parent
             groupName: "mainBgImage"
             fillMode: Image.PreserveAspectCrop
+            // A faint, soft gradient: drawn at a quarter of the size and scaled up it looks
+            // the same and holds a sixteenth of the memory (3.4 MiB at the window's size).
+            fitSvg: false
+            sourceSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
         }
     }
 
