@@ -332,6 +332,8 @@ DialogFrame {
                         objectName: "singleTabTip" + index
                         visible: !tab.available && tabMouse.containsMouse
                         delay: 300
+                        // Just above the tab's text, below the duration line.
+                        y: -implicitHeight + 4
                         text: dialog.tabReasons[index]
                         padding: 6
                         leftPadding: 8
