@@ -338,15 +338,7 @@ ApplicationWindow {
         if (recent.length >= 3) {
             restartTimes = recent;
             console.log("background service: three restarts in a minute failed");
-            // The failed state is larger: the notice is made anew at that size, because a
-            // dialog once shown keeps its size (its fixed size hints hold it there, even
-            // while it is hidden).
-            if (serviceRestartDialog.created) {
-                var notice = serviceRestartDialog.instance;
-                notice.visible = false;
-                serviceRestartDialog.instance = null;
-                notice.destroy();
-            }
+            // Shown again at the failed state's size (showFailed makes its window anew).
             var dialog = serviceRestartDialog.get();
             dialog.showFailed(qmlUtils.serverLogTail(12));
             showDialog(dialog);
