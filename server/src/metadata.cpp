@@ -19,8 +19,27 @@
 #include "downloadSeam.h"
 #include "formater.h"
 #include "utils.h"
+#include "ytdlpWorker.h"
 
 namespace {
+
+// The description of the media file at a web link (ffprobe's JSON form): a warm worker reads
+// an MP4 file in a few milliseconds, ffprobe every other file and wherever no worker runs.
+std::string describeLink(const std::string& exeDir, const std::string& url) {
+    if (std::optional<std::string> text = ytdlpWorkerProbe(exeDir, url, toolTimeLimit())) {
+        return *text;
+    }
+    return ffprobeGetUrlInfo(exeDir, url);
+}
+
+// The text of a manifest at a web link, by a warm worker, else by ffmpeg.
+std::string fetchManifest(const std::string& exeDir, const std::string& url) {
+    if (std::optional<std::string> text =
+            ytdlpWorkerFetch(exeDir, url, kManifestLimit, toolTimeLimit())) {
+        return *text;
+    }
+    return ffmpegFetchText(exeDir, url);
+}
 
 // yt-dlp describes a direct link to a media file as one format with no height, size or bit
 // rate ("mp4 - unknown"), and so a page whose <video> names its file without attributes ("0 -
@@ -60,7 +79,7 @@ void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view
     if (file.empty()) {
         return;
     }
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, file));
+    json probe = parseJSON(describeLink(exeDir, file));
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -144,7 +163,7 @@ std::string resolveAddress(const std::string& base, std::string_view reference) 
 // manifest itself does. Only the manifest texts are read (never the media), within the bounds
 // of every probe.
 double manifestSeconds(const std::string& exeDir, const std::string& url) {
-    std::string text = ffmpegFetchText(exeDir, url);
+    std::string text = fetchManifest(exeDir, url);
     if (text.find("<MPD") != std::string::npos) {
         return dashDuration(text);
     }
@@ -155,7 +174,7 @@ double manifestSeconds(const std::string& exeDir, const std::string& url) {
         return seconds;
     }
     std::string playlist = hlsFirstPlaylist(text, url);
-    return playlist.empty() ? 0 : hlsDuration(ffmpegFetchText(exeDir, playlist));
+    return playlist.empty() ? 0 : hlsDuration(fetchManifest(exeDir, playlist));
 }
 
 void describeManifest(const std::string& exeDir, ojson& info) {

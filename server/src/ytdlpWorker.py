@@ -1,8 +1,9 @@
 """A long-lived yt-dlp for tovmar's metadata queries.
 
-Started as `python3 ytdlpWorker.py YTDLP`, where YTDLP is the yt-dlp of the program folder: a
-zip application is put first on the import path, a Python script leaves the interpreter's own
-yt_dlp module (Debian's). The worker imports yt-dlp once, runs one query of every kind of link
+Started as `python3 ytdlpWorker.py YTDLP [PATTERNS]`, where YTDLP is the yt-dlp of the program
+folder: a zip application is put first on the import path, a Python script leaves the
+interpreter's own yt_dlp module (Debian's). PATTERNS is a file where the compiled regular
+expressions are kept from one start to the next (see PatternStore). The worker imports yt-dlp once, runs one query of every kind of link
 it answers (a direct file and a page, served on loopback) so that the extractor list, the URL
 patterns and the embed scan are ready, and then writes one line: {"ready": true, ...}.
 
@@ -11,6 +12,13 @@ Then it answers one request per line on standard input, each a JSON object
 with one JSON line
   {"status": EXIT STATUS, "output": "what yt-dlp printed, standard output and error merged"}
 or {"status": -1, "timedOut": true, "output": ...} when the request ran past its limit.
+Two more requests read a media link with yt-dlp's networking (the proxy of the environment, no
+cookies, as ffprobe and ffmpeg read it) instead of starting one of those tools:
+  {"probe": URL, "limitMs": N}  a description of an MP4 file in ffprobe's JSON form (the
+                                first video stream's size, the file's size and length)
+  {"fetch": URL, "limitMs": N, "maxBytes": N}  the text of a manifest
+Each answers {"status": 0, "output": TEXT}, or status 1 when it cannot (another kind of file,
+a failed transfer): the caller runs the tool then.
 The arguments are read exactly as the command line reads them, configuration files included
 (unless the arguments say --ignore-config). Every request gets a YoutubeDL object of its own: cookies and
 proxy are read when it is made, so nothing of one request reaches the next. At the end of
@@ -18,10 +26,14 @@ standard input the worker ends.
 """
 
 import gc
+import hashlib
 import io
 import json
+import marshal
 import os
+import re
 import signal
+import struct
 import sys
 import threading
 import time
@@ -36,9 +48,11 @@ def on_timer(signum, frame):
     raise RequestTimedOut()
 
 
-def import_ytdlp(path):
-    if path and os.path.isfile(path) and zipfile.is_zipfile(path):
+def import_ytdlp(path, patterns=None):
+    if path and path not in sys.path and os.path.isfile(path) and zipfile.is_zipfile(path):
         sys.path.insert(0, path)
+    if patterns is not None:
+        patterns.install()
     import yt_dlp  # noqa: F401 (the import is the point)
     return yt_dlp
 
@@ -83,6 +97,196 @@ def keep_start_up_work(yt_dlp):
         self.add_info_extractor(ydl_module.UnsupportedURLIE())
 
     ydl_module.YoutubeDL.add_default_info_extractors = shared_extractor_list
+
+
+class PatternStore:
+    """The compiled form of the regular expressions yt-dlp uses, kept in a file between runs.
+
+    Compiling the URL patterns of every extractor and the patterns of the embed scan is most
+    of a worker's start (about 0.4 s). The compiled form (the code list `re` hands to `_sre`)
+    depends only on the pattern, its flags and the Python that made it, so it is read back from
+    the file of an earlier run made by the same Python and the same yt-dlp files. A pattern not
+    in the file is compiled as usual and added to it."""
+
+    def __init__(self, path, stamp):
+        import _sre
+        from re import _compiler, _parser
+        self.path = path
+        self.stamp = stamp
+        self.kept = {}
+        self.used = set()
+        self.added = 0
+        self._sre = _sre
+        self._compiler = _compiler
+        self._parser = _parser
+        self._compile = _compiler.compile
+        self.read()
+
+    def read(self):
+        try:
+            with open(self.path, 'rb') as f:
+                data = f.read()
+            digest, body = data[:32], data[32:]
+            if hashlib.sha256(body).digest() != digest:
+                return
+            stamp, kept = marshal.loads(body)
+            if stamp == self.stamp and isinstance(kept, dict):
+                self.kept = kept
+        except (OSError, ValueError, EOFError, TypeError):
+            pass
+
+    def write(self):
+        """Keeps the patterns of this start, when many were not kept yet (a first start, another
+        yt-dlp); a few made anew each start (some are built from a set's order) are not worth
+        the write."""
+        if not self.path or self.added * 20 < len(self.used):
+            return
+        try:
+            kept = {key: self.kept[key] for key in self.used}
+            body = marshal.dumps((self.stamp, kept))
+            temp = f'{self.path}.{os.getpid()}.tmp'
+            with open(temp, 'wb') as f:
+                f.write(hashlib.sha256(body).digest() + body)
+            os.replace(temp, self.path)
+            self.added = 0
+        except (OSError, ValueError):
+            pass
+
+    def compile(self, p, flags=0):
+        if not isinstance(p, (str, bytes)) or flags & self._compiler.SRE_FLAG_DEBUG:
+            return self._compile(p, flags)
+        key = (p, flags)
+        self.used.add(key)
+        entry = self.kept.get(key)
+        if entry is None:
+            parsed = self._parser.parse(p, flags)
+            code = self._compiler._code(parsed, flags)
+            groupindex = parsed.state.groupdict
+            indexgroup = [None] * parsed.state.groups
+            for name, index in groupindex.items():
+                indexgroup[index] = name
+            # Plain numbers: a flag of the enum type among them cannot be kept in the file.
+            entry = (int(flags | parsed.state.flags), [int(c) for c in code],
+                     parsed.state.groups - 1, dict(groupindex), tuple(indexgroup))
+            self.kept[key] = entry
+            self.added += 1
+        final_flags, code, groups, groupindex, indexgroup = entry
+        return self._sre.compile(p, final_flags, code, groups, groupindex, indexgroup)
+
+    def install(self):
+        self._compiler.compile = self.compile
+
+    def uninstall(self):
+        """After the start: what is compiled later is compiled as usual, and the kept forms
+        (a few MiB) are let go."""
+        self._compiler.compile = self._compile
+        self.kept = {}
+        self.used = set()
+
+
+def pattern_stamp():
+    """What the compiled patterns depend on: this Python's regular expression engine and the
+    files of the yt-dlp that is imported (found, not yet imported)."""
+    import _sre
+    import importlib.util
+    spec = importlib.util.find_spec('yt_dlp')
+    origin = (spec.origin or '') if spec else ''
+    here = os.path.dirname(origin)
+    files = []
+    for name in ('extractor/lazy_extractors.py', 'extractor/_extractors.py', 'version.py'):
+        try:
+            st = os.stat(os.path.join(here, name))
+            files.append((name, st.st_size, st.st_mtime_ns))
+        except OSError:
+            files.append((name, -1, -1))
+    if not os.path.isfile(origin):
+        # A zip application: its own file stands for the files inside it.
+        archive = next((p for p in sys.path if p and origin.startswith(p + os.sep)), '')
+        try:
+            st = os.stat(archive)
+            files.append((archive, st.st_size, st.st_mtime_ns))
+        except OSError:
+            files.append((archive, -1, -1))
+    return (sys.version, _sre.MAGIC, origin, tuple(files))
+
+
+def print_only_what_is_asked(yt_dlp):
+    """YoutubeDL._forceprint renders the format, thumbnail and subtitle tables of every video
+    before it looks for a --print template that would use them; without one it prints nothing,
+    so the tables need not be made (a few milliseconds a query)."""
+    ydl_class = yt_dlp.YoutubeDL
+    forceprint = ydl_class._forceprint
+
+    def _forceprint(self, key, info_dict):
+        if (not self.params.get('forceprint', {}).get(key)
+                and not self.params.get('print_to_file', {}).get(key)):
+            return
+        return forceprint(self, key, info_dict)
+
+    ydl_class._forceprint = _forceprint
+
+
+def skip_scans_that_find_nothing(yt_dlp):
+    """The embed scan of a page asks every extractor (about 1,800) for the videos it finds in
+    the page; most have no embed patterns and no scan of their own, and find nothing. Once the
+    warm-up has loaded them, each lazy extractor answers for itself: nothing at once where its
+    extractor would find nothing, else its extractor's scan, as before."""
+    from yt_dlp.extractor import extractors
+    from yt_dlp.extractor.common import InfoExtractor
+    lazy = sys.modules.get('yt_dlp.extractor.lazy_extractors')
+    if not getattr(extractors, '_LAZY_LOADER', False) or lazy is None:
+        return
+    base = {name: getattr(InfoExtractor, name).__func__
+            for name in ('extract_from_webpage', '_extract_from_webpage', '_extract_embed_urls')}
+
+    def finds_nothing(cls, ydl, url, webpage):
+        return iter(())
+
+    def scan_of_its_extractor(cls, ydl, url, webpage):
+        return cls.real_class.extract_from_webpage(ydl, url, webpage)
+
+    for cls in extractors._ALL_CLASSES:
+        if (not isinstance(cls, type) or not issubclass(cls, lazy.LazyLoadExtractor)
+                or 'extract_from_webpage' in cls.__dict__):
+            continue
+        real = cls.__dict__.get('_real_class')
+        empty = (real is not None and not real._EMBED_REGEX
+                 and all(getattr(getattr(real, name), '__func__', None) is func
+                         for name, func in base.items()))
+        # Every class gets its own answer: a lazy class inherits from lazy classes, and one
+        # that finds something must not take its parent's "nothing".
+        cls.extract_from_webpage = classmethod(finds_nothing if empty else scan_of_its_extractor)
+
+
+def match_links_directly(yt_dlp):
+    """yt-dlp finds the extractor of a link by asking every one in turn whether the link is its
+    own: two class calls and the pattern's match each, about 1.6 ms for the ~1,800 that a link
+    of an unknown site passes through, once per link of a page or feed. A lazy extractor that
+    answers with its link pattern alone gets a call that matches that pattern at once."""
+    from yt_dlp.extractor import extractors
+    lazy = sys.modules.get('yt_dlp.extractor.lazy_extractors')
+    if not getattr(extractors, '_LAZY_LOADER', False) or lazy is None:
+        return
+    default = lazy.LazyLoadExtractor.suitable.__func__
+
+    def matcher(match):
+        def suitable(cls, url):
+            return match(url) is not None
+        return classmethod(suitable)
+
+    def never(cls, url):
+        return False
+
+    for cls in extractors._ALL_CLASSES:
+        if (not isinstance(cls, type) or not issubclass(cls, lazy.LazyLoadExtractor)
+                or getattr(cls.suitable, '__func__', None) is not default):
+            continue
+        if cls._VALID_URL is False:
+            cls.suitable = classmethod(never)
+        elif isinstance(cls._VALID_URL, str):
+            if '_VALID_URL_RE' not in cls.__dict__:
+                cls._VALID_URL_RE = re.compile(cls._VALID_URL)
+            cls.suitable = matcher(cls._VALID_URL_RE.match)
 
 
 def read_config_files_as_the_command_line(yt_dlp):
@@ -166,6 +370,196 @@ def serve_one(yt_dlp, request):
     return reply
 
 
+class CannotRead(Exception):
+    """The link is no file this worker reads: the caller runs the tool instead."""
+
+
+# The first bytes read of a file: where an MP4 written for the web has its description.
+HEAD_BYTES = 256 * 1024
+# The largest description (moov box) read from elsewhere in a file.
+MOOV_LIMIT = 16 * 1024 * 1024
+
+
+def media_opener():
+    """A YoutubeDL with no options: yt-dlp's networking with the proxy of the environment and
+    no cookies, as ffprobe and ffmpeg reach a link."""
+    import yt_dlp
+    return yt_dlp.YoutubeDL({'quiet': True, 'no_warnings': True, 'noprogress': True}, auto_init=False)
+
+
+def read_range(ydl, url, start, length):
+    """Bytes start..start+length-1 of `url` (fewer at its end) and the file's whole size, or
+    None when the server does not say it."""
+    from yt_dlp.utils import sanitized_Request
+    request = sanitized_Request(url, headers={'Range': f'bytes={start}-{start + length - 1}'})
+    with ydl.urlopen(request) as response:
+        status = response.getcode()
+        size = None
+        if status == 206:
+            total = (response.headers.get('Content-Range') or '').rpartition('/')[2]
+            size = int(total) if total.isdigit() else None
+            first = (response.headers.get('Content-Range') or '').partition(' ')[2].partition('-')[0]
+            if not first.isdigit() or int(first) != start:
+                raise CannotRead('the server sent another range')
+        elif status == 200:
+            if start:
+                raise CannotRead('the server sends no ranges')
+            length_header = response.headers.get('Content-Length') or ''
+            size = int(length_header) if length_header.isdigit() else None
+        else:
+            raise CannotRead(f'status {status}')
+        return response.read(length), size
+
+
+def boxes(data, start=0, end=None):
+    """The boxes of an ISO media file in data[start:end]: (type, payload start, box end)."""
+    end = len(data) if end is None else end
+    at = start
+    while at + 8 <= end:
+        size, kind = struct.unpack_from('>I4s', data, at)
+        header = 8
+        if size == 1:
+            if at + 16 > end:
+                return
+            size = struct.unpack_from('>Q', data, at + 8)[0]
+            header = 16
+        elif size == 0:
+            size = end - at
+        if size < header:
+            return
+        yield kind, at + header, at + size
+        at += size
+
+
+def child(data, start, end, kind):
+    for k, payload, box_end in boxes(data, start, end):
+        if k == kind:
+            return payload, min(box_end, end)
+    return None
+
+
+def describe_moov(moov):
+    """ffprobe's reading of an MP4 description: the length from the movie header, the coded
+    size of the first video track from its sample description."""
+    mvhd = child(moov, 0, len(moov), b'mvhd')
+    if mvhd is None:
+        raise CannotRead('no movie header')
+    at = mvhd[0]
+    if moov[at] == 1:
+        timescale, duration = struct.unpack_from('>IQ', moov, at + 20)
+    else:
+        timescale, duration = struct.unpack_from('>II', moov, at + 12)
+    if child(moov, 0, len(moov), b'mvex') is not None or not timescale or not duration:
+        raise CannotRead('a fragmented file or one without a length')
+    # As ffprobe states it: microseconds rounded to the nearest, in seconds with six digits.
+    micros = (duration * 1000000 + timescale // 2) // timescale
+    streams = []
+    for kind, payload, end in boxes(moov):
+        if kind != b'trak':
+            continue
+        mdia = child(moov, payload, end, b'mdia')
+        hdlr = mdia and child(moov, mdia[0], mdia[1], b'hdlr')
+        if not hdlr or moov[hdlr[0] + 8:hdlr[0] + 12] != b'vide':
+            continue
+        minf = child(moov, mdia[0], mdia[1], b'minf')
+        stbl = minf and child(moov, minf[0], minf[1], b'stbl')
+        stsd = stbl and child(moov, stbl[0], stbl[1], b'stsd')
+        if not stsd or stsd[0] + 8 + 36 > stsd[1]:
+            raise CannotRead('a video track without a sample description')
+        entry = stsd[0] + 8
+        width, height = struct.unpack_from('>HH', moov, entry + 32)
+        if not width or not height:
+            raise CannotRead('a video track without a size')
+        streams.append({'index': len(streams), 'codec_type': 'video',
+                        'width': width, 'height': height})
+        break
+    return streams, f'{micros // 1000000}.{micros % 1000000:06d}'
+
+
+def probe(url):
+    if not url.startswith(('http://', 'https://')):
+        raise CannotRead('no web link')
+    with media_opener() as ydl:
+        data, size = read_range(ydl, url, 0, HEAD_BYTES)
+        if data[4:8] not in (b'ftyp', b'moov', b'free', b'skip', b'wide', b'mdat'):
+            raise CannotRead('no MP4 file')
+        # The top-level boxes one after another; where one begins beyond the bytes read, its
+        # header is read by a range request (a file whose description follows its media).
+        data_at, at, moov = 0, 0, None
+        for _ in range(64):
+            rel = at - data_at
+            known_end = data_at + len(data)
+            if rel < 0 or (len(data) - rel < 16 and (size is None or known_end < size)):
+                data, _ = read_range(ydl, url, at, 16)
+                data_at, rel = at, 0
+            if len(data) - rel < 8:
+                raise CannotRead('no description in the file')
+            box_size, kind = struct.unpack_from('>I4s', data, rel)
+            header = 8
+            if box_size == 1:
+                if len(data) - rel < 16:
+                    raise CannotRead('cut off')
+                box_size, header = struct.unpack_from('>Q', data, rel + 8)[0], 16
+            elif box_size == 0:
+                if size is None:
+                    raise CannotRead('a box to the end of a file of unknown size')
+                box_size = size - at
+            if box_size < header:
+                raise CannotRead('a box without a size')
+            if kind == b'moov':
+                if box_size > MOOV_LIMIT:
+                    raise CannotRead('a description too large')
+                if rel + box_size > len(data):
+                    data, _ = read_range(ydl, url, at, box_size)
+                    data_at, rel = at, 0
+                    if len(data) < box_size:
+                        raise CannotRead('cut off')
+                moov = data[rel + header:rel + box_size]
+                break
+            at += box_size
+            if size is not None and at >= size:
+                raise CannotRead('no description in the file')
+        if moov is None:
+            raise CannotRead('no description in the first boxes')
+    streams, duration = describe_moov(moov)
+    facts = {'streams': streams, 'format': {'duration': duration}}
+    if size is not None:
+        facts['format']['size'] = str(size)
+    return json.dumps(facts)
+
+
+def fetch(url, max_bytes):
+    if not url.startswith(('http://', 'https://')):
+        raise CannotRead('no web link')
+    with media_opener() as ydl:
+        with ydl.urlopen(url) as response:
+            data = response.read(max_bytes + 1)
+    if len(data) > max_bytes:
+        raise CannotRead('too long')
+    return data.decode('utf-8', 'replace')
+
+
+def serve_media(request):
+    limit_ms = int(request.get('limitMs') or 0)
+    output, status = '', 1
+    try:
+        if limit_ms > 0:
+            signal.setitimer(signal.ITIMER_REAL, limit_ms / 1000.0)
+        try:
+            if 'probe' in request:
+                output = probe(str(request['probe']))
+            else:
+                output = fetch(str(request['fetch']), int(request.get('maxBytes') or 0))
+            status = 0
+        finally:
+            signal.setitimer(signal.ITIMER_REAL, 0)
+    except RequestTimedOut:
+        return {'status': -1, 'timedOut': True, 'output': ''}
+    except Exception as e:  # a failed transfer, a file of another kind: the tool reads it
+        output = f'{type(e).__name__}: {e}'
+    return {'status': status, 'output': output}
+
+
 def warm_up(yt_dlp):
     """One query of a direct file and one of a page with a video, on a loopback server."""
     import http.server
@@ -188,7 +582,8 @@ def warm_up(yt_dlp):
             pass
 
     server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    # A short poll: the server's end waits for it.
+    thread = threading.Thread(target=server.serve_forever, args=(0.01,), daemon=True)
     thread.start()
     base = f'http://127.0.0.1:{server.server_address[1]}'
     try:
@@ -214,20 +609,31 @@ def main():
     def send(obj):
         proto_out.write(json.dumps(obj).encode('utf-8') + b'\n')
 
+    program = sys.argv[1] if len(sys.argv) > 1 else ''
+    patterns = None
     try:
-        yt_dlp = import_ytdlp(sys.argv[1] if len(sys.argv) > 1 else '')
+        if program and os.path.isfile(program) and zipfile.is_zipfile(program):
+            sys.path.insert(0, program)
+        patterns = PatternStore(sys.argv[2] if len(sys.argv) > 2 else '', pattern_stamp())
+        yt_dlp = import_ytdlp(program, patterns)
     except Exception as e:
         send({'ready': False, 'reason': f'{type(e).__name__}: {e}'})
         return 1
     keep_start_up_work(yt_dlp)
+    print_only_what_is_asked(yt_dlp)
     read_config_files_as_the_command_line(yt_dlp)
     warm_up(yt_dlp)
+    skip_scans_that_find_nothing(yt_dlp)
+    match_links_directly(yt_dlp)
     # What start-up made lives as long as the worker: the collector need not walk it again.
     gc.collect()
     gc.freeze()
     version = getattr(getattr(yt_dlp, 'version', None), '__version__', '')
     send({'ready': True, 'version': version, 'pid': os.getpid(),
           'readyMs': round((time.monotonic() - started) * 1000, 1)})
+    # The patterns compiled for the first time, for the next start.
+    patterns.write()
+    patterns.uninstall()
 
     pending = b''
     while True:
@@ -244,7 +650,10 @@ def main():
             except ValueError:
                 send({'status': 2, 'output': 'ERROR: the request is not JSON\n'})
                 continue
-            send(serve_one(yt_dlp, request))
+            if 'probe' in request or 'fetch' in request:
+                send(serve_media(request))
+            else:
+                send(serve_one(yt_dlp, request))
             # A YoutubeDL holds reference cycles; freeing them now keeps the memory flat.
             gc.collect()
 
