@@ -89,11 +89,11 @@ def keep_start_up_work(yt_dlp):
         kept = lists.get(key)
         if kept is None:
             add_defaults(self)
-            # The classes in order; the one instance among them ("end") is made anew.
-            lists[key] = [ie for ie in self._ies.values() if isinstance(ie, type)]
+            # The classes by their keys, in order (add_info_extractor does no more for a
+            # class); the one instance among them ("end") is made anew.
+            lists[key] = {k: ie for k, ie in self._ies.items() if isinstance(ie, type)}
             return
-        for ie in kept:
-            self.add_info_extractor(ie)
+        self._ies.update(kept)
         self.add_info_extractor(ydl_module.UnsupportedURLIE())
 
     ydl_module.YoutubeDL.add_default_info_extractors = shared_extractor_list

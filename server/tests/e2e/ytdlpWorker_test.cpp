@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -68,6 +69,13 @@ Args metadataArgs(const std::string& url, const Args& more = {}) {
     return args;
 }
 
+// Runs a tool to its end; its exit status.
+int runTool(const std::string& program, const Args& args) {
+    Process process(program, args, ProcessOutput::CaptureMerged);
+    (void)process.run();
+    return process.exitCode();
+}
+
 class YtdlpWorker : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -75,11 +83,17 @@ class YtdlpWorker : public ::testing::Test {
         exeDir_ = dir_.file("bin");
         fs::create_directories(exeDir_);
         fs::create_symlink("/usr/bin/yt-dlp", exeDir_ + "/yt-dlp");
+        fs::create_symlink("/usr/bin/ffprobe", exeDir_ + "/ffprobe");
+        fs::create_symlink("/usr/bin/ffmpeg", exeDir_ + "/ffmpeg");
         fs::create_symlink(fs::path(TOVMAR_BINARY).parent_path() / kYtdlpWorkerScript,
                            exeDir_ + "/" + kYtdlpWorkerScript);
         ::unsetenv("TOVMAR_YTDLP_WORKER");
     }
-    void TearDown() override { ytdlpWorkersRestart(); }
+    void TearDown() override {
+        ytdlpWorkersRestart();
+        ytdlpWorkerSetDataFolder("");
+        ::unsetenv("TOVMAR_YTDLP_WORKER_IDLE_MS");
+    }
 
     [[nodiscard]] YtdlpWorkerReply worker(
         const Args& args, std::chrono::milliseconds limit = std::chrono::seconds(60)) const {
@@ -161,6 +175,49 @@ TEST_F(YtdlpWorker, CookiesAndProxyOfOneQueryDoNotReachTheNext) {
     EXPECT_EQ(ytdlpWorkerPids().size(), 1u) << "queries one after another share one worker";
 }
 
+TEST_F(YtdlpWorker, CookiesASiteSetsAreWrittenBackToTheCookieFileAsByTheCommandLine) {
+    const std::string url = media_.url("cookie/7/progressive.mp4");
+    const std::string empty = "# Netscape HTTP Cookie File\n";
+    std::string byWorker = dir_.file("worker-cookies.txt");
+    std::string byCommandLine = dir_.file("command-line-cookies.txt");
+    writeFile(byWorker, empty);
+    writeFile(byCommandLine, empty);
+    ASSERT_EQ(worker(metadataArgs(url, {"--cookies", byWorker})).status, 0);
+    ASSERT_EQ(commandLine(metadataArgs(url, {"--cookies", byCommandLine})).status, 0);
+    auto visitLine = [](const std::string& jar) {
+        for (size_t start = 0; start < jar.size();) {
+            size_t end = jar.find('\n', start);
+            std::string line = jar.substr(start, end == std::string::npos ? end : end - start);
+            start = end == std::string::npos ? jar.size() : end + 1;
+            if (line.find("\tvisit\t") != std::string::npos) {
+                // The expiry (the fifth field) is the time of the answer plus an hour.
+                std::vector<std::string> fields;
+                for (size_t at = 0; at <= line.size();) {
+                    size_t tab = line.find('\t', at);
+                    fields.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+                    at = tab == std::string::npos ? line.size() + 1 : tab + 1;
+                }
+                if (fields.size() == 7) {
+                    fields[4] = "EXPIRY";
+                }
+                std::string out;
+                for (const std::string& field : fields) {
+                    out += (out.empty() ? "" : "|") + field;
+                }
+                return out;
+            }
+        }
+        return std::string("no visit cookie");
+    };
+    std::string expected = visitLine(readFile(byCommandLine));
+    EXPECT_EQ(expected, "127.0.0.1|FALSE|/|FALSE|EXPIRY|visit|7") << readFile(byCommandLine);
+    EXPECT_EQ(visitLine(readFile(byWorker)), expected) << readFile(byWorker);
+    // The next query without the file neither sends nor keeps the cookie.
+    YtdlpWorkerReply next = worker(metadataArgs(media_.url("progressive.mp4")));
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(next.output.find("visit="), std::string::npos) << next.output;
+}
+
 TEST_F(YtdlpWorker, TricklingLinkEndsAtItsLimitAndTheNextQueryIsAnswered) {
     (void)worker(metadataArgs(media_.url("progressive.mp4")));  // started and warm
     std::vector<int64_t> before = ytdlpWorkerPids();
@@ -196,6 +253,119 @@ TEST_F(YtdlpWorker, KilledWorkerIsReplaced) {
     EXPECT_NE(now[0], before[0]);
     EXPECT_EQ(worker(metadataArgs(url)).status, 0);
     EXPECT_EQ(ytdlpWorkerPids(), now);
+}
+
+TEST_F(YtdlpWorker, EndsAfterItsIdleTimeAndStartsAgainAtTheNextQuery) {
+    ::setenv("TOVMAR_YTDLP_WORKER_IDLE_MS", "400", 1);
+    const std::string url = media_.url("progressive.mp4");
+    ASSERT_EQ(worker(metadataArgs(url)).status, 0);
+    std::vector<int64_t> first = ytdlpWorkerPids();
+    ASSERT_EQ(first.size(), 1u);
+    // Queries within the idle time keep it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(worker(metadataArgs(url + "?again")).status, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(ytdlpWorkerPids(), first) << "a query just now keeps the worker";
+    for (int i = 0; i < 100 && !ytdlpWorkerPids().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(ytdlpWorkerPids().empty());
+    // Ended and reaped: no process of that number is left.
+    auto gone = [&] { return ::kill(static_cast<pid_t>(first[0]), 0) == -1 && errno == ESRCH; };
+    for (int i = 0; i < 100 && !gone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(gone());
+    YtdlpWorkerReply next = worker(metadataArgs(url + "?later"));
+    EXPECT_EQ(next.status, 0) << next.output;
+    std::vector<int64_t> now = ytdlpWorkerPids();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_NE(now[0], first[0]);
+}
+
+TEST_F(YtdlpWorker, KeepsItsCompiledPatternsForTheNextStartAndMakesThemAnewFromABrokenFile) {
+    std::string data = dir_.file("data");
+    fs::create_directories(data);
+    std::string kept = data + "/ytdlpPatterns.bin";
+    writeFile(kept, std::string(40, 'x') + "not what a worker writes");
+    ytdlpWorkerSetDataFolder(data);
+    const std::string url = media_.url("page.html");
+    YtdlpWorkerReply expected = commandLine(metadataArgs(url));
+    YtdlpWorkerReply first = worker(metadataArgs(url));
+    EXPECT_EQ(comparable(first.output), comparable(expected.output));
+    for (int i = 0; i < 100 && fs::file_size(kept) < 100000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GT(fs::file_size(kept), 100000u) << "the patterns of the start are kept";
+    auto written = fs::last_write_time(kept);
+    // The next start reads them back, answers the same, and leaves the file as it is.
+    ytdlpWorkersRestart();
+    YtdlpWorkerReply second = worker(metadataArgs(url + "?second"));
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(comparable(second.output).size(), comparable(expected.output).size());
+    EXPECT_EQ(fs::last_write_time(kept), written);
+}
+
+// A picture that compresses badly: a file of a few seconds is larger than the worker's first
+// read.
+constexpr const char* kNoisyPicture = "testsrc=size=640x360:rate=25,noise=alls=80:allf=t";
+
+// ffprobe's reading of an MP4 file, by the worker; other files are left to ffprobe.
+TEST_F(YtdlpWorker, DescribesAnMp4FileAsFfprobeDoes) {
+    TempDir served;
+    // A file whose description follows its media, beyond the first bytes read.
+    std::string tail = served.file("tail.mp4");
+    const Args makeTail = {"-v",          "error", "-f",    "lavfi",     "-i",
+                           kNoisyPicture, "-f",    "lavfi", "-i",        "sine=frequency=440",
+                           "-t",          "2.5",   "-c:v",  "mpeg4",     "-q:v",
+                           "2",           "-c:a",  "aac",   "-shortest", tail};
+    ASSERT_EQ(runTool("/usr/bin/ffmpeg", makeTail), 0);
+    ASSERT_GT(fs::file_size(tail), 300000u);
+    fs::copy_file(media_.root() + "/progressive.mp4", served.file("start.mp4"));
+    ASSERT_EQ(runTool("/usr/bin/ffmpeg", {"-v", "error", "-i", tail, "-c", "copy", "-f", "mpegts",
+                                          served.file("clip.ts")}),
+              0);
+    ASSERT_EQ(runTool("/usr/bin/ffmpeg",
+                      {"-v", "error", "-i", tail, "-c", "copy", served.file("clip.mkv")}),
+              0);
+    MediaServer files(MediaServer::Options{served.path(), 0});
+    ASSERT_TRUE(files.running());
+    auto facts = [](const std::string& text) {
+        json probe = json::parse(text, nullptr, false);
+        json out = json::object();
+        for (const json& stream : probe.value("streams", json::array())) {
+            if (stream.value("codec_type", "") == "video") {
+                out["width"] = stream.value("width", 0);
+                out["height"] = stream.value("height", 0);
+                break;
+            }
+        }
+        out["size"] = probe["format"].value("size", "");
+        out["duration"] = probe["format"].value("duration", "");
+        return out;
+    };
+    for (const char* name : {"start.mp4", "tail.mp4"}) {
+        SCOPED_TRACE(name);
+        std::optional<std::string> read =
+            ytdlpWorkerProbe(exeDir_, files.url(name), std::chrono::seconds(20));
+        ASSERT_TRUE(read.has_value());
+        json expected = facts(ffprobeGetUrlInfo(exeDir_, files.url(name)));
+        EXPECT_EQ(facts(*read), expected) << *read;
+        EXPECT_GT(expected.value("height", 0), 0);
+    }
+    for (const std::string& other :
+         {files.url("clip.ts"), files.url("clip.mkv"), files.url("status/404/start.mp4"),
+          media_.url("page.html"), std::string("file:///etc/passwd")}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(ytdlpWorkerProbe(exeDir_, other, std::chrono::seconds(20)));
+    }
+    // The text of a manifest, as ffmpeg reads it; one over the limit is left to ffmpeg.
+    const std::string manifest = media_.url("dash/manifest.mpd");
+    std::optional<std::string> text =
+        ytdlpWorkerFetch(exeDir_, manifest, size_t{4} << 20, std::chrono::seconds(20));
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, ffmpegFetchText(exeDir_, manifest));
+    EXPECT_FALSE(ytdlpWorkerFetch(exeDir_, manifest, 100, std::chrono::seconds(20)));
 }
 
 TEST_F(YtdlpWorker, SwitchedOffOrWithoutAPythonYtdlpNoWorkerTakesTheQuery) {
