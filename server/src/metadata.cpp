@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "cache.h"
 #include "cmd.h"
@@ -21,24 +22,46 @@
 #include "httpClient.h"
 #include "textFormat.h"
 #include "utils.h"
-#include "ytdlpWorker.h"
 
 namespace {
 
-// The description of the media file at a web link (ffprobe's JSON form): a warm worker reads
-// an MP4 file in a few milliseconds, ffprobe every other file and wherever no worker runs.
-std::string describeLink(const std::string& exeDir, const std::string& url) {
-    if (std::optional<std::string> text = ytdlpWorkerProbe(exeDir, url, toolTimeLimit())) {
-        return *text;
+// The first bytes of a media file read for its description: where a file made for streaming
+// keeps its movie box.
+constexpr size_t kDescriptionBytes = 256 * 1024;
+
+// The description of the media file at a web link, in ffprobe's JSON form. The first bytes of
+// an MP4 file made for streaming state it (a ranged GET of a few milliseconds); ffprobe, which
+// takes a tenth of a second to start, reads every other file. Like ffprobe, with the proxy of
+// the environment and no cookies.
+json describeLink(const std::string& exeDir, const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        Result<HeadFacts> head = headRequest(url, "", "", {}, toolTimeLimit(), kDescriptionBytes);
+        if (!head.error && (head.value.status == 200 || head.value.status == 206)) {
+            Mp4Movie movie = mp4Movie(head.value.firstBytes);
+            if (movie.height > 0 && movie.seconds > 0) {
+                json probe;
+                probe["streams"] = json::array(
+                    {{{"codec_type", "video"}, {"width", movie.width}, {"height", movie.height}}});
+                probe["format"]["duration"] = movie.seconds;
+                if (head.value.length > 0) {
+                    probe["format"]["size"] = head.value.length;
+                }
+                return probe;
+            }
+        }
     }
-    return ffprobeGetUrlInfo(exeDir, url);
+    return parseJSON(ffprobeGetUrlInfo(exeDir, url));
 }
 
-// The text of a manifest at a web link, by a warm worker, else by ffmpeg.
+// The text of a manifest at a web link, at most kManifestLimit bytes: one GET, else (a failed
+// transfer, an answer that is no success) ffmpeg as before.
 std::string fetchManifest(const std::string& exeDir, const std::string& url) {
-    if (std::optional<std::string> text =
-            ytdlpWorkerFetch(exeDir, url, kManifestLimit, toolTimeLimit())) {
-        return *text;
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        Result<HeadFacts> got = headRequest(url, "", "", {}, toolTimeLimit(), kManifestLimit + 1);
+        if (!got.error && (got.value.status == 200 || got.value.status == 206)) {
+            return got.value.firstBytes.size() > kManifestLimit ? std::string()
+                                                                : std::move(got.value.firstBytes);
+        }
     }
     return ffmpegFetchText(exeDir, url);
 }
@@ -81,7 +104,7 @@ void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view
     if (file.empty()) {
         return;
     }
-    json probe = parseJSON(describeLink(exeDir, file));
+    json probe = describeLink(exeDir, file);
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -992,6 +1015,35 @@ std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head) {
         });
     });
     return picture;
+}
+
+Mp4Movie mp4Movie(std::string_view head) {
+    Mp4Movie movie;
+    std::tie(movie.width, movie.height) = mp4PictureSize(head);
+    findBoxes(head, "moov", [&](std::string_view box) {
+        if (findBoxes(box, "mvex", [](std::string_view) { return true; })) {
+            return true;  // fragmented: no length here
+        }
+        return findBoxes(box, "mvhd", [&](std::string_view header) {
+            // Version 0: 32-bit creation and change times, then the time scale and the length;
+            // version 1: 64-bit times and a 64-bit length.
+            bool wide = !header.empty() && header[0] == 1;
+            size_t at = wide ? 20 : 12;
+            if (header.size() < at + (wide ? 12 : 8)) {
+                return false;
+            }
+            uint64_t scale = bigEndian(header, at, 4);
+            uint64_t length = bigEndian(header, at + 4, wide ? 8 : 4);
+            if (scale == 0 || length == 0 || length > (uint64_t{1} << 40)) {
+                return true;
+            }
+            // As ffprobe states it: microseconds, rounded to the nearest.
+            uint64_t micros = (length * 1000000 + scale / 2) / scale;
+            movie.seconds = static_cast<double>(micros) / 1e6;
+            return true;
+        });
+    });
+    return movie;
 }
 
 Result<int64_t> qualityNumber(const std::string& quality) {

@@ -46,14 +46,6 @@ std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string&, const std::ve
     (void)switchedOff;
     return std::nullopt;
 }
-std::optional<std::string> ytdlpWorkerProbe(const std::string&, const std::string&,
-                                            std::chrono::milliseconds) {
-    return std::nullopt;
-}
-std::optional<std::string> ytdlpWorkerFetch(const std::string&, const std::string&, size_t,
-                                            std::chrono::milliseconds) {
-    return std::nullopt;
-}
 void ytdlpWorkerSetDataFolder(const std::string&) {}
 void ytdlpWorkersRestart() {}
 std::vector<int64_t> ytdlpWorkerPids() {
@@ -488,38 +480,12 @@ std::optional<YtdlpWorkerReply> ask(const std::string& exeDir, const json& reque
     return std::nullopt;
 }
 
-// What a worker read of a media link: its text; empty text when the read ran out of time
-// (the tool would too); nothing when the tool is to read it.
-std::optional<std::string> mediaText(const std::string& exeDir, const json& request,
-                                     std::chrono::milliseconds limit) {
-    std::optional<YtdlpWorkerReply> reply = ask(exeDir, request, limit);
-    if (!reply || (!reply->timedOut && reply->status != 0)) {
-        if (reply) {
-            debug("yt-dlp worker did not read %s: %s",
-                  request.value("probe", request.value("fetch", std::string())), reply->output);
-        }
-        return std::nullopt;
-    }
-    return reply->timedOut ? std::string() : std::move(reply->output);
-}
-
 }  // namespace
 
 std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
                                                const std::vector<std::string>& args,
                                                std::chrono::milliseconds limit) {
     return ask(exeDir, {{"args", args}, {"limitMs", limit.count()}}, limit);
-}
-
-std::optional<std::string> ytdlpWorkerProbe(const std::string& exeDir, const std::string& url,
-                                            std::chrono::milliseconds limit) {
-    return mediaText(exeDir, {{"probe", url}, {"limitMs", limit.count()}}, limit);
-}
-
-std::optional<std::string> ytdlpWorkerFetch(const std::string& exeDir, const std::string& url,
-                                            size_t maxBytes, std::chrono::milliseconds limit) {
-    return mediaText(exeDir, {{"fetch", url}, {"limitMs", limit.count()}, {"maxBytes", maxBytes}},
-                     limit);
 }
 
 void ytdlpWorkerSetDataFolder(const std::string& path) {

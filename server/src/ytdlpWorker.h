@@ -4,12 +4,9 @@
 // another in milliseconds, with the same output and exit status as the command line.
 //
 // The pool starts workers when the first query comes, keeps at most kYtdlpWorkers of them,
-// replaces one that dies or overruns, and ends one that had no query for kYtdlpWorkerIdle.
-// A worker also reads the two things the parse needs besides yt-dlp's answer, an MP4 file's
-// description and a manifest's text, in a few milliseconds where ffprobe or ffmpeg take
-// tenths of a second to start. Where no worker can run (the switch
-// TOVMAR_YTDLP_WORKER=0, no Python, a yt-dlp that is a frozen executable, Windows), the caller
-// runs yt-dlp itself.
+// replaces one that dies or overruns, and ends one that had no query for kYtdlpWorkerIdle. Where no
+// worker can run (the switch TOVMAR_YTDLP_WORKER=0, no Python, a yt-dlp that is a frozen
+// executable, Windows), the caller runs yt-dlp itself.
 #pragma once
 
 #include <chrono>
@@ -43,20 +40,6 @@ struct YtdlpWorkerReply {
 [[nodiscard]] std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
                                                              const std::vector<std::string>& args,
                                                              std::chrono::milliseconds limit);
-
-// ffprobe's description (its JSON form: the first video stream's size, the file's size and
-// length) of the MP4 file at the web link `url`, read by a worker with yt-dlp's networking
-// (the environment's proxy, no cookies, as ffprobe reads it). Empty when no worker can, and
-// when the link is no MP4 file the worker reads: the caller runs ffprobe then.
-[[nodiscard]] std::optional<std::string> ytdlpWorkerProbe(const std::string& exeDir,
-                                                          const std::string& url,
-                                                          std::chrono::milliseconds limit);
-
-// The text at the web link `url` (a manifest) of at most `maxBytes`, read by a worker as
-// above; empty when no worker can or the transfer failed: the caller runs ffmpeg then.
-[[nodiscard]] std::optional<std::string> ytdlpWorkerFetch(const std::string& exeDir,
-                                                          const std::string& url, size_t maxBytes,
-                                                          std::chrono::milliseconds limit);
 
 // The data folder, where workers keep their compiled patterns from one start to the next
 // (a start then takes about half the time). Without one every start compiles them.

@@ -12,13 +12,6 @@ Then it answers one request per line on standard input, each a JSON object
 with one JSON line
   {"status": EXIT STATUS, "output": "what yt-dlp printed, standard output and error merged"}
 or {"status": -1, "timedOut": true, "output": ...} when the request ran past its limit.
-Two more requests read a media link with yt-dlp's networking (the proxy of the environment, no
-cookies, as ffprobe and ffmpeg read it) instead of starting one of those tools:
-  {"probe": URL, "limitMs": N}  a description of an MP4 file in ffprobe's JSON form (the
-                                first video stream's size, the file's size and length)
-  {"fetch": URL, "limitMs": N, "maxBytes": N}  the text of a manifest
-Each answers {"status": 0, "output": TEXT}, or status 1 when it cannot (another kind of file,
-a failed transfer): the caller runs the tool then.
 The arguments are read exactly as the command line reads them, configuration files included
 (unless the arguments say --ignore-config). Every request gets a YoutubeDL object of its own: cookies and
 proxy are read when it is made, so nothing of one request reaches the next. At the end of
@@ -33,7 +26,6 @@ import marshal
 import os
 import re
 import signal
-import struct
 import sys
 import threading
 import time
@@ -370,196 +362,6 @@ def serve_one(yt_dlp, request):
     return reply
 
 
-class CannotRead(Exception):
-    """The link is no file this worker reads: the caller runs the tool instead."""
-
-
-# The first bytes read of a file: where an MP4 written for the web has its description.
-HEAD_BYTES = 256 * 1024
-# The largest description (moov box) read from elsewhere in a file.
-MOOV_LIMIT = 16 * 1024 * 1024
-
-
-def media_opener():
-    """A YoutubeDL with no options: yt-dlp's networking with the proxy of the environment and
-    no cookies, as ffprobe and ffmpeg reach a link."""
-    import yt_dlp
-    return yt_dlp.YoutubeDL({'quiet': True, 'no_warnings': True, 'noprogress': True}, auto_init=False)
-
-
-def read_range(ydl, url, start, length):
-    """Bytes start..start+length-1 of `url` (fewer at its end) and the file's whole size, or
-    None when the server does not say it."""
-    from yt_dlp.utils import sanitized_Request
-    request = sanitized_Request(url, headers={'Range': f'bytes={start}-{start + length - 1}'})
-    with ydl.urlopen(request) as response:
-        status = response.getcode()
-        size = None
-        if status == 206:
-            total = (response.headers.get('Content-Range') or '').rpartition('/')[2]
-            size = int(total) if total.isdigit() else None
-            first = (response.headers.get('Content-Range') or '').partition(' ')[2].partition('-')[0]
-            if not first.isdigit() or int(first) != start:
-                raise CannotRead('the server sent another range')
-        elif status == 200:
-            if start:
-                raise CannotRead('the server sends no ranges')
-            length_header = response.headers.get('Content-Length') or ''
-            size = int(length_header) if length_header.isdigit() else None
-        else:
-            raise CannotRead(f'status {status}')
-        return response.read(length), size
-
-
-def boxes(data, start=0, end=None):
-    """The boxes of an ISO media file in data[start:end]: (type, payload start, box end)."""
-    end = len(data) if end is None else end
-    at = start
-    while at + 8 <= end:
-        size, kind = struct.unpack_from('>I4s', data, at)
-        header = 8
-        if size == 1:
-            if at + 16 > end:
-                return
-            size = struct.unpack_from('>Q', data, at + 8)[0]
-            header = 16
-        elif size == 0:
-            size = end - at
-        if size < header:
-            return
-        yield kind, at + header, at + size
-        at += size
-
-
-def child(data, start, end, kind):
-    for k, payload, box_end in boxes(data, start, end):
-        if k == kind:
-            return payload, min(box_end, end)
-    return None
-
-
-def describe_moov(moov):
-    """ffprobe's reading of an MP4 description: the length from the movie header, the coded
-    size of the first video track from its sample description."""
-    mvhd = child(moov, 0, len(moov), b'mvhd')
-    if mvhd is None:
-        raise CannotRead('no movie header')
-    at = mvhd[0]
-    if moov[at] == 1:
-        timescale, duration = struct.unpack_from('>IQ', moov, at + 20)
-    else:
-        timescale, duration = struct.unpack_from('>II', moov, at + 12)
-    if child(moov, 0, len(moov), b'mvex') is not None or not timescale or not duration:
-        raise CannotRead('a fragmented file or one without a length')
-    # As ffprobe states it: microseconds rounded to the nearest, in seconds with six digits.
-    micros = (duration * 1000000 + timescale // 2) // timescale
-    streams = []
-    for kind, payload, end in boxes(moov):
-        if kind != b'trak':
-            continue
-        mdia = child(moov, payload, end, b'mdia')
-        hdlr = mdia and child(moov, mdia[0], mdia[1], b'hdlr')
-        if not hdlr or moov[hdlr[0] + 8:hdlr[0] + 12] != b'vide':
-            continue
-        minf = child(moov, mdia[0], mdia[1], b'minf')
-        stbl = minf and child(moov, minf[0], minf[1], b'stbl')
-        stsd = stbl and child(moov, stbl[0], stbl[1], b'stsd')
-        if not stsd or stsd[0] + 8 + 36 > stsd[1]:
-            raise CannotRead('a video track without a sample description')
-        entry = stsd[0] + 8
-        width, height = struct.unpack_from('>HH', moov, entry + 32)
-        if not width or not height:
-            raise CannotRead('a video track without a size')
-        streams.append({'index': len(streams), 'codec_type': 'video',
-                        'width': width, 'height': height})
-        break
-    return streams, f'{micros // 1000000}.{micros % 1000000:06d}'
-
-
-def probe(url):
-    if not url.startswith(('http://', 'https://')):
-        raise CannotRead('no web link')
-    with media_opener() as ydl:
-        data, size = read_range(ydl, url, 0, HEAD_BYTES)
-        if data[4:8] not in (b'ftyp', b'moov', b'free', b'skip', b'wide', b'mdat'):
-            raise CannotRead('no MP4 file')
-        # The top-level boxes one after another; where one begins beyond the bytes read, its
-        # header is read by a range request (a file whose description follows its media).
-        data_at, at, moov = 0, 0, None
-        for _ in range(64):
-            rel = at - data_at
-            known_end = data_at + len(data)
-            if rel < 0 or (len(data) - rel < 16 and (size is None or known_end < size)):
-                data, _ = read_range(ydl, url, at, 16)
-                data_at, rel = at, 0
-            if len(data) - rel < 8:
-                raise CannotRead('no description in the file')
-            box_size, kind = struct.unpack_from('>I4s', data, rel)
-            header = 8
-            if box_size == 1:
-                if len(data) - rel < 16:
-                    raise CannotRead('cut off')
-                box_size, header = struct.unpack_from('>Q', data, rel + 8)[0], 16
-            elif box_size == 0:
-                if size is None:
-                    raise CannotRead('a box to the end of a file of unknown size')
-                box_size = size - at
-            if box_size < header:
-                raise CannotRead('a box without a size')
-            if kind == b'moov':
-                if box_size > MOOV_LIMIT:
-                    raise CannotRead('a description too large')
-                if rel + box_size > len(data):
-                    data, _ = read_range(ydl, url, at, box_size)
-                    data_at, rel = at, 0
-                    if len(data) < box_size:
-                        raise CannotRead('cut off')
-                moov = data[rel + header:rel + box_size]
-                break
-            at += box_size
-            if size is not None and at >= size:
-                raise CannotRead('no description in the file')
-        if moov is None:
-            raise CannotRead('no description in the first boxes')
-    streams, duration = describe_moov(moov)
-    facts = {'streams': streams, 'format': {'duration': duration}}
-    if size is not None:
-        facts['format']['size'] = str(size)
-    return json.dumps(facts)
-
-
-def fetch(url, max_bytes):
-    if not url.startswith(('http://', 'https://')):
-        raise CannotRead('no web link')
-    with media_opener() as ydl:
-        with ydl.urlopen(url) as response:
-            data = response.read(max_bytes + 1)
-    if len(data) > max_bytes:
-        raise CannotRead('too long')
-    return data.decode('utf-8', 'replace')
-
-
-def serve_media(request):
-    limit_ms = int(request.get('limitMs') or 0)
-    output, status = '', 1
-    try:
-        if limit_ms > 0:
-            signal.setitimer(signal.ITIMER_REAL, limit_ms / 1000.0)
-        try:
-            if 'probe' in request:
-                output = probe(str(request['probe']))
-            else:
-                output = fetch(str(request['fetch']), int(request.get('maxBytes') or 0))
-            status = 0
-        finally:
-            signal.setitimer(signal.ITIMER_REAL, 0)
-    except RequestTimedOut:
-        return {'status': -1, 'timedOut': True, 'output': ''}
-    except Exception as e:  # a failed transfer, a file of another kind: the tool reads it
-        output = f'{type(e).__name__}: {e}'
-    return {'status': status, 'output': output}
-
-
 def warm_up(yt_dlp):
     """One query of a direct file and one of a page with a video, on a loopback server."""
     import http.server
@@ -650,10 +452,7 @@ def main():
             except ValueError:
                 send({'status': 2, 'output': 'ERROR: the request is not JSON\n'})
                 continue
-            if 'probe' in request or 'fetch' in request:
-                send(serve_media(request))
-            else:
-                send(serve_one(yt_dlp, request))
+            send(serve_one(yt_dlp, request))
             # A YoutubeDL holds reference cycles; freeing them now keeps the memory flat.
             gc.collect()
 

@@ -69,13 +69,6 @@ Args metadataArgs(const std::string& url, const Args& more = {}) {
     return args;
 }
 
-// Runs a tool to its end; its exit status.
-int runTool(const std::string& program, const Args& args) {
-    Process process(program, args, ProcessOutput::CaptureMerged);
-    (void)process.run();
-    return process.exitCode();
-}
-
 class YtdlpWorker : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -83,8 +76,6 @@ class YtdlpWorker : public ::testing::Test {
         exeDir_ = dir_.file("bin");
         fs::create_directories(exeDir_);
         fs::create_symlink("/usr/bin/yt-dlp", exeDir_ + "/yt-dlp");
-        fs::create_symlink("/usr/bin/ffprobe", exeDir_ + "/ffprobe");
-        fs::create_symlink("/usr/bin/ffmpeg", exeDir_ + "/ffmpeg");
         fs::create_symlink(fs::path(TOVMAR_BINARY).parent_path() / kYtdlpWorkerScript,
                            exeDir_ + "/" + kYtdlpWorkerScript);
         ::unsetenv("TOVMAR_YTDLP_WORKER");
@@ -304,68 +295,6 @@ TEST_F(YtdlpWorker, KeepsItsCompiledPatternsForTheNextStartAndMakesThemAnewFromA
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(comparable(second.output).size(), comparable(expected.output).size());
     EXPECT_EQ(fs::last_write_time(kept), written);
-}
-
-// A picture that compresses badly: a file of a few seconds is larger than the worker's first
-// read.
-constexpr const char* kNoisyPicture = "testsrc=size=640x360:rate=25,noise=alls=80:allf=t";
-
-// ffprobe's reading of an MP4 file, by the worker; other files are left to ffprobe.
-TEST_F(YtdlpWorker, DescribesAnMp4FileAsFfprobeDoes) {
-    TempDir served;
-    // A file whose description follows its media, beyond the first bytes read.
-    std::string tail = served.file("tail.mp4");
-    const Args makeTail = {"-v",          "error", "-f",    "lavfi",     "-i",
-                           kNoisyPicture, "-f",    "lavfi", "-i",        "sine=frequency=440",
-                           "-t",          "2.5",   "-c:v",  "mpeg4",     "-q:v",
-                           "2",           "-c:a",  "aac",   "-shortest", tail};
-    ASSERT_EQ(runTool("/usr/bin/ffmpeg", makeTail), 0);
-    ASSERT_GT(fs::file_size(tail), 300000u);
-    fs::copy_file(media_.root() + "/progressive.mp4", served.file("start.mp4"));
-    ASSERT_EQ(runTool("/usr/bin/ffmpeg", {"-v", "error", "-i", tail, "-c", "copy", "-f", "mpegts",
-                                          served.file("clip.ts")}),
-              0);
-    ASSERT_EQ(runTool("/usr/bin/ffmpeg",
-                      {"-v", "error", "-i", tail, "-c", "copy", served.file("clip.mkv")}),
-              0);
-    MediaServer files(MediaServer::Options{served.path(), 0});
-    ASSERT_TRUE(files.running());
-    auto facts = [](const std::string& text) {
-        json probe = json::parse(text, nullptr, false);
-        json out = json::object();
-        for (const json& stream : probe.value("streams", json::array())) {
-            if (stream.value("codec_type", "") == "video") {
-                out["width"] = stream.value("width", 0);
-                out["height"] = stream.value("height", 0);
-                break;
-            }
-        }
-        out["size"] = probe["format"].value("size", "");
-        out["duration"] = probe["format"].value("duration", "");
-        return out;
-    };
-    for (const char* name : {"start.mp4", "tail.mp4"}) {
-        SCOPED_TRACE(name);
-        std::optional<std::string> read =
-            ytdlpWorkerProbe(exeDir_, files.url(name), std::chrono::seconds(20));
-        ASSERT_TRUE(read.has_value());
-        json expected = facts(ffprobeGetUrlInfo(exeDir_, files.url(name)));
-        EXPECT_EQ(facts(*read), expected) << *read;
-        EXPECT_GT(expected.value("height", 0), 0);
-    }
-    for (const std::string& other :
-         {files.url("clip.ts"), files.url("clip.mkv"), files.url("status/404/start.mp4"),
-          media_.url("page.html"), std::string("file:///etc/passwd")}) {
-        SCOPED_TRACE(other);
-        EXPECT_FALSE(ytdlpWorkerProbe(exeDir_, other, std::chrono::seconds(20)));
-    }
-    // The text of a manifest, as ffmpeg reads it; one over the limit is left to ffmpeg.
-    const std::string manifest = media_.url("dash/manifest.mpd");
-    std::optional<std::string> text =
-        ytdlpWorkerFetch(exeDir_, manifest, size_t{4} << 20, std::chrono::seconds(20));
-    ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, ffmpegFetchText(exeDir_, manifest));
-    EXPECT_FALSE(ytdlpWorkerFetch(exeDir_, manifest, 100, std::chrono::seconds(20)));
 }
 
 TEST_F(YtdlpWorker, SwitchedOffOrWithoutAPythonYtdlpNoWorkerTakesTheQuery) {
