@@ -253,9 +253,16 @@ std::unique_ptr<Worker> startWorker(const std::string& exeDir, uint64_t generati
         debug("yt-dlp worker %d did not start: %s", pid, line.value_or("no answer"));
         return nullptr;
     }
-    debug("yt-dlp worker %d ready in %d ms (yt-dlp %s)", pid,
+    std::string changed;
+    if (const json* names = member(hello, "changed"); names && names->is_array()) {
+        for (const json& name : *names) {
+            changed +=
+                (changed.empty() ? "" : ", ") + (name.is_string() ? name.get<std::string>() : "");
+        }
+    }
+    debug("yt-dlp worker %d ready in %d ms (yt-dlp %s; changed: %s)", pid,
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count(),
-          hello.value("version", std::string()));
+          hello.value("version", std::string()), changed.empty() ? "nothing" : changed);
     return worker;
 }
 

@@ -40,11 +40,41 @@ def on_timer(signum, frame):
     raise RequestTimedOut()
 
 
-def import_ytdlp(path, patterns=None):
+def parameters(function):
+    """The names of a function's parameters, or None when it has no readable signature."""
+    import inspect
+    try:
+        return list(inspect.signature(function).parameters)
+    except (TypeError, ValueError):
+        return None
+
+
+class LooksDifferent(Exception):
+    """What a change below would replace is missing or has another form: it is left as it is."""
+
+
+def expect(condition):
+    if not condition:
+        raise LooksDifferent()
+
+
+def apply_changes(changes, *args):
+    """Applies each change that finds what it replaces as it expects it; the names of those
+    applied. A change first looks everything up and then replaces, so one that fails replaces
+    nothing, and yt-dlp then works unchanged in that respect."""
+    applied = []
+    for change in changes:
+        try:
+            change(*args)
+            applied.append(change.__name__)
+        except Exception:
+            pass
+    return applied
+
+
+def import_ytdlp(path):
     if path and path not in sys.path and os.path.isfile(path) and zipfile.is_zipfile(path):
         sys.path.insert(0, path)
-    if patterns is not None:
-        patterns.install()
     import yt_dlp  # noqa: F401 (the import is the point)
     return yt_dlp
 
@@ -57,6 +87,11 @@ def keep_start_up_work(yt_dlp):
     from yt_dlp.utils import YoutubeDLHTTPSHandler
 
     make_https = ydl_module.make_HTTPS_handler
+    add_defaults = ydl_module.YoutubeDL.add_default_info_extractors
+    expect(parameters(make_https) == ['params', 'kwargs'])
+    expect(parameters(add_defaults) == ['self'])
+    expect(parameters(ydl_module.YoutubeDL.add_info_extractor) == ['self', 'ie'])
+    expect(isinstance(getattr(ydl_module, 'UnsupportedURLIE', None), type))
     contexts = {}
 
     def shared_https_handler(params, **kwargs):
@@ -67,13 +102,11 @@ def keep_start_up_work(yt_dlp):
         context = contexts.get(key)
         if context is None:
             handler = make_https(params, **kwargs)
-            contexts[key] = handler._context
+            if getattr(handler, '_context', None) is not None:
+                contexts[key] = handler._context
             return handler
         return YoutubeDLHTTPSHandler(params, context=context, **kwargs)
 
-    ydl_module.make_HTTPS_handler = shared_https_handler
-
-    add_defaults = ydl_module.YoutubeDL.add_default_info_extractors
     lists = {}
 
     def shared_extractor_list(self):
@@ -88,6 +121,7 @@ def keep_start_up_work(yt_dlp):
         self._ies.update(kept)
         self.add_info_extractor(ydl_module.UnsupportedURLIE())
 
+    ydl_module.make_HTTPS_handler = shared_https_handler
     ydl_module.YoutubeDL.add_default_info_extractors = shared_extractor_list
 
 
@@ -102,7 +136,9 @@ class PatternStore:
 
     def __init__(self, path, stamp):
         import _sre
-        from re import _compiler, _parser
+        from re import _compiler, _parser  # Python 3.11 and later; an ImportError before
+        expect(parameters(_compiler.compile) == ['p', 'flags'])
+        expect(callable(getattr(_compiler, '_code', None)) and callable(_parser.parse))
         self.path = path
         self.stamp = stamp
         self.kept = {}
@@ -166,6 +202,16 @@ class PatternStore:
         return self._sre.compile(p, final_flags, code, groups, groupindex, indexgroup)
 
     def install(self):
+        # The compiled form must behave as the usual one, or the store stays out.
+        probe = r'(?P<scheme>https?)://(?:www\.)?(?P<host>[^/]+)/(?P<id>\d+)(?:\?|$)'
+        mine = self.compile(probe, 0)
+        usual = self._compile(probe, 0)
+        link = 'https://www.example.com/123?x'
+        expect(mine.groupindex == usual.groupindex and mine.flags == usual.flags
+               and mine.match(link).groupdict() == usual.match(link).groupdict()
+               and mine.match('ftp://x/1') is None)
+        self.kept.pop((probe, 0), None)
+        self.used.discard((probe, 0))
         self._compiler.compile = self.compile
 
     def uninstall(self):
@@ -208,6 +254,7 @@ def print_only_what_is_asked(yt_dlp):
     so the tables need not be made (a few milliseconds a query)."""
     ydl_class = yt_dlp.YoutubeDL
     forceprint = ydl_class._forceprint
+    expect(parameters(forceprint) == ['self', 'key', 'info_dict'])
 
     def _forceprint(self, key, info_dict):
         if (not self.params.get('forceprint', {}).get(key)
@@ -226,10 +273,11 @@ def skip_scans_that_find_nothing(yt_dlp):
     from yt_dlp.extractor import extractors
     from yt_dlp.extractor.common import InfoExtractor
     lazy = sys.modules.get('yt_dlp.extractor.lazy_extractors')
-    if not getattr(extractors, '_LAZY_LOADER', False) or lazy is None:
-        return
+    expect(getattr(extractors, '_LAZY_LOADER', False) and lazy is not None)
     base = {name: getattr(InfoExtractor, name).__func__
             for name in ('extract_from_webpage', '_extract_from_webpage', '_extract_embed_urls')}
+    expect(parameters(base['extract_from_webpage']) == ['cls', 'ydl', 'url', 'webpage'])
+    expect(isinstance(getattr(InfoExtractor, '_EMBED_REGEX', None), (list, tuple)))
 
     def finds_nothing(cls, ydl, url, webpage):
         return iter(())
@@ -257,9 +305,9 @@ def match_links_directly(yt_dlp):
     answers with its link pattern alone gets a call that matches that pattern at once."""
     from yt_dlp.extractor import extractors
     lazy = sys.modules.get('yt_dlp.extractor.lazy_extractors')
-    if not getattr(extractors, '_LAZY_LOADER', False) or lazy is None:
-        return
+    expect(getattr(extractors, '_LAZY_LOADER', False) and lazy is not None)
     default = lazy.LazyLoadExtractor.suitable.__func__
+    expect(parameters(default) == ['cls', 'url'])
 
     def matcher(match):
         def suitable(cls, url):
@@ -285,6 +333,7 @@ def read_config_files_as_the_command_line(yt_dlp):
     """parse_options(args) skips the configuration files when it is handed the arguments; the
     command line reads them unless told --ignore-config. The worker reads them the same way."""
     parse = yt_dlp.parseOpts
+    expect(parameters(parse) == ['overrideArguments', 'ignore_config_files'])
 
     def parse_like_the_command_line(arguments=None, ignore_config_files='if_override'):
         return parse(arguments, ignore_config_files=False)
@@ -411,31 +460,45 @@ def main():
     def send(obj):
         proto_out.write(json.dumps(obj).encode('utf-8') + b'\n')
 
+    # TOVMAR_YTDLP_WORKER_PLAIN=1 leaves yt-dlp as it is (the changes that only save time
+    # are not made): what the tests compare the changed worker with.
+    plain = os.environ.get('TOVMAR_YTDLP_WORKER_PLAIN') == '1'
     program = sys.argv[1] if len(sys.argv) > 1 else ''
+    if program and os.path.isfile(program) and zipfile.is_zipfile(program):
+        sys.path.insert(0, program)
     patterns = None
+    if not plain:
+        try:
+            patterns = PatternStore(sys.argv[2] if len(sys.argv) > 2 else '', pattern_stamp())
+            patterns.install()
+        except Exception:  # another Python: its patterns are compiled as usual
+            patterns = None
     try:
-        if program and os.path.isfile(program) and zipfile.is_zipfile(program):
-            sys.path.insert(0, program)
-        patterns = PatternStore(sys.argv[2] if len(sys.argv) > 2 else '', pattern_stamp())
-        yt_dlp = import_ytdlp(program, patterns)
+        yt_dlp = import_ytdlp(program)
     except Exception as e:
         send({'ready': False, 'reason': f'{type(e).__name__}: {e}'})
         return 1
-    keep_start_up_work(yt_dlp)
-    print_only_what_is_asked(yt_dlp)
-    read_config_files_as_the_command_line(yt_dlp)
-    warm_up(yt_dlp)
-    skip_scans_that_find_nothing(yt_dlp)
-    match_links_directly(yt_dlp)
+    changed = apply_changes([read_config_files_as_the_command_line], yt_dlp)
+    if not plain:
+        changed += apply_changes([keep_start_up_work, print_only_what_is_asked], yt_dlp)
+    try:
+        warm_up(yt_dlp)
+    except Exception:  # the worker is slower at its first queries, nothing more
+        pass
+    if not plain:
+        # These need the extractors the warm-up loaded.
+        changed += apply_changes([skip_scans_that_find_nothing, match_links_directly], yt_dlp)
     # What start-up made lives as long as the worker: the collector need not walk it again.
     gc.collect()
     gc.freeze()
     version = getattr(getattr(yt_dlp, 'version', None), '__version__', '')
     send({'ready': True, 'version': version, 'pid': os.getpid(),
-          'readyMs': round((time.monotonic() - started) * 1000, 1)})
-    # The patterns compiled for the first time, for the next start.
-    patterns.write()
-    patterns.uninstall()
+          'readyMs': round((time.monotonic() - started) * 1000, 1),
+          'changed': changed + (['PatternStore'] if patterns else [])})
+    if patterns:
+        # The patterns compiled for the first time, for the next start.
+        patterns.write()
+        patterns.uninstall()
 
     pending = b''
     while True:

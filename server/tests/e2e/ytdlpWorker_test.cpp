@@ -84,6 +84,7 @@ class YtdlpWorker : public ::testing::Test {
         ytdlpWorkersRestart();
         ytdlpWorkerSetDataFolder("");
         ::unsetenv("TOVMAR_YTDLP_WORKER_IDLE_MS");
+        ::unsetenv("TOVMAR_YTDLP_WORKER_PLAIN");
     }
 
     [[nodiscard]] YtdlpWorkerReply worker(
@@ -121,24 +122,31 @@ TEST_F(YtdlpWorker, AnswersAsTheCommandLineForEveryKindOfLink) {
         {"refused connection", "http://127.0.0.1:1/a.mp4"},
         {"no address at all", "not a link"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        YtdlpWorkerReply expected = commandLine(metadataArgs(c.url));
-        YtdlpWorkerReply got = worker(metadataArgs(c.url));
-        EXPECT_EQ(got.status, expected.status);
-        EXPECT_FALSE(got.timedOut);
-        std::vector<json> gotLines = comparable(got.output);
-        std::vector<json> expectedLines = comparable(expected.output);
-        ASSERT_EQ(gotLines.size(), expectedLines.size()) << got.output;
-        for (size_t i = 0; i < gotLines.size(); ++i) {
-            EXPECT_EQ(gotLines[i], expectedLines[i])
-                << json::diff(expectedLines[i], gotLines[i]).dump().substr(0, 2000);
-        }
-        // tovmar reads the reason of a failure from this line.
-        if (expected.status != 0) {
-            EXPECT_EQ(firstErrorLine(got.output), firstErrorLine(expected.output));
+    // The worker as it runs, and the worker that leaves yt-dlp unchanged (what runs where a
+    // change does not find what it replaces: another yt-dlp, another Python).
+    for (const char* plain : {"0", "1"}) {
+        ::setenv("TOVMAR_YTDLP_WORKER_PLAIN", plain, 1);
+        ytdlpWorkersRestart();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (plain[0] == '1' ? ", unchanged yt-dlp" : ""));
+            YtdlpWorkerReply expected = commandLine(metadataArgs(c.url));
+            YtdlpWorkerReply got = worker(metadataArgs(c.url));
+            EXPECT_EQ(got.status, expected.status);
+            EXPECT_FALSE(got.timedOut);
+            std::vector<json> gotLines = comparable(got.output);
+            std::vector<json> expectedLines = comparable(expected.output);
+            ASSERT_EQ(gotLines.size(), expectedLines.size()) << got.output;
+            for (size_t i = 0; i < gotLines.size(); ++i) {
+                EXPECT_EQ(gotLines[i], expectedLines[i])
+                    << json::diff(expectedLines[i], gotLines[i]).dump().substr(0, 2000);
+            }
+            // tovmar reads the reason of a failure from this line.
+            if (expected.status != 0) {
+                EXPECT_EQ(firstErrorLine(got.output), firstErrorLine(expected.output));
+            }
         }
     }
+    ::unsetenv("TOVMAR_YTDLP_WORKER_PLAIN");
 }
 
 TEST_F(YtdlpWorker, CookiesAndProxyOfOneQueryDoNotReachTheNext) {
