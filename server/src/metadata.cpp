@@ -25,18 +25,28 @@
 
 namespace {
 
-// The first bytes of a media file read for its description: where a file made for streaming
-// keeps its movie box.
-constexpr size_t kDescriptionBytes = 256 * 1024;
+// The first bytes read of a media file: enough for the boxes before its description and the
+// description's header in a file made for streaming; then the description itself, up to a
+// bound (a movie box of a few hours of video).
+constexpr size_t kBoxHeaderBytes = 1024;
+constexpr size_t kDescriptionLimit = size_t{4} << 20;
 
-// The description of the media file at a web link, in ffprobe's JSON form. The first bytes of
-// an MP4 file made for streaming state it (a ranged GET of a few milliseconds); ffprobe, which
-// takes a tenth of a second to start, reads every other file. Like ffprobe, with the proxy of
-// the environment and no cookies.
+// The description of the media file at a web link, in ffprobe's JSON form. An MP4 file made
+// for streaming states it in its movie box at the start, read with two ranged GETs (the box's
+// header, then the box) in a few milliseconds; ffprobe, which takes a tenth of a second to
+// start, reads every other file. Like ffprobe, with the proxy of the environment and no
+// cookies.
 json describeLink(const std::string& exeDir, const std::string& url) {
     if (url.starts_with("http://") || url.starts_with("https://")) {
-        Result<HeadFacts> head = headRequest(url, "", "", {}, toolTimeLimit(), kDescriptionBytes);
-        if (!head.error && (head.value.status == 200 || head.value.status == 206)) {
+        auto success = [](const Result<HeadFacts>& got) {
+            return !got.error && (got.value.status == 200 || got.value.status == 206);
+        };
+        Result<HeadFacts> head = headRequest(url, "", "", {}, toolTimeLimit(), kBoxHeaderBytes);
+        size_t end = success(head) ? mp4MovieEnd(head.value.firstBytes, kDescriptionLimit) : 0;
+        if (end > head.value.firstBytes.size()) {
+            head = headRequest(url, "", "", {}, toolTimeLimit(), end);
+        }
+        if (end > 0 && success(head) && head.value.firstBytes.size() >= end) {
             Mp4Movie movie = mp4Movie(head.value.firstBytes);
             if (movie.height > 0 && movie.seconds > 0) {
                 json probe;
@@ -1015,6 +1025,26 @@ std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head) {
         });
     });
     return picture;
+}
+
+size_t mp4MovieEnd(std::string_view head, size_t limit) {
+    for (size_t at = 0; at + 16 <= head.size();) {
+        uint64_t size = bigEndian(head, at, 4);
+        std::string_view type = head.substr(at + 4, 4);
+        if (size == 1) {
+            size = bigEndian(head, at + 8, 8);
+        }
+        if (type == "moov") {
+            return size >= 8 && at < limit && size <= limit - at ? at + static_cast<size_t>(size)
+                                                                 : 0;
+        }
+        if ((type != "ftyp" && type != "free" && type != "skip" && type != "wide") || size < 8 ||
+            size > limit) {
+            return 0;  // media (or something else) before the description
+        }
+        at += static_cast<size_t>(size);
+    }
+    return 0;
 }
 
 Mp4Movie mp4Movie(std::string_view head) {

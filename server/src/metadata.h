@@ -140,6 +140,11 @@ struct Mp4Movie {
 };
 [[nodiscard]] Mp4Movie mp4Movie(std::string_view head);
 
+// How many first bytes of an MP4 file hold its whole movie box, read from first bytes `head`
+// that reach its header (the boxes before it are walked); 0 when they are no MP4 file, or the
+// media comes first (the movie box at the end), or the box would be larger than `limit`.
+[[nodiscard]] size_t mp4MovieEnd(std::string_view head, size_t limit);
+
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
 [[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);

@@ -65,14 +65,22 @@ TEST(MediaDescription, FirstBytesOfAStreamingMp4GiveWhatFfprobeGives) {
          {Case{"progressive.mp4", true}, Case{"start.mp4", true}, Case{"tail.mp4", false},
           Case{"clip.ts", false}, Case{"clip.mkv", false}}) {
         SCOPED_TRACE(c.name);
+        // As the parse reads it: the first bytes, then the whole movie box.
         Result<HeadFacts> head =
-            headRequest(files.url(c.name), "", "", {}, std::chrono::seconds(20), 256 * 1024);
+            headRequest(files.url(c.name), "", "", {}, std::chrono::seconds(20), 1024);
         ASSERT_FALSE(head.error);
-        Mp4Movie movie = mp4Movie(head.value.firstBytes);
+        size_t end = mp4MovieEnd(head.value.firstBytes, size_t{4} << 20);
         if (!c.stated) {
-            EXPECT_FALSE(movie.height > 0 && movie.seconds > 0);
+            EXPECT_EQ(end, 0u);
             continue;
         }
+        ASSERT_GT(end, 0u);
+        head = headRequest(files.url(c.name), "", "", {}, std::chrono::seconds(20), end);
+        ASSERT_FALSE(head.error);
+        ASSERT_EQ(head.value.firstBytes.size(), end);
+        Mp4Movie movie = mp4Movie(head.value.firstBytes);
+        // Fewer bytes do not state it.
+        EXPECT_EQ(mp4Movie(head.value.firstBytes.substr(0, end - 1)).seconds, 0);
         json probe = json::parse(ffprobeGetUrlInfo(bin.path(), files.url(c.name)));
         json video;
         for (const json& stream : probe["streams"]) {
