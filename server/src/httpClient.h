@@ -1,6 +1,7 @@
 // The HTTP client of the server: the JSON request to the update service (`post`) and the file
-// transfer that fetches a new yt-dlp. Both speak HTTPS only, verify certificates, follow
-// redirects only to HTTPS addresses, and take proxies from the standard proxy variables.
+// transfer that fetches a new yt-dlp, which speak HTTPS only, verify certificates, follow
+// redirects only to HTTPS addresses, and take proxies from the standard proxy variables; and the
+// HEAD request that tells a media file's type and size (`headRequest`), over http or https.
 // TOVMAR_CA_BUNDLE names a file of trusted certificates to use instead of the system store.
 #pragma once
 

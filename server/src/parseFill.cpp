@@ -2,12 +2,26 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 
 #include "debuger.h"
 #include "textFormat.h"
 #include "utils.h"
+
+namespace {
+
+size_t fillWidth() {
+    static const size_t width = [] {
+        const char* text = std::getenv("TOVMAR_PARSE_FILL_WIDTH");
+        long value = text ? std::strtol(text, nullptr, 10) : 0;
+        return value >= 1 && value <= 32 ? static_cast<size_t>(value) : ParseFills::kWidth;
+    }();
+    return width;
+}
+
+}  // namespace
 
 struct ParseFills::Fill {
     uint64_t order = 0;  // the place of its start among all fills
@@ -53,7 +67,7 @@ std::string ParseFills::start(Cache& cache, const std::string& exeDir, const ojs
         return id;
     }
     auto work = [&cache, exeDir, cookiePath, fill, pending = std::move(pending)] {
-        forEachBounded(pending.size(), kWidth, [&](size_t i) {
+        forEachBounded(pending.size(), fillWidth(), [&](size_t i) {
             if (fill->cancelled) {
                 return;
             }

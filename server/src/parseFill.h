@@ -25,6 +25,7 @@ class ParseFills {
   public:
     // Records filled at once per fill: each is a HEAD request of a few milliseconds, or a query
     // of the yt-dlp worker; more at once gain little on a loopback page of 100 and load a site.
+    // (TOVMAR_PARSE_FILL_WIDTH, 1 to 32, overrides it, for measuring.)
     static constexpr size_t kWidth = 8;
     static constexpr size_t kMaxFills = 16;
     static constexpr std::chrono::minutes kKeep{10};

@@ -205,6 +205,38 @@ TEST_F(PlaylistFill, CallersWithoutFlatGetTheOldReply) {
     EXPECT_EQ(queries(), 2u);
 }
 
+// Behind a cookie, the entries' files are asked for with the cookies file of the parse: each
+// file once (a HEAD of a page's file, the first bytes of a feed's MP4), none by yt-dlp.
+TEST_F(PlaylistFill, EntriesAreAskedForWithTheCookiesOfTheParse) {
+    std::string cookies = server_.sandbox() + "/cookies.txt";
+    writeFile(cookies, "# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tpass\t7\n");
+    for (const char* path : {"cookie/7/list/page100.html", "cookie/7/list/feed100.rss"}) {
+        SCOPED_TRACE(path);
+        size_t before = media_->requests().size();
+        json reply = server_.command(
+            "parseVideo", {{"url", media_->url(path)}, {"flat", true}, {"cookiePath", cookies}});
+        ASSERT_EQ(reply["code"], 0) << reply;
+        json state = fillDone(reply["data"]["fill"]);
+        ASSERT_EQ(state["data"]["done"], true) << state;
+        for (const json& record : state["data"]["video"]) {
+            EXPECT_FALSE(record.contains("failed")) << record;
+            EXPECT_TRUE(record.contains("formats")) << record;
+        }
+        std::vector<std::string> lines = media_->requests();
+        size_t files = 0;
+        for (size_t i = before; i < lines.size(); ++i) {
+            if (lines[i].find("/list/clip") != std::string::npos) {
+                ++files;
+                EXPECT_TRUE(lines[i].starts_with("HEAD ") || lines[i].ends_with(" bytes=0-65535"))
+                    << lines[i];
+            }
+        }
+        EXPECT_EQ(files, 100u);
+    }
+    json refused = parse(media_->url("cookie/7/list/feed100.rss"));
+    EXPECT_NE(refused["code"], 0) << refused;
+}
+
 TEST_F(PlaylistFill, AListingOfOneEntryIsFilledBeforeTheReply) {
     json reply = parse(media_->url("list/feed1.rss"));
     ASSERT_EQ(reply["code"], 0) << reply;

@@ -175,7 +175,7 @@ TEST_F(YtdlpWorker, CookiesAndProxyOfOneQueryDoNotReachTheNext) {
 }
 
 TEST_F(YtdlpWorker, CookiesASiteSetsAreWrittenBackToTheCookieFileAsByTheCommandLine) {
-    const std::string url = media_.url("cookie/7/progressive.mp4");
+    const std::string url = media_.url("setcookie/7/progressive.mp4");
     const std::string empty = "# Netscape HTTP Cookie File\n";
     std::string byWorker = dir_.file("worker-cookies.txt");
     std::string byCommandLine = dir_.file("command-line-cookies.txt");
