@@ -27,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
 #include <memory>
 
 #include "accessibleStates.h"
@@ -230,6 +234,7 @@ class TstDownloadScreens : public QObject {
     void accessibleTree();
     void failedLinksAreListedWithTheirReasons();
     void directFileJourney();
+    void fullDestinationShowsItsReason();
     void longTitlePage();
 
   private:
@@ -1189,6 +1194,74 @@ void TstDownloadScreens::directFileJourney() {
 
 // A page with a 321-character title whose video names only its file: its quality is listed,
 // and the file is named by the title cut where a word ends.
+// A download that meets a full destination fails with the reason in its row. The full disk is
+// a file size limit put on the running yt-dlp alone (a write past it fails as on a full disk),
+// so the server's own files and the test's folders stay writable.
+void TstDownloadScreens::fullDestinationShowsItsReason() {
+    const QString link = media_.url(QStringLiteral("progressive.mp4"), 20000);
+    QQuickWindow* dialog = pasteAndWait(link, "singleVideoDialog");
+    QVERIFY2(dialog != nullptr, "the single-video dialog did not open");
+    child(dialog, "singleSaveTo")->setProperty("text", target_.path());
+    click(qobject_cast<QQuickItem*>(child(dialog, "singleDownloadButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->count(), 1, 20000);
+    const QString id = downloading()->idAt(0);
+
+    // The download's yt-dlp: the one whose command line names the link, not the dry run.
+    pid_t ytdlp = 0;
+    QElapsedTimer timer;
+    timer.start();
+    while (ytdlp == 0 && timer.elapsed() < 30000) {
+        const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+        for (const QString& pid : pids) {
+            QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+            if (pid.toInt() <= 0 || !file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            // Arguments, not text: a temporary file's random name may hold "-J" too.
+            const QList<QByteArray> arguments = file.readAll().split('\0');
+            // (A script's first argument is its interpreter.)
+            auto has = [&arguments](const char* end) {
+                return std::any_of(arguments.begin(), arguments.end(),
+                                   [end](const QByteArray& a) { return a.endsWith(end); });
+            };
+            // The link names this test's media server: other programs' downloads are not ours.
+            const bool download = has("/yt-dlp") && arguments.contains(link.toUtf8()) &&
+                                  !arguments.contains("-J") && !arguments.contains("--simulate");
+            if (download) {
+                ytdlp = static_cast<pid_t>(pid.toInt());
+                break;
+            }
+        }
+        QTest::qWait(20);
+    }
+    QVERIFY2(ytdlp > 0, "the download's yt-dlp was not found");
+    struct rlimit small {};
+    QCOMPARE(::prlimit(ytdlp, RLIMIT_FSIZE, nullptr, &small), 0);
+    small.rlim_cur = 20000;
+    QCOMPARE(::prlimit(ytdlp, RLIMIT_FSIZE, &small, nullptr), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(
+        downloading()->value(downloading()->indexOf(id), QStringLiteral("status")).toString(),
+        QStringLiteral("error"), 60000);
+    QObject* row =
+        child(window_, QString(QStringLiteral("downloadingRow_") + id).toUtf8().constData());
+    QVERIFY(row != nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(child(row, "downloadingStatus")
+                                 ->property("text")
+                                 .toString()
+                                 .endsWith(QStringLiteral(": the disk is full")),
+                             10000);
+    QCOMPARE(qobject_cast<QQuickItem*>(child(row, "downloadingActionButton"))
+                 ->property("text")
+                 .toString(),
+             QStringLiteral("Resume"));
+
+    // Deleted, it leaves no temporary folder behind.
+    QMetaObject::invokeMethod(page_, "confirmedDelete", Q_ARG(QVariant, 1), Q_ARG(QVariant, id));
+    QTRY_COMPARE_WITH_TIMEOUT(downloading()->indexOf(id), -1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(target_.filePath(QStringLiteral("temp"))), 10000);
+}
+
 void TstDownloadScreens::longTitlePage() {
     QQuickWindow* dialog =
         pasteAndWait(media_.url(QStringLiteral("longtitle.html")), "singleVideoDialog");
