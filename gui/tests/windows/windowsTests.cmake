@@ -60,10 +60,44 @@ add_test(NAME gui_quick COMMAND tst_quick -input ${CMAKE_CURRENT_SOURCE_DIR}/tes
     WORKING_DIRECTORY ${VVD_TEST_DIR})
 list(APPEND VVD_WIN_TESTS gui_quick)
 
+# The main window driven from inside, beside a tovmar.exe of its own whose config.json names a
+# closed loopback port as the update service (as the Linux window tests do).
+add_library(vvd_windowdriver STATIC tests/smoke/windowDriver.cpp)
+target_include_directories(vvd_windowdriver PUBLIC tests/smoke)
+target_link_libraries(vvd_windowdriver PUBLIC vvd_bridge Qt5::Test)
+vvd_gui_target(vvd_windowdriver)
+add_executable(windows_window tests/windows/windowsWindow.cpp ${VVD_FONT_RES})
+target_link_libraries(windows_window PRIVATE vvd_windowdriver vvd_qml vvd_resources)
+vvd_gui_target(windows_window)
+set_target_properties(windows_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VVD_TEST_DIR})
+
 set_target_properties(${VVD_TEST_TARGETS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VVD_TEST_DIR}
     CROSSCOMPILING_EMULATOR "${Python3_EXECUTABLE};${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/wineRun.py")
 set_tests_properties(${VVD_WIN_TESTS} PROPERTIES
     LABELS gui ENVIRONMENT "${VVD_WINDOWS_TEST_ENV}" TIMEOUT 300 FIXTURES_REQUIRED vvd_wine)
+
+set(VVD_WINDOWS_SMOKE ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/windows_smoke.py
+    --dir ${VVD_TEST_DIR} --prefix ${VVD_WINE_DIR})
+set(VVD_WINDOWS_SMOKE ${VVD_WINDOWS_SMOKE} CACHE INTERNAL "The Windows window's smoke driver")
+set(VVD_WINDOWS_TEST_DIR ${VVD_TEST_DIR} CACHE INTERNAL "")
+function(vvd_add_windows_window_tests)
+    if(NOT TARGET tovmar)
+        return()
+    endif()
+    add_custom_target(vvd_windows_test_server ALL
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:tovmar>
+                ${VVD_WINDOWS_TEST_DIR}/tovmar.exe
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different
+                ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../support/loopbackConfig.json
+                ${VVD_WINDOWS_TEST_DIR}/config.json
+        DEPENDS tovmar
+        VERBATIM)
+    add_test(NAME gui_windows_smoke COMMAND ${VVD_WINDOWS_SMOKE} settings)
+    set_tests_properties(gui_windows_smoke PROPERTIES LABELS gui TIMEOUT 300
+        FIXTURES_REQUIRED vvd_wine RESOURCE_LOCK vvd_windows_window
+        ENVIRONMENT "TOVMAR_SHUTDOWN_COMMAND=/bin/true")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vvd_add_windows_window_tests)
 
 # One wine prefix and X display for these tests: the prefix made once (a few seconds) and kept
 # in the build tree, the display started before the tests and ended after them.
