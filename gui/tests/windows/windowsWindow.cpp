@@ -117,7 +117,7 @@ void buildScenario(const QString& scenario, Script& script, QObject* root) {
                       }
                       QMetaObject::invokeMethod(
                           page, "openCookieSignIn",
-                          Q_ARG(QVariant, QStringLiteral("https://members.example.com/watch/42")));
+                          Q_ARG(QVariant, QStringLiteral("https://www.facebook.com/watch/?v=1")));
                   })
             .then(QStringLiteral("cookie sign-in dialog shown"), 20000,
                   []() { return shown(QStringLiteral("cookieSignInDialog")); })
