@@ -93,7 +93,9 @@ function(vvd_add_windows_window_tests)
         DEPENDS tovmar
         VERBATIM)
     add_test(NAME gui_windows_smoke COMMAND ${VVD_WINDOWS_SMOKE} settings)
-    set_tests_properties(gui_windows_smoke PROPERTIES LABELS gui TIMEOUT 300
+    # Closed while the splash still shows: it ends, and takes its tovmar.exe with it.
+    add_test(NAME gui_windows_close_early COMMAND ${VVD_WINDOWS_SMOKE} closeEarly --times 3)
+    set_tests_properties(gui_windows_smoke gui_windows_close_early PROPERTIES LABELS gui TIMEOUT 300
         FIXTURES_REQUIRED vvd_wine RESOURCE_LOCK vvd_windows_window
         ENVIRONMENT "TOVMAR_SHUTDOWN_COMMAND=/bin/true")
 endfunction()

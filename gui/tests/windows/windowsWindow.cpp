@@ -126,13 +126,19 @@ void buildScenario(const QString& scenario, Script& script, QObject* root) {
                 quitNow();
             });
     } else if (scenario == QLatin1String("closeEarly")) {
-        // As a person who closes the window the moment it appears, before the server is up.
+        // As `taskkill` without /F, or a person closing the window the moment it appears: every
+        // visible window of the program is asked to close while the splash still shows.
         script.then(
-            QStringLiteral("window exists"), 60000,
-            [root]() { return qobject_cast<QWindow*>(root) != nullptr; },
-            [root]() {
-                step(QStringLiteral("asking the main window to close"));
-                qobject_cast<QWindow*>(root)->close();
+            QStringLiteral("splash shown"), 60000,
+            []() { return shown(QStringLiteral("splashWindow")); },
+            []() {
+                const auto windows = QGuiApplication::topLevelWindows();
+                for (QWindow* window : windows) {
+                    if (window->isVisible()) {
+                        step(QStringLiteral("asking to close: ") + window->objectName());
+                        window->close();
+                    }
+                }
             });
     } else {
         fail(QStringLiteral("unknown scenario ") + scenario);

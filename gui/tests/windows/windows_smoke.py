@@ -145,6 +145,7 @@ class Window:
         self.out.close()
         failed = [line for line in self.text().splitlines() if line.startswith("SMOKE")]
         print("\n".join(failed))
+        self.log.unlink()
 
 
 def settings(opts, folder, env):
