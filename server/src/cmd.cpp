@@ -78,9 +78,12 @@ bool isVideoExt(std::string_view ext) {
 }
 
 Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir, const std::string& url,
-                                      const std::string& cookiePath) {
+                                      const std::string& cookiePath, bool flat) {
     std::vector<std::string> args = {"--no-warnings", "--ignore-no-formats-error", "--no-playlist",
                                      "--playlist-items", "1-2000"};
+    if (flat) {
+        args.emplace_back("--flat-playlist");
+    }
     if (!cookiePath.empty()) {
         args.insert(args.end(), {"--cookies", cookiePath});
     }

@@ -48,10 +48,12 @@ inline constexpr size_t kToolLogLimit = size_t{1} << 20;
 
 // yt-dlp's JSON description of a link (-J), run to its end. The value is everything yt-dlp
 // wrote to standard output and standard error, merged; it is also given when the run failed
-// (error 301 "yt-dlp failed with error: <process error>").
+// (error 301 "yt-dlp failed with error: <process error>"). With `flat` a playlist's entries are
+// listed as the playlist names them (--flat-playlist), without a query of each.
 [[nodiscard]] Result<std::string> ytdlpGetVideoInfo(const std::string& exeDir,
                                                     const std::string& url,
-                                                    const std::string& cookiePath);
+                                                    const std::string& cookiePath,
+                                                    bool flat = false);
 
 // What a download (or its dry run) fetches and where it writes.
 struct YtdlpDownload {

@@ -19,6 +19,8 @@ const CommandTable& commandTable() {
         {"checkUpdate", {.run = checkUpdateCmd, .blocking = true}},
         {"update", {.run = updateCmd, .blocking = true}},
         {"parseVideo", {.run = parseVideoCmd, .blocking = true}},
+        {"getParseFill", {.run = getParseFillCmd}},
+        {"cancelParseFill", {.run = cancelParseFillCmd}},
         {"download", {.run = downloadCmd, .blocking = true}},
         {"list", {.run = listCmd, .blocking = true}},
         {"getDownloadFinish", {.run = getDownloadFinishCmd, .blocking = true}},

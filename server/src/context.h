@@ -10,6 +10,7 @@
 #include "converter.h"
 #include "db.h"
 #include "downloader.h"
+#include "parseFill.h"
 #include "pendingShutdown.h"
 #include "stopRequest.h"
 #include "utils.h"
@@ -22,6 +23,8 @@ struct Server {
     ConfigInfo config;
     DB db;
     Cache cache{db};
+    // The fills of flat playlist parses.
+    ParseFills parseFills;
     // The shutdown after the downloads, announced before it runs.
     PendingShutdown pendingShutdown{[] { (void)shutdownComputer(); },
                                     [this] { return config.shutdownAfterDownload(); }};

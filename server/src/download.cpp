@@ -17,10 +17,15 @@ CmdReply parseVideoCmd(Server& server, const json& request) {
     // A caller that asks with "reasons" true also gets data.failed: each link that gave no
     // record, with its reason. Without it the reply stays as it always was.
     const bool reasons = memberBool(request, "reasons");
+    // A caller that asks with "flat" true gets a playlist's entries as the listing names them,
+    // pending, and data.fill, the fill that completes them (getParseFill).
+    const bool flat = memberBool(request, "flat");
+    const std::string cookiePath = memberText(request, "cookiePath");
     std::vector<LinkFailure> failures;
+    std::vector<PendingEntry> pending;
     Result<ojson> videos =
-        parseVideoInfos(server.cache, server.config.exeDir, urls, memberText(request, "cookiePath"),
-                        reasons ? &failures : nullptr);
+        parseVideoInfos(server.cache, server.config.exeDir, urls, cookiePath,
+                        reasons ? &failures : nullptr, flat ? &pending : nullptr);
     ErrorCode code = ErrorCode::success;
     if (videos.error) {
         code = videos.error->is(ErrorCode::loginRequired) ? ErrorCode::loginRequired
@@ -34,7 +39,27 @@ CmdReply parseVideoCmd(Server& server, const json& request) {
         }
         envelope["data"]["failed"] = std::move(failed);
     }
+    if (!pending.empty() && videos.value.is_array()) {
+        envelope["data"]["fill"] = server.parseFills.start(
+            server.cache, server.config.exeDir, videos.value, std::move(pending), cookiePath);
+    }
     return success(std::move(envelope));
+}
+
+CmdReply getParseFillCmd(Server& server, const json& request) {
+    std::optional<ParseFills::State> state = server.parseFills.read(memberText(request, "fill"));
+    if (!state) {
+        return failure(Error(ErrorCode::recordNotFound));
+    }
+    ojson data = ojson::object();
+    data["done"] = state->done;
+    data["video"] = std::move(state->records);
+    return success(rc(ErrorCode::success, "", "data", data));
+}
+
+CmdReply cancelParseFillCmd(Server& server, const json& request) {
+    server.parseFills.cancel(memberText(request, "fill"));
+    return done(std::nullopt);
 }
 
 CmdReply downloadCmd(Server& server, const json& request) {

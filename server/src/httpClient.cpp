@@ -177,6 +177,126 @@ Result<std::string> post(const std::string& url, std::string_view data) {
     return result;
 }
 
+namespace {
+
+// Where the first bytes of a ranged GET go; the transfer is ended once there are enough.
+struct FirstBytesSink {
+    std::string* bytes = nullptr;
+    size_t wanted = 0;
+
+    static size_t write(char* data, size_t size, size_t count, void* userData) {
+        auto* sink = static_cast<FirstBytesSink*>(userData);
+        size_t length = size * count;
+        sink->bytes->append(data, std::min(length, sink->wanted - sink->bytes->size()));
+        return sink->bytes->size() < sink->wanted ? length : 0;
+    }
+};
+
+// Every header line of an answer, kept for its Content-Range.
+size_t keepHeader(char* data, size_t size, size_t count, void* userData) {
+    std::string line(data, size * count);
+    std::string lowered = line;
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lowered.starts_with("content-range:")) {
+        *static_cast<std::string*>(userData) = line.substr(14);
+    } else if (lowered.starts_with("http/")) {
+        static_cast<std::string*>(userData)->clear();  // a new answer (after a redirect)
+    }
+    return size * count;
+}
+
+// The whole size a Content-Range states ("bytes 0-99/1234" gives 1234); -1 when none.
+int64_t rangeTotal(const std::string& range) {
+    size_t slash = range.find('/');
+    if (slash == std::string::npos) {
+        return -1;
+    }
+    char* end = nullptr;
+    long long total = std::strtoll(range.c_str() + slash + 1, &end, 10);
+    return end != range.c_str() + slash + 1 && total >= 0 ? total : -1;
+}
+
+}  // namespace
+
+Result<HeadFacts> headRequest(const std::string& url, const std::string& cookiePath,
+                              const std::string& proxy, const std::vector<std::string>& headers,
+                              std::chrono::milliseconds limit, size_t firstBytes) {
+    Result<HeadFacts> result;
+    CurlPtr<CURL> curl = newHandle();
+    if (!curl) {
+        result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
+        return result;
+    }
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    secureDefaults(curl.get(), errorBuffer);
+    // Media is served over plain http too; redirects may not lead to other schemes.
+    libcurl().easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    std::string address = url.substr(0, url.find('#'));
+    libcurl().easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+    FirstBytesSink sink{&result.value.firstBytes, firstBytes};
+    std::string contentRange;
+    std::string range = formatText("0-%d", static_cast<int64_t>(firstBytes) - 1);
+    if (firstBytes > 0) {
+        libcurl().easy_setopt(curl.get(), CURLOPT_RANGE, range.c_str());
+        libcurl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, FirstBytesSink::write);
+        libcurl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+        libcurl().easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, keepHeader);
+        libcurl().easy_setopt(curl.get(), CURLOPT_HEADERDATA, &contentRange);
+    } else {
+        libcurl().easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+    }
+    libcurl().easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
+    if (!cookiePath.empty()) {
+        // Read only: libcurl writes a cookie file only when it is given one to write (a jar).
+        libcurl().easy_setopt(curl.get(), CURLOPT_COOKIEFILE, cookiePath.c_str());
+    }
+    if (!proxy.empty()) {
+        libcurl().easy_setopt(curl.get(), CURLOPT_PROXY, proxy.c_str());
+    }
+    CurlPtr<curl_slist> list;
+    for (const std::string& header : headers) {
+        // The head of the list (the same one once there is one); none when out of memory.
+        if (curl_slist* head = libcurl().slist_append(list.get(), header.c_str())) {
+            (void)list.release();
+            list.reset(head);
+        }
+    }
+    if (list) {
+        libcurl().easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list.get());
+    }
+    CURLcode code = libcurl().easy_perform(curl.get());
+    // Ended by the sink once it had enough: not a failure.
+    bool enough =
+        code == CURLE_WRITE_ERROR && firstBytes > 0 && result.value.firstBytes.size() == firstBytes;
+    if (code != CURLE_OK && !enough) {
+        result.error = Error(ErrorCode::failed, curlErrorText(code, errorBuffer));
+        return result;
+    }
+    libcurl().easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.value.status);
+    char* type = nullptr;
+    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+        std::string text(type);
+        text = text.substr(0, text.find(';'));
+        while (!text.empty() && text.back() == ' ') {
+            text.pop_back();
+        }
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        result.value.contentType = std::move(text);
+    }
+    curl_off_t length = -1;
+    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+        CURLE_OK) {
+        result.value.length = length;
+    }
+    if (result.value.status == 206) {
+        result.value.length = rangeTotal(contentRange);
+    }
+    return result;
+}
+
 bool isHTTPSURL(const std::string& url) {
     if (!libcurl().error.empty()) {
         return false;

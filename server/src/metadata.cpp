@@ -18,6 +18,8 @@
 #include "downloadInfo.h"
 #include "downloadSeam.h"
 #include "formater.h"
+#include "httpClient.h"
+#include "textFormat.h"
 #include "utils.h"
 
 namespace {
@@ -379,16 +381,118 @@ std::string failureReason(std::string_view output) {
 namespace {
 
 // What parsing one link gave: its records, or the failure of its query (with yt-dlp's output,
-// for the single-link messages) or of its one video's record.
+// for the single-link messages) or of its one video's record; and, of a flat listing, the
+// records still pending (their indexes among `records`).
 struct LinkOutcome {
     std::vector<ojson> records;
+    std::vector<PendingEntry> pending;
     MaybeError queryError;
     std::string queryOutput;
     MaybeError recordError;
 };
 
+// The link of a playlist's entry: the address a listed entry points at, else its page.
+std::string entryLink(const ojson& entry) {
+    std::string type = memberText(entry, "_type");
+    std::string url = memberText(entry, "url");
+    if ((type == "url" || type == "url_transparent") && !url.empty()) {
+        return url;
+    }
+    std::string page = memberText(entry, "webpage_url");
+    return page.empty() ? url : page;
+}
+
+// The last part of a link's path, without its query, fragment and extension ("clip" of
+// "http://host/a/clip.mp4?n=1"), as yt-dlp names a file it knows nothing else of.
+std::string lastPart(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    if (size_t scheme = path.find("://"); scheme != std::string::npos) {
+        size_t slash = path.find('/', scheme + 3);
+        path = slash == std::string::npos ? "" : path.substr(slash);
+    }
+    while (!path.empty() && path.back() == '/') {
+        path.pop_back();
+    }
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
+        name.resize(dot);
+    }
+    return name;
+}
+
+// Percent escapes and "+" of a query value decoded.
+std::string queryDecoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto hex = [](char c) {
+            return c >= '0' && c <= '9'   ? c - '0'
+                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                   : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                          : -1;
+        };
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
+            hex(text[i + 2]) >= 0) {
+            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i] == '+' ? ' ' : text[i];
+        }
+    }
+    return out;
+}
+
+// The id a listed entry will have once yt-dlp reads it: its own, else the one yt-dlp carries
+// in the link's fragment for it (a feed item's guid), else the link's last part.
+std::string entryId(const ojson& entry, const std::string& link) {
+    if (std::string id = memberText(entry, "id"); !id.empty()) {
+        return id;
+    }
+    constexpr std::string_view smuggled = "#__youtubedl_smuggle=";
+    if (size_t at = link.find(smuggled); at != std::string::npos) {
+        json data = parseJSON(queryDecoded(std::string_view(link).substr(at + smuggled.size())));
+        if (std::string id = memberText(data, "force_videoid"); !id.empty()) {
+            return id;
+        }
+    }
+    return lastPart(link);
+}
+
+// Whether the listing tells all the catalogue needs of an entry: every format states its size,
+// or its bit rate over a known length.
+bool describedFully(const ojson& entry) {
+    const ojson* formats = member(entry, "formats");
+    if (!formats || !formats->is_array() || formats->empty()) {
+        return false;
+    }
+    bool length = memberDouble(entry, "duration") > 0;
+    return std::all_of(formats->begin(), formats->end(), [&](const ojson& f) {
+        return memberInt(f, "filesize") > 0 || memberInt(f, "filesize_approx") > 0 ||
+               (length && (memberDouble(f, "tbr") > 0 || memberDouble(f, "abr") > 0 ||
+                           memberDouble(f, "vbr") > 0));
+    });
+}
+
+// The record of a listed entry from what the listing has, pending.
+ojson listedRecord(const ojson& entry, Cache& cache) {
+    std::string link = entryLink(entry);
+    bool isLive = memberBool(entry, "is_live");
+    ojson record = ojson::object();
+    record["id"] = formatText("%s_%d", entryId(entry, link), uniqueNanos());
+    std::string title = memberText(entry, "title");
+    record["name"] = displayTitle(title.empty() ? lastPart(link) : title);
+    record["url"] = link;
+    record["videoTime"] = formatDuration(memberInt(entry, "duration"));
+    record["thumbnail"] = memberText(entry, "thumbnail");
+    record["isLive"] = isLive;
+    record["liveStatus"] = memberText(entry, "live_status");
+    record["wasLive"] = memberBool(entry, "was_live");
+    record["pending"] = true;
+    cache.live(link, isLive);
+    return record;
+}
+
 LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string& url,
-                      const std::string& cookiePath) {
+                      const std::string& cookiePath, bool flat = false) {
     LinkOutcome outcome;
     debug("url: %s", url);
     ojson info;
@@ -401,7 +505,7 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
     Result<std::string> query;
     bool worthStoring = false;
     if (!hit) {
-        query = ytdlpGetVideoInfo(exeDir, url, cookiePath);
+        query = ytdlpGetVideoInfo(exeDir, url, cookiePath, flat);
         if (!query.error) {
             info = parseVideoAnswer(query.value);
             worthStoring = !info.is_discarded();
@@ -413,7 +517,24 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
         return outcome;
     }
     if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
-        for (const ojson& entry : *entries) {
+        // A flat listing is no answer for a caller that wants every entry described.
+        worthStoring = worthStoring && !flat;
+        // The listed entries whole: the skimmed ones lack the addresses a fill starts from.
+        ojson whole;
+        if (flat) {
+            whole = parseOrderedJSON(hit ? cached.value : query.value);
+        }
+        const ojson* wholeEntries = flat ? member(whole, "entries") : nullptr;
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const ojson& entry = (*entries)[i];
+            if (wholeEntries && wholeEntries->is_array() && i < wholeEntries->size() &&
+                !describedFully(entry)) {
+                PendingEntry listed{outcome.records.size(), listedRecord((*wholeEntries)[i], cache),
+                                    (*wholeEntries)[i]};
+                outcome.records.push_back(listed.record);
+                outcome.pending.push_back(std::move(listed));
+                continue;
+            }
             Result<ojson> record = gDefaultFormater.videoInfo(entry, cache);
             if (record.error) {
                 debug("%v", *record.error);
@@ -421,6 +542,11 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
                 continue;
             }
             outcome.records.push_back(std::move(record.value));
+        }
+        // One entry is filled before the reply: a single video is shown whole.
+        if (outcome.records.size() == 1 && outcome.pending.size() == 1) {
+            outcome.records[0] = fillEntry(cache, exeDir, outcome.pending[0], cookiePath);
+            outcome.pending.clear();
         }
     } else {
         ojson before = probedMembers(info);
@@ -443,8 +569,8 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
     return outcome;
 }
 
-// Calls work(i) for every i below `count`, at most `width` at once: this thread and up to
-// width - 1 helpers take the next index until none is left. Returns when all are done.
+}  // namespace
+
 void forEachBounded(size_t count, size_t width, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next{0};
     auto drain = [&] {
@@ -468,11 +594,10 @@ void forEachBounded(size_t count, size_t width, const std::function<void(size_t)
     }
 }
 
-}  // namespace
-
 Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                               const std::vector<std::string>& urls, const std::string& cookiePath,
-                              std::vector<LinkFailure>* failures) {
+                              std::vector<LinkFailure>* failures,
+                              std::vector<PendingEntry>* pending) {
     Result<ojson> result;
     result.value = ojson::array();
     // A link named twice is asked once: its first place is parsed with the other links, its
@@ -487,7 +612,7 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
     for (const std::vector<size_t>* round : {&first, &repeated}) {
         forEachBounded(round->size(), kParallelParses, [&](size_t n) {
             size_t i = (*round)[n];
-            outcomes[i] = parseLink(cache, exeDir, urls[i], cookiePath);
+            outcomes[i] = parseLink(cache, exeDir, urls[i], cookiePath, pending != nullptr);
         });
     }
     // The outcomes in the order of the links, as if they had been parsed one after another.
@@ -517,11 +642,186 @@ Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
             result.error = outcome.recordError;
             return result;
         }
+        if (pending) {
+            for (PendingEntry& entry : outcome.pending) {
+                entry.index += result.value.size();
+                pending->push_back(std::move(entry));
+            }
+        }
         for (ojson& record : outcome.records) {
             result.value.push_back(std::move(record));
         }
     }
     return result;
+}
+
+namespace {
+
+// How long a HEAD request of an entry's file may take.
+constexpr std::chrono::seconds kHeadLimit{15};
+// The first bytes of an entry's file read with its type and size: the movie box of a short MP4
+// made for streaming lies within them.
+constexpr size_t kMovieHeadBytes = 64 * 1024;
+
+// The reason of a HEAD answer that gave no file, in LinkFailure's words.
+std::string headFailureReason(const Result<HeadFacts>& head) {
+    if (head.error) {
+        return failureReason("ERROR: " + head.error->cause());
+    }
+    return failureReason(
+        formatText("ERROR: HTTP Error %d", static_cast<int64_t>(head.value.status)));
+}
+
+bool isHttpAddress(const std::string& url) {
+    return url.starts_with("http://") || url.starts_with("https://");
+}
+
+// The headers yt-dlp would send for a format (its User-Agent and Referer).
+std::vector<std::string> requestHeaders(const ojson& format) {
+    std::vector<std::string> headers;
+    if (const ojson* given = member(format, "http_headers"); given && given->is_object()) {
+        for (const char* name : {"User-Agent", "Referer"}) {
+            if (std::string value = memberText(*given, name);
+                !value.empty() && value.find_first_of("\r\n") == std::string::npos) {
+                headers.push_back(std::string(name) + ": " + value);
+            }
+        }
+    }
+    return headers;
+}
+
+// The file type of a media file: its link's extension when it names one, else its media type.
+std::string mediaExt(const std::string& link, const std::string& contentType) {
+    std::string path = link.substr(0, link.find_first_of("?#"));
+    std::string ext = path.substr(path.rfind('/') + 1);
+    ext = ext.rfind('.') == std::string::npos ? "" : ext.substr(ext.rfind('.') + 1);
+    for (char& c : ext) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!ext.empty()) {
+        return ext;
+    }
+    static constexpr std::pair<std::string_view, std::string_view> types[] = {
+        {"video/mp4", "mp4"},  {"video/webm", "webm"}, {"video/x-matroska", "mkv"},
+        {"audio/mpeg", "mp3"}, {"audio/mp4", "m4a"},   {"audio/wav", "wav"}};
+    for (const auto& [type, name] : types) {
+        if (contentType == type) {
+            return std::string(name);
+        }
+    }
+    return contentType.substr(contentType.find('/') + 1);
+}
+
+}  // namespace
+
+ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pending,
+                const std::string& cookiePath) {
+    const ojson& entry = pending.entry;
+    auto asListed = [&](ojson record) {
+        record["id"] = pending.record["id"];
+        return record;
+    };
+    auto failed = [&](const std::string& reason) {
+        ojson record = pending.record;
+        record["pending"] = false;
+        record["failed"] = reason;
+        return record;
+    };
+    const std::string proxy = proxyOfSystem();
+
+    // The listing names the files: each one's size from its HEAD.
+    if (const ojson* formats = member(entry, "formats");
+        formats && formats->is_array() &&
+        std::any_of(formats->begin(), formats->end(), [](const ojson& f) {
+            return isHttpAddress(memberText(f, "url")) &&
+                   (memberText(f, "protocol") == "http" || memberText(f, "protocol") == "https");
+        })) {
+        ojson info = entry;
+        std::string reason;
+        bool sized = false;
+        for (ojson& format : info["formats"]) {
+            std::string address = memberText(format, "url");
+            std::string protocol = memberText(format, "protocol");
+            if (!isHttpAddress(address) || (protocol != "http" && protocol != "https") ||
+                memberInt(format, "filesize") > 0) {
+                continue;
+            }
+            Result<HeadFacts> head =
+                headRequest(address, cookiePath, proxy, requestHeaders(format), kHeadLimit);
+            if (!head.error && head.value.status / 100 == 2 && head.value.length > 0) {
+                format["filesize"] = head.value.length;
+                sized = true;
+            } else if (reason.empty()) {
+                reason = headFailureReason(head);
+            }
+        }
+        if (!sized && !reason.empty()) {
+            return failed(reason);
+        }
+        Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
+        return record.error ? failed("noVideo") : asListed(std::move(record.value));
+    }
+
+    // The entry's link is a media file itself: described as yt-dlp describes a direct link.
+    std::string link = entryLink(entry);
+    if (isHttpAddress(link)) {
+        // A link named as an MP4 is read from its first bytes, which also state its picture's
+        // size; any other gets a HEAD.
+        std::string named = mediaExt(link, "");
+        bool movie = named == "mp4" || named == "m4v" || named == "mov";
+        Result<HeadFacts> head =
+            headRequest(link, cookiePath, proxy, {}, kHeadLimit, movie ? kMovieHeadBytes : 0);
+        const std::string& type = head.value.contentType;
+        if (!head.error && head.value.status / 100 == 2 &&
+            (type.starts_with("video/") || type.starts_with("audio/"))) {
+            bool audio = type.starts_with("audio/");
+            std::string ext = mediaExt(link, type);
+            ojson format = ojson::object();
+            format["format_id"] = ext;
+            format["url"] = link;
+            format["ext"] = ext;
+            format["protocol"] = link.substr(0, link.find(':'));
+            if (audio) {
+                format["vcodec"] = "none";
+            }
+            format["video_ext"] = audio ? "none" : ext;
+            format["audio_ext"] = audio ? ext : "none";
+            format["format"] = ext + " - unknown";
+            if (head.value.length > 0) {
+                format["filesize"] = head.value.length;
+            }
+            // yt-dlp knows no height of a direct file; an MP4 made for streaming states it in
+            // its first bytes.
+            if (auto [width, height] = mp4PictureSize(head.value.firstBytes); height > 0) {
+                format["width"] = width;
+                format["height"] = height;
+                format["resolution"] = formatText("%dx%d", width, height);
+            }
+            ojson info = ojson::object();
+            info["id"] = entryId(entry, link);
+            info["title"] = pending.record["name"];
+            info["webpage_url"] = link;
+            if (const ojson* duration = member(entry, "duration")) {
+                info["duration"] = *duration;
+            }
+            info["thumbnail"] = pending.record["thumbnail"];
+            info["formats"] = ojson::array({std::move(format)});
+            Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
+            return record.error ? failed("noVideo") : asListed(std::move(record.value));
+        }
+    }
+
+    // Anything else is read as a link of its own.
+    LinkOutcome outcome = parseLink(cache, exeDir, link, cookiePath);
+    if (outcome.queryError) {
+        debug("fill of %s failed: %s", link, firstErrorLine(outcome.queryOutput));
+        return failed(failureReason(outcome.queryOutput));
+    }
+    if (outcome.recordError || outcome.records.empty()) {
+        return failed("noVideo");
+    }
+    // An entry that is a playlist itself stands for its first video.
+    return asListed(std::move(outcome.records.front()));
 }
 
 YtdlpDownload ytdlpRequest(const DownloadInfo& task, int64_t quality, bool simulate) {
@@ -609,6 +909,70 @@ MaybeError getInfoByYTDLP(DownloadTools& tools, DownloadInfo& task, const StoreD
     task.thumbnail = std::move(facts.thumbnail);
     task.videoTime = std::move(facts.videoTime);
     return std::nullopt;
+}
+
+namespace {
+
+uint64_t bigEndian(std::string_view bytes, size_t at, size_t count) {
+    uint64_t value = 0;
+    for (size_t i = 0; i < count; ++i) {
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    }
+    return value;
+}
+
+// Calls found(content) for each box of type `type` among the boxes that fill `data`, until it
+// returns true; true when it did.
+bool findBoxes(std::string_view data, std::string_view type,
+               const std::function<bool(std::string_view)>& found) {
+    for (size_t at = 0; at + 8 <= data.size();) {
+        uint64_t size = bigEndian(data, at, 4);
+        size_t header = 8;
+        if (size == 1) {
+            if (at + 16 > data.size()) {
+                return false;
+            }
+            size = bigEndian(data, at + 8, 8);
+            header = 16;
+        } else if (size == 0) {
+            size = data.size() - at;
+        }
+        if (size < header || size > data.size() - at) {
+            return false;  // cut off by the end of the bytes read, or broken
+        }
+        if (data.substr(at + 4, 4) == type &&
+            found(data.substr(at + header, static_cast<size_t>(size) - header))) {
+            return true;
+        }
+        at += static_cast<size_t>(size);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head) {
+    std::pair<int64_t, int64_t> picture{0, 0};
+    findBoxes(head, "moov", [&](std::string_view movie) {
+        return findBoxes(movie, "trak", [&](std::string_view track) {
+            return findBoxes(track, "tkhd", [&](std::string_view header) {
+                // Width and height, 16.16 fixed point, follow the times, ids, layer, volume and
+                // matrix: at 76 in a version 0 header, at 88 in a version 1 header (64-bit times).
+                size_t at = !header.empty() && header[0] == 1 ? 88 : 76;
+                if (header.size() < at + 8) {
+                    return false;
+                }
+                auto width = static_cast<int64_t>(bigEndian(header, at, 4) >> 16);
+                auto height = static_cast<int64_t>(bigEndian(header, at + 4, 4) >> 16);
+                if (width > 0 && height > 0) {
+                    picture = {width, height};
+                    return true;
+                }
+                return false;  // a sound track
+            });
+        });
+    });
+    return picture;
 }
 
 Result<int64_t> qualityNumber(const std::string& quality) {

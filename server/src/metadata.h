@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "error.h"
@@ -26,12 +27,24 @@ struct YtdlpDownload;
 inline constexpr size_t kMaxParseLinks = 50;
 inline constexpr size_t kParallelParses = 4;
 
+// Calls work(i) for every i below `count`, at most `width` at once: this thread and up to
+// width - 1 helpers take the next index until none is left. Returns when all are done.
+void forEachBounded(size_t count, size_t width, const std::function<void(size_t)>& work);
+
 // A link that gave no record, and why, in words a user can act on: "notFound", "noVideo",
 // "loginRequired", "noAnswer" (the site did not answer in time, or failed), "unsupported" (no
 // link yt-dlp can read), or "other".
 struct LinkFailure {
     std::string url;
     std::string reason;
+};
+
+// A record of a flat listing that still lacks what only a look at its entry gives (formats and
+// their sizes), and what that look starts from.
+struct PendingEntry {
+    size_t index = 0;  // the record's place among the records of the reply
+    ojson record;      // the listed record: id, name, url, videoTime, thumbnail, live members
+    ojson entry;       // the listing's entry, whole
 };
 
 // The first error line of yt-dlp's output ("ERROR: …"), else its first line that is neither
@@ -48,10 +61,25 @@ struct LinkFailure {
 // (error 303). With several links a failed link is left out and its error returned at the end; a
 // single failed link gives error 308 when yt-dlp's output speaks of a rate limit or cookies, else
 // the query's error 301.
+//
+// With `pending` given, playlists are listed flat (a query of the playlist alone): an entry the
+// listing describes fully is built as above, any other becomes a record of what the listing
+// has, with "pending": true and no formats, and is added to `pending` for fillEntry. A listing
+// of one entry is filled at once. A flat listing is not cached; a cached answer is used as it
+// is.
 [[nodiscard]] Result<ojson> parseVideoInfos(Cache& cache, const std::string& exeDir,
                                             const std::vector<std::string>& urls,
                                             const std::string& cookiePath,
-                                            std::vector<LinkFailure>* failures = nullptr);
+                                            std::vector<LinkFailure>* failures = nullptr,
+                                            std::vector<PendingEntry>* pending = nullptr);
+
+// The record of a pending entry made whole, with the listed record's id and without "pending":
+// a direct media file (formats with an http(s) address, or an entry link whose HEAD answers a
+// video or audio type) gets its size from a HEAD request, any other entry link is parsed as a
+// link of its own. An entry that gives no record keeps its listed record, with "pending": false
+// and "failed": the reason (as LinkFailure's).
+[[nodiscard]] ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pending,
+                              const std::string& cookiePath);
 
 // The request of a task's download (`simulate` false: into its temporary folder) or of its dry
 // run (`simulate` true: for its destination, where the dry run writes nothing), for the quality
@@ -96,6 +124,11 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // The address of an HLS master playlist's first variant (or, without variants, its first
 // audio rendition), resolved against `base`; empty when it names none.
 [[nodiscard]] std::string hlsFirstPlaylist(std::string_view master, const std::string& base);
+
+// The picture's width and height an MP4 (or QuickTime) file states in the track header of its
+// first track with a picture, read from the file's first bytes `head` (the movie box must lie
+// within them, as in a file made for streaming); 0, 0 when they do not state it.
+[[nodiscard]] std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head);
 
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.

@@ -9,6 +9,7 @@
 #include "configInfo.h"
 #include "downloadInfo.h"
 #include "downloadSeam.h"
+#include "mediaFixtures.h"
 #include "testSupport.h"
 
 namespace {
@@ -291,4 +292,48 @@ TEST(ManifestLength, HlsPlaylists) {
     EXPECT_DOUBLE_EQ(hlsDuration(media), 16.004);
     // A playlist that does not end (a live one grows): no length.
     EXPECT_DOUBLE_EQ(hlsDuration(media.substr(0, media.find("#EXT-X-ENDLIST"))), 0);
+}
+
+// The picture size of MP4 files made by ffmpeg, from their first bytes: with the movie box
+// first (as made for streaming) and a version 1 track header; none when the bytes end within
+// the movie box, when it comes after the media, and in what is no MP4.
+TEST(Mp4PictureSize, FromTheTrackHeaderOfTheFirstTrackWithAPicture) {
+    TempDir dir;
+    std::string streamable = dir.file("streamable.mp4");
+    std::string plain = dir.file("plain.mp4");
+    ASSERT_TRUE(
+        media::ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=1", "-f", "lavfi", "-i",
+                       "testsrc=size=320x180:rate=10:duration=1", "-map", "0:a", "-map", "1:v",
+                       "-c:v", "mpeg4", "-c:a", "aac", "-movflags", "+faststart", streamable}));
+    ASSERT_TRUE(media::video(plain, 1, 120));
+    std::string head = readFile(streamable).substr(0, 64 * 1024);
+    EXPECT_EQ(mp4PictureSize(head), std::make_pair(int64_t{320}, int64_t{180}));
+    EXPECT_EQ(mp4PictureSize(head.substr(0, 100)), std::make_pair(int64_t{0}, int64_t{0}));
+    std::string plainHead = readFile(plain);
+    // Without faststart the movie box follows the media: whole, the file states the size.
+    EXPECT_EQ(mp4PictureSize(plainHead), std::make_pair(int64_t{160}, int64_t{120}));
+    EXPECT_EQ(mp4PictureSize(plainHead.substr(0, 200)), std::make_pair(int64_t{0}, int64_t{0}));
+    EXPECT_EQ(mp4PictureSize("<!DOCTYPE html><html></html>"),
+              std::make_pair(int64_t{0}, int64_t{0}));
+
+    // A version 1 header (64-bit times) puts width and height 12 bytes further on.
+    std::string tkhd(4 + 92 + 8, '\0');
+    tkhd[0] = 1;
+    auto put = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            tkhd[at + i] = static_cast<char>(value >> (24 - 8 * i));
+        }
+    };
+    put(88, 1280u << 16);
+    put(92, 720u << 16);
+    auto box = [](const std::string& type, const std::string& content) {
+        std::string out(4, '\0');
+        uint32_t size = static_cast<uint32_t>(content.size() + 8);
+        for (int i = 0; i < 4; ++i) {
+            out[i] = static_cast<char>(size >> (24 - 8 * i));
+        }
+        return out + type + content;
+    };
+    std::string file = box("ftyp", "isom") + box("moov", box("trak", box("tkhd", tkhd)));
+    EXPECT_EQ(mp4PictureSize(file), std::make_pair(int64_t{1280}, int64_t{720}));
 }
