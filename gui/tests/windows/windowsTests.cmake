@@ -56,6 +56,9 @@ add_executable(tst_quick tests/quick/tst_quick.cpp ${VVD_FONT_RES})
 target_link_libraries(tst_quick PRIVATE vvd_testsupport vvd_qml vvd_resources Qt5::QuickTest)
 vvd_gui_target(tst_quick)
 list(APPEND VVD_TEST_TARGETS tst_quick)
+# All files in one program, as on Linux. (Run one file per program, the first window of a fresh
+# program under wine does not always get the keyboard, and a language switch in the first file
+# reports binding loops of TestCase itself: those runs are not yet trustworthy here.)
 add_test(NAME gui_quick COMMAND tst_quick -input ${CMAKE_CURRENT_SOURCE_DIR}/tests/quick
     WORKING_DIRECTORY ${VVD_TEST_DIR})
 list(APPEND VVD_WIN_TESTS gui_quick)
@@ -75,6 +78,8 @@ set_target_properties(${VVD_TEST_TARGETS} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${
     CROSSCOMPILING_EMULATOR "${Python3_EXECUTABLE};${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/wineRun.py")
 set_tests_properties(${VVD_WIN_TESTS} PROPERTIES
     LABELS gui ENVIRONMENT "${VVD_WINDOWS_TEST_ENV}" TIMEOUT 300 FIXTURES_REQUIRED vvd_wine)
+# Under wine the Quick tests take minutes (about 5 on 15 cores at a load of 6).
+set_tests_properties(gui_quick PROPERTIES TIMEOUT 1200)
 
 set(VVD_WINDOWS_SMOKE ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tests/windows/windows_smoke.py
     --dir ${VVD_TEST_DIR} --prefix ${VVD_WINE_DIR})

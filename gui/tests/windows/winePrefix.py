@@ -2,9 +2,10 @@
 """The wine prefix and the X display of the window's Windows tests.
 
   winePrefix.py start PREFIX   makes the prefix (once: a few seconds), starts a virtual X
-                               display for the tests (wine draws even Qt's offscreen windows'
-                               hidden helpers through its X driver) and wine's own services,
-                               away from ctest's output pipes, which they would otherwise hold
+                               display for the window's runs (the test programs, which need
+                               one even on Qt's offscreen platform, get theirs from wineRun.py)
+                               and wine's own services, away from ctest's output pipes, which
+                               they would otherwise hold
   winePrefix.py stop PREFIX    ends the display and the prefix's wine server
 
 The display's number is kept in PREFIX/display, its process id in PREFIX/display.pid.

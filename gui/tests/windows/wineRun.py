@@ -4,7 +4,7 @@ and prints what its test log says.
 
   wineRun.py PROGRAM [ARGUMENTS...]
 
-It runs on the X display that winePrefix.py started for the prefix named by WINEPREFIX.
+It runs on an X display of its own (Xvfb).
 
 Qt's test log goes to the debugger instead of standard output when the program has no console
 window of its own, which is how wine starts it from ctest: the log is written to a file
@@ -19,12 +19,23 @@ import tempfile
 def main():
     program, arguments = sys.argv[1], sys.argv[2:]
     env = dict(os.environ)
+    # A display of its own: windows of tests running side by side would take each other's
+    # focus and keys on a shared one.
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x800x24",
+                             "-nolisten", "tcp"], pass_fds=(write,), stdin=subprocess.DEVNULL,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as announced:
+        env["DISPLAY"] = ":" + announced.readline().strip()
     try:
-        with open(os.path.join(env["WINEPREFIX"], "display")) as display:
-            env["DISPLAY"] = display.read().strip()
-    except (KeyError, OSError):
-        print("no display: run the test gui_wine_prefix first (winePrefix.py start)")
-        sys.exit(1)
+        run(program, arguments, env)
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+def run(program, arguments, env):
     with tempfile.TemporaryDirectory(prefix="vvd-wine-log-") as folder:
         log = os.path.join(folder, "log.txt")
         # Z: is the build machine's root under wine.
