@@ -100,15 +100,28 @@ if(VVD_INSTALLER_TESTS)
               --config ${CMAKE_BINARY_DIR}/CPackConfig.cmake)
   add_test(NAME packaging_win_install COMMAND ${driver} install)
   add_test(NAME packaging_win_start COMMAND ${driver} start)
+  # The stand-in for yt-dlp of the server's tests, built for Windows: put beside the installed
+  # tovmar.exe for one download.
+  find_package(nlohmann_json 3.11 REQUIRED)
+  add_executable(vvd_fake_ytdlp ${PROJECT_SOURCE_DIR}/server/tests/support/fakeTool.cpp)
+  target_compile_options(vvd_fake_ytdlp PRIVATE ${TOVMAR_WARNINGS})
+  target_link_libraries(vvd_fake_ytdlp PRIVATE nlohmann_json::nlohmann_json)
+  set_target_properties(vvd_fake_ytdlp PROPERTIES
+      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/stand-in)
+  add_test(NAME packaging_win_download
+      COMMAND ${driver} download --fake $<TARGET_FILE:vvd_fake_ytdlp>)
   add_test(NAME packaging_win_uninstall COMMAND ${driver} uninstall)
-  set(tests packaging_win_build packaging_win_install packaging_win_start packaging_win_uninstall)
+  set(tests packaging_win_build packaging_win_install packaging_win_start packaging_win_download
+      packaging_win_uninstall)
   set_tests_properties(packaging_win_build PROPERTIES FIXTURES_SETUP vvd_nsis)
   set_tests_properties(packaging_win_install PROPERTIES
       FIXTURES_REQUIRED vvd_nsis FIXTURES_SETUP vvd_nsis_installed)
   set_tests_properties(packaging_win_start PROPERTIES FIXTURES_REQUIRED vvd_nsis_installed
       RESOURCE_LOCK tovmar_default_port)
+  set_tests_properties(packaging_win_download PROPERTIES FIXTURES_REQUIRED vvd_nsis_installed
+      DEPENDS packaging_win_start RESOURCE_LOCK tovmar_default_port)
   set_tests_properties(packaging_win_uninstall PROPERTIES
-      FIXTURES_REQUIRED vvd_nsis_installed DEPENDS packaging_win_start)
+      FIXTURES_REQUIRED vvd_nsis_installed DEPENDS "packaging_win_start;packaging_win_download")
   set_tests_properties(${tests} PROPERTIES LABELS packaging TIMEOUT 600
       ENVIRONMENT "TOVMAR_SHUTDOWN_COMMAND=/bin/true")
 endif()

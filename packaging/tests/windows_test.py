@@ -8,18 +8,26 @@
              tovmar.exe it starts from its own folder answers on its port; asked to
              close, the window ends and takes tovmar.exe with it. Prints the time from the start
              to the main window.
+  download   the installed tovmar.exe with a Windows stand-in for yt-dlp (FAKE, put beside
+             it for the run): a download of a link of a media server on 127.0.0.1 finishes
+             and the file is in the download folder; the stand-in is taken away afterwards
   uninstall  uninstalls silently: the folder and the Start-menu entry are gone
 
 The steps after build share WORK/wineprefix.
 """
 import argparse
+import functools
+import http.server
+import json
 import os
 import pathlib
 import shutil
 import socket
 import subprocess
 import sys
+import threading
 import time
+import urllib.request
 
 INSTALL_DIR = "VVD-Test"  # under C:\ (no space: wine would quote the /D= argument)
 TITLE = "Valdrin Video Downloader"
@@ -208,6 +216,102 @@ def start(opts):
     finish()
 
 
+def post(port, body):
+    request = urllib.request.Request("http://127.0.0.1:%d/" % port,
+                                     data=json.dumps(body).encode(),
+                                     headers={"Content-Type": "application/json"})
+    with urllib.request.urlopen(request, timeout=30) as reply:
+        return json.loads(reply.read())
+
+
+def media_server(folder):
+    """A plain HTTP server on 127.0.0.1 for the files of `folder`, on a port of its own."""
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=str(folder))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def download(opts):
+    work = pathlib.Path(opts.work).resolve()
+    root = installed(work)
+    media = work / "media"
+    media.mkdir(exist_ok=True)
+    clip = media / "clip.mp4"
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    "testsrc=size=160x90:rate=5:duration=2", "-pix_fmt", "yuv420p", str(clip)],
+                   check=True)
+    server = media_server(media)
+    link = "http://127.0.0.1:%d/clip.mp4" % server.server_address[1]
+    # The stand-in writes the served file under the name yt-dlp would give it; a dry run or the
+    # version probe is answered at once.
+    calls = root / "yt-dlp.calls"
+    behaviour = {
+        "rules": [{"when": "--version", "stdout": "2023.03.04\n"},
+                  {"when": "-J", "stdout": json.dumps({"filesize": clip.stat().st_size})}],
+        "writeFiles": [{"path": "{after:-P}/{out:mp4}", "source": "Z:" + str(clip)}],
+    }
+    stand_in = [root / "yt-dlp.exe", root / "yt-dlp.json", calls]
+    shutil.copy(opts.fake, root / "yt-dlp.exe")
+    (root / "yt-dlp.json").write_text(json.dumps(behaviour))
+    folder = work / "wineprefix" / "drive_c" / "VVD-Downloads"
+    shutil.rmtree(folder, ignore_errors=True)
+    # The installed tovmar.exe as the window starts it (its data folder on the command line, the
+    # token in its environment); the window's token is its own and never leaves the window, so
+    # the test starts the server itself.
+    token = "0123456789abcdef0123456789abcdef"
+    env = dict(wine_env(work), TOVMAR_UUID=token)
+    tovmar = subprocess.Popen(["wine", str(root / "tovmar.exe"), "-path=C:\\VVD-Data"], env=env,
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    try:
+        port = None
+        deadline = time.monotonic() + 60
+        while port is None and time.monotonic() < deadline:
+            line = tovmar.stdout.readline()
+            if not line:
+                break
+            if line.startswith(":*port*:"):
+                port = int(line.split(":")[2])
+        if not check(port, "the installed tovmar.exe announces its port"):
+            return finish()
+        threading.Thread(target=tovmar.stdout.read, daemon=True).start()  # keep it drained
+        task = {"id": "win-loopback", "name": "Loopback clip", "path": "C:\\VVD-Downloads\\",
+                "url": link, "format": "mp4", "quality": "720P",
+                "totalSize": clip.stat().st_size, "thumbnail": "http://127.0.0.1/t.jpg",
+                "videoTime": "00:00:02"}
+        started = time.monotonic()
+        asked = post(port, {"uuid": token, "cmd": "download", "video": [task], "cookiePath": ""})
+        check(asked.get("code") == 0, "the download is accepted: %s" % asked)
+
+        def finished():
+            reply = post(port, {"uuid": token, "cmd": "getDownloadFinish"})
+            return [t for t in reply["data"]["download"] if t["id"] == task["id"]]
+        done = wait_for(finished, 60, step=0.5)
+        if check(done, "the download finishes"):
+            print("asked to finished: %.2f s" % (time.monotonic() - started))
+            check(done[0]["status"] == "finish", "its status is finish: %s" % done[0])
+        landed = folder / "Loopback clip.mp4"
+        check(landed.is_file() and landed.read_bytes() == clip.read_bytes(),
+              "the file is in the download folder: %s" % (sorted(folder.iterdir())
+                                                          if folder.is_dir() else "no folder"))
+        check(calls.is_file() and link in calls.read_text(),
+              "yt-dlp.exe was given the loopback link")
+        post(port, {"uuid": token, "cmd": "exitServer"})
+        check(wait_for(lambda: tovmar.poll() is not None, 30), "tovmar.exe ends when asked")
+    finally:
+        if tovmar.poll() is None:
+            tovmar.kill()
+        subprocess.run(["wineserver", "-k"], env=env)
+        server.shutdown()
+        for path in stand_in:
+            if path.exists():
+                path.unlink()
+        shutil.rmtree(folder, ignore_errors=True)
+        shutil.rmtree(work / "wineprefix" / "drive_c" / "VVD-Data", ignore_errors=True)
+    finish()
+
+
 def uninstall(opts):
     work = pathlib.Path(opts.work).resolve()
     root = installed(work)
@@ -230,8 +334,11 @@ def main():
     made.add_argument("--config", required=True)
     for step in ["install", "start", "uninstall"]:
         sub.add_parser(step)
+    fetch = sub.add_parser("download")
+    fetch.add_argument("--fake", required=True)
     opts = parser.parse_args()
-    {"build": build, "install": install, "start": start, "uninstall": uninstall}[opts.step](opts)
+    {"build": build, "install": install, "start": start, "download": download,
+     "uninstall": uninstall}[opts.step](opts)
 
 
 if __name__ == "__main__":

@@ -280,7 +280,8 @@ QString QmlUtils::getCookiePath(const QString& strUrl) {
     if (key.isEmpty() || found == cookieJar_.constEnd() || found->isEmpty()) {
         return QString();
     }
-    const QString path = getLogPath() + QDir::separator() + key;
+    // The data folder comes with "/" on every system: the file name joins it the same way.
+    const QString path = getLogPath() + QLatin1Char('/') + key;
     if (!writeOwnerOnlyFile(path, netscapeCookieText(*found))) {
         qDebug().noquote() << "cannot write cookie file" << path;
     }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -63,8 +64,13 @@ QByteArray netscapeCookieText(const CookiesByName& cookies) {
 
 bool writeOwnerOnlyFile(const QString& path, const QByteArray& data) {
 #ifdef Q_OS_WIN
+    // The bytes as given (a cookies.txt copy stays the file it was), and never through a link
+    // (a shortcut or a symbolic link) put in the file's place.
+    if (QFileInfo(path).isSymLink()) {
+        return false;
+    }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         return false;
     }
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -42,6 +42,17 @@ class TstFinishedList : public QObject {
     void fileUrlEncodesOnce();
 };
 
+namespace {
+
+// What the list puts between a folder without a trailing separator and the file name.
+#ifdef Q_OS_WIN
+const QString kAddedSeparator = QStringLiteral("\\");
+#else
+const QString kAddedSeparator = QStringLiteral("/");
+#endif
+
+}  // namespace
+
 void TstFinishedList::rowsAndTotals() {
     FinishedList list;
     QAbstractItemModelTester tester(list.model(),
@@ -54,7 +65,8 @@ void TstFinishedList::rowsAndTotals() {
     QCOMPARE(row.value(u"title"_s).toString(), QStringLiteral("One"));
     QCOMPARE(row.value(u"resolutionRatio"_s).toString(), QStringLiteral("320K"));
     QCOMPARE(row.value(u"finishTime"_s).toDouble(), 1741132800.0);
-    QCOMPARE(row.value(u"filePath"_s).toString(), QStringLiteral("/m/One.mp3"));
+    QCOMPARE(row.value(u"filePath"_s).toString(),
+             QStringLiteral("/m") + kAddedSeparator + u"One.mp3"_s);
 
     // A rename shows in place; the row is not taken out and put back.
     QSignalSpy removed(list.model(), &QAbstractItemModel::rowsRemoved);
@@ -63,7 +75,8 @@ void TstFinishedList::rowsAndTotals() {
         {finished(u"b"_s, u"Two"_s, u"/m/"_s, 300), finished(u"a"_s, u"Uno"_s, u"/m"_s, 200)})));
     QCOMPARE(removed.count(), 0);
     QCOMPARE(changed.count(), 1);
-    QCOMPARE(list.model()->value(1, u"filePath"_s).toString(), QStringLiteral("/m/Uno.mp3"));
+    QCOMPARE(list.model()->value(1, u"filePath"_s).toString(),
+             QStringLiteral("/m") + kAddedSeparator + u"Uno.mp3"_s);
 
     QVERIFY(list.applyReply(reply({})));
     QCOMPARE(list.count(), 0);
@@ -84,15 +97,19 @@ void TstFinishedList::filePath_data() {
     QTest::newRow("trailing separator") << "/home/u/Music/"
                                         << "Song"
                                         << "/home/u/Music/Song.mp3";
-    QTest::newRow("no trailing separator") << "/home/u/Music"
-                                           << "Song"
-                                           << "/home/u/Music/Song.mp3";
+    QTest::newRow("no trailing separator")
+        << "/home/u/Music"
+        << "Song" << QString(QStringLiteral("/home/u/Music") + kAddedSeparator + u"Song.mp3"_s);
+#ifdef Q_OS_WIN
+    QTest::newRow("Windows folder") << "C:\\Videos\\"
+                                    << "Song"
+                                    << "C:\\Videos\\Song.mp3";
+#endif
     QTest::newRow("dots in the name") << "/m/"
                                       << "a.b"
                                       << "/m/a.b.mp3";
     QTest::newRow("empty folder") << ""
-                                  << "Song"
-                                  << "/Song.mp3";
+                                  << "Song" << QString(kAddedSeparator + u"Song.mp3"_s);
 }
 
 void TstFinishedList::filePath() {

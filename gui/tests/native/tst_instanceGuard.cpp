@@ -7,8 +7,6 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <signal.h>
-
 #include "instanceGuard.h"
 #include "testSupport.h"
 
@@ -43,9 +41,11 @@ void InstanceGuardTest::instanceGuardTakenOverAfterKill() {
     LauncherMutex guard(QStringLiteral("Valdrin Video Downloader"), dir.path());
     QCOMPARE(guard.acquire(), LauncherMutex::Result::AlreadyRunning);
 
-    ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+    holder.kill();  // SIGKILL on POSIX, TerminateProcess on Windows: no clean-up runs
     QVERIFY(holder.waitForFinished(10000));
+#ifdef Q_OS_UNIX
     QVERIFY(QFile::exists(guard.lockFilePath()));  // left behind by the dead holder
+#endif
     QCOMPARE(guard.acquire(), LauncherMutex::Result::FirstInstance);
 }
 

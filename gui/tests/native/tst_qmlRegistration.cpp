@@ -41,7 +41,14 @@ void QmlRegistrationTest::initTestCase() {
 void QmlRegistrationTest::interWeightsCompiledIn() {
     QCOMPARE(ids_.size(), 9);
     for (int id : qAsConst(ids_)) {
+#ifdef Q_OS_WIN
+        // Windows' font database names each weight's face as a family of its own ("Inter Thin"),
+        // and matches "Inter" with a weight to it (see weights()).
+        QVERIFY(QFontDatabase::applicationFontFamilies(id).value(0).startsWith(
+            QStringLiteral("Inter")));
+#else
         QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{QStringLiteral("Inter")});
+#endif
     }
     QCOMPARE(registerApplicationFonts(), ids_);  // once per process
 }
@@ -76,7 +83,11 @@ void QmlRegistrationTest::weights() {
     const QFontInfo info(font);
     QCOMPARE(info.family(), QStringLiteral("Inter"));
     QCOMPARE(info.weight(), weight);
+#ifdef Q_OS_WIN
+    Q_UNUSED(style)  // Windows' font database gives matched fonts no style name
+#else
     QCOMPARE(info.styleName().remove(QLatin1Char(' ')), style.remove(QLatin1Char(' ')));
+#endif
 }
 
 void QmlRegistrationTest::everyScriptHasGlyphs_data() {

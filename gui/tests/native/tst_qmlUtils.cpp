@@ -12,13 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#ifndef VVD_NO_WEBENGINE
 #include <QWebEngineCookieStore>
 #include <QtWebEngine/QQuickWebEngineProfile>
+#endif
 
 #include <memory>
 
 #include <sys/stat.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include "qmlUtils.h"
 #include "testSupport.h"
@@ -99,6 +103,9 @@ void QmlUtilsTest::cookiePathWithoutCookies() {
 }
 
 void QmlUtilsTest::cookiesFromTheWebEngine() {
+#ifdef VVD_NO_WEBENGINE
+    QSKIP("a build without the web engine has no login window and no cookie store of its own");
+#else
     QWebEngineCookieStore* store = QQuickWebEngineProfile::defaultProfile()->cookieStore();
     QNetworkCookie cookie = makeCookie("sid", "s3cr3t", QStringLiteral(".engine.example"));
     cookie.setExpirationDate(QDateTime::fromSecsSinceEpoch(2000000000, Qt::UTC));
@@ -124,6 +131,7 @@ void QmlUtilsTest::cookiesFromTheWebEngine() {
     QSignalSpy removed(store, &QWebEngineCookieStore::cookieRemoved);
     utils.clearCookie(QString());
     QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1, 20000);
+#endif
 }
 
 void QmlUtilsTest::machineToken_data() {
@@ -230,7 +238,9 @@ void QmlUtilsTest::canReplaceTools_data() {
     QTest::addColumn<bool>("expected");
     QTest::newRow("own folder") << "own" << 0700 << true;
     // As a packaged program's folder: an ordinary user cannot write there, root can.
+#ifdef Q_OS_UNIX
     QTest::newRow("read-only folder") << "readOnly" << 0555 << (::geteuid() == 0);
+#endif
     QTest::newRow("missing folder") << "missing" << 0 << false;
 }
 

@@ -182,7 +182,9 @@ void SignInCookiesTest::importStoresOwnerOnlyAndRemembersTheSite() {
     QVERIFY(stored != source);
     struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(stored).constData(), &info) == 0);
+#ifdef Q_OS_UNIX  // Windows keeps no POSIX modes: the file lives in the user's own AppData
     QCOMPARE(info.st_mode & 0777, 0600u);
+#endif
     QCOMPARE(readText(stored).toUtf8(), kSiteCookies);
     QCOMPARE(QmlUtils::instance()->getCookiePath(home_), stored);
 
@@ -259,7 +261,9 @@ void SignInCookiesTest::ytdlpReadsTheCookiesOfAFirefoxProfile() {
     QVERIFY(!stored.isEmpty());
     struct stat info = {};
     QVERIFY(::stat(QFile::encodeName(stored).constData(), &info) == 0);
+#ifdef Q_OS_UNIX  // Windows keeps no POSIX modes: the file lives in the user's own AppData
     QCOMPARE(info.st_mode & 0777, 0600u);
+#endif
     const QString text = readText(stored);
     QVERIFY2(text.contains(QStringLiteral("c_user\t42")), qPrintable(text));
 }

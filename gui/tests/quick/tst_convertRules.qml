@@ -9,6 +9,11 @@ TestCase {
 
     ConvertingList { id: list }
 
+    // A local path as the list gives it: with the system's own separators.
+    function nativePath(path) {
+        return Qt.platform.os === "windows" ? path.replace(/\//g, "\\") : path;
+    }
+
     function test_bitrateText_data() {
         return [
             { tag: "user 320000", user: "320000", source: "96000", expected: "HQ 320 kbit/s" },
@@ -103,7 +108,7 @@ TestCase {
         ];
     }
     function test_drops(data) {
-        compare(list.acceptedDrop(data.urls), data.expected);
+        compare(list.acceptedDrop(data.urls), data.expected.map(nativePath));
     }
 
     function test_everyExtension() {
@@ -131,8 +136,8 @@ TestCase {
         if (data.path !== "") {
             // The address that opens the file leads back to the very same path.
             var back = data.path.indexOf("\\") === 0 ? "//server/share/a b.jpg" : data.path;
-            compare(list.localPath(list.fileUrl(data.path)), back);
-            compare(list.localPath(data.image), back);
+            compare(list.localPath(list.fileUrl(data.path)), nativePath(back));
+            compare(list.localPath(data.image), nativePath(back));
         }
     }
 }

@@ -7,9 +7,13 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
+#ifndef VVD_NO_WEBENGINE
 #include <QtWebEngine/QtWebEngine>
+#endif
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -197,6 +201,10 @@ namespace {
 // nothing in the process ever reaches (or waits for) another bus. No service directories:
 // nothing on the machine can be activated on it.
 std::unique_ptr<QProcess> startPrivateBus(const QString& dir) {
+#ifdef VVD_NO_DBUS
+    Q_UNUSED(dir)
+    return nullptr;
+#else
     const QString config = dir + QStringLiteral("/bus.conf");
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -217,6 +225,7 @@ std::unique_ptr<QProcess> startPrivateBus(const QString& dir) {
     }
     qputenv("DBUS_SESSION_BUS_ADDRESS", bus->readLine().trimmed());
     return bus;
+#endif
 }
 
 }  // namespace
@@ -232,6 +241,7 @@ int runNativeTest(int argc, char* argv[], const NativeTestOptions& options,
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Orlaxis"));
     QCoreApplication::setApplicationName(QStringLiteral("Valdrin Video Downloader"));
+#ifndef VVD_NO_WEBENGINE
     if (options.webEngine) {
         if (::geteuid() == 0) {
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");  // Chromium refuses root otherwise
@@ -246,6 +256,7 @@ int runNativeTest(int argc, char* argv[], const NativeTestOptions& options,
                 "EXCLUDE 127.0.0.1\"");
         QtWebEngine::initialize();
     }
+#endif
     int result = 0;
     {
         QApplication app(argc, argv);
