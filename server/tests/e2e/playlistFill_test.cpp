@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "httpClient.h"
 #include "mediaServer.h"
 #include "testSupport.h"
 
@@ -235,6 +236,34 @@ TEST_F(PlaylistFill, EntriesAreAskedForWithTheCookiesOfTheParse) {
     }
     json refused = parse(media_->url("cookie/7/list/feed100.rss"));
     EXPECT_NE(refused["code"], 0) << refused;
+}
+
+// One thread's requests share a handle (and its connections), never its cookies: a request
+// without a cookies file after one with it is refused. A ranged GET gives the first bytes, the
+// whole size and the type.
+TEST_F(PlaylistFill, HeadRequestsOfOneThreadShareNoCookies) {
+    std::string cookies = server_.sandbox() + "/cookies.txt";
+    writeFile(cookies, "# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tpass\t7\n");
+    const std::string url = media_->url("cookie/7/list/clip360.mp4");
+    auto status = [&](const std::string& cookiePath, size_t firstBytes) {
+        Result<HeadFacts> head =
+            headRequest(url, cookiePath, "", {}, std::chrono::seconds(10), firstBytes);
+        EXPECT_FALSE(head.error) << head.error->message;
+        return head.value.status;
+    };
+    for (size_t firstBytes : {size_t{0}, size_t{1024}}) {
+        SCOPED_TRACE(firstBytes);
+        EXPECT_EQ(status(cookies, firstBytes), firstBytes ? 206 : 200);
+        EXPECT_EQ(status("", firstBytes), 403);
+    }
+    Result<HeadFacts> head = headRequest(media_->url("list/clip720.mp4"), cookies, "", {},
+                                         std::chrono::seconds(10), 1024);
+    ASSERT_FALSE(head.error);
+    EXPECT_EQ(head.value.status, 206);
+    EXPECT_EQ(head.value.length, sizeOf("list/clip720.mp4"));
+    EXPECT_EQ(head.value.firstBytes,
+              readFile(mediaFixtures() + "/list/clip720.mp4").substr(0, 1024));
+    EXPECT_EQ(head.value.contentType, "video/mp4");
 }
 
 TEST_F(PlaylistFill, AListingOfOneEntryIsFilledBeforeTheReply) {
