@@ -36,9 +36,10 @@ const char* verdict(bool met) {
 }
 
 struct Timing {
-    double reply = 0;  // the flat reply
-    double done = 0;   // request to the fill's end
-    size_t sized = 0;  // records with a size at the end
+    double reply = 0;           // the flat reply
+    double done = 0;            // request to the fill's end
+    size_t sized = 0;           // records with a size at the end
+    std::vector<double> polls;  // each getParseFill
 };
 
 // One flat parse of `url` and its fill, polled every 2 ms.
@@ -54,7 +55,9 @@ Timing flatParse(const TovmarServer& server, const std::string& url) {
     json id = reply["data"]["fill"];
     json state;
     for (int i = 0; i < 20000; ++i) {
-        state = server.command("getParseFill", {{"fill", id}});
+        timing.polls.push_back(millisecondsOf([&] {
+            state = server.command("getParseFill", {{"fill", id}});
+        }));
         if (state["code"] != 0 || state["data"]["done"] == true) {
             break;
         }
@@ -107,7 +110,7 @@ int main() {
                 "worker flat", "flat reply", "fill after", "all sizes", "sized");
     bool allMet = true;
     for (const Kind& kind : kinds) {
-        std::vector<double> fresh, freshFlat, worker, reply, after, done;
+        std::vector<double> fresh, freshFlat, worker, reply, after, done, polls;
         size_t sized = 100;
         for (int i = 0; i < rounds; ++i) {
             std::string url = media.url(kind.path) + "?round=" + std::to_string(i);
@@ -130,6 +133,7 @@ int main() {
             after.push_back(t.done - t.reply);
             done.push_back(t.done);
             sized = std::min(sized, t.sized);
+            polls.insert(polls.end(), t.polls.begin(), t.polls.end());
         }
         double r = median(reply), w = median(worker), d = median(done);
         // "After the server has the page": tovmar's reply less the worker's own flat query,
@@ -150,6 +154,8 @@ int main() {
             "  every size (target <= 300 ms): %.1f ms after the reply %s, %.1f ms after "
             "the request %s\n",
             a, verdict(afterMet), d, verdict(doneMet));
+        std::printf("  getParseFill while filling: median %.2f ms, 95th percentile %.2f ms (%zu)\n",
+                    median(polls), percentile(polls, 0.95), polls.size());
     }
 
     // The fill's width: the same feed and page filled 4, 8 and 16 at a time.

@@ -24,7 +24,9 @@ struct Libcurl {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
-    decltype(&curl_easy_reset) easy_reset = nullptr;
+    decltype(&curl_share_init) share_init = nullptr;
+    decltype(&curl_share_setopt) share_setopt = nullptr;
+    decltype(&curl_share_cleanup) share_cleanup = nullptr;
     decltype(&curl_easy_setopt) easy_setopt = nullptr;
     decltype(&curl_easy_perform) easy_perform = nullptr;
     decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
@@ -63,7 +65,9 @@ const Libcurl& libcurl() {
         bool ok = bind(library.value, "curl_global_init", lib.global_init) &&
                   bind(library.value, "curl_easy_init", lib.easy_init) &&
                   bind(library.value, "curl_easy_cleanup", lib.easy_cleanup) &&
-                  bind(library.value, "curl_easy_reset", lib.easy_reset) &&
+                  bind(library.value, "curl_share_init", lib.share_init) &&
+                  bind(library.value, "curl_share_setopt", lib.share_setopt) &&
+                  bind(library.value, "curl_share_cleanup", lib.share_cleanup) &&
                   bind(library.value, "curl_easy_setopt", lib.easy_setopt) &&
                   bind(library.value, "curl_easy_perform", lib.easy_perform) &&
                   bind(library.value, "curl_easy_getinfo", lib.easy_getinfo) &&
@@ -221,16 +225,24 @@ int64_t rangeTotal(const std::string& range) {
     return end != range.c_str() + slash + 1 && total >= 0 ? total : -1;
 }
 
-// The handle of this thread's HEAD requests: its open connections are kept for the next request
-// to the same host, so that the entries of a playlist do not each connect (and greet an https
-// site) anew. All else it kept, options and the cookies in memory, is cleared for each request.
-CURL* headHandle() {
-    thread_local CurlPtr<CURL> handle = newHandle();
-    if (handle) {
-        libcurl().easy_reset(handle.get());
-        libcurl().easy_setopt(handle.get(), CURLOPT_COOKIELIST, "ALL");
-    }
-    return handle.get();
+// The connections of this thread's HEAD requests, kept for its next request to the same host,
+// so that the entries of a playlist do not each connect (and greet an https site) anew. Only
+// the connections are shared: each request is a handle of its own, with its own cookies.
+CURLSH* headConnections() {
+    struct ShareDeleter {
+        void operator()(CURLSH* share) const { libcurl().share_cleanup(share); }
+    };
+    thread_local std::unique_ptr<CURLSH, ShareDeleter> share = [] {
+        std::unique_ptr<CURLSH, ShareDeleter> made;
+        if (libcurl().error.empty()) {
+            made.reset(libcurl().share_init());
+            if (made) {
+                libcurl().share_setopt(made.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            }
+        }
+        return made;
+    }();
+    return share.get();
 }
 
 }  // namespace
@@ -239,10 +251,14 @@ Result<HeadFacts> headRequest(const std::string& url, const std::string& cookieP
                               const std::string& proxy, const std::vector<std::string>& headers,
                               std::chrono::milliseconds limit, size_t firstBytes) {
     Result<HeadFacts> result;
-    CURL* curl = headHandle();
-    if (!curl) {
+    CurlPtr<CURL> handle = newHandle();
+    if (!handle) {
         result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
         return result;
+    }
+    CURL* curl = handle.get();
+    if (CURLSH* connections = headConnections()) {
+        libcurl().easy_setopt(curl, CURLOPT_SHARE, connections);
     }
     char errorBuffer[CURL_ERROR_SIZE] = {};
     secureDefaults(curl, errorBuffer);
