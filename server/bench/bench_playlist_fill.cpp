@@ -110,7 +110,7 @@ int main() {
                 "worker flat", "flat reply", "fill after", "all sizes", "sized");
     bool allMet = true;
     for (const Kind& kind : kinds) {
-        std::vector<double> fresh, freshFlat, worker, reply, after, done, polls;
+        std::vector<double> fresh, freshFlat, worker, old, reply, after, done, polls;
         size_t sized = 100;
         for (int i = 0; i < rounds; ++i) {
             std::string url = media.url(kind.path) + "?round=" + std::to_string(i);
@@ -127,6 +127,9 @@ int main() {
             worker.push_back(millisecondsOf([&] {
                 (void)ytdlpWorkerRun(exeDir, metadataArgs(url + "&w", true),
                                      std::chrono::seconds(30));
+            }));
+            old.push_back(millisecondsOf([&] {
+                (void)server.command("parseVideo", {{"url", url + "&o"}});
             }));
             Timing t = flatParse(server, url + "&p");
             reply.push_back(t.reply);
@@ -154,12 +157,16 @@ int main() {
             "  every size (target <= 300 ms): %.1f ms after the reply %s, %.1f ms after "
             "the request %s\n",
             a, verdict(afterMet), d, verdict(doneMet));
+        std::printf("  parseVideo without flat (the whole answer, no sizes): %.1f ms\n",
+                    median(old));
         std::printf("  getParseFill while filling: median %.2f ms, 95th percentile %.2f ms (%zu)\n",
                     median(polls), percentile(polls, 0.95), polls.size());
     }
 
     // The fill's width: the same feed and page filled 4, 8 and 16 at a time.
-    std::printf("\nfill width (median ms from the reply to every size, page / feed):\n");
+    std::printf(
+        "\nfill width (median ms from the reply to every size: page / feed / feed whose "
+        "files answer after 20 ms, as a site far away):\n");
     for (const char* width : {"4", "8", "16"}) {
         TovmarServer::Options wide = options;
         wide.env["TOVMAR_PARSE_FILL_WIDTH"] = width;
@@ -168,15 +175,18 @@ int main() {
             continue;
         }
         (void)flatParse(other, media.url("list/feed100.rss?warm"));
-        std::vector<double> page, feed;
+        std::vector<double> page, feed, far;
         for (int i = 0; i < rounds; ++i) {
             std::string round = "?width=" + std::string(width) + "&round=" + std::to_string(i);
             Timing p = flatParse(other, media.url("list/page100.html" + round));
             Timing f = flatParse(other, media.url("list/feed100.rss" + round));
+            Timing d = flatParse(other, media.url("delay/20/list/feed100.rss" + round));
             page.push_back(p.done - p.reply);
             feed.push_back(f.done - f.reply);
+            far.push_back(d.done - d.reply);
         }
-        std::printf("  %3s: %7.1f / %7.1f\n", width, median(page), median(feed));
+        std::printf("  %3s: %7.1f / %7.1f / %7.1f\n", width, median(page), median(feed),
+                    median(far));
     }
     std::printf("\nall targets: %s\n", verdict(allMet));
     return 0;
