@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include "accessibleStates.h"
+#include "dialogFrames.h"
 #include "instanceGuard.h"
 #include "processSignals.h"
 #include "qmlRegistration.h"
@@ -148,6 +150,7 @@ int main(int argc, char* argv[]) {
 #endif
 
     auto app = std::make_unique<QApplication>(argc, argv);
+    installDialogFrames(*app);
 #ifndef Q_OS_WIN
     qDebug() << "total screen number:" << QGuiApplication::screens().size();
 #endif
@@ -162,6 +165,7 @@ int main(int argc, char* argv[]) {
     // profile starts the engine's helper processes, which cost about 110 MiB and 65 ms at every
     // start of a session that may never need a login.
     registerQmlTypes(*engine);
+    installAccessibleStates(*engine);
 
     auto screenWatcher = std::make_unique<ScreenWatcher>();
 

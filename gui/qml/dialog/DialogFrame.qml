@@ -29,7 +29,9 @@ Window {
 
     modality: Qt.ApplicationModal
     // A dialog window with a title and, when it can be closed, only the Close button: the
-    // customised hints keep the window manager from adding Minimize and Maximize.
+    // customised hints and the fixed size keep the window manager from adding Minimize and
+    // Maximize (a window manager that does not follow them is dealt with natively, in
+    // dialogFrames.cpp).
     flags: ownTitleBar ? (Qt.Dialog | Qt.FramelessWindowHint) : systemFrameFlags
     readonly property int systemFrameFlags: Qt.Dialog | Qt.CustomizeWindowHint | Qt.WindowTitleHint
                                             | (closable ? Qt.WindowCloseButtonHint : 0)

@@ -1,6 +1,11 @@
 // The multi-video dialog (a playlist, a channel or several links): tick the items, rename
 // them inline, pick one format and quality for all, the subtitles and the folder, "Download".
-// init(videos, code) opens it; code 307 (some links failed) shows its own toast.
+// init(videos, code, fill) opens it; code 307 (some links failed) shows its own toast.
+//
+// A playlist may come as it was listed: entries marked `pending` have no sizes yet, and `fill`
+// names the server's filling of them. While the dialog is open it follows the filling and
+// updates the rows as their records arrive; an entry that could not be read shows why and
+// cannot be chosen. "Download" does not wait: a pending entry is sent without its size.
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../form/downloader/DownloadRules.js" as Rules
@@ -17,6 +22,14 @@ DialogFrame {
 
     property int selectedCount: 0
     property real selectedBytes: 0
+    // Rows whose size is not known yet (selected or not), the selected ones among them, and
+    // the rows that can be chosen at all.
+    property int pendingCount: 0
+    property int selectedPending: 0
+    property int choosableCount: 0
+    // The latest record of each row (formats and all), as the listing and its filling gave it.
+    property var records: []
+    readonly property alias fill: listingFill.fill
     property int formatIndex: 0
     property int qualityIndex: 0
     property int editIndex: -1
@@ -26,23 +39,45 @@ DialogFrame {
     signal downloadStarted()
     signal downloadAccepted()
 
-    function init(videos, code) {
+    function text(value) {
+        return value === undefined || value === null ? "" : String(value);
+    }
+
+    // The row of a record: its size by the dialog's rule; pending until its record is filled,
+    // failed (the untranslated reason) when it could not be read.
+    function rowOf(v) {
+        var bytes = Rules.multiSize(v);
+        var failed = typeof v.failed === "string" && v.failed !== ""
+                ? Rules.failureReason(v.failed) : "";
+        return {
+            id: text(v.id),
+            title: text(v.name),
+            image: text(v.thumbnail),
+            url: text(v.url),
+            size: bytes < 0 ? "" : formatSize(bytes),
+            realSize: bytes,
+            time: text(v.videoTime),
+            pending: v.pending === true && failed === "",
+            failed: failed
+        };
+    }
+
+    function init(videos, code, fill) {
+        listingFill.follow("");
         itemModel.clear();
         editIndex = -1;
+        var rows = [];
+        var kept = [];
         for (var i = 0; i < videos.length; ++i) {
             var v = videos[i] || {};
-            var bytes = Rules.multiSize(v);
-            itemModel.append({
-                id: v.id === undefined ? "" : String(v.id),
-                title: v.name === undefined ? "" : String(v.name),
-                image: v.thumbnail === undefined ? "" : String(v.thumbnail),
-                url: v.url === undefined ? "" : String(v.url),
-                size: bytes < 0 ? "" : formatSize(bytes),
-                realSize: bytes,
-                time: v.videoTime === undefined ? "" : String(v.videoTime),
-                selected: true
-            });
+            var row = rowOf(v);
+            row.selected = row.failed === "";
+            row.nameEdited = false;
+            rows.push(row);
+            kept.push(v);
         }
+        itemModel.append(rows);
+        records = kept;
         formatIndex = 0;
         qualityIndex = 0;
         subtitleBox.checked = false;
@@ -51,32 +86,117 @@ DialogFrame {
         if (code === 307) {
             showToast(qsTr("video parse error"), true);
         }
+        listingFill.follow(fill);
+    }
+
+    // The index of the row of a filled record: its place in the listing when the id agrees,
+    // else the row with its id; -1 for none.
+    function rowIndex(v, place) {
+        var id = text(v.id);
+        if (place < itemModel.count && (id === "" || itemModel.get(place).id === id)) {
+            return place;
+        }
+        for (var i = 0; i < itemModel.count; ++i) {
+            if (itemModel.get(i).id === id) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // Takes the records of the filling into the pending rows: size, thumbnail, duration and
+    // link, the name unless the user gave one; a failed entry is unselected. Once the filling
+    // is done, a row still pending has no size to wait for.
+    function applyFill(videos, done) {
+        for (var i = 0; i < videos.length; ++i) {
+            var v = videos[i];
+            if (v === null || typeof v !== "object" || v.pending === true) {
+                continue;
+            }
+            var index = rowIndex(v, i);
+            if (index < 0 || !itemModel.get(index).pending) {
+                continue;
+            }
+            var old = itemModel.get(index);
+            var row = rowOf(v);
+            var update = { pending: false, failed: row.failed };
+            if (row.failed !== "") {
+                update.selected = false;
+            } else {
+                update.size = row.size;
+                update.realSize = row.realSize;
+                if (row.image !== "") {
+                    update.image = row.image;
+                }
+                if (row.time !== "") {
+                    update.time = row.time;
+                }
+                if (row.url !== "") {
+                    update.url = row.url;
+                }
+                if (row.title !== "" && !old.nameEdited) {
+                    update.title = row.title;
+                }
+                records[index] = v;
+            }
+            itemModel.set(index, update);
+        }
+        if (done) {
+            for (var r = 0; r < itemModel.count; ++r) {
+                if (itemModel.get(r).pending) {
+                    itemModel.setProperty(r, "pending", false);
+                }
+            }
+        }
+        recount();
     }
 
     function recount() {
         var n = 0;
         var bytes = 0;
+        var pending = 0;
+        var allPending = 0;
+        var choosable = 0;
         for (var i = 0; i < itemModel.count; ++i) {
             var it = itemModel.get(i);
+            if (it.failed === "") {
+                choosable += 1;
+            }
+            allPending += it.pending ? 1 : 0;
             if (it.selected) {
                 n += 1;
                 bytes += it.realSize > 0 ? it.realSize : 0;
+                pending += it.pending ? 1 : 0;
             }
         }
         selectedCount = n;
         selectedBytes = bytes;
+        selectedPending = pending;
+        pendingCount = allPending;
+        choosableCount = choosable;
     }
 
+    // A row that could not be read stays unselected.
     function toggle(index) {
-        itemModel.setProperty(index, "selected", !itemModel.get(index).selected);
+        var it = itemModel.get(index);
+        if (it.failed !== "") {
+            return;
+        }
+        itemModel.setProperty(index, "selected", !it.selected);
         recount();
     }
 
     function selectAll(on) {
         for (var i = 0; i < itemModel.count; ++i) {
-            itemModel.setProperty(i, "selected", on);
+            itemModel.setProperty(i, "selected", on && itemModel.get(i).failed === "");
         }
         recount();
+    }
+
+    function rename(index, name) {
+        if (name.trim() !== "" && name !== itemModel.get(index).title) {
+            itemModel.set(index, { title: name, nameEdited: true });
+        }
     }
 
     function chooseFormat(index) {
@@ -121,6 +241,15 @@ DialogFrame {
     width: 680
     contentHeight: 594
     initialFocusItem: downloadButton
+    onDismissed: listingFill.finish()
+
+    ListingFill {
+        id: listingFill
+        netManage: dialog.netManage
+        active: dialog.visible
+        onFilled: function (videos, done) { dialog.applyFill(videos, done); }
+        onLost: dialog.applyFill([], true)
+    }
     // Esc first closes an open pop-up list (the list takes the key itself).
     closeOnEsc: !formatList.visible && !qualityList.visible
 
@@ -142,7 +271,7 @@ DialogFrame {
                 objectName: "multiSelectAllBox"
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property int state3: Rules.selectionState(dialog.selectedCount, itemModel.count)
+                readonly property int state3: Rules.selectionState(dialog.selectedCount, dialog.choosableCount)
                 checked: state3 === 2
                 half: state3 === 1
                 accessibleName: qsTr("Select all")
@@ -202,6 +331,8 @@ DialogFrame {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
                     checked: model.selected
+                    enabled: model.failed === ""
+                    opacity: enabled ? 1 : 0.4
                     accessibleName: model.title
                     onClicked: dialog.toggle(index)
                 }
@@ -246,9 +377,7 @@ DialogFrame {
                     iconGroupName: "name_ok_image"
                     accessibleName: qsTr("OK")
                     onClicked: {
-                        if (field.text.trim() !== "") {
-                            itemModel.setProperty(index, "title", field.text);
-                        }
+                        dialog.rename(index, field.text);
                         dialog.editIndex = -1;
                     }
                 }
@@ -256,13 +385,28 @@ DialogFrame {
                     groupName: "table_row_subtext"
                     x: parent.width - 200
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: model.failed === ""
                     text: model.time
                 }
                 WTextView {
+                    objectName: "multiItemSize"
                     groupName: "table_row_subtext"
                     x: parent.width - 96
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.size === "" ? "--" : model.size
+                    visible: model.failed === ""
+                    text: model.pending ? "\u2026" : (model.size === "" ? "--" : model.size)
+                    accessibleName: model.pending ? qsTr("Size not known yet") : text
+                }
+                // Why the entry could not be read, over the duration and size columns.
+                WTextView {
+                    objectName: "multiItemFailure"
+                    groupName: "error_line_text"
+                    x: parent.width - 200
+                    width: 192
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: model.failed !== ""
+                    elide: Text.ElideRight
+                    text: model.failed === "" ? "" : qsTranslate("DownloadRules", model.failed)
                 }
             }
         }
@@ -274,15 +418,20 @@ DialogFrame {
             anchors.left: parent.left
             anchors.top: itemList.bottom
             anchors.topMargin: 8
-            text: qsTr("%1 items").arg(dialog.selectedCount + "/" + itemModel.count)
+            text: qsTr("%1 items").arg(dialog.selectedCount + "/" + dialog.choosableCount)
         }
+        // The sizes known so far; a mark says that some selected sizes are still coming.
         WTextView {
             groupName: "selection_count_text"
             objectName: "multiTotalText"
             anchors.left: countText.right
             anchors.leftMargin: 16
             anchors.top: countText.top
-            text: Rules.totalText(dialog.selectedBytes)
+            text: Rules.totalText(dialog.selectedBytes) + (dialog.selectedPending > 0 ? " + \u2026" : "")
+            accessibleName: dialog.selectedPending > 0
+                            ? qsTr("%1 and %n size(s) not known yet", "", dialog.selectedPending)
+                                  .arg(Rules.totalText(dialog.selectedBytes))
+                            : text
         }
 
         // ---- advanced options ---------------------------------------------------------

@@ -3,7 +3,8 @@
 // opens it; with a link it confirms at once.
 //
 // Outcomes, as signals for the page that owns the dialog:
-//   videosParsed(videos, several, code)  open the single- or multi-video dialog
+//   videosParsed(videos, several, code, fill)  open the single- or multi-video dialog
+//                                        (fill: the filling of a playlist's pending entries)
 //   loginNeeded(url)                     the link's site wants the user's login first
 //   nothingParsed()                      no link gave a video, and the server named none
 //   parseFailed()                        anything else went wrong
@@ -37,7 +38,7 @@ DialogFrame {
     // so a dialog closed during the analysis (Esc, close button) opens nothing later.
     property int request: 0
 
-    signal videosParsed(var videos, bool several, int code)
+    signal videosParsed(var videos, bool several, int code, string fill)
     signal loginNeeded(string url)
     signal nothingParsed()
     signal parseFailed()
@@ -100,7 +101,8 @@ DialogFrame {
                 if (outcome.failed.length === 0) {
                     dialog.close();
                 }
-                dialog.videosParsed(outcome.videos, outcome.show === "multi", outcome.code);
+                dialog.videosParsed(outcome.videos, outcome.show === "multi", outcome.code,
+                                    outcome.fill);
             } else if (outcome.show === "none") {
                 dialog.analysing = false;
                 if (outcome.failed.length === 0) {

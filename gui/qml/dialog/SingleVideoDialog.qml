@@ -283,6 +283,21 @@ DialogFrame {
         }
 
         // ---- tabs -----------------------------------------------------------------------
+        // A disabled item takes no hover: this area under the tabs finds the disabled tab the
+        // pointer is on and says why it cannot be chosen (an enabled tab's own area is on top).
+        MouseArea {
+            id: tabHover
+            objectName: "singleTabHover"
+            anchors.fill: tabRow
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+            readonly property Item tab: containsMouse ? tabRow.childAt(mouseX, mouseY) : null
+            readonly property bool showsReason: tab !== null && tab.available === false
+            readonly property string reason: showsReason ? dialog.tabReasons[tab.tabIndex] : ""
+            ToolTip.text: reason
+            ToolTip.visible: showsReason
+            ToolTip.delay: 300
+        }
         Row {
             id: tabRow
             anchors.top: thumb.bottom
@@ -295,17 +310,18 @@ DialogFrame {
                 Item {
                     id: tab
                     objectName: "singleTab" + index
+                    readonly property int tabIndex: index
                     readonly property bool current: dialog.selectFormatIndex === index
                     readonly property real textWidth: tabLabel.implicitWidth
-                    // Without entries the tab cannot be chosen; it stays enabled as an item so
-                    // that hovering it shows why.
+                    // Without entries the tab cannot be chosen: it is disabled (and reported
+                    // so), and the area under the tabs shows why when it is hovered.
                     readonly property bool available: dialog.options[index].length > 0
+                    enabled: available
                     width: tabLabel.implicitWidth
                     height: 32
                     activeFocusOnTab: available
                     Accessible.role: Accessible.PageTab
                     Accessible.name: tabLabel.text
-                    // Qt 5 reports no disabled state of an item: the reason says it.
                     Accessible.description: available ? "" : dialog.tabReasons[index]
                     Accessible.selectable: true
                     Accessible.selected: current
@@ -327,9 +343,6 @@ DialogFrame {
                         })
                     }
                     FocusFrame { visible: tab.activeFocus }
-                    ToolTip.text: dialog.tabReasons[index]
-                    ToolTip.visible: !tab.available && tabMouse.containsMouse
-                    ToolTip.delay: 300
                     MouseArea {
                         id: tabMouse
                         anchors.fill: parent

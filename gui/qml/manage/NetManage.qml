@@ -73,9 +73,21 @@ QtObject {
     }
 
     function parseVideo(urls, path, start, callback) {
-        // With "reasons" the reply also names each link that failed, and why.
-        send("parseVideo", "parseVideo", { cookiePath: path, url: urls, reasons: true }, start,
-             callback);
+        // With "reasons" the reply also names each link that failed, and why. With "flat" a
+        // playlist's entries may come as they are listed, before their sizes are known
+        // ("pending"); the reply's `data.fill` then names the filling that getParseFill follows.
+        send("parseVideo", "parseVideo",
+             { cookiePath: path, url: urls, reasons: true, flat: true }, start, callback);
+    }
+
+    // The entries of a listing as filled so far: { done, video: [every entry, in order] }.
+    function getParseFill(fill, start, callback) {
+        send("getParseFill", "getParseFill", { fill: fill }, start, callback);
+    }
+
+    // Nobody waits for the rest of the listing any more.
+    function cancelParseFill(fill, start, callback) {
+        send("cancelParseFill", "cancelParseFill", { fill: fill }, start, callback);
     }
 
     function renameVideo(videoId, videoName, start, callback) {

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Herunterladen</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Größe noch nicht bekannt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 und %n Größe noch nicht bekannt</numerusform>
+            <numerusform>%1 und %n Größen noch nicht bekannt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

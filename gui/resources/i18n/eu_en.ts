@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Download</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Size not known yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 and %n size not known yet</numerusform>
+            <numerusform>%1 and %n sizes not known yet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Descargar</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Tamaño aún desconocido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 y %n tamaño aún desconocido</numerusform>
+            <numerusform>%1 y %n tamaños aún desconocidos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Télécharger</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Taille pas encore connue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 et %n taille pas encore connue</numerusform>
+            <numerusform>%1 et %n tailles pas encore connues</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Scarica</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Dimensione non ancora nota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 e %n dimensione non ancora nota</numerusform>
+            <numerusform>%1 e %n dimensioni non ancora note</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

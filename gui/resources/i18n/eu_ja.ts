@@ -800,6 +800,16 @@
         <source>Download</source>
         <translation>ダウンロード</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>サイズはまだ不明です</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1、ほかに %n 件のサイズはまだ不明です</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -800,6 +800,16 @@
         <source>Download</source>
         <translation>다운로드</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>크기를 아직 알 수 없음</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1, 그리고 %n개의 크기는 아직 알 수 없음</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Downloaden</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Grootte nog niet bekend</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 en %n grootte nog niet bekend</numerusform>
+            <numerusform>%1 en %n groottes nog niet bekend</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

@@ -803,6 +803,17 @@
         <source>Download</source>
         <translation>Baixar</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>Tamanho ainda desconhecido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1 e %n tamanho ainda desconhecido</numerusform>
+            <numerusform>%1 e %n tamanhos ainda desconhecidos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

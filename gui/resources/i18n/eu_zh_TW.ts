@@ -800,6 +800,16 @@
         <source>Download</source>
         <translation>下載</translation>
     </message>
+    <message>
+        <source>Size not known yet</source>
+        <translation>大小尚未得知</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n size(s) not known yet</source>
+        <translation>
+            <numerusform>%1，另有 %n 個大小尚未得知</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewVersionDialog</name>

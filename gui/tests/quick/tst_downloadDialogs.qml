@@ -38,6 +38,15 @@ TestCase {
         function downloadVideos(cookiePath, videos, start, callback) {
             record("downloads", [cookiePath, videos], callback);
         }
+        function getParseFill(fill, start, callback) {
+            record("getParseFill", [fill], callback);
+        }
+        function cancelParseFill(fill, start, callback) {
+            record("cancelParseFill", [fill], callback);
+        }
+        function callsOf(cmd) {
+            return calls.filter(function (c) { return c.cmd === cmd; });
+        }
     }
 
     Component {
@@ -201,7 +210,17 @@ TestCase {
         verify(child(dialog, "singleTab1").available);
         compare(findChild(child(dialog, "singleTab0"), "singleTabText0").themeState, "disable");
         compare(findChild(child(dialog, "singleTab1"), "singleTabText1").themeState, "normal");
+        verify(!child(dialog, "singleTab0").enabled);
         tryCompare(dialog, "selectFormatIndex", 1, 3000);
+        // Hovering the disabled tab says why; hovering an enabled one does not.
+        dialog.show();
+        var hover = child(dialog, "singleTabHover");
+        mouseMove(child(dialog, "singleTab0"), 5, 5);
+        tryVerify(function () { return hover.showsReason; }, 3000);
+        compare(hover.reason, "No video track found in this video");
+        mouseMove(child(dialog, "singleTab1"), 5, 5);
+        tryVerify(function () { return !hover.showsReason; }, 3000);
+        dialog.close();
         dialog.selectTab(2);
         compare(dialog.selectFormatIndex, 2);
         dialog.editingName = true;
@@ -311,6 +330,179 @@ TestCase {
         compare(fakeNet.calls[0].args[0], "");
         verify(!dialog.visible);
         tryCompare(toast, "visible", false, 5000);
+    }
+
+    // ---- multi-video dialog, a listing filled in afterwards -----------------------------------
+
+    // A listing as the server gives it at first: every entry pending, names and links only.
+    function listed() {
+        return [
+            { id: "a", name: "Entry A", url: "https://a.example.org/1", pending: true },
+            { id: "b", name: "Entry B", url: "https://a.example.org/2", pending: true },
+            { id: "c", name: "Entry C", url: "https://a.example.org/3", pending: true }
+        ];
+    }
+    function filledRecord(id, name, bytes) {
+        return { id: id, name: name, url: "https://a.example.org/v/" + id, videoTime: "00:01:05",
+                 thumbnail: "https://a.example.org/" + id + ".jpg",
+                 formats: { video: { mp4_sizes: { "360p": 1, "480p": bytes } } } };
+    }
+    function rowItem(dialog, index, name) {
+        var row = findChild(dialog.contentItem, "multiItem" + index);
+        verify(row !== null, "no row " + index);
+        return findChild(row, name);
+    }
+    function answerFill(index, videos, done) {
+        var asked = fakeNet.callsOf("getParseFill");
+        verify(asked.length > index, "getParseFill " + index + " was asked");
+        asked[index].callback({ code: 0, msg: "success", data: { done: done, video: videos } });
+    }
+    function openListed(fill) {
+        var dialog = createTemporaryObject(multiComponent, testCase);
+        dialog.init(listed(), 0, fill);
+        dialog.show();
+        tryVerify(function () { return findChild(dialog.contentItem, "multiItem2") !== null; }, 3000);
+        return dialog;
+    }
+
+    // The rows show at once with their sizes marked as still coming; each poll waits for the
+    // one before; filled rows take their sizes, failed ones their reasons; the polls stop when
+    // the filling is done, and closing tells the server.
+    function test_multiFillsTheRows() {
+        var dialog = openListed("f1");
+        compare(dialog.fill, "f1");
+        compare(dialog.items.count, 3);
+        compare(dialog.selectedCount, 3);
+        compare(dialog.pendingCount, 3);
+        compare(rowItem(dialog, 0, "multiItemSize").text, "\u2026");
+        compare(rowItem(dialog, 0, "multiItemSize").Accessible.name, "Size not known yet");
+        compare(child(dialog, "multiTotalText").text, "0.00MB + \u2026");
+        // (The plural form comes from the catalogue, which this test does not load.)
+        verify(child(dialog, "multiTotalText").Accessible.name.indexOf("0.00MB and 3 size") === 0);
+        // The first poll goes out at once; no second one while it has no answer.
+        compare(fakeNet.callsOf("getParseFill").length, 1);
+        compare(fakeNet.callsOf("getParseFill")[0].args, ["f1"]);
+        wait(400);
+        compare(fakeNet.callsOf("getParseFill").length, 1);
+
+        var listing = listed();
+        listing[0] = filledRecord("a", "Entry A, in full", 1048576);
+        listing[2] = { id: "c", name: "Entry C", url: "https://a.example.org/3", pending: false,
+                       failed: "notFound" };
+        answerFill(0, listing, false);
+        compare(dialog.items.get(0).title, "Entry A, in full");
+        compare(dialog.items.get(0).size, "1048576 B");
+        compare(dialog.items.get(0).realSize, 1048576);
+        compare(dialog.items.get(0).time, "00:01:05");
+        compare(dialog.items.get(0).image, "https://a.example.org/a.jpg");
+        compare(dialog.items.get(0).url, "https://a.example.org/v/a");
+        compare(dialog.records[0].formats.video.mp4_sizes["480p"], 1048576);
+        verify(!dialog.items.get(0).pending);
+        compare(rowItem(dialog, 0, "multiItemSize").text, "1048576 B");
+        verify(dialog.items.get(1).pending);
+        compare(dialog.pendingCount, 1);
+        compare(dialog.items.get(2).failed, "Not found");
+        verify(!dialog.items.get(2).selected);
+        verify(rowItem(dialog, 2, "multiItemFailure").visible);
+        compare(rowItem(dialog, 2, "multiItemFailure").text, "Not found");
+        verify(!rowItem(dialog, 2, "multiItemSize").visible);
+        // The failed row cannot be chosen again, by itself or by "Select all".
+        dialog.toggle(2);
+        verify(!dialog.items.get(2).selected);
+        compare(child(dialog, "multiCountText").text, "2/2 items");
+        compare(child(dialog, "multiTotalText").text, "1.00MB + \u2026");
+        verify(child(dialog, "multiSelectAllBox").checked);
+        dialog.selectAll(false);
+        dialog.selectAll(true);
+        compare(dialog.selectedCount, 2);
+        verify(!dialog.items.get(2).selected);
+
+        tryVerify(function () { return fakeNet.callsOf("getParseFill").length === 2; }, 2000);
+        listing[1] = filledRecord("b", "Entry B, in full", 524288);
+        answerFill(1, listing, true);
+        compare(dialog.items.get(1).size, "524288 B");
+        compare(child(dialog, "multiTotalText").text, "1.50MB");
+        compare(child(dialog, "multiTotalText").Accessible.name, "1.50MB");
+        compare(dialog.pendingCount, 0);
+        wait(400);
+        compare(fakeNet.callsOf("getParseFill").length, 2);
+        compare(fakeNet.callsOf("cancelParseFill").length, 0);
+        dialog.close();
+        compare(fakeNet.callsOf("cancelParseFill").length, 1);
+        compare(fakeNet.callsOf("cancelParseFill")[0].args, ["f1"]);
+        compare(dialog.fill, "");
+    }
+
+    // A name the user gave stays; the record's other members still come in.
+    function test_multiFillKeepsAnEditedName() {
+        var dialog = openListed("f2");
+        dialog.rename(1, "My own name");
+        var listing = [filledRecord("a", "A", 1), filledRecord("b", "B", 2), filledRecord("c", "C", 3)];
+        answerFill(0, listing, true);
+        compare(dialog.items.get(0).title, "A");
+        compare(dialog.items.get(1).title, "My own name");
+        compare(dialog.items.get(1).size, "2 B");
+        dialog.close();
+    }
+
+    // Closed while a poll is out: its answer changes nothing and no poll follows.
+    function test_multiFillClosedWhileAsking() {
+        var dialog = openListed("f3");
+        compare(fakeNet.callsOf("getParseFill").length, 1);
+        dialog.close();
+        compare(fakeNet.callsOf("cancelParseFill").length, 1);
+        answerFill(0, [filledRecord("a", "A", 1), filledRecord("b", "B", 2), filledRecord("c", "C", 3)], true);
+        verify(dialog.items.get(0).pending);
+        compare(dialog.items.get(0).title, "Entry A");
+        wait(400);
+        compare(fakeNet.callsOf("getParseFill").length, 1);
+    }
+
+    // The server no longer knows the filling (an error code, or no reply): the sizes are
+    // unknown, not coming, and nobody asks again.
+    function test_multiFillLost_data() {
+        return [
+            { tag: "unknown filling", reply: { code: 10, msg: "no such fill", data: {} } },
+            { tag: "no reply", reply: "error" }
+        ];
+    }
+    function test_multiFillLost(data) {
+        var dialog = openListed("f4");
+        fakeNet.callsOf("getParseFill")[0].callback(data.reply);
+        verify(!dialog.items.get(0).pending);
+        compare(rowItem(dialog, 0, "multiItemSize").text, "--");
+        compare(child(dialog, "multiTotalText").text, "0.00MB");
+        wait(400);
+        compare(fakeNet.callsOf("getParseFill").length, 1);
+        dialog.close();
+    }
+
+    // Without a filling (every record complete) nothing is asked.
+    function test_multiWithoutFillAsksNothing() {
+        var dialog = createTemporaryObject(multiComponent, testCase);
+        dialog.init(videos(), 0);
+        dialog.show();
+        wait(400);
+        dialog.close();
+        compare(fakeNet.calls.length, 0);
+    }
+
+    // "Download" before every size is known: a pending entry goes without its size, a failed
+    // one not at all.
+    function test_multiDownloadBeforeTheSizes() {
+        var dialog = openListed("f5");
+        var listing = listed();
+        listing[0] = filledRecord("a", "A", 1048576);
+        listing[1] = { id: "b", pending: false, failed: "loginRequired" };
+        answerFill(0, listing, false);
+        fakeNet.replies = { downloads: { code: 0 } };
+        dialog.download();
+        var sent = fakeNet.callsOf("downloads")[0].args[1];
+        compare(sent.map(function (v) { return v.id + " " + v.totalSize; }), ["a 1048576", "c 0"]);
+        compare(sent[1].url, "https://a.example.org/3");
+        compare(sent[1].name, "Entry C");
+        verify(!dialog.visible);
+        compare(fakeNet.callsOf("cancelParseFill").length, 1);
     }
 
     // ---- Esc ---------------------------------------------------------------------------------

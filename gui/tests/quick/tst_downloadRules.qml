@@ -88,7 +88,14 @@ TestCase {
             { tag: "failed link beside a record", show: "single", n: 1,
               reply: { code: 307, data: { video: one, failed: [
                   { url: "http://h/login", reason: "loginRequired" }] } },
-              failed: "http://h/login The site needs a login" }
+              failed: "http://h/login The site needs a login" },
+            { tag: "listing being filled", show: "multi", n: 2, fill: "f3",
+              reply: { code: 0, data: { video: two, fill: "f3" } } },
+            { tag: "a fill that is no text", show: "multi", n: 2,
+              reply: { code: 0, data: { video: two, fill: 3 } } },
+            // A single record is complete before the reply: nothing to follow.
+            { tag: "one record with a fill", show: "single", n: 1,
+              reply: { code: 0, data: { video: one, fill: "f4" } } }
         ];
     }
 
@@ -98,6 +105,7 @@ TestCase {
         if (data.n !== undefined) {
             compare(result.videos.length, data.n);
             compare(result.code, data.reply.code);
+            compare(result.fill, data.fill === undefined ? "" : data.fill);
         }
         compare(result.failed.map(function (f) { return f.url + " " + f.reason; }).join("|"),
                 data.failed === undefined ? "" : data.failed);

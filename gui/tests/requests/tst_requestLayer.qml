@@ -83,9 +83,17 @@ TestCase {
                   netManage.parseVideo(["https://a.example/1", "https://b.example/2"],
                                        "/c/.example.com", s, c);
               },
-              // "reasons": the reply names each link that failed, and why.
+              // "reasons": the reply names each link that failed, and why; "flat": a playlist
+              // may come as listed, its entries filled in afterwards.
               body: { uuid: t, cmd: "parseVideo", cookiePath: "/c/.example.com",
-                      url: ["https://a.example/1", "https://b.example/2"], reasons: true } },
+                      url: ["https://a.example/1", "https://b.example/2"], reasons: true,
+                      flat: true } },
+            { tag: "getParseFill",
+              call: function (s, c) { netManage.getParseFill("f7", s, c); },
+              body: { uuid: t, cmd: "getParseFill", fill: "f7" } },
+            { tag: "cancelParseFill",
+              call: function (s, c) { netManage.cancelParseFill("f7", s, c); },
+              body: { uuid: t, cmd: "cancelParseFill", fill: "f7" } },
             { tag: "renameVideo",
               call: function (s, c) { netManage.renameVideo("17", "new name", s, c); },
               body: { uuid: t, cmd: "renameDownload", id: "17", name: "new name" } },

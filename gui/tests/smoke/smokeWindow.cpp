@@ -29,6 +29,7 @@
 #include <memory>
 #include <utility>
 
+#include "accessibleStates.h"
 #include "appearance.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
@@ -62,7 +63,8 @@ bool isPressable(QAccessibleInterface* iface) {
 }
 
 // Walks the accessible tree below a window: every pressable item (a button, tab, check box...)
-// must have a name, and a press action for assistive tools. Returns the names found.
+// must have a name, and a press action for assistive tools; an item that is not enabled must
+// be reported disabled. Returns the names found.
 QStringList walkAccessible(QWindow* window, QStringList* problems) {
     QStringList names;
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
@@ -103,6 +105,13 @@ QStringList walkAccessible(QWindow* window, QStringList* problems) {
                                  ? QString::fromLatin1(iface->object()->metaObject()->className()) +
                                        QLatin1Char(' ') + iface->object()->objectName()
                                  : QStringLiteral("?");
+        // What is drawn disabled is announced so.
+        const auto* quickItem = qobject_cast<const QQuickItem*>(iface->object());
+        if (quickItem != nullptr && !quickItem->isEnabled() &&
+            (!iface->state().disabled || iface->state().focusable)) {
+            problems->append(QStringLiteral("disabled item not reported disabled: ") + what +
+                             QLatin1Char(' ') + name);
+        }
         if (iface->role() == QAccessible::AlertMessage && name.trimmed().isEmpty()) {
             problems->append(QStringLiteral("empty alert: ") + what);
         }
@@ -1092,6 +1101,7 @@ int main(int argc, char* argv[]) {
 
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
+    installAccessibleStates(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit, []() {
         if (QmlUtils::instance()->pendingRestart().has_value()) {
             step(QStringLiteral("restart pending"));

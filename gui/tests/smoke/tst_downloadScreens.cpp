@@ -29,6 +29,7 @@
 
 #include <memory>
 
+#include "accessibleStates.h"
 #include "downloadingList.h"
 #include "mediaServer.h"
 #include "notificationsStandIn.h"
@@ -141,6 +142,13 @@ QStringList walkAccessible(QWindow* window, QStringList* problems) {
         const QString name = iface->text(QAccessible::Name);
         if (!name.isEmpty()) {
             names.append(name);
+        }
+        // What is drawn disabled is announced so.
+        const auto* item = qobject_cast<const QQuickItem*>(iface->object());
+        if (item != nullptr && !item->isEnabled() &&
+            (!iface->state().disabled || iface->state().focusable)) {
+            problems->append(QStringLiteral("disabled item not reported disabled: ") +
+                             item->objectName() + QLatin1Char(' ') + name);
         }
         if (pressable.contains(iface->role()) && iface->role() != QAccessible::ListItem) {
             QObject* object = iface->object();
@@ -260,6 +268,7 @@ void TstDownloadScreens::initTestCase() {
     QmlUtils::instance()->setWebEngineAvailable(true);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     registerQmlTypes(*engine_);
+    installAccessibleStates(*engine_);
     engine_->load(QUrl(QStringLiteral("qrc:/main.qml")));
     QVERIFY(!engine_->rootObjects().isEmpty());
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().first());
@@ -1014,6 +1023,37 @@ void TstDownloadScreens::accessibleTree() {
                              QStringLiteral("Get Video Thumbnail"), QStringLiteral("Language"),
                              QStringLiteral("Select"), QStringLiteral("Download")});
     single->close();
+    QTRY_VERIFY(!single->isVisible());
+
+    // A video without sound: the two audio tabs are disabled, and say so and why; the video
+    // tab is not. Shown a few times over, which makes and drops the tabs' interfaces.
+    const QString silent = QStringLiteral(
+        "[{\"id\":\"s\",\"name\":\"Silent\",\"url\":\"https://www.example.com/"
+        "s\",\"formats\":{\"video\":{\"mp4_sizes\":{\"720p\":1}}}}]");
+    for (int round = 0; round < 3; ++round) {
+        QMetaObject::invokeMethod(window_, "showVideoInfoDialog",
+                                  Q_ARG(QVariant, js.evaluate(silent).toVariant()),
+                                  Q_ARG(QVariant, false), Q_ARG(QVariant, 0));
+        QTRY_VERIFY(single->isVisible());
+        checkAccessible(single, {QStringLiteral("Video"), QStringLiteral("Audio(MP3)"),
+                                 QStringLiteral("Audio(WAV)")});
+        for (int tab = 0; tab < 3; ++tab) {
+            QObject* object =
+                child(single, QStringLiteral("singleTab%1").arg(tab).toUtf8().constData());
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+            QVERIFY(iface != nullptr);
+            QCOMPARE(iface->role(), QAccessible::PageTab);
+            QCOMPARE(bool(iface->state().disabled), tab > 0);
+            QCOMPARE(iface->text(QAccessible::Description),
+                     tab > 0 ? QStringLiteral("No audio track found in this video") : QString());
+            // Qt Quick's own parts are handed on: its actions and the way back up the tree.
+            QVERIFY(iface->actionInterface() != nullptr);
+            QVERIFY(iface->parent() != nullptr);
+            QVERIFY(iface->parent()->indexOfChild(iface) >= 0);
+        }
+        single->close();
+        QTRY_VERIFY(!single->isVisible());
+    }
 
     const QString records = QStringLiteral(
         "[{\"id\":\"a\",\"name\":\"One\",\"url\":\"https://www.example.com/"

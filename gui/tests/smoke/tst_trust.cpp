@@ -4,6 +4,7 @@
 // recorder); a tovmar killed by its pid gives one notice and comes back with its lists, and
 // one that cannot be started again ends in the dialog with its log.
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@
 #include <memory>
 
 #include "mediaServer.h"
+#include "notificationsStandIn.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "testSupport.h"
@@ -183,6 +186,20 @@ void TstTrust::shutdownCountdownCancelThenShutDownNow() {
              0);
     // As the settings dialog does when the box is ticked: the indicator, and with it the poll.
     QMetaObject::invokeMethod(window_, "setShutdown", Q_ARG(bool, true));
+    // The desktop's notification service, on a connection of its own to the test's session bus:
+    // what the window sends travels over the bus.
+    QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                            QStringLiteral("notificationService"));
+    QVERIFY(desktop.isConnected());
+    QObject service;
+    auto* notifications = new NotificationsStandIn(&service);
+    QVERIFY(desktop.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service));
+    QVERIFY(desktop.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    const auto stopService = qScopeGuard([&desktop]() {
+        desktop.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        desktop.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("notificationService"));
+    });
 
     QCOMPARE(
         command(QStringLiteral("download"),
@@ -206,6 +223,19 @@ void TstTrust::shutdownCountdownCancelThenShutDownNow() {
                              .toString();
     QVERIFY2(text.contains(QString::number(dialog->property("remaining").toInt())),
              qPrintable(text));
+    // One notification when the countdown started, with its text and the wait it began with.
+    QTRY_COMPARE_WITH_TIMEOUT(notifications->calls.size(), 1, 5000);
+    {
+        const NotificationsStandIn::Call& call = notifications->calls.constFirst();
+        QCOMPARE(call.app, QStringLiteral("Valdrin Video Downloader"));
+        QCOMPARE(call.summary, QStringLiteral("Auto shutdown"));
+        const QRegularExpression countdown(
+            QStringLiteral("^Your computer will shut down in ([1-6]) s\\.$"));
+        const QRegularExpressionMatch match = countdown.match(call.body);
+        QVERIFY2(match.hasMatch(), qPrintable(call.body));
+        QVERIFY(match.captured(1).toInt() >= first);
+        QVERIFY(call.actions.contains(QStringLiteral("Show")));
+    }
     // Esc is Cancel: nothing is recorded after the wait, and tovmar has nothing pending.
     dialog->requestActivate();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isActive(), 5000);
@@ -218,6 +248,8 @@ void TstTrust::shutdownCountdownCancelThenShutDownNow() {
     QTest::qWait(6500);
     QCOMPARE(lineCount(shutdownRecord_), 0);
     QVERIFY(shownWindow(QStringLiteral("shutdownCountdownDialog")) == nullptr);
+    // The live count sends nothing more.
+    QCOMPARE(notifications->calls.size(), 1);
     // The setting stays as it was.
     QVERIFY(command(QStringLiteral("getSetting"))[QStringLiteral("data")][QStringLiteral("config")]
                                                  [QStringLiteral("shutdownAfterDownload")]
@@ -236,6 +268,9 @@ void TstTrust::shutdownCountdownCancelThenShutDownNow() {
     QTRY_VERIFY_WITH_TIMEOUT(shownWindow(QStringLiteral("shutdownCountdownDialog")) != nullptr,
                              30000);
     dialog = shownWindow(QStringLiteral("shutdownCountdownDialog"));
+    // The second countdown has its own notification.
+    QTRY_COMPARE_WITH_TIMEOUT(notifications->calls.size(), 2, 5000);
+    QCOMPARE(notifications->calls.at(1).summary, QStringLiteral("Auto shutdown"));
     click(itemNamed(dialog->contentItem(), QStringLiteral("shutdownNowButton")));
     QTRY_VERIFY2_WITH_TIMEOUT(lineCount(shutdownRecord_) == 1,
                               qPrintable(QmlUtils::instance()->serverLogTail(20)), 3000);

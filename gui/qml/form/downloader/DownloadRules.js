@@ -171,7 +171,9 @@ function failedLinks(reply) {
 }
 
 // What the reply of `parseVideo` leads to, each with `failed` (failedLinks):
-//   { show: "single" | "multi", videos: [...], code }   open a video dialog
+//   { show: "single" | "multi", videos: [...], code, fill }   open a video dialog; `fill`
+//                          names the filling of a listing whose entries are still pending
+//                          (getParseFill), "" when every entry is complete
 //   { show: "none" }       nothing could be parsed: the paste state, with the failed links or
 //                          the error toast
 //   { show: "login" }      the site wants a login first
@@ -183,11 +185,12 @@ function parseOutcome(reply) {
     if (reply.code === 0 || reply.code === 307) {
         var videos = reply.data && Array.isArray(reply.data.video) ? reply.data.video : [];
         var failed = failedLinks(reply);
+        var fill = reply.data && typeof reply.data.fill === "string" ? reply.data.fill : "";
         if (videos.length === 1) {
-            return { show: "single", videos: videos, code: reply.code, failed: failed };
+            return { show: "single", videos: videos, code: reply.code, failed: failed, fill: "" };
         }
         if (videos.length > 1) {
-            return { show: "multi", videos: videos, code: reply.code, failed: failed };
+            return { show: "multi", videos: videos, code: reply.code, failed: failed, fill: fill };
         }
         return { show: "none", failed: failed };
     }

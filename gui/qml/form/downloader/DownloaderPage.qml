@@ -34,6 +34,8 @@ WRectangle {
     // own. Tests point it at pages of their own on 127.0.0.1.
     property var loginSites: null
     onLoginSitesChanged: Rules.useSites(loginSites)
+    // The filling of the pending entries of the records being shown (see onVideosParsed).
+    property string parseFill: ""
     readonly property string invalidLinkText: qsTr("Please provide a valid URL. An example of a valid URL is: ") + Rules.exampleUrl
 
     function formatSize(bytes) {
@@ -181,7 +183,11 @@ WRectangle {
         function onShowVideoInfoDialog(response, several, code) {
             var dialog = several ? multiDialog.get() : singleDialog.get();
             dialog.settingDownloadPath = page.settingDownloadPath();
-            dialog.init(response, code);
+            if (several) {
+                dialog.init(response, code, page.parseFill);
+            } else {
+                dialog.init(response, code);
+            }
             page.show(dialog);
         }
     }
@@ -243,10 +249,14 @@ WRectangle {
             PasteUrlDialog {
                 netManage: net
                 urlUtils: links
-                onVideosParsed: function (videos, several, code) {
+                onVideosParsed: function (videos, several, code, fill) {
                     if (page.rootWindow) {
                         page.rootWindow.invisibleLoadingRect();
+                        // The window's signal carries the records only: the filling of their
+                        // pending entries rides beside it, for the one call it makes.
+                        page.parseFill = fill;
                         page.rootWindow.showVideoInfoDialog(videos, several, code);
+                        page.parseFill = "";
                     }
                 }
                 onLoginNeeded: function (url) {
