@@ -266,6 +266,43 @@ TEST_F(PlaylistFill, HeadRequestsOfOneThreadShareNoCookies) {
     EXPECT_EQ(head.value.contentType, "video/mp4");
 }
 
+// The videos of a page share the page's address; each record names its own file instead, so a
+// download of one entry fetches that one file, not every video of the page.
+TEST_F(PlaylistFill, AnEntryEmbeddedInAPageNamesItsOwnFile) {
+    const std::string page = media_->url("list/page100.html");
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat);
+        json reply = parse(page + (flat ? "?flat" : "?old"), flat);
+        ASSERT_EQ(reply["code"], 0) << reply;
+        ASSERT_EQ(reply["data"]["video"].size(), 100u);
+        EXPECT_EQ(reply["data"]["video"][0]["url"], media_->url("list/clip360.mp4?n=1"));
+        EXPECT_EQ(reply["data"]["video"][41]["url"], media_->url("list/clip180.mp4?n=42"));
+        if (flat) {
+            json filled = fillDone(reply["data"]["fill"])["data"]["video"];
+            ASSERT_EQ(filled.size(), 100u);
+            EXPECT_EQ(filled[0]["url"], reply["data"]["video"][0]["url"]);
+        }
+    }
+    json record = parse(page + "?download", false)["data"]["video"][1];
+    size_t before = media_->requests().size();
+    json task = {
+        {"id", record["id"]},   {"name", record["name"]}, {"path", server_.sandbox() + "/videos/"},
+        {"url", record["url"]}, {"format", "mp4"},        {"quality", "720P"},
+        {"totalSize", 0},       {"thumbnail", ""},        {"videoTime", record["videoTime"]}};
+    ASSERT_EQ(server_.command("download", {{"video", {task}}, {"cookiePath", ""}})["code"], 0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            json done = server_.command("getDownloadFinish");
+            return done["data"]["download"].size() == 1;
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(100)));
+    std::vector<std::string> lines = media_->requests();
+    for (size_t i = before; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find("/list/clip720.mp4?n=2"), std::string::npos) << lines[i];
+    }
+    EXPECT_GT(lines.size(), before);
+}
+
 TEST_F(PlaylistFill, AListingOfOneEntryIsFilledBeforeTheReply) {
     json reply = parse(media_->url("list/feed1.rss"));
     ASSERT_EQ(reply["code"], 0) << reply;
