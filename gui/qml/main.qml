@@ -338,9 +338,8 @@ ApplicationWindow {
         if (recent.length >= 3) {
             restartTimes = recent;
             console.log("background service: three restarts in a minute failed");
-            // Shown again at its new size (a shown window keeps the size it was shown with).
+            // Shown again at the failed state's size (showFailed makes its window anew).
             var dialog = serviceRestartDialog.get();
-            dialog.visible = false;
             dialog.showFailed(qmlUtils.serverLogTail(12));
             showDialog(dialog);
             return;
@@ -735,6 +734,10 @@ ApplicationWindow {
             anchors.fill: parent
             groupName: "mainBgImage"
             fillMode: Image.PreserveAspectCrop
+            // A faint, soft gradient: drawn at a quarter of the size and scaled up it looks
+            // the same and holds a sixteenth of the memory (3.4 MiB at the window's size).
+            fitSvg: false
+            sourceSize: Qt.size(Math.ceil(width / 4), Math.ceil(height / 4))
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QResource>
 
 #include "appearance.h"
 #include "convertFinishedList.h"
@@ -52,7 +53,15 @@ QList<int> registerApplicationFonts() {
         for (const char* weight : kInterWeights) {
             const QString path =
                 QStringLiteral(":/font/Inter-") + QLatin1String(weight) + QStringLiteral(".otf");
-            const int id = QFontDatabase::addApplicationFont(path);
+            // Read in place from the program's resources: loading by path copied every
+            // weight onto the heap (2.4 MiB for the nine).
+            const QResource resource(path);
+            const int id =
+                resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+                    ? QFontDatabase::addApplicationFontFromData(
+                          QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                                  static_cast<int>(resource.size())))
+                    : QFontDatabase::addApplicationFont(path);
             if (id < 0) {
                 qWarning().noquote() << "font not loaded:" << path;
                 continue;

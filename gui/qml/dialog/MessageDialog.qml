@@ -31,8 +31,9 @@ DialogFrame {
     }
 
     dialogTitle: kind === kindServerFailure ? qsTr("Download service") : qsTr("Notice")
-    width: kind === kindServerFailure ? 560 : 506
-    contentHeight: kind === kindServerFailure ? 300 : 198
+    // Room for a detail box of several lines (the server's output, the files left out).
+    width: kind === kindServerFailure || detail !== "" ? 560 : 506
+    contentHeight: kind === kindServerFailure ? 300 : (detail !== "" ? 262 : 198)
     initialFocusItem: sureButton
 
     DialogBody {

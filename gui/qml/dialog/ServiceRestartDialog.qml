@@ -13,6 +13,8 @@ DialogFrame {
     property string phase: "restarting"
     property string logTail: ""
     readonly property bool failed: phase === "failed"
+    // True while showFailed closes the window.
+    property bool reopening: false
 
     signal retryRequested()
     signal quitRequested()
@@ -27,6 +29,12 @@ DialogFrame {
         visible = false;
     }
     function showFailed(lines) {
+        // The failed state is larger, and a window once shown keeps its size (its fixed size
+        // hints hold it there, also while hidden): it is closed first, so that it is made
+        // anew at the new size when it is shown again.
+        reopening = true;
+        close();
+        reopening = false;
         phase = "failed";
         logTail = lines === undefined || lines === null ? "" : String(lines);
         if (visible) {
@@ -38,7 +46,7 @@ DialogFrame {
     width: failed ? 560 : 506
     contentHeight: failed ? 300 : 150
     // Nothing to close while it restarts: the notice goes when the service is back.
-    closable: failed
+    closable: failed || reopening
     closeOnEsc: failed
     initialFocusItem: failed ? tryButton : null
 

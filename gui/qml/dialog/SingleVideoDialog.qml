@@ -294,9 +294,30 @@ DialogFrame {
             readonly property Item tab: containsMouse ? tabRow.childAt(mouseX, mouseY) : null
             readonly property bool showsReason: tab !== null && tab.available === false
             readonly property string reason: showsReason ? dialog.tabReasons[tab.tabIndex] : ""
-            ToolTip.text: reason
-            ToolTip.visible: showsReason
-            ToolTip.delay: 300
+            // Drawn as the other tips of the window, in the theme's colours, just above the
+            // hovered tab's text (below the duration line).
+            ToolTip {
+                objectName: "singleTabTip"
+                visible: tabHover.showsReason
+                delay: 300
+                x: tabHover.tab !== null ? tabHover.tab.x : 0
+                y: -implicitHeight + 4
+                text: tabHover.reason
+                padding: 6
+                leftPadding: 8
+                rightPadding: 8
+                background: WRectangle {
+                    radius: 6
+                    color: "#1B2330"
+                    groupName: "tooltip_bg"
+                }
+                contentItem: WTextView {
+                    text: tabHover.reason
+                    color: "#FFFFFF"
+                    groupName: "tooltip_text"
+                    Accessible.ignored: true
+                }
+            }
         }
         Row {
             id: tabRow

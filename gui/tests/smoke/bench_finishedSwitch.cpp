@@ -200,6 +200,10 @@ std::unique_ptr<QQmlApplicationEngine> startWindow(QQuickWindow** window) {
     while (wait.elapsed() < 30000 && (*window)->property("urlPort").toString().isEmpty()) {
         QTest::qWait(50);
     }
+    // The main window comes after the splash: a click before it is shown is lost.
+    if (!QTest::qWaitForWindowExposed(*window, 30000)) {
+        return nullptr;
+    }
     QTest::qWait(1000);
     return (*window)->property("urlPort").toString().isEmpty() ? nullptr : std::move(engine);
 }

@@ -8,6 +8,8 @@
 //   screenshot_downloads <folder> <prefix> [theme]
 
 #include <QApplication>
+#include <QCursor>
+#include <QDate>
 #include <QDir>
 #include <QJSEngine>
 #include <QJSValue>
@@ -15,6 +17,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTest>
 
 #include <QtWebEngine/QtWebEngine>
 
@@ -23,7 +26,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "accessibleStates.h"
 #include "appearance.h"
+#include "dialogFrames.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
@@ -152,8 +157,11 @@ int main(int argc, char* argv[]) {
     const QString theme = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("Light");
     QmlUtils::instance()->setServerProgram(qEnvironmentVariable("VVD_TOVMAR"));
 
+    // The frames and accessible states the window's own start gives its dialogs.
+    installDialogFrames(app);
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
+    installAccessibleStates(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      []() { QmlUtils::instance()->stopExecutable(); });
     // The theme as a user's saved choice: the window's theme follows it from the first frame.
@@ -237,6 +245,12 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("25-paste-analysing"));
                   paste->setProperty("analysing", false);
                   paste->setProperty("errorText", QString());
+                  // The links of the list as they were pasted.
+                  QStringList links;
+                  for (const QVariant& failure : json(engine, kFailures).toList()) {
+                      links << failure.toMap().value(QStringLiteral("url")).toString();
+                  }
+                  paste->setProperty("text", links.join(QLatin1Char('\n')));
                   paste->setProperty("failures", json(engine, kFailures));
                   shoot(QStringLiteral("25b-paste-failures"));
                   paste->setProperty("failures", QVariantList());
@@ -253,10 +267,22 @@ int main(int argc, char* argv[]) {
                   shoot(QStringLiteral("27-single-mp3"));
                   invoke(single, "init", Q_ARG(QVariant, json(engine, kSilentRecord)),
                          Q_ARG(QVariant, 0));
+                  // The pointer on the disabled MP3 tab: its tip says why.
+                  QQuickItem* tab = itemIn(single->contentItem(), QStringLiteral("singleTab1"));
+                  const QPoint onTab =
+                      tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint();
+                  QCursor::setPos(single->mapToGlobal(onTab));
+                  QTest::mouseMove(single, onTab);
                   shoot(QStringLiteral("27b-single-no-audio"));
+                  QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+                  QTest::mouseMove(single, QPoint(single->width() - 2, single->height() - 2));
+                  // The date as the dialog writes it: the locale's short form.
+                  const QLocale locale;
                   single->setProperty(
                       "previous",
-                      QVariantMap{{QStringLiteral("date"), QStringLiteral("03/01/2027")},
+                      QVariantMap{{QStringLiteral("date"),
+                                   locale.toString(QDate(2027, 1, 3),
+                                                   locale.dateFormat(QLocale::ShortFormat))},
                                   {QStringLiteral("file"), QStringLiteral("/tmp/none.mp4")}});
                   shoot(QStringLiteral("27c-single-already-downloaded"));
                   single->close();

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -16,7 +17,9 @@
 
 #include <cstdio>
 
+#include "accessibleStates.h"
 #include "appearance.h"
+#include "dialogFrames.h"
 #include "qmlRegistration.h"
 #include "qmlUtils.h"
 #include "windowDriver.h"
@@ -193,8 +196,11 @@ int main(int argc, char* argv[]) {
     // The theme as a user's saved choice: drawn from the first frame on.
     Appearance::instance()->setChoice(theme);
 
+    // The frames and accessible states the window's own start gives its dialogs.
+    installDialogFrames(app);
     QQmlApplicationEngine engine;
     registerQmlTypes(engine);
+    installAccessibleStates(engine);
     QObject::connect(&app, &QCoreApplication::aboutToQuit,
                      []() { QmlUtils::instance()->stopExecutable(); });
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
@@ -315,14 +321,11 @@ int main(int argc, char* argv[]) {
         .then(QStringLiteral("restart notice"), 5000, dialogShown("serviceRestartDialog"),
               [root]() {
                   shoot(QStringLiteral("11b-service-restarting"));
-                  QObject* notice = dialog(root, QStringLiteral("serviceRestartDialogHolder"));
-                  notice->setProperty("visible", false);
-                  call(notice, "showFailed",
-                       {QStringLiteral("2027/01/03 23:45:22 main.cpp:150:\n    descriptor limit: "
-                                       "20000, connections at most: 16384\n2027/01/03 23:45:22 "
-                                       "db.cpp:225:\n    sql: database disk image is "
-                                       "malformed")});
-                  call(root, "showDialog", {QVariant::fromValue(notice)});
+                  // Three restarts in the last minute: the next one gives up, as the window
+                  // does, and shows the end of the server's log.
+                  const double now = double(QDateTime::currentMSecsSinceEpoch());
+                  root->setProperty("restartTimes", QVariantList{now, now, now});
+                  call(root, "restartService");
               })
         .then(
             QStringLiteral("restart failed"), 5000,
@@ -430,9 +433,26 @@ int main(int argc, char* argv[]) {
                 call(page, "showServerFailure");
             })
         .then(QStringLiteral("conversion server failure"), 5000, dialogShown("convertDeleteDialog"),
-              [root]() {
+              []() {
                   shoot(QStringLiteral("20-video2mp3-server-failure"));
                   closeWindow(QStringLiteral("convertDeleteDialog"));
+                  // Files tovmar did not add, each with its reason (the others were added).
+                  QQuickItem* page =
+                      item(QStringLiteral("mainWindow"), QStringLiteral("video2Mp3Page"));
+                  call(page, "showRefused",
+                       {QVariant(QVariantList{
+                           QVariantMap{{QStringLiteral("file"),
+                                        QStringLiteral("/home/user/Videos/notmedia.mp4")},
+                                       {QStringLiteral("code"), 206}},
+                           QVariantMap{{QStringLiteral("file"),
+                                        QStringLiteral("/home/user/Videos/Holiday at the lake, "
+                                                       "day three (unfinished copy).mov")},
+                                       {QStringLiteral("code"), 30}}})});
+              })
+        .then(QStringLiteral("refused files"), 5000, dialogShown("messageDialog"),
+              [root]() {
+                  shoot(QStringLiteral("20b-video2mp3-refused"));
+                  closeWindow(QStringLiteral("messageDialog"));
                   // The settings dialogs read the real server again.
                   root->setProperty("urlPort", savedPort());
                   call(root, "invisibleMantleRect");
