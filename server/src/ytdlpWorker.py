@@ -85,6 +85,24 @@ def keep_start_up_work(yt_dlp):
     ydl_module.YoutubeDL.add_default_info_extractors = shared_extractor_list
 
 
+def print_only_what_is_asked(yt_dlp):
+    """For each video yt-dlp renders its format, thumbnail and subtitle tables for --print before
+    it looks whether anything is to be printed (about 1 ms a video, 0.12 s of a page of 100).
+    Nothing is rendered when nothing is asked for; what is printed stays the same."""
+    ydl_class = sys.modules["yt_dlp.YoutubeDL"].YoutubeDL
+    forceprint = getattr(ydl_class, '_forceprint', None)
+    if forceprint is None:
+        return
+
+    def print_if_asked(self, key, *args, **kwargs):
+        asked = [self.params.get('forceprint'), self.params.get('print_to_file')]
+        if all(isinstance(a, dict) for a in asked) and not any(a.get(key) for a in asked):
+            return None
+        return forceprint(self, key, *args, **kwargs)
+
+    ydl_class._forceprint = print_if_asked
+
+
 def read_config_files_as_the_command_line(yt_dlp):
     """parse_options(args) skips the configuration files when it is handed the arguments; the
     command line reads them unless told --ignore-config. The worker reads them the same way."""
@@ -220,6 +238,7 @@ def main():
         send({'ready': False, 'reason': f'{type(e).__name__}: {e}'})
         return 1
     keep_start_up_work(yt_dlp)
+    print_only_what_is_asked(yt_dlp)
     read_config_files_as_the_command_line(yt_dlp)
     warm_up(yt_dlp)
     # What start-up made lives as long as the worker: the collector need not walk it again.
