@@ -17,6 +17,7 @@
 #include "tables.h"
 #include "textFormat.h"
 #include "utils.h"
+#include "ytdlpWorker.h"
 
 namespace {
 
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
     server.config.init(line.port, line.path, token);
     // The video-info cache, before the database.
     server.cache.init(line.path);
+    // yt-dlp workers keep their compiled patterns there from one start to the next.
+    ytdlpWorkerSetDataFolder(line.path);
     server.db.initDB(line.path, databaseTables());
     // The stored settings, migrating a database of an older version.
     server.config.load(server.db);

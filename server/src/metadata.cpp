@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <tuple>
 
 #include "answerSkimmer.h"
 #include "cache.h"
@@ -25,6 +26,57 @@
 #include "utils.h"
 
 namespace {
+
+// The first bytes read of a media file: enough for the boxes before its description and the
+// description's header in a file made for streaming; then the description itself, up to a
+// bound (a movie box of a few hours of video).
+constexpr size_t kBoxHeaderBytes = 1024;
+constexpr size_t kDescriptionLimit = size_t{4} << 20;
+
+// The description of the media file at a web link, in ffprobe's JSON form. An MP4 file made
+// for streaming states it in its movie box at the start, read with two ranged GETs (the box's
+// header, then the box) in a few milliseconds; ffprobe, which takes a tenth of a second to
+// start, reads every other file. Like ffprobe, with the proxy of the environment and no
+// cookies.
+json describeLink(const std::string& exeDir, const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        auto success = [](const Result<HeadFacts>& got) {
+            return !got.error && (got.value.status == 200 || got.value.status == 206);
+        };
+        Result<HeadFacts> head = headRequest(url, "", "", {}, toolTimeLimit(), kBoxHeaderBytes);
+        size_t end = success(head) ? mp4MovieEnd(head.value.firstBytes, kDescriptionLimit) : 0;
+        if (end > head.value.firstBytes.size()) {
+            head = headRequest(url, "", "", {}, toolTimeLimit(), end);
+        }
+        if (end > 0 && success(head) && head.value.firstBytes.size() >= end) {
+            Mp4Movie movie = mp4Movie(head.value.firstBytes);
+            if (movie.height > 0 && movie.seconds > 0) {
+                json probe;
+                probe["streams"] = json::array(
+                    {{{"codec_type", "video"}, {"width", movie.width}, {"height", movie.height}}});
+                probe["format"]["duration"] = movie.seconds;
+                if (head.value.length > 0) {
+                    probe["format"]["size"] = head.value.length;
+                }
+                return probe;
+            }
+        }
+    }
+    return parseJSON(ffprobeGetUrlInfo(exeDir, url));
+}
+
+// The text of a manifest at a web link, at most kManifestLimit bytes: one GET, else (a failed
+// transfer, an answer that is no success) ffmpeg as before.
+std::string fetchManifest(const std::string& exeDir, const std::string& url) {
+    if (url.starts_with("http://") || url.starts_with("https://")) {
+        Result<HeadFacts> got = headRequest(url, "", "", {}, toolTimeLimit(), kManifestLimit + 1);
+        if (!got.error && (got.value.status == 200 || got.value.status == 206)) {
+            return got.value.firstBytes.size() > kManifestLimit ? std::string()
+                                                                : std::move(got.value.firstBytes);
+        }
+    }
+    return ffmpegFetchText(exeDir, url);
+}
 
 // yt-dlp describes a direct link to a media file as one format with no height, size or bit
 // rate ("mp4 - unknown"), and so a page whose <video> names its file without attributes ("0 -
@@ -64,7 +116,7 @@ void describeDirectFile(const std::string& exeDir, ojson& info, std::string_view
     if (file.empty()) {
         return;
     }
-    json probe = parseJSON(ffprobeGetUrlInfo(exeDir, file));
+    json probe = describeLink(exeDir, file);
     if (const json* streams = member(probe, "streams"); streams && streams->is_array()) {
         for (const json& stream : *streams) {
             int64_t height = memberInt(stream, "height");
@@ -148,7 +200,7 @@ std::string resolveAddress(const std::string& base, std::string_view reference) 
 // manifest itself does. Only the manifest texts are read (never the media), within the bounds
 // of every probe.
 double manifestSeconds(const std::string& exeDir, const std::string& url) {
-    std::string text = ffmpegFetchText(exeDir, url);
+    std::string text = fetchManifest(exeDir, url);
     if (text.find("<MPD") != std::string::npos) {
         return dashDuration(text);
     }
@@ -159,7 +211,7 @@ double manifestSeconds(const std::string& exeDir, const std::string& url) {
         return seconds;
     }
     std::string playlist = hlsFirstPlaylist(text, url);
-    return playlist.empty() ? 0 : hlsDuration(ffmpegFetchText(exeDir, playlist));
+    return playlist.empty() ? 0 : hlsDuration(fetchManifest(exeDir, playlist));
 }
 
 void describeManifest(const std::string& exeDir, ojson& info) {
@@ -1023,6 +1075,55 @@ std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head) {
         });
     });
     return picture;
+}
+
+size_t mp4MovieEnd(std::string_view head, size_t limit) {
+    for (size_t at = 0; at + 16 <= head.size();) {
+        uint64_t size = bigEndian(head, at, 4);
+        std::string_view type = head.substr(at + 4, 4);
+        if (size == 1) {
+            size = bigEndian(head, at + 8, 8);
+        }
+        if (type == "moov") {
+            return size >= 8 && at < limit && size <= limit - at ? at + static_cast<size_t>(size)
+                                                                 : 0;
+        }
+        if ((type != "ftyp" && type != "free" && type != "skip" && type != "wide") || size < 8 ||
+            size > limit) {
+            return 0;  // media (or something else) before the description
+        }
+        at += static_cast<size_t>(size);
+    }
+    return 0;
+}
+
+Mp4Movie mp4Movie(std::string_view head) {
+    Mp4Movie movie;
+    std::tie(movie.width, movie.height) = mp4PictureSize(head);
+    findBoxes(head, "moov", [&](std::string_view box) {
+        if (findBoxes(box, "mvex", [](std::string_view) { return true; })) {
+            return true;  // fragmented: no length here
+        }
+        return findBoxes(box, "mvhd", [&](std::string_view header) {
+            // Version 0: 32-bit creation and change times, then the time scale and the length;
+            // version 1: 64-bit times and a 64-bit length.
+            bool wide = !header.empty() && header[0] == 1;
+            size_t at = wide ? 20 : 12;
+            if (header.size() < at + (wide ? 12 : 8)) {
+                return false;
+            }
+            uint64_t scale = bigEndian(header, at, 4);
+            uint64_t length = bigEndian(header, at + 4, wide ? 8 : 4);
+            if (scale == 0 || length == 0 || length > (uint64_t{1} << 40)) {
+                return true;
+            }
+            // As ffprobe states it: microseconds, rounded to the nearest.
+            uint64_t micros = (length * 1000000 + scale / 2) / scale;
+            movie.seconds = static_cast<double>(micros) / 1e6;
+            return true;
+        });
+    });
+    return movie;
 }
 
 Result<int64_t> qualityNumber(const std::string& quality) {

@@ -131,6 +131,21 @@ using StoreDryRun = std::function<bool(const std::shared_ptr<ToolRun>&, bool sta
 // within them, as in a file made for streaming); 0, 0 when they do not state it.
 [[nodiscard]] std::pair<int64_t, int64_t> mp4PictureSize(std::string_view head);
 
+// What ffprobe states of such a file from the same bytes: the picture's width and height, and
+// the movie's length from its movie header, in seconds rounded to the microsecond. The length
+// is 0 when the header states none, and for a fragmented file (its length is in the fragments).
+struct Mp4Movie {
+    int64_t width = 0;
+    int64_t height = 0;
+    double seconds = 0;
+};
+[[nodiscard]] Mp4Movie mp4Movie(std::string_view head);
+
+// How many first bytes of an MP4 file hold its whole movie box, read from first bytes `head`
+// that reach its header (the boxes before it are walked); 0 when they are no MP4 file, or the
+// media comes first (the movie box at the end), or the box would be larger than `limit`.
+[[nodiscard]] size_t mp4MovieEnd(std::string_view head, size_t limit);
+
 // "720P" -> 720: the quality text without its last character, as a decimal number; the
 // failure is error 10 in the form the log shows it.
 [[nodiscard]] Result<int64_t> qualityNumber(const std::string& quality);

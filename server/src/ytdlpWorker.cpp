@@ -1,5 +1,6 @@
 #include "ytdlpWorker.h"
 
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -45,6 +46,7 @@ std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string&, const std::ve
     (void)switchedOff;
     return std::nullopt;
 }
+void ytdlpWorkerSetDataFolder(const std::string&) {}
 void ytdlpWorkersRestart() {}
 std::vector<int64_t> ytdlpWorkerPids() {
     return {};
@@ -67,12 +69,30 @@ constexpr std::chrono::seconds kBackstop{5};
 constexpr std::chrono::seconds kRetryAfter{60};
 // The longest reply line read: yt-dlp's output limit, escaped.
 constexpr size_t kReplyLimit = size_t{256} << 20;
+// The file in the data folder where workers keep their compiled patterns.
+constexpr const char* kPatternFile = "ytdlpPatterns.bin";
+
+std::mutex gDataFolderMu;
+std::string gDataFolder;
+
+std::string patternFile() {
+    std::lock_guard lock(gDataFolderMu);
+    return gDataFolder.empty() ? std::string() : joinPath(gDataFolder, kPatternFile);
+}
+
+std::chrono::milliseconds idleLimit() {
+    const char* text = std::getenv("TOVMAR_YTDLP_WORKER_IDLE_MS");
+    long long value = text ? std::strtoll(text, nullptr, 10) : 0;
+    return value > 0 ? std::chrono::milliseconds(value)
+                     : std::chrono::milliseconds(kYtdlpWorkerIdle);
+}
 
 struct Worker {
     pid_t pid = -1;
     int fd = -1;  // our end of the socket pair that is the worker's standard input and output
     std::string pending;
     uint64_t generation = 0;
+    Clock::time_point idleSince = Clock::now();
 
     ~Worker() {
         if (fd >= 0) {
@@ -179,6 +199,9 @@ std::unique_ptr<Worker> startWorker(const std::string& exeDir, uint64_t generati
     }
     argv.push_back(script);
     argv.push_back(ytdlp);
+    if (std::string patterns = patternFile(); !patterns.empty()) {
+        argv.push_back(patterns);
+    }
 
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) {
@@ -230,9 +253,16 @@ std::unique_ptr<Worker> startWorker(const std::string& exeDir, uint64_t generati
         debug("yt-dlp worker %d did not start: %s", pid, line.value_or("no answer"));
         return nullptr;
     }
-    debug("yt-dlp worker %d ready in %d ms (yt-dlp %s)", pid,
+    std::string changed;
+    if (const json* names = member(hello, "changed"); names && names->is_array()) {
+        for (const json& name : *names) {
+            changed +=
+                (changed.empty() ? "" : ", ") + (name.is_string() ? name.get<std::string>() : "");
+        }
+    }
+    debug("yt-dlp worker %d ready in %d ms (yt-dlp %s; changed: %s)", pid,
           std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count(),
-          hello.value("version", std::string()));
+          hello.value("version", std::string()), changed.empty() ? "nothing" : changed);
     return worker;
 }
 
@@ -284,7 +314,9 @@ class Pool {
     void give(std::unique_ptr<Worker> worker, bool healthy) {
         std::unique_lock lock(mu_);
         if (healthy && worker->generation == generation_) {
+            worker->idleSince = Clock::now();
             idle_.push_back(std::move(worker));
+            watchIdle(lock);
             return;
         }
         --count_;
@@ -309,7 +341,9 @@ class Pool {
                     --count_;
                     failedAt_ = Clock::now();
                 } else if (generation == generation_) {
+                    worker->idleSince = Clock::now();
                     idle_.push_back(std::move(worker));
+                    watchIdle(done);
                 } else {
                     --count_;
                     done.unlock();
@@ -342,7 +376,60 @@ class Pool {
     }
 
   private:
+    // Wakes the thread that ends idle workers, starting it the first time.
+    void watchIdle(std::unique_lock<std::mutex>&) {
+        if (!watching_) {
+            try {
+                std::thread([this] { endIdleWorkers(); }).detach();
+                watching_ = true;
+            } catch (const std::system_error& e) {
+                debug("yt-dlp worker watch not started: %v", e.what());
+            }
+        }
+        idleChanged_.notify_all();
+    }
+
+    // Ends every worker that waited longer than the idle limit for a query; the rest of the
+    // time it sleeps until the next one would.
+    [[noreturn]] void endIdleWorkers() {
+        std::unique_lock lock(mu_);
+        for (;;) {
+            std::chrono::milliseconds limit = idleLimit();
+            auto now = Clock::now();
+            std::vector<std::unique_ptr<Worker> > ending;
+            std::optional<Clock::time_point> next;
+            for (auto it = idle_.begin(); it != idle_.end();) {
+                if (now - (*it)->idleSince >= limit) {
+                    ending.push_back(std::move(*it));
+                    it = idle_.erase(it);
+                    --count_;
+                } else {
+                    next =
+                        std::min(next.value_or(Clock::time_point::max()), (*it)->idleSince + limit);
+                    ++it;
+                }
+            }
+            if (!ending.empty()) {
+                lock.unlock();
+                for (const auto& worker : ending) {
+                    debug("yt-dlp worker %d ended after %d ms without a query", worker->pid,
+                          limit.count());
+                }
+                ending.clear();  // killed and reaped outside the lock
+                lock.lock();
+                continue;
+            }
+            if (next) {
+                idleChanged_.wait_until(lock, *next);
+            } else {
+                idleChanged_.wait(lock);
+            }
+        }
+    }
+
     std::mutex mu_;
+    std::condition_variable idleChanged_;
+    bool watching_ = false;
     std::string exeDir_;
     uint64_t generation_ = 0;
     size_t count_ = 0;  // idle and busy
@@ -357,13 +444,15 @@ Pool& pool() {
 
 }  // namespace
 
-std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
-                                               const std::vector<std::string>& args,
-                                               std::chrono::milliseconds limit) {
+namespace {
+
+// One request to a worker; empty when no worker could take it or the worker died before it
+// answered.
+std::optional<YtdlpWorkerReply> ask(const std::string& exeDir, const json& request,
+                                    std::chrono::milliseconds limit) {
     if (switchedOff()) {
         return std::nullopt;
     }
-    json request = {{"args", args}, {"limitMs", limit.count()}};
     std::string line = dumpJSON(request);
     // A worker that died since its last query (killed, out of memory) is replaced in the
     // background; the query goes to another idle worker or to a process.
@@ -396,6 +485,19 @@ std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
         return reply;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
+                                               const std::vector<std::string>& args,
+                                               std::chrono::milliseconds limit) {
+    return ask(exeDir, {{"args", args}, {"limitMs", limit.count()}}, limit);
+}
+
+void ytdlpWorkerSetDataFolder(const std::string& path) {
+    std::lock_guard lock(gDataFolderMu);
+    gDataFolder = path;
 }
 
 void ytdlpWorkersRestart() {

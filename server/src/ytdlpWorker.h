@@ -4,9 +4,9 @@
 // another in milliseconds, with the same output and exit status as the command line.
 //
 // The pool starts workers when the first query comes, keeps at most kYtdlpWorkers of them,
-// and replaces one that dies or overruns. Where no worker can run (the switch
-// TOVMAR_YTDLP_WORKER=0, no Python, a yt-dlp that is a frozen executable, Windows), the caller
-// runs yt-dlp itself.
+// replaces one that dies or overruns, and ends one that had no query for kYtdlpWorkerIdle. Where no
+// worker can run (the switch TOVMAR_YTDLP_WORKER=0, no Python, a yt-dlp that is a frozen
+// executable, Windows), the caller runs yt-dlp itself.
 #pragma once
 
 #include <chrono>
@@ -20,6 +20,10 @@
 // Workers at most: one per link of the parses that run at once (TOVMAR_YTDLP_WORKERS, 1 to 8,
 // overrides it). A query that finds every worker busy runs yt-dlp as a process.
 inline constexpr size_t kYtdlpWorkers = 4;
+
+// How long a worker waits for its next query before it is ended (TOVMAR_YTDLP_WORKER_IDLE_MS
+// overrides it); the next query starts one again.
+inline constexpr std::chrono::minutes kYtdlpWorkerIdle{5};
 
 // The name of the worker program in the program folder.
 inline constexpr const char* kYtdlpWorkerScript = "ytdlpWorker.py";
@@ -36,6 +40,10 @@ struct YtdlpWorkerReply {
 [[nodiscard]] std::optional<YtdlpWorkerReply> ytdlpWorkerRun(const std::string& exeDir,
                                                              const std::vector<std::string>& args,
                                                              std::chrono::milliseconds limit);
+
+// The data folder, where workers keep their compiled patterns from one start to the next
+// (a start then takes about half the time). Without one every start compiles them.
+void ytdlpWorkerSetDataFolder(const std::string& path);
 
 // Ends every worker (busy ones when they have answered): the next query starts new ones, with
 // the yt-dlp then in the program folder. Called when yt-dlp was replaced.

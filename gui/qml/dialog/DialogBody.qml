@@ -9,6 +9,8 @@ Item {
 
     property string message: ""
     property string detail: ""
+    // A log is read from its end: the box then opens on its last lines.
+    property bool detailFromEnd: false
     default property alias buttons: buttonRow.data
     property alias messageItem: messageText
 
@@ -48,6 +50,8 @@ Item {
         TextArea {
             objectName: "dialogDetailText"
             text: body.detail
+            // The view follows the cursor: at the end of a log, it shows the last lines.
+            onTextChanged: cursorPosition = body.detailFromEnd ? length : 0
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
@@ -59,6 +63,18 @@ Item {
             Accessible.role: Accessible.StaticText
             Accessible.name: text
         }
+    }
+
+    function showDetailEnd() {
+        const view = detailBox.contentItem;
+        if (body.detailFromEnd && view) {
+            view.contentY = Math.max(0, view.contentHeight - view.height);
+        }
+    }
+    Connections {
+        target: detailBox.contentItem
+        function onContentHeightChanged() { body.showDetailEnd(); }
+        function onHeightChanged() { body.showDetailEnd(); }
     }
 
     // The detail text takes its colour from the theme's secondary dialog text.

@@ -55,6 +55,7 @@ DialogFrame {
                  ? qsTr("The background service stopped and could not be started again. Its log ends with:")
                  : qsTr("The background service stopped. Restarting…")
         detail: dialog.logTail
+        detailFromEnd: true
 
         DialogButton {
             id: quitButton

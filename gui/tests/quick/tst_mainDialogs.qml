@@ -9,6 +9,7 @@ TestCase {
     Component { id: deleteComponent; DeleteConfirmDialog {} }
     Component { id: messageComponent; MessageDialog {} }
     Component { id: regionComponent; RegionNoticeDialog {} }
+    Component { id: restartComponent; ServiceRestartDialog {} }
     Component { id: splashComponent; SplashWindow {} }
     Component {
         id: spyComponent
@@ -113,6 +114,34 @@ TestCase {
         compare(clicks.count, 1);
         compare(clicks.signalArguments[0][0], data.kind);
         compare(dialog.visible, false);
+    }
+
+    // The restart-failed notice opens its log on the last lines; a list of files in a message
+    // opens on its first.
+    function test_detailBoxesOpenWhereTheyAreRead() {
+        var lines = [];
+        for (var i = 1; i <= 40; ++i) {
+            lines.push("line " + i);
+        }
+        var restart = createTemporaryObject(restartComponent, this);
+        restart.showFailed(lines.join("\n"));
+        restart.show();
+        tryCompare(restart, "visible", true);
+        var view = child(restart, "dialogDetail").contentItem;
+        tryVerify(function () { return view.contentHeight > view.height; }, 3000);
+        // The last line at the bottom of the box, once the text is laid out at the box's width.
+        tryVerify(function () {
+            return view.contentY > 0 && Math.abs(view.contentY - (view.contentHeight - view.height)) < 1;
+        }, 3000);
+        restart.close();
+        var message = createTemporaryObject(messageComponent, this);
+        message.init("Files", 1, lines.join("\n"));
+        message.show();
+        tryCompare(message, "visible", true);
+        view = child(message, "dialogDetail").contentItem;
+        tryVerify(function () { return view.contentHeight > view.height; }, 3000);
+        compare(view.contentY, 0);
+        message.close();
     }
 
     // Neither the frame nor the system's close takes the region notice away; its button asks

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -79,7 +80,12 @@ class YtdlpWorker : public ::testing::Test {
                            exeDir_ + "/" + kYtdlpWorkerScript);
         ::unsetenv("TOVMAR_YTDLP_WORKER");
     }
-    void TearDown() override { ytdlpWorkersRestart(); }
+    void TearDown() override {
+        ytdlpWorkersRestart();
+        ytdlpWorkerSetDataFolder("");
+        ::unsetenv("TOVMAR_YTDLP_WORKER_IDLE_MS");
+        ::unsetenv("TOVMAR_YTDLP_WORKER_PLAIN");
+    }
 
     [[nodiscard]] YtdlpWorkerReply worker(
         const Args& args, std::chrono::milliseconds limit = std::chrono::seconds(60)) const {
@@ -116,24 +122,31 @@ TEST_F(YtdlpWorker, AnswersAsTheCommandLineForEveryKindOfLink) {
         {"refused connection", "http://127.0.0.1:1/a.mp4"},
         {"no address at all", "not a link"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.kind);
-        YtdlpWorkerReply expected = commandLine(metadataArgs(c.url));
-        YtdlpWorkerReply got = worker(metadataArgs(c.url));
-        EXPECT_EQ(got.status, expected.status);
-        EXPECT_FALSE(got.timedOut);
-        std::vector<json> gotLines = comparable(got.output);
-        std::vector<json> expectedLines = comparable(expected.output);
-        ASSERT_EQ(gotLines.size(), expectedLines.size()) << got.output;
-        for (size_t i = 0; i < gotLines.size(); ++i) {
-            EXPECT_EQ(gotLines[i], expectedLines[i])
-                << json::diff(expectedLines[i], gotLines[i]).dump().substr(0, 2000);
-        }
-        // tovmar reads the reason of a failure from this line.
-        if (expected.status != 0) {
-            EXPECT_EQ(firstErrorLine(got.output), firstErrorLine(expected.output));
+    // The worker as it runs, and the worker that leaves yt-dlp unchanged (what runs where a
+    // change does not find what it replaces: another yt-dlp, another Python).
+    for (const char* plain : {"0", "1"}) {
+        ::setenv("TOVMAR_YTDLP_WORKER_PLAIN", plain, 1);
+        ytdlpWorkersRestart();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + (plain[0] == '1' ? ", unchanged yt-dlp" : ""));
+            YtdlpWorkerReply expected = commandLine(metadataArgs(c.url));
+            YtdlpWorkerReply got = worker(metadataArgs(c.url));
+            EXPECT_EQ(got.status, expected.status);
+            EXPECT_FALSE(got.timedOut);
+            std::vector<json> gotLines = comparable(got.output);
+            std::vector<json> expectedLines = comparable(expected.output);
+            ASSERT_EQ(gotLines.size(), expectedLines.size()) << got.output;
+            for (size_t i = 0; i < gotLines.size(); ++i) {
+                EXPECT_EQ(gotLines[i], expectedLines[i])
+                    << json::diff(expectedLines[i], gotLines[i]).dump().substr(0, 2000);
+            }
+            // tovmar reads the reason of a failure from this line.
+            if (expected.status != 0) {
+                EXPECT_EQ(firstErrorLine(got.output), firstErrorLine(expected.output));
+            }
         }
     }
+    ::unsetenv("TOVMAR_YTDLP_WORKER_PLAIN");
 }
 
 TEST_F(YtdlpWorker, CookiesAndProxyOfOneQueryDoNotReachTheNext) {
@@ -159,6 +172,49 @@ TEST_F(YtdlpWorker, CookiesAndProxyOfOneQueryDoNotReachTheNext) {
     YtdlpWorkerReply direct = worker(metadataArgs(url));
     EXPECT_EQ(direct.status, 0) << direct.output;
     EXPECT_EQ(ytdlpWorkerPids().size(), 1u) << "queries one after another share one worker";
+}
+
+TEST_F(YtdlpWorker, CookiesASiteSetsAreWrittenBackToTheCookieFileAsByTheCommandLine) {
+    const std::string url = media_.url("setcookie/7/progressive.mp4");
+    const std::string empty = "# Netscape HTTP Cookie File\n";
+    std::string byWorker = dir_.file("worker-cookies.txt");
+    std::string byCommandLine = dir_.file("command-line-cookies.txt");
+    writeFile(byWorker, empty);
+    writeFile(byCommandLine, empty);
+    ASSERT_EQ(worker(metadataArgs(url, {"--cookies", byWorker})).status, 0);
+    ASSERT_EQ(commandLine(metadataArgs(url, {"--cookies", byCommandLine})).status, 0);
+    auto visitLine = [](const std::string& jar) {
+        for (size_t start = 0; start < jar.size();) {
+            size_t end = jar.find('\n', start);
+            std::string line = jar.substr(start, end == std::string::npos ? end : end - start);
+            start = end == std::string::npos ? jar.size() : end + 1;
+            if (line.find("\tvisit\t") != std::string::npos) {
+                // The expiry (the fifth field) is the time of the answer plus an hour.
+                std::vector<std::string> fields;
+                for (size_t at = 0; at <= line.size();) {
+                    size_t tab = line.find('\t', at);
+                    fields.push_back(line.substr(at, tab == std::string::npos ? tab : tab - at));
+                    at = tab == std::string::npos ? line.size() + 1 : tab + 1;
+                }
+                if (fields.size() == 7) {
+                    fields[4] = "EXPIRY";
+                }
+                std::string out;
+                for (const std::string& field : fields) {
+                    out += (out.empty() ? "" : "|") + field;
+                }
+                return out;
+            }
+        }
+        return std::string("no visit cookie");
+    };
+    std::string expected = visitLine(readFile(byCommandLine));
+    EXPECT_EQ(expected, "127.0.0.1|FALSE|/|FALSE|EXPIRY|visit|7") << readFile(byCommandLine);
+    EXPECT_EQ(visitLine(readFile(byWorker)), expected) << readFile(byWorker);
+    // The next query without the file neither sends nor keeps the cookie.
+    YtdlpWorkerReply next = worker(metadataArgs(media_.url("progressive.mp4")));
+    ASSERT_EQ(next.status, 0) << next.output;
+    EXPECT_EQ(next.output.find("visit="), std::string::npos) << next.output;
 }
 
 TEST_F(YtdlpWorker, TricklingLinkEndsAtItsLimitAndTheNextQueryIsAnswered) {
@@ -196,6 +252,57 @@ TEST_F(YtdlpWorker, KilledWorkerIsReplaced) {
     EXPECT_NE(now[0], before[0]);
     EXPECT_EQ(worker(metadataArgs(url)).status, 0);
     EXPECT_EQ(ytdlpWorkerPids(), now);
+}
+
+TEST_F(YtdlpWorker, EndsAfterItsIdleTimeAndStartsAgainAtTheNextQuery) {
+    ::setenv("TOVMAR_YTDLP_WORKER_IDLE_MS", "400", 1);
+    const std::string url = media_.url("progressive.mp4");
+    ASSERT_EQ(worker(metadataArgs(url)).status, 0);
+    std::vector<int64_t> first = ytdlpWorkerPids();
+    ASSERT_EQ(first.size(), 1u);
+    // Queries within the idle time keep it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(worker(metadataArgs(url + "?again")).status, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_EQ(ytdlpWorkerPids(), first) << "a query just now keeps the worker";
+    for (int i = 0; i < 100 && !ytdlpWorkerPids().empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(ytdlpWorkerPids().empty());
+    // Ended and reaped: no process of that number is left.
+    auto gone = [&] { return ::kill(static_cast<pid_t>(first[0]), 0) == -1 && errno == ESRCH; };
+    for (int i = 0; i < 100 && !gone(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(gone());
+    YtdlpWorkerReply next = worker(metadataArgs(url + "?later"));
+    EXPECT_EQ(next.status, 0) << next.output;
+    std::vector<int64_t> now = ytdlpWorkerPids();
+    ASSERT_EQ(now.size(), 1u);
+    EXPECT_NE(now[0], first[0]);
+}
+
+TEST_F(YtdlpWorker, KeepsItsCompiledPatternsForTheNextStartAndMakesThemAnewFromABrokenFile) {
+    std::string data = dir_.file("data");
+    fs::create_directories(data);
+    std::string kept = data + "/ytdlpPatterns.bin";
+    writeFile(kept, std::string(40, 'x') + "not what a worker writes");
+    ytdlpWorkerSetDataFolder(data);
+    const std::string url = media_.url("page.html");
+    YtdlpWorkerReply expected = commandLine(metadataArgs(url));
+    YtdlpWorkerReply first = worker(metadataArgs(url));
+    EXPECT_EQ(comparable(first.output), comparable(expected.output));
+    for (int i = 0; i < 100 && fs::file_size(kept) < 100000; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_GT(fs::file_size(kept), 100000u) << "the patterns of the start are kept";
+    auto written = fs::last_write_time(kept);
+    // The next start reads them back, answers the same, and leaves the file as it is.
+    ytdlpWorkersRestart();
+    YtdlpWorkerReply second = worker(metadataArgs(url + "?second"));
+    EXPECT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(comparable(second.output).size(), comparable(expected.output).size());
+    EXPECT_EQ(fs::last_write_time(kept), written);
 }
 
 TEST_F(YtdlpWorker, SwitchedOffOrWithoutAPythonYtdlpNoWorkerTakesTheQuery) {
