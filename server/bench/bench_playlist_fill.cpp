@@ -36,9 +36,10 @@ const char* verdict(bool met) {
 }
 
 struct Timing {
-    double reply = 0;  // the flat reply
-    double done = 0;   // request to the fill's end
-    size_t sized = 0;  // records with a size at the end
+    double reply = 0;           // the flat reply
+    double done = 0;            // request to the fill's end
+    size_t sized = 0;           // records with a size at the end
+    std::vector<double> polls;  // each getParseFill
 };
 
 // One flat parse of `url` and its fill, polled every 2 ms.
@@ -54,7 +55,9 @@ Timing flatParse(const TovmarServer& server, const std::string& url) {
     json id = reply["data"]["fill"];
     json state;
     for (int i = 0; i < 20000; ++i) {
-        state = server.command("getParseFill", {{"fill", id}});
+        timing.polls.push_back(millisecondsOf([&] {
+            state = server.command("getParseFill", {{"fill", id}});
+        }));
         if (state["code"] != 0 || state["data"]["done"] == true) {
             break;
         }
@@ -107,7 +110,7 @@ int main() {
                 "worker flat", "flat reply", "fill after", "all sizes", "sized");
     bool allMet = true;
     for (const Kind& kind : kinds) {
-        std::vector<double> fresh, freshFlat, worker, reply, after, done;
+        std::vector<double> fresh, freshFlat, worker, old, reply, after, done, polls;
         size_t sized = 100;
         for (int i = 0; i < rounds; ++i) {
             std::string url = media.url(kind.path) + "?round=" + std::to_string(i);
@@ -125,11 +128,15 @@ int main() {
                 (void)ytdlpWorkerRun(exeDir, metadataArgs(url + "&w", true),
                                      std::chrono::seconds(30));
             }));
+            old.push_back(millisecondsOf([&] {
+                (void)server.command("parseVideo", {{"url", url + "&o"}});
+            }));
             Timing t = flatParse(server, url + "&p");
             reply.push_back(t.reply);
             after.push_back(t.done - t.reply);
             done.push_back(t.done);
             sized = std::min(sized, t.sized);
+            polls.insert(polls.end(), t.polls.begin(), t.polls.end());
         }
         double r = median(reply), w = median(worker), d = median(done);
         // "After the server has the page": tovmar's reply less the worker's own flat query,
@@ -150,10 +157,16 @@ int main() {
             "  every size (target <= 300 ms): %.1f ms after the reply %s, %.1f ms after "
             "the request %s\n",
             a, verdict(afterMet), d, verdict(doneMet));
+        std::printf("  parseVideo without flat (the whole answer, no sizes): %.1f ms\n",
+                    median(old));
+        std::printf("  getParseFill while filling: median %.2f ms, 95th percentile %.2f ms (%zu)\n",
+                    median(polls), percentile(polls, 0.95), polls.size());
     }
 
     // The fill's width: the same feed and page filled 4, 8 and 16 at a time.
-    std::printf("\nfill width (median ms from the reply to every size, page / feed):\n");
+    std::printf(
+        "\nfill width (median ms from the reply to every size: page / feed / feed whose "
+        "files answer after 20 ms, as a site far away):\n");
     for (const char* width : {"4", "8", "16"}) {
         TovmarServer::Options wide = options;
         wide.env["TOVMAR_PARSE_FILL_WIDTH"] = width;
@@ -162,15 +175,18 @@ int main() {
             continue;
         }
         (void)flatParse(other, media.url("list/feed100.rss?warm"));
-        std::vector<double> page, feed;
+        std::vector<double> page, feed, far;
         for (int i = 0; i < rounds; ++i) {
             std::string round = "?width=" + std::string(width) + "&round=" + std::to_string(i);
             Timing p = flatParse(other, media.url("list/page100.html" + round));
             Timing f = flatParse(other, media.url("list/feed100.rss" + round));
+            Timing d = flatParse(other, media.url("delay/20/list/feed100.rss" + round));
             page.push_back(p.done - p.reply);
             feed.push_back(f.done - f.reply);
+            far.push_back(d.done - d.reply);
         }
-        std::printf("  %3s: %7.1f / %7.1f\n", width, median(page), median(feed));
+        std::printf("  %3s: %7.1f / %7.1f / %7.1f\n", width, median(page), median(feed),
+                    median(far));
     }
     std::printf("\nall targets: %s\n", verdict(allMet));
     return 0;

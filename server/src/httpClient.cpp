@@ -24,6 +24,9 @@ struct Libcurl {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
     decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_share_init) share_init = nullptr;
+    decltype(&curl_share_setopt) share_setopt = nullptr;
+    decltype(&curl_share_cleanup) share_cleanup = nullptr;
     decltype(&curl_easy_setopt) easy_setopt = nullptr;
     decltype(&curl_easy_perform) easy_perform = nullptr;
     decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
@@ -62,6 +65,9 @@ const Libcurl& libcurl() {
         bool ok = bind(library.value, "curl_global_init", lib.global_init) &&
                   bind(library.value, "curl_easy_init", lib.easy_init) &&
                   bind(library.value, "curl_easy_cleanup", lib.easy_cleanup) &&
+                  bind(library.value, "curl_share_init", lib.share_init) &&
+                  bind(library.value, "curl_share_setopt", lib.share_setopt) &&
+                  bind(library.value, "curl_share_cleanup", lib.share_cleanup) &&
                   bind(library.value, "curl_easy_setopt", lib.easy_setopt) &&
                   bind(library.value, "curl_easy_perform", lib.easy_perform) &&
                   bind(library.value, "curl_easy_getinfo", lib.easy_getinfo) &&
@@ -179,7 +185,7 @@ Result<std::string> post(const std::string& url, std::string_view data) {
 
 namespace {
 
-// Where the first bytes of a ranged GET go; the transfer is ended once there are enough.
+// Where the first bytes of a ranged GET go; the transfer is ended when more come.
 struct FirstBytesSink {
     std::string* bytes = nullptr;
     size_t wanted = 0;
@@ -187,8 +193,10 @@ struct FirstBytesSink {
     static size_t write(char* data, size_t size, size_t count, void* userData) {
         auto* sink = static_cast<FirstBytesSink*>(userData);
         size_t length = size * count;
-        sink->bytes->append(data, std::min(length, sink->wanted - sink->bytes->size()));
-        return sink->bytes->size() < sink->wanted ? length : 0;
+        size_t taken = std::min(length, sink->wanted - sink->bytes->size());
+        sink->bytes->append(data, taken);
+        // More than was asked for: a server that ignores the range sends the whole file.
+        return taken == length ? length : 0;
     }
 };
 
@@ -217,43 +225,67 @@ int64_t rangeTotal(const std::string& range) {
     return end != range.c_str() + slash + 1 && total >= 0 ? total : -1;
 }
 
+// The connections of this thread's HEAD requests, kept for its next request to the same host,
+// so that the entries of a playlist do not each connect (and greet an https site) anew. Only
+// the connections are shared: each request is a handle of its own, with its own cookies.
+CURLSH* headConnections() {
+    struct ShareDeleter {
+        void operator()(CURLSH* share) const { libcurl().share_cleanup(share); }
+    };
+    thread_local std::unique_ptr<CURLSH, ShareDeleter> share = [] {
+        std::unique_ptr<CURLSH, ShareDeleter> made;
+        if (libcurl().error.empty()) {
+            made.reset(libcurl().share_init());
+            if (made) {
+                libcurl().share_setopt(made.get(), CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
+            }
+        }
+        return made;
+    }();
+    return share.get();
+}
+
 }  // namespace
 
 Result<HeadFacts> headRequest(const std::string& url, const std::string& cookiePath,
                               const std::string& proxy, const std::vector<std::string>& headers,
                               std::chrono::milliseconds limit, size_t firstBytes) {
     Result<HeadFacts> result;
-    CurlPtr<CURL> curl = newHandle();
-    if (!curl) {
+    CurlPtr<CURL> handle = newHandle();
+    if (!handle) {
         result.error = Error(ErrorCode::failed, "cannot create an HTTP client");
         return result;
     }
+    CURL* curl = handle.get();
+    if (CURLSH* connections = headConnections()) {
+        libcurl().easy_setopt(curl, CURLOPT_SHARE, connections);
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    secureDefaults(curl.get(), errorBuffer);
+    secureDefaults(curl, errorBuffer);
     // Media is served over plain http too; redirects may not lead to other schemes.
-    libcurl().easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-    libcurl().easy_setopt(curl.get(), CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     std::string address = url.substr(0, url.find('#'));
-    libcurl().easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
+    libcurl().easy_setopt(curl, CURLOPT_URL, address.c_str());
     FirstBytesSink sink{&result.value.firstBytes, firstBytes};
     std::string contentRange;
     std::string range = formatText("0-%d", static_cast<int64_t>(firstBytes) - 1);
     if (firstBytes > 0) {
-        libcurl().easy_setopt(curl.get(), CURLOPT_RANGE, range.c_str());
-        libcurl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, FirstBytesSink::write);
-        libcurl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
-        libcurl().easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, keepHeader);
-        libcurl().easy_setopt(curl.get(), CURLOPT_HEADERDATA, &contentRange);
+        libcurl().easy_setopt(curl, CURLOPT_RANGE, range.c_str());
+        libcurl().easy_setopt(curl, CURLOPT_WRITEFUNCTION, FirstBytesSink::write);
+        libcurl().easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        libcurl().easy_setopt(curl, CURLOPT_HEADERFUNCTION, keepHeader);
+        libcurl().easy_setopt(curl, CURLOPT_HEADERDATA, &contentRange);
     } else {
-        libcurl().easy_setopt(curl.get(), CURLOPT_NOBODY, 1L);
+        libcurl().easy_setopt(curl, CURLOPT_NOBODY, 1L);
     }
-    libcurl().easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
+    libcurl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
     if (!cookiePath.empty()) {
         // Read only: libcurl writes a cookie file only when it is given one to write (a jar).
-        libcurl().easy_setopt(curl.get(), CURLOPT_COOKIEFILE, cookiePath.c_str());
+        libcurl().easy_setopt(curl, CURLOPT_COOKIEFILE, cookiePath.c_str());
     }
     if (!proxy.empty()) {
-        libcurl().easy_setopt(curl.get(), CURLOPT_PROXY, proxy.c_str());
+        libcurl().easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());
     }
     CurlPtr<curl_slist> list;
     for (const std::string& header : headers) {
@@ -264,9 +296,9 @@ Result<HeadFacts> headRequest(const std::string& url, const std::string& cookieP
         }
     }
     if (list) {
-        libcurl().easy_setopt(curl.get(), CURLOPT_HTTPHEADER, list.get());
+        libcurl().easy_setopt(curl, CURLOPT_HTTPHEADER, list.get());
     }
-    CURLcode code = libcurl().easy_perform(curl.get());
+    CURLcode code = libcurl().easy_perform(curl);
     // Ended by the sink once it had enough: not a failure.
     bool enough =
         code == CURLE_WRITE_ERROR && firstBytes > 0 && result.value.firstBytes.size() == firstBytes;
@@ -274,9 +306,9 @@ Result<HeadFacts> headRequest(const std::string& url, const std::string& cookieP
         result.error = Error(ErrorCode::failed, curlErrorText(code, errorBuffer));
         return result;
     }
-    libcurl().easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &result.value.status);
+    libcurl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.value.status);
     char* type = nullptr;
-    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
+    if (libcurl().easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) {
         std::string text(type);
         text = text.substr(0, text.find(';'));
         while (!text.empty() && text.back() == ' ') {
@@ -287,8 +319,7 @@ Result<HeadFacts> headRequest(const std::string& url, const std::string& cookieP
         result.value.contentType = std::move(text);
     }
     curl_off_t length = -1;
-    if (libcurl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
-        CURLE_OK) {
+    if (libcurl().easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) {
         result.value.length = length;
     }
     if (result.value.status == 206) {

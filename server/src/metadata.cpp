@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
 #include <thread>
 #include <tuple>
 
+#include "answerSkimmer.h"
 #include "cache.h"
 #include "cmd.h"
 #include "debuger.h"
@@ -524,14 +526,28 @@ bool describedFully(const ojson& entry) {
     });
 }
 
-// The record of a listed entry from what the listing has, pending.
-ojson listedRecord(const ojson& entry, Cache& cache) {
+// The link of an entry of the playlist page `page` that is the entry's own: a video embedded in
+// the page shares the page's address, and a download of that would fetch every video of the
+// page; when it is one file, its file's address.
+std::string ownLink(const ojson& entry, const std::string& page) {
     std::string link = entryLink(entry);
+    const ojson* formats = member(entry, "formats");
+    if (link != page || !formats || !formats->is_array() || formats->size() != 1) {
+        return link;
+    }
+    std::string protocol = memberText((*formats)[0], "protocol");
+    std::string file = memberText((*formats)[0], "url");
+    return (protocol == "http" || protocol == "https") && !file.empty() ? file : link;
+}
+
+// The record of a listed entry of the playlist page `page` from what the listing has, pending.
+ojson listedRecord(const ojson& entry, const std::string& page, Cache& cache) {
+    std::string link = ownLink(entry, page);
     bool isLive = memberBool(entry, "is_live");
     ojson record = ojson::object();
-    record["id"] = formatText("%s_%d", entryId(entry, link), uniqueNanos());
+    record["id"] = formatText("%s_%d", entryId(entry, entryLink(entry)), uniqueNanos());
     std::string title = memberText(entry, "title");
-    record["name"] = displayTitle(title.empty() ? lastPart(link) : title);
+    record["name"] = displayTitle(title.empty() ? lastPart(entryLink(entry)) : title);
     record["url"] = link;
     record["videoTime"] = formatDuration(memberInt(entry, "duration"));
     record["thumbnail"] = memberText(entry, "thumbnail");
@@ -543,15 +559,31 @@ ojson listedRecord(const ojson& entry, Cache& cache) {
     return record;
 }
 
+// yt-dlp's answer as a parse reads it: skimmed, except a playlist's for a flat listing, which is
+// read whole once (the addresses of its entries and of their files are what a fill starts
+// from). `whole` tells which.
+ojson readAnswer(std::string_view text, bool flat, bool& whole) {
+    whole = false;
+    if (flat) {
+        if (std::optional<std::optional<std::string_view>> entries = skimTopMember(text, "entries");
+            entries && *entries) {
+            whole = true;
+            return parseOrderedJSON(text);
+        }
+    }
+    return parseVideoAnswer(text);
+}
+
 LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string& url,
                       const std::string& cookiePath, bool flat = false) {
     LinkOutcome outcome;
     debug("url: %s", url);
     ojson info;
+    bool whole = false;
     bool hit = false;
     Result<std::string> cached = cache.load(url);
     if (!cached.error) {
-        info = parseVideoAnswer(cached.value);
+        info = readAnswer(cached.value, flat, whole);
         hit = !info.is_discarded();  // an empty or cut-off file is a miss
     }
     Result<std::string> query;
@@ -559,7 +591,7 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
     if (!hit) {
         query = ytdlpGetVideoInfo(exeDir, url, cookiePath, flat);
         if (!query.error) {
-            info = parseVideoAnswer(query.value);
+            info = readAnswer(query.value, flat, whole);
             worthStoring = !info.is_discarded();
         }
     }
@@ -571,18 +603,28 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
     if (const ojson* entries = member(info, "entries"); entries && entries->is_array()) {
         // A flat listing is no answer for a caller that wants every entry described.
         worthStoring = worthStoring && !flat;
-        // The listed entries whole: the skimmed ones lack the addresses a fill starts from.
-        ojson whole;
-        if (flat) {
-            whole = parseOrderedJSON(hit ? cached.value : query.value);
+        // The entries whole, with the addresses of their files: a flat listing is read whole,
+        // and an answer is read whole once more when some entry is embedded in its page (shares
+        // the page's address).
+        std::string page = memberText(info, "webpage_url");
+        ojson wholeAnswer;
+        const ojson* wholeEntries = whole ? entries : nullptr;
+        if (!whole && std::any_of(entries->begin(), entries->end(), [&](const ojson& entry) {
+                return memberText(entry, "webpage_url") == page;
+            })) {
+            wholeAnswer = parseOrderedJSON(hit ? cached.value : query.value);
+            wholeEntries = member(wholeAnswer, "entries");
         }
-        const ojson* wholeEntries = flat ? member(whole, "entries") : nullptr;
+        if (wholeEntries &&
+            (!wholeEntries->is_array() || wholeEntries->size() != entries->size())) {
+            wholeEntries = nullptr;
+        }
         for (size_t i = 0; i < entries->size(); ++i) {
             const ojson& entry = (*entries)[i];
-            if (wholeEntries && wholeEntries->is_array() && i < wholeEntries->size() &&
-                !describedFully(entry)) {
-                PendingEntry listed{outcome.records.size(), listedRecord((*wholeEntries)[i], cache),
-                                    (*wholeEntries)[i]};
+            const ojson* full = wholeEntries ? &(*wholeEntries)[i] : nullptr;
+            if (flat && full && !describedFully(entry)) {
+                PendingEntry listed{outcome.records.size(), listedRecord(*full, page, cache),
+                                    *full};
                 outcome.records.push_back(listed.record);
                 outcome.pending.push_back(std::move(listed));
                 continue;
@@ -592,6 +634,9 @@ LinkOutcome parseLink(Cache& cache, const std::string& exeDir, const std::string
                 debug("%v", *record.error);
                 worthStoring = false;
                 continue;
+            }
+            if (full) {
+                record.value["url"] = ownLink(*full, page);
             }
             outcome.records.push_back(std::move(record.value));
         }
@@ -773,6 +818,11 @@ ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pen
         record["id"] = pending.record["id"];
         return record;
     };
+    // A direct file keeps the link it was listed with (its file's, when it is embedded in a page).
+    auto asListedFile = [&](ojson record) {
+        record["url"] = pending.record["url"];
+        return asListed(std::move(record));
+    };
     auto failed = [&](const std::string& reason) {
         ojson record = pending.record;
         record["pending"] = false;
@@ -811,7 +861,7 @@ ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pen
             return failed(reason);
         }
         Result<ojson> record = gDefaultFormater.videoInfo(info, cache);
-        return record.error ? failed("noVideo") : asListed(std::move(record.value));
+        return record.error ? failed("noVideo") : asListedFile(std::move(record.value));
     }
 
     // The entry's link is a media file itself: described as yt-dlp describes a direct link.

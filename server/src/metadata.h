@@ -75,7 +75,8 @@ struct PendingEntry {
 
 // The record of a pending entry made whole, with the listed record's id and without "pending":
 // a direct media file (formats with an http(s) address, or an entry link whose HEAD answers a
-// video or audio type) gets its size from a HEAD request, any other entry link is parsed as a
+// video or audio type) gets its size from a HEAD request (a link named as an MP4: from a GET of
+// its first bytes, which also state its picture's size), any other entry link is parsed as a
 // link of its own. An entry that gives no record keeps its listed record, with "pending": false
 // and "failed": the reason (as LinkFailure's).
 [[nodiscard]] ojson fillEntry(Cache& cache, const std::string& exeDir, const PendingEntry& pending,

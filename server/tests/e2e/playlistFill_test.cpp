@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "httpClient.h"
 #include "mediaServer.h"
 #include "testSupport.h"
 
@@ -235,6 +236,71 @@ TEST_F(PlaylistFill, EntriesAreAskedForWithTheCookiesOfTheParse) {
     }
     json refused = parse(media_->url("cookie/7/list/feed100.rss"));
     EXPECT_NE(refused["code"], 0) << refused;
+}
+
+// One thread's requests share a handle (and its connections), never its cookies: a request
+// without a cookies file after one with it is refused. A ranged GET gives the first bytes, the
+// whole size and the type.
+TEST_F(PlaylistFill, HeadRequestsOfOneThreadShareNoCookies) {
+    std::string cookies = server_.sandbox() + "/cookies.txt";
+    writeFile(cookies, "# Netscape HTTP Cookie File\n127.0.0.1\tFALSE\t/\tFALSE\t0\tpass\t7\n");
+    const std::string url = media_->url("cookie/7/list/clip360.mp4");
+    auto status = [&](const std::string& cookiePath, size_t firstBytes) {
+        Result<HeadFacts> head =
+            headRequest(url, cookiePath, "", {}, std::chrono::seconds(10), firstBytes);
+        EXPECT_FALSE(head.error) << head.error->message;
+        return head.value.status;
+    };
+    for (size_t firstBytes : {size_t{0}, size_t{1024}}) {
+        SCOPED_TRACE(firstBytes);
+        EXPECT_EQ(status(cookies, firstBytes), firstBytes ? 206 : 200);
+        EXPECT_EQ(status("", firstBytes), 403);
+    }
+    Result<HeadFacts> head = headRequest(media_->url("list/clip720.mp4"), cookies, "", {},
+                                         std::chrono::seconds(10), 1024);
+    ASSERT_FALSE(head.error);
+    EXPECT_EQ(head.value.status, 206);
+    EXPECT_EQ(head.value.length, sizeOf("list/clip720.mp4"));
+    EXPECT_EQ(head.value.firstBytes,
+              readFile(mediaFixtures() + "/list/clip720.mp4").substr(0, 1024));
+    EXPECT_EQ(head.value.contentType, "video/mp4");
+}
+
+// The videos of a page share the page's address; each record names its own file instead, so a
+// download of one entry fetches that one file, not every video of the page.
+TEST_F(PlaylistFill, AnEntryEmbeddedInAPageNamesItsOwnFile) {
+    const std::string page = media_->url("list/page100.html");
+    for (bool flat : {false, true}) {
+        SCOPED_TRACE(flat);
+        json reply = parse(page + (flat ? "?flat" : "?old"), flat);
+        ASSERT_EQ(reply["code"], 0) << reply;
+        ASSERT_EQ(reply["data"]["video"].size(), 100u);
+        EXPECT_EQ(reply["data"]["video"][0]["url"], media_->url("list/clip360.mp4?n=1"));
+        EXPECT_EQ(reply["data"]["video"][41]["url"], media_->url("list/clip180.mp4?n=42"));
+        if (flat) {
+            json filled = fillDone(reply["data"]["fill"])["data"]["video"];
+            ASSERT_EQ(filled.size(), 100u);
+            EXPECT_EQ(filled[0]["url"], reply["data"]["video"][0]["url"]);
+        }
+    }
+    json record = parse(page + "?download", false)["data"]["video"][1];
+    size_t before = media_->requests().size();
+    json task = {
+        {"id", record["id"]},   {"name", record["name"]}, {"path", server_.sandbox() + "/videos/"},
+        {"url", record["url"]}, {"format", "mp4"},        {"quality", "720P"},
+        {"totalSize", 0},       {"thumbnail", ""},        {"videoTime", record["videoTime"]}};
+    ASSERT_EQ(server_.command("download", {{"video", {task}}, {"cookiePath", ""}})["code"], 0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            json done = server_.command("getDownloadFinish");
+            return done["data"]["download"].size() == 1;
+        },
+        std::chrono::seconds(60), std::chrono::milliseconds(100)));
+    std::vector<std::string> lines = media_->requests();
+    for (size_t i = before; i < lines.size(); ++i) {
+        EXPECT_NE(lines[i].find("/list/clip720.mp4?n=2"), std::string::npos) << lines[i];
+    }
+    EXPECT_GT(lines.size(), before);
 }
 
 TEST_F(PlaylistFill, AListingOfOneEntryIsFilledBeforeTheReply) {
