@@ -12,7 +12,9 @@ QtObject {
 
     property var netManage: null
     property bool active: false
-    property int interval: 150
+    // A loopback fill of 100 entries takes 60-200 ms: asked often, the last size shows soon
+    // after it is known (a poll costs the server about a millisecond).
+    property int interval: 50
     // The filling followed, "" when none.
     readonly property string fill: _fill
     readonly property bool done: _done
