@@ -63,12 +63,20 @@ std::string readAll(const std::string& path) {
 #ifdef _WIN32
 constexpr const char* kSleepingChild = "--fake-tool-sleeping-child";
 
-// Opened for appending only (FILE_APPEND_DATA): each write lands whole at the end, however
-// many runs write at once, as with O_APPEND on POSIX.
+// Opened for appending only (FILE_APPEND_DATA; read access only for the lock), as with O_APPEND on
+// POSIX. Many runs append at once: an open refused for a moment (a sharing violation while another
+// run creates the file) is tried again, and writeAll holds a lock on the file while it writes, so
+// that no line is lost or cut into another under wine either.
 int appendTo(const std::string& path) {
-    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 200 && file == INVALID_HANDLE_VALUE; ++attempt) {
+        file = CreateFileA(path.c_str(), FILE_APPEND_DATA | GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            Sleep(5);
+        }
+    }
     if (file == INVALID_HANDLE_VALUE) {
         return -1;
     }
@@ -80,13 +88,21 @@ int appendTo(const std::string& path) {
 }
 void writeAll(int fd, const std::string& text) {
     ::_setmode(fd, _O_BINARY);
+    auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+    OVERLAPPED whole{};
+    const bool locked = file != INVALID_HANDLE_VALUE &&
+                        LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole);
     size_t done = 0;
     while (done < text.size()) {
         int n = ::_write(fd, text.data() + done, static_cast<unsigned>(text.size() - done));
         if (n <= 0) {
-            return;
+            break;
         }
         done += static_cast<size_t>(n);
+    }
+    if (locked) {
+        OVERLAPPED again{};
+        UnlockFileEx(file, 0, MAXDWORD, MAXDWORD, &again);
     }
 }
 void closeFile(int fd) {
