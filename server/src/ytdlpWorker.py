@@ -227,8 +227,8 @@ def pattern_stamp():
     files of the yt-dlp that is imported (found, not yet imported)."""
     import _sre
     import importlib.util
-    spec = importlib.util.find_spec('yt_dlp')
-    origin = (spec.origin or '') if spec else ''
+    module = importlib.util.find_spec('yt_dlp')
+    origin = (module.origin or '') if module else ''
     here = os.path.dirname(origin)
     files = []
     for name in ('extractor/lazy_extractors.py', 'extractor/_extractors.py', 'version.py'):
