@@ -50,8 +50,6 @@ Item {
         TextArea {
             objectName: "dialogDetailText"
             text: body.detail
-            // The view follows the cursor: at the end of a log, it shows the last lines.
-            onTextChanged: cursorPosition = body.detailFromEnd ? length : 0
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.Wrap
