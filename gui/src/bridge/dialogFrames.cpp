@@ -99,8 +99,10 @@ class DialogFrames : public QObject {
   private:
     static void frame(QWindow* window) {
 #ifdef Q_OS_LINUX
-        if (QGuiApplication::platformName() == QLatin1String("xcb") &&
-            windowManagerName() == QLatin1String("Openbox")) {
+        // The window manager is asked once: a dialog's frame needs no connection of its own.
+        static const bool underOpenbox = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                                         windowManagerName() == QLatin1String("Openbox");
+        if (underOpenbox) {
             // Named first: Qt adds the dialog type after it, from the window's flags.
             QXcbWindowFunctions::setWmWindowType(window, QXcbWindowFunctions::Toolbar);
         }
