@@ -81,6 +81,11 @@ DialogFrame {
         formatIndex = 0;
         qualityIndex = 0;
         subtitleBox.checked = false;
+        // Opened afresh: no list left open and no notice left from the last time.
+        formatList.visible = false;
+        qualityList.visible = false;
+        toastTimer.stop();
+        toast.visible = false;
         saveTo.text = qmlUtils.urlDecode(String(settingDownloadPath).replace(/^file:\/\/\/?/, "/"));
         recount();
         if (code === 307) {

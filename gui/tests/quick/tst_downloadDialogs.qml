@@ -308,6 +308,24 @@ TestCase {
         compare(fakeNet.calls.length, 0);
     }
 
+    // Opened again (another paste), the dialog starts with its lists closed and without the
+    // notice of the last time.
+    function test_multiOpensAfresh() {
+        var dialog = createTemporaryObject(multiComponent, testCase);
+        dialog.init(videos(), 307);
+        dialog.show();
+        verify(child(dialog, "multiToast").visible);
+        mouseClick(child(dialog, "multiQualityPopLine"));
+        verify(child(dialog, "multiQualityPopLine").expanded);
+        dialog.close();
+        dialog.init(videos(), 0);
+        dialog.show();
+        verify(!child(dialog, "multiQualityPopLine").expanded);
+        verify(!child(dialog, "multiFormatPopLine").expanded);
+        verify(!child(dialog, "multiToast").visible);
+        dialog.close();
+    }
+
     function test_multiWavForEveryItem() {
         var dialog = createTemporaryObject(multiComponent, testCase);
         var toast = child(dialog, "multiToast");
