@@ -108,6 +108,19 @@ const char* kSilentRecord =
     R"J([{"id":"v2","name":"Time-lapse of the harbour, no sound","url":"https://www.example.com/videos/silent","thumbnail":"","videoTime":"00:01:30",
  "formats":{"video":{"mp4_sizes":{"720p":31457280,"360p":10485760}}}}])J";
 
+// A playlist as it is listed first, then as its filling goes on: two entries filled, one that
+// could not be read, one still pending.
+const char* kListed = R"J([
+ {"id":"l1","name":"Lesson 1: getting started","url":"https://www.example.com/v/1","videoTime":"00:05:10","pending":true},
+ {"id":"l2","name":"Lesson 2: the first melody","url":"https://www.example.com/v/2","videoTime":"00:07:45","pending":true},
+ {"id":"l3","name":"Lesson 3: scales and arpeggios","url":"https://www.example.com/v/3","videoTime":"00:09:02","pending":true},
+ {"id":"l4","name":"Lesson 4: playing with both hands","url":"https://www.example.com/v/4","videoTime":"00:11:30","pending":true}])J";
+const char* kFilling = R"J([
+ {"id":"l1","name":"Lesson 1: getting started","url":"https://www.example.com/v/1","videoTime":"00:05:10","formats":{"video":{"mp4_sizes":{"720p":31457280}}}},
+ {"id":"l2","name":"Lesson 2: the first melody","url":"https://www.example.com/v/2","videoTime":"00:07:45","pending":false,"failed":"notFound"},
+ {"id":"l3","name":"Lesson 3: scales and arpeggios","url":"https://www.example.com/v/3","videoTime":"00:09:02","formats":{"video":{"mp4_sizes":{"480p":20971520}}}},
+ {"id":"l4","name":"Lesson 4: playing with both hands","url":"https://www.example.com/v/4","videoTime":"00:11:30","pending":true}])J";
+
 const char* kFailures = R"J([
  {"url":"https://www.example.com/videos/removed-video","reason":"Not found"},
  {"url":"https://www.example.com/blog/a-page-without-any-video","reason":"No video on this page"},
@@ -298,6 +311,19 @@ int main(int argc, char* argv[]) {
                   invoke(multi, "chooseFormat", Q_ARG(QVariant, 1));
                   click(itemIn(multi->contentItem(), QStringLiteral("multiQualityPopLine")));
                   shoot(QStringLiteral("29-multi-quality"));
+                  multi->close();
+                  // A playlist listed at once, its sizes on their way (no filling to follow).
+                  QMetaObject::invokeMethod(root, "showVideoInfoDialog",
+                                            Q_ARG(QVariant, json(engine, kListed)),
+                                            Q_ARG(QVariant, true), Q_ARG(QVariant, 0));
+              })
+        .then(QStringLiteral("multi-video dialog, filling"), 5000,
+              visibleDialog("multiVideoDialog"),
+              [&]() {
+                  QQuickWindow* multi = dialogOf("multiVideoDialog");
+                  invoke(multi, "applyFill", Q_ARG(QVariant, json(engine, kFilling)),
+                         Q_ARG(QVariant, false));
+                  shoot(QStringLiteral("29b-multi-filling"));
                   multi->close();
                   // A closed port on loopback: the login page the window asks for never loads.
                   const QString nowhere = QStringLiteral("http://127.0.0.1:9/");
